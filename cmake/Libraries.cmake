@@ -1,0 +1,21 @@
+find_package(Boost 1.81 REQUIRED)
+find_package(CLI11 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(tsl-ordered-map REQUIRED)
+
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer glesv2)
+
+# Recast comes without CMake files.
+add_library(Recast INTERFACE)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+target_include_directories(Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(name IN ITEMS Recast Detour DetourCrowd)
+    find_library(${name}_LIBRARY ${name} REQUIRED)
+    target_link_libraries(Recast INTERFACE ${${name}_LIBRARY})
+endforeach()

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class OperatingSystem { Android, IOS, MacOS, Other };
+
+/// A moment on the calendar.
+struct CalendarTime {
+    std::int64_t utcMilliseconds = 0; ///< Since 1970.
+    int utcOffsetSeconds = 0; ///< Of the local time zone.
+};
+
+/// The machine that the game runs on: Use<Device>().
+class Device {
+public:
+    virtual ~Device() = default;
+
+    /// Whose conventions the game follows. The desktop behaves as an Android phone.
+    virtual OperatingSystem System() const { return OperatingSystem::Android; }
+    virtual bool IsEditor() const { return false; }
+    /// A description for people, such as "Linux 6.1".
+    virtual std::string SystemName() const = 0;
+    virtual std::string Model() const = 0;
+    /// The user's language as a lower-case tag, such as "en", "ko" or "zh-tw".
+    virtual std::string Language() const = 0;
+    /// May be called from any thread.
+    virtual CalendarTime Now() const = 0;
+
+    /// In pixels.
+    virtual Vec2 ScreenSize() const = 0;
+    /// The part of the screen clear of notches, in pixels from the bottom left.
+    virtual Rect SafeArea() const { return {{0, 0}, ScreenSize()}; }
+
+    virtual void SetTargetFrameRate(int framesPerSecond) = 0;
+    /// One light tick, where there is anything to shake.
+    virtual void HapticTick() = 0;
+    virtual bool HasPermission(std::string_view permission) const = 0;
+    virtual void RequestPermission(std::string_view permission) = 0;
+    /// Opens an https address in the user's browser; anything else is refused.
+    virtual bool OpenUrl(const std::string& url) = 0;
+};
+
+} // namespace engine

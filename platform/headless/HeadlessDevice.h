@@ -1,0 +1,46 @@
+#pragma once
+
+#include <atomic>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Device.h"
+
+namespace platform {
+
+/// A phone that is not there. It remembers what it was asked, and its calendar moves only when told to.
+class HeadlessDevice : public engine::Device {
+public:
+    engine::OperatingSystem system = engine::OperatingSystem::Android;
+    bool isEditor = false;
+    std::string language = "en";
+    engine::Vec2 screenSize{540, 960};
+    /// Pixels lost to a notch at the top.
+    float notchHeight = 0;
+    /// Starts at noon on 1 June 2025.
+    std::atomic<std::int64_t> utcMicroseconds = 1'748'779'200'000'000;
+
+    int targetFrameRate = 0;
+    int hapticTicks = 0;
+    std::set<std::string, std::less<>> permissions;
+    std::vector<std::string> openedUrls;
+
+    void AdvanceCalendar(double seconds) { utcMicroseconds += static_cast<std::int64_t>(seconds * 1e6); }
+
+    engine::OperatingSystem System() const override { return system; }
+    bool IsEditor() const override { return isEditor; }
+    std::string SystemName() const override { return "Headless"; }
+    std::string Model() const override { return "Headless"; }
+    std::string Language() const override { return language; }
+    engine::CalendarTime Now() const override { return {.utcMilliseconds = utcMicroseconds / 1000}; }
+    engine::Vec2 ScreenSize() const override { return screenSize; }
+    engine::Rect SafeArea() const override { return {{0, 0}, {screenSize.x, screenSize.y - notchHeight}}; }
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void HapticTick() override { ++hapticTicks; }
+    bool HasPermission(std::string_view permission) const override { return permissions.contains(permission); }
+    void RequestPermission(std::string_view permission) override { permissions.emplace(permission); }
+    bool OpenUrl(const std::string& url) override;
+};
+
+} // namespace platform
