@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
+
+namespace engine {
+
+struct Lens {
+    bool orthographic = true;
+    /// Half the height of the view, in world units.
+    float orthographicSize = 5.5f;
+    /// From bottom to top, in degrees.
+    float fieldOfView = 60;
+    float nearClip = 0.3f;
+    float farClip = 200;
+
+    Mat4 Projection(float aspect) const;
+};
+
+/// Looks along its node's forward axis. Of the cameras that draw to the screen, the one enabled last has the view.
+class Camera : public Component, public Lens {
+public:
+    LayerMask cullingMask;
+    Color clearColor = Rgb(0x9FDCF5);
+    /// When set (see Sprite::Target), the camera draws into it and not to the screen.
+    Sprite target;
+
+    /// The screen camera that has been enabled longest, or none.
+    static Ref<Camera> Main();
+    /// The camera that has the screen, or none.
+    static Ref<Camera> Viewing();
+
+    /// Of the screen or the target.
+    Vec2 PixelSize() const;
+    /// x and y are pixels from the bottom left; z is the distance ahead of the camera, negative behind it.
+    Vec3 WorldToScreen(Vec3 point) const;
+    Vec3 ScreenToWorld(Vec3 screenPoint) const;
+    Ray ScreenToRay(Vec2 screenPoint) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace engine

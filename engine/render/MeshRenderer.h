@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+/// Shows a mesh at its node's pose. Small meshes are batched, so a model may be many nodes.
+class MeshRenderer : public Component {
+public:
+    explicit MeshRenderer(MeshPtr mesh = nullptr, Material material = {}) : mesh(std::move(mesh)), material(material) {}
+
+    MeshPtr mesh;
+    Material material;
+
+    /// Just the node's position when there is no mesh.
+    Bounds WorldBounds() const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// The enabled renderers with a mesh on a node and on its descendants that are switched on. The node may be hidden.
+std::vector<const MeshRenderer*> RenderersUnder(const Node& root);
+
+} // namespace engine
