@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Fwd.h"
+#include "game/characters/Fwd.h"
+#include "game/ui/Fwd.h"
+
+namespace VELMODEV::Component::UI {
+
+/// The guide arrow: it turns towards a target for as long as that is off screen.
+class UI2DArrow : public engine::Component {
+public:
+    /// Points along this node's up axis.
+    engine::Ref<engine::Node> arrow;
+    engine::Ref<engine::ui::Image> arrowImage;
+    /// Whether it is following a target, as opposed to idle or waiting for the camera.
+    bool ArrowBool = false;
+
+    /// Follows `targetTransform` instead of any earlier target, once the camera is back with the player.
+    void Start2DArrow_co(engine::Ref<engine::Node> targetTransform, engine::Ref<MainCamera> camera);
+    /// Also drops a start that is still waiting for the camera.
+    void Stop2DArrow();
+    /// Hides the picture without ending the guidance.
+    void ArrowOff(bool Off);
+
+private:
+    void OnCreate() override;
+
+    engine::Routine Guide();
+    void Aim();
+
+    engine::Ref<engine::Node> _targetTransform;
+    engine::Ref<MainCamera> maincamera;
+    engine::Routine guidance;
+};
+
+} // namespace VELMODEV::Component::UI

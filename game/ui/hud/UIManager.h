@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/Fwd.h"
+#include "game/core/Singleton.h"
+#include "game/ui/Fwd.h"
+
+namespace VELMODEV {
+
+/// Shows collected money as a floating text.
+class UIManager : public Singleton<UIManager> {
+public:
+    std::string _key = "MoneyTxt";
+
+    void SetPopUpUI(GoodsType type, engine::Vec3 pos, int value);
+};
+
+} // namespace VELMODEV

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Fwd.h"
+#include "game/core/Enums.h"
+
+namespace VELMODEV {
+
+/// An amount of money that rises from a point of the park, fades and returns itself to the pool.
+class UIPopUpMoney : public engine::Component {
+public:
+    engine::Ref<engine::ui::Label> _moneyTxt;
+    engine::Ref<engine::ui::Image> _moneyImg;
+    engine::Ref<engine::Node> moveObj;
+    float moveDistance = 100;
+    float moveTime = 1;
+
+    /// The colour that goes with a stage's money.
+    static engine::Color stageColors(Enums::Stage stage);
+    /// The name of the selected stage's money icon.
+    static std::string sprName();
+
+    void UIMonneySetting(engine::Vec3 pos, int value);
+};
+
+} // namespace VELMODEV
