@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "game/characters/Fwd.h"
+
+namespace engine {
+class NavAgent;
+}
+
+namespace VELMODEV {
+
+/// Keeps the player's destination a short step ahead, in the joystick's direction as the camera sees it.
+class JoystickPlayerMovement : public engine::Component {
+public:
+    engine::Ref<engine::NavAgent> _agent;
+
+    void Movement_Init(Player& player);
+    void PlayMoving();
+    void StopMoving();
+    void SetParticleDustActive(bool on);
+    /// Takes the player off the navigation mesh for a ride, or puts them back.
+    void PlayerRideAttraction(bool stop);
+
+private:
+    void OnUpdate() override;
+
+    engine::Ref<engine::Node> _mainCamera;
+    engine::Ref<Player> _player;
+};
+
+} // namespace VELMODEV

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Fwd.h"
+#include "engine/ui/PointerHandler.h"
+#include "game/characters/Fwd.h"
+#include "game/core/Singleton.h"
+
+namespace VELMODEV {
+
+/// The floating joystick. Its node is the area that can be touched; the base jumps to wherever a touch begins.
+class UIJoystick : public Singleton<UIJoystick>, public engine::ui::DragHandler {
+public:
+    /// The base, in which drags are measured, and the knob, its child.
+    engine::Ref<engine::ui::RectTransform> bgGroundRect;
+    engine::Ref<engine::ui::RectTransform> handle;
+    /// The picture of base and knob, hidden while steering is off.
+    engine::Ref<engine::Node> image;
+    /// Optional: fades that picture out between touches.
+    engine::Ref<engine::ui::CanvasGroup> fader;
+    /// How far the knob can leave the centre, in the base's units.
+    float handleRange = 100;
+    bool isDragging = false;
+    bool isjoyStickMove = true;
+
+    /// Switches steering on or off and lets go of the knob. Everybody else goes through Player::PlayerMove.
+    void MoveStick(bool on);
+    /// The knob's direction on the ground plane, or zero.
+    engine::Vec3 OneDir() const;
+
+    void OnPointerDown(const engine::ui::Pointer& pointer) override;
+    void OnDrag(const engine::ui::Pointer& pointer) override;
+    void OnPointerUp(const engine::ui::Pointer& pointer) override;
+
+private:
+    void LetGo();
+};
+
+} // namespace VELMODEV
