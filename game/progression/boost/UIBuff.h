@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Fwd.h"
+#include "game/core/Enums.h"
+#include "game/core/Fwd.h"
+#include "game/progression/Fwd.h"
+
+namespace VELMODEV {
+
+/// The HUD's countdown of a boost, a cooldown or a waiting mascot.
+class UIBuff : public engine::Component {
+public:
+    engine::Ref<engine::ui::Image> buffFill;
+    engine::Ref<engine::ui::Image> buffBg;
+    engine::Ref<engine::ui::Image> buffFrame;
+    engine::Ref<engine::ui::Label> buffText;
+    engine::Ref<engine::ui::Image> buffImg;
+    engine::Ref<engine::ui::Label> X2Text;
+    engine::Ref<engine::ui::Label> coolDownText;
+    /// The row of the rewarded-item table, which outlives every widget.
+    RvItemSettingData* data = nullptr;
+
+    void Init(RvItemSettingData& row);
+    /// Ends the countdown early, and has the HUD remove the widget.
+    void StopBuff();
+    /// Minutes and seconds, as in "01:05".
+    static std::string FormatTime(float timeInSeconds);
+    void SetBasicTimerUI();
+    void SetMainPlaceRVUI(MainPlaceRvList key);
+
+private:
+    engine::Routine CountDown(engine::Ref<engine::ui::Label> label);
+    void ShowParts(bool coolingDown, bool doubling);
+
+    float currentBuffTime = 0;
+    float amountBuffTime = 0;
+    engine::Routine durationTimer;
+};
+
+} // namespace VELMODEV

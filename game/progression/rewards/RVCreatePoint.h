@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/scene/Node.h"
+#include "game/core/Enums.h"
+#include "game/progression/Fwd.h"
+
+namespace VELMODEV::Ads {
+
+/// The stage's pickup points, and the loops that keep a pickup of each kind near the player.
+class RVCreatePoint : public engine::Component {
+public:
+    using Points = std::vector<engine::Ref<engine::Node>>;
+
+    std::string rvKey = "RV_Item";
+    /// The points in use: those of the starting ground and of the open areas.
+    Points rvItemPoints;
+    Points area0Points, area1Points, area2Points, area3Points;
+    /// The loops whose pickup has been used and that have yet to notice.
+    std::vector<int> postUseInterval;
+    /// The pickups now in the park, of every kind.
+    std::vector<engine::Ref<RVItem>> moneyRVs;
+
+    engine::Routine CreateRVItemLoop(RVItemType value);
+    /// Adds the points of the area that this pad opens.
+    void UpdateRVPoints(TriggerType type);
+    RVItem& SetRV(RVItemType a, int rvID);
+    void ReturnRvItemToPool(const engine::Ref<RVItem>& prevRV);
+
+    /// Reserves the free point nearest to the player; 0, unreserved, when none is free.
+    int GetClosestPoint();
+    /// Reserves any free point but the first; 0, unreserved, when there is none.
+    int GetRandomPoint();
+    void ResetRvPoint(int number);
+
+    /// A kind's timers, in seconds.
+    static int GetInitialDelay(RVItemType type);
+    static int GetIdleRespawnTime(RVItemType type);
+    static int GetPostUseRespawnTime(RVItemType type);
+
+private:
+    void OnCreate() override;
+    void OnStart() override;
+    std::vector<int> FreePoints() const;
+
+    /// A mascot has been used on this visit to the stage.
+    bool mascot = false;
+    int id = 0;
+    /// The occupied points.
+    std::vector<int> rvRandomPosNumList;
+};
+
+} // namespace VELMODEV::Ads

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+#include "game/core/Enums.h"
+#include "game/core/Fwd.h"
+#include "game/progression/Fwd.h"
+
+namespace VELMODEV {
+
+/// A pickup in the park that offers money, a vehicle or a mascot's dance to a player who stops on it.
+class RVItem : public engine::Component {
+public:
+    RideState rideState = RideState::None;
+    MoneyState moneyState = MoneyState::Money;
+    DollState mascotState = DollState::Mascot1;
+    RVItemType rvItemType = RVItemType::None;
+    /// Their children are the models, in the order of the three states above.
+    engine::Ref<engine::Node> rideModelingParent;
+    engine::Ref<engine::Node> moneyModelingParent;
+    engine::Ref<engine::Node> dollStaffModelingParent;
+    /// By stage, for the renderer on a money model's own node.
+    std::vector<engine::Material> stageDollar;
+    /// The index of the pickup point that it occupies.
+    int getRandomNum = 0;
+    /// It is being paid for, or has been.
+    bool isClaimed = false;
+    /// Its popup is on the screen.
+    bool isOffered = false;
+    /// The spawner loop that placed it.
+    int rvID = 0;
+    /// The popup has been opened during this stay of the player.
+    bool isOne = false;
+
+    void Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int loopId);
+    /// Goes back to the pool as a pickup that was used.
+    void ReturnObject();
+    /// The name of the model shown for a kind, which is also that of its table row.
+    std::string GetState(RVItemType type) const;
+
+private:
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+    RvItemSettingData& Row() const;
+    engine::Task GiveMoney(int money);
+    void GiveRide();
+    void GiveMascot();
+
+    engine::Ref<RVCreatePoint> rvManager;
+};
+
+} // namespace VELMODEV

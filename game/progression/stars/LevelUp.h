@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/async/Task.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Fwd.h"
+#include "game/progression/Fwd.h"
+
+namespace VELMODEV::Qorn {
+
+/// The popup of a new star level. The plain reward is in the wallet before it opens; tickets or a video triple it.
+class LevelUp : public engine::Component {
+public:
+    engine::Ref<engine::Node> _countinueButton;
+    engine::Ref<engine::Node> _adsButton;
+    engine::Ref<engine::ui::Label> _level_txt;
+    engine::Ref<engine::ui::Label> _reword_txt;
+    engine::Ref<engine::ui::Label> passTicketText;
+    engine::Ref<engine::ui::Label> _continueText;
+    engine::Ref<engine::ui::Image> nextAttractionImg;
+    engine::Ref<engine::ui::Image> moneyimg;
+    /// On the ticket button's own node.
+    engine::Ref<engine::ui::Image> passTicketBTNImg;
+    engine::Ref<engine::ui::Image> passTicketIconImg;
+    engine::Ref<engine::Node> RewardTextObject;
+    engine::Ref<engine::Node> RewardObject;
+
+    /// Pays the plain reward of the level that the stage has just reached.
+    static void PayPlainReward();
+
+    void Init();
+    void CountinueButton_click();
+    void Pass_Click();
+    void AD_Click();
+    void AdComplete(bool result);
+    void MultiplyReward();
+    void Close();
+    /// Whether the reward had been claimed. It is afterwards.
+    bool CheckIsClaimed();
+    /// Flies the coins, then closes.
+    engine::Task MoneyMoveAction(int getmoney);
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void SetButtonsInteractable(bool on);
+
+    int _reward = 0;
+    int _level = 0;
+    int passticketCost = 0;
+    bool isClaimed = false;
+    std::string continueCaption;
+};
+
+} // namespace VELMODEV::Qorn

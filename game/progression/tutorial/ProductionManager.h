@@ -1,0 +1,102 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/async/Task.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Fwd.h"
+#include "game/characters/Fwd.h"
+#include "game/core/Enums.h"
+#include "game/core/Singleton.h"
+#include "game/progression/Fwd.h"
+#include "game/ui/Fwd.h"
+
+namespace VELMODEV {
+
+/// The director. It runs the tutorial, presents every new pad with the camera or the guide arrow, and keeps the flags
+/// by which shows take turns on the screen.
+class ProductionManager : public Singleton<ProductionManager> {
+public:
+    using PadAction = std::function<void()>;
+
+    /// Developer switch: productions skip their camera work.
+    bool cheat = false;
+    TutorialOrder tutorialOrder = TutorialOrder::Build_TicketOffice;
+    /// False while a popup or the opening celebration owns the screen.
+    bool tutorialPlay = true;
+    /// False during the camera's visit to a staff member or a worker.
+    bool staffCamMove = true;
+    /// False while the player chooses a variant.
+    bool isBuildingChoise = true;
+    /// True while a shop's tutorial runs.
+    bool isTutorial = false;
+
+    engine::Ref<Status> _status;
+    engine::Ref<MainCamera> mainCamera;
+    engine::Ref<VisitorSpawner> _visitorSpawner;
+    /// The bobbing arrow in the park, while there is one.
+    engine::Ref<engine::Node> Arrow3DObj;
+
+    /// A pad has opened. During the tutorial this moves the script on, which may hold the pad back until a later step.
+    void Production_EventStart(PadAction nextTriggerOn, engine::Ref<engine::Node> nextTriggerTransform, bool OnlyArrow);
+    /// At scene start: goes back to a step that can be played from its beginning.
+    void OrderCheck();
+    /// A facility serves a visitor.
+    void Tutorial_Building(FacilityKeys buildingtype);
+    /// Counts one event if `order` is the current step.
+    void TutorialDataCheck(TutorialOrder order);
+    engine::Task GoodsShop_Tutorial(FacilityKeys key);
+    engine::Task SnackShop_Tutorial();
+    void TutorialSkipBtn();
+    void SaveTutorial() const;
+
+    /// Presents a pad or a tutorial step. With a `needNum` other than -1, a tutorial step ends after that many events.
+    /// The last argument is the pause before the camera leaves, in milliseconds.
+    engine::Task Production(PadAction TriggerAction, engine::Ref<engine::Node> TriggerTransform, bool isOnlyArrow,
+                            std::optional<std::string> text, float Camera_arrivedwaitTime, float Camera_moveTime,
+                            int needNum, int Camera_waitTime);
+    /// Points both guide arrows at a node; none removes them.
+    void TutorialArrow(engine::Ref<engine::Node> transform);
+    /// Removes the arrows if they point at that spot.
+    void ArrowDisable(engine::Vec3 targetPos);
+    void TutorialGuideText(const std::optional<std::string>& guide);
+    /// The celebration of the park's opening.
+    engine::Task DancingStart();
+    /// Shows the first goods shop, then the storage that supplies it.
+    void GoodsShopCameraMovingStart();
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void OnPause(bool paused) override;
+
+    engine::Task ProductionAwake();
+    void AdvanceStep();
+    void StageStep();
+    void BreakFirstRide();
+    /// No other show owns the screen.
+    bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }
+    engine::Task UntilCameraRests();
+    void Guide(const std::string& text, engine::Node& target);
+    void BeginShopTutorial();
+    void EndShopTutorial();
+    engine::Routine GoodsShopCameraMoving();
+
+    Enums::Stage stage = Enums::Stage::Stage1;
+    /// The last pad that opened, kept for the step that shows it.
+    PadAction SaveAction;
+    engine::Ref<engine::Node> SaveTransform;
+    bool fastCamMove = false;
+    /// The current step ends when the next pad opens.
+    bool isTriggerActionReady = false;
+    /// Events counted towards the current step.
+    int _currentNum = 0;
+    engine::Ref<engine::ui::Label> _tutorialText;
+    engine::Ref<UI2DArrow> Arrow2DObj;
+    engine::tween::Tween TutorialSequence;
+    engine::tween::Tween ArrowSequence;
+};
+
+} // namespace VELMODEV
