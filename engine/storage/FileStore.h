@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/storage/Disk.h"
+
+namespace engine {
+
+/// The files of the persistent-data folder; reach it through Files(). A path is relative to that folder, or a full one
+/// from PathOf. Nothing here raises an exception: a failure is logged as an error. Main thread only.
+class FileStore {
+public:
+    /// Finishes a grouped save that the last run left half done.
+    FileStore();
+
+    std::string PathOf(const std::string& path) const;
+    bool Exists(const std::string& path) const;
+    /// Nothing when the file is missing or cannot be read.
+    std::optional<std::string> Read(const std::string& path) const;
+
+    /// Replaces the file in one step, so that after a failure the old one is still whole. Creates missing folders.
+    bool Write(const std::string& path, std::string content, Durability durability = Durability::Process);
+    /// Keeps a damaged file under an unused name, for whoever wants to rescue it.
+    void MoveAside(const std::string& path);
+    void Remove(const std::string& path);
+    /// Deletes every file directly in a folder.
+    void EmptyFolder(const std::string& path);
+
+private:
+    friend class SaveGroup;
+
+    void CommitGroup();
+    void ReplayJournal();
+
+    std::string folder;
+    /// What the open groups have written so far, by full path.
+    std::map<std::string, std::string> grouped;
+    int openGroups = 0;
+    Durability groupDurability = Durability::Process;
+};
+
+FileStore& Files();
+
+/// The writes made while it lives land together or not at all; reads already see them. Groups nest, and land when the
+/// outermost ends, as durably as any of them asked. Never hold one across a wait: nothing is saved meanwhile.
+class [[nodiscard]] SaveGroup {
+public:
+    explicit SaveGroup(Durability durability = Durability::Device);
+    SaveGroup(const SaveGroup&) = delete;
+    SaveGroup& operator=(const SaveGroup&) = delete;
+    ~SaveGroup();
+
+private:
+    FileStore& store;
+};
+
+/// The bytes of any file, by its full path.
+std::optional<std::string> ReadFile(const std::string& fullPath);
+
+} // namespace engine
