@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/async/Task.h"
+#include "game/core/Fwd.h"
+#include "game/facilities/hub/MoneyMeshScaleController.h"
+
+namespace VELMODEV {
+
+/// The pile of takings beside a facility. Its first child holds the stacks of notes.
+class BuildingMoneySpawner : public engine::Component {
+public:
+    /// The pile stops growing at this amount, though it goes on counting.
+    static constexpr int LIMIT_AMOUNT = 300;
+    static constexpr int minMoneyObj = 1;
+    static constexpr int maxMoneyObj = 6;
+
+    FacilityKeys key{};
+    int Money = 0;
+
+    void MoneySpawnerInit(FacilityKeys facilityKey);
+    /// Chooses between the normal and the premium income.
+    void IncomeSetting(int variantIndex);
+    /// Adds the takings of one visit.
+    void Income();
+
+private:
+    void OnTriggerStay(engine::Collider& other) override;
+    engine::Routine FlyCoins(engine::Ref<engine::Node> collector);
+    void ShowAmount();
+
+    BuildingProductType _buildingmoneytype{};
+    engine::Ref<engine::Node> _moneyParentTransform;
+    std::optional<MoneyMeshScaleController> _moneyMeshScaleController;
+    BuildingData* _buildingData = nullptr;
+    std::vector<int> _buildingIncome;
+    float _timer = 0;
+};
+
+} // namespace VELMODEV
