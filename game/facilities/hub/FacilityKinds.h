@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/FacilityKeys.h"
+#include "game/core/Enums.h"
 
 namespace VELMODEV {
 

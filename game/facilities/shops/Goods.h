@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
-#include "game/characters/Trashes.h"
+#include "game/characters/carrying/Trashes.h"
 
 namespace VELMODEV {
 
