@@ -70,7 +70,7 @@ private:
     void Advance(float seconds);
     void FollowParameters();
     void Enter(std::string_view state, float blendSeconds);
-    void FireEvents(float from, float to);
+    void FireEvents(double from, double to);
     void ShowPose();
 
     std::shared_ptr<const AnimationGraph> graph;
@@ -79,7 +79,7 @@ private:
     std::string chosen;
     std::string triggered;
     std::size_t current = 0;
-    float time = 0;
+    double time = 0;
     /// Whether an event at exactly `time` is still to fire.
     bool atEntry = true;
     unsigned entries = 0;

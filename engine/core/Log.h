@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/ScopeExit.h"
 
 namespace engine {
 
@@ -22,8 +24,6 @@ struct Logbook {
 };
 
 void WriteLog(LogLevel level, const std::string& line);
-/// Logs the exception being handled. Call it inside a catch block.
-void LogCurrentException();
 
 template <class... Args>
 void Log(fmt::format_string<Args...> format, Args&&... args) {

@@ -65,10 +65,11 @@ public:
     Event<> onDraw;
 
 private:
-    RunStore store;
     RunOptions options;
     Mailbox mailbox;
     std::optional<QuitRequest> quitRequest;
+    /// Last, so that what it holds can still reach the rest while it is destroyed.
+    RunStore store;
 };
 
 } // namespace engine

@@ -141,6 +141,7 @@ public:
     std::uint32_t PoseVersion() const;
 
 private:
+    friend class Component;
     friend class Scene;
 
     template <class T>
@@ -159,6 +160,7 @@ private:
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
     void SpreadActivity(std::vector<Ref<Component>>& affected);
+    std::vector<Ref<Component>> ComponentsOfTree() const;
     void Dismantle();
     void InvalidatePose();
     void RefreshPose() const;

@@ -61,6 +61,7 @@ private:
     void RunDestruction();
     void SendPause(bool paused);
     void Close();
+    static std::unique_ptr<Node> NewRoot(const std::string& name);
 
     std::map<std::string, Builder> builders;
     std::unique_ptr<Node> persistentRoot;

@@ -1,0 +1,123 @@
+#include "engine/navigation/NavTile.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <DetourAlloc.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+namespace engine {
+namespace {
+
+using Role = NavVolume::Role;
+
+constexpr int kBorderCells = 5;
+constexpr int kGridCells = kNavTileCells + 2 * kBorderCells;
+constexpr int kClearanceCells = static_cast<int>(kNavClearance / kNavCellSize + 0.5f);
+/// Smaller islands are no place to stand.
+constexpr int kSmallestRegionCells = 60;
+constexpr int kMergedRegionCells = 400;
+constexpr float kEdgeErrorCells = 1.1f;
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+void Require(bool succeeded) {
+    if (!succeeded) throw std::runtime_error("A tile of the navigation mesh could not be built");
+}
+
+/// Recast keeps area 0 for ground that cannot be walked on.
+unsigned char RecastArea(int area) { return static_cast<unsigned char>(area + 1); }
+
+void RasterizeSurface(rcContext& context, const NavMesh::Patch& patch, rcHeightfield& field) {
+    const auto& corners = patch.corners;
+    for (std::size_t i = 2; i < corners.size(); ++i) {
+        Require(rcRasterizeTriangle(&context, &corners[0].x, &corners[i - 1].x, &corners[i].x, RecastArea(0), field));
+    }
+}
+
+void Mark(rcContext& context, const std::vector<Vec3>& corners, unsigned char area, rcCompactHeightfield& field) {
+    rcMarkConvexPolyArea(&context, &corners.front().x, static_cast<int>(corners.size()), -2, 2, area, field);
+}
+
+/// The convex outline with each edge moved outwards.
+std::vector<Vec3> Widened(const std::vector<Vec3>& corners, float by) {
+    std::vector<Vec3> widened;
+    for (std::size_t i = 0, count = corners.size(); i < count; ++i) {
+        const Vec3 in = Normalized(corners[i] - corners[(i + count - 1) % count]);
+        const Vec3 out = Normalized(corners[(i + 1) % count] - corners[i]);
+        const float halfAngleSine = std::sqrt(std::max((1 + glm::dot(in, out)) / 2, 0.25f));
+        widened.push_back(corners[i] + Normalized(in - out) * (by / halfAngleSine));
+    }
+    return widened;
+}
+
+std::vector<unsigned char> Pack(int tileX, int tileZ, rcPolyMesh& polygons) {
+    for (int i = 0; i < polygons.nverts; ++i) polygons.verts[3 * i + 1] = 0;
+    for (int i = 0; i < polygons.npolys; ++i) {
+        polygons.areas[i] -= RecastArea(0);
+        polygons.flags[i] = static_cast<unsigned short>(1U << polygons.areas[i]);
+    }
+
+    dtNavMeshCreateParams tile{.verts = polygons.verts,
+                               .vertCount = polygons.nverts,
+                               .polys = polygons.polys,
+                               .polyFlags = polygons.flags,
+                               .polyAreas = polygons.areas,
+                               .polyCount = polygons.npolys,
+                               .nvp = polygons.nvp,
+                               .tileX = tileX,
+                               .tileY = tileZ,
+                               .bmin = {polygons.bmin[0], 0, polygons.bmin[2]},
+                               .bmax = {polygons.bmax[0], 1, polygons.bmax[2]},
+                               .walkableHeight = 1,
+                               .walkableRadius = kNavClearance,
+                               .walkableClimb = 1,
+                               .cs = kNavCellSize,
+                               .ch = kNavCellSize};
+    unsigned char* bytes = nullptr;
+    int size = 0;
+    Require(dtCreateNavMeshData(&tile, &bytes, &size));
+    const std::unique_ptr<void, void (*)(void*)> release(bytes, dtFree);
+    return {bytes, bytes + size};
+}
+
+} // namespace
+
+std::vector<unsigned char> BuildNavTile(int tileX, int tileZ, std::span<const NavMesh::Patch> patches) {
+    const Vec3 origin = Vec3{tileX, 0, tileZ} * kNavTileSize;
+    const Vec3 margin{kNavTileMargin, 0.5f, kNavTileMargin};
+    const Bounds region{origin - margin, origin + Flat(kOne) * kNavTileSize + margin};
+    const auto forEach = [&](Role role, const auto& visit) {
+        for (const NavMesh::Patch& patch : patches) {
+            if (patch.role == role && patch.bounds.Overlaps(region)) visit(patch);
+        }
+    };
+
+    rcContext context(false);
+    const Owned<rcHeightfield> field(rcAllocHeightfield(), rcFreeHeightField);
+    Require(
+        rcCreateHeightfield(&context, *field, kGridCells, kGridCells, &region.min.x, &region.max.x, kNavCellSize, 1));
+    forEach(Role::Surface, [&](const auto& patch) { RasterizeSurface(context, patch, *field); });
+    if (!field->pools) return {};
+
+    const Owned<rcCompactHeightfield> ground(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
+    Require(rcBuildCompactHeightfield(&context, 3, 1, *field, *ground));
+    forEach(Role::Obstacle, [&](const auto& patch) { Mark(context, patch.corners, RC_NULL_AREA, *ground); });
+    Require(rcErodeWalkableArea(&context, kClearanceCells, *ground));
+    forEach(Role::Area, [&](const auto& patch) {
+        Mark(context, Widened(patch.corners, kNavClearance), RecastArea(patch.area), *ground);
+    });
+    Require(rcBuildRegionsMonotone(&context, *ground, kBorderCells, kSmallestRegionCells, kMergedRegionCells));
+
+    const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
+    Require(rcBuildContours(&context, *ground, kEdgeErrorCells, 0, *contours));
+    if (contours->nconts == 0) return {};
+    const Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
+    Require(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
+    return polygons->npolys > 0 ? Pack(tileX, tileZ, *polygons) : std::vector<unsigned char>{};
+}
+
+} // namespace engine

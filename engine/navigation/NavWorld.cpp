@@ -1,0 +1,179 @@
+#include "engine/navigation/NavWorld.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/core/Clock.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSnapDistance = 50;
+constexpr float kLookAhead = 1.1f;
+constexpr float kWidestSwerve = 0.5f;
+/// Of the walking speed.
+constexpr float kSwerveRate = 0.6f;
+/// Callers take a walk as over a little before its end and turn the walker themselves.
+constexpr float kStopTurningWithin = 0.25f;
+
+NavMesh::Patch PatchOf(const NavVolume& volume) {
+    const Vec3 origin = Flat(volume.GetNode().Position());
+    const Quat yaw = LookRotation(Flat(volume.GetNode().Forward()));
+    NavMesh::Patch patch{volume.role, volume.area};
+    for (const Vec2 corner : volume.footprint.corners)
+        patch.corners.push_back(origin + yaw * Vec3{corner.x, 0, corner.y});
+    patch.bounds = {patch.corners.at(0), patch.corners.at(0)};
+    for (const Vec3 corner : patch.corners) patch.bounds.Enclose(corner);
+    return patch;
+}
+
+} // namespace
+
+void NavWorld::Remove(NavVolume& volume) {
+    const auto entry = volumes.extract(volume);
+    if (!entry || !entry.mapped()) return;
+    changed.push_back(entry.mapped()->bounds);
+    --patchCount;
+}
+
+const NavMesh& NavWorld::Mesh() {
+    if (changed.empty() && patchCount == volumes.size()) return mesh;
+
+    std::vector<NavMesh::Patch> patches;
+    for (auto& [volume, patch] : volumes) {
+        if (!patch) changed.push_back(patch.emplace(PatchOf(*volume)).bounds);
+        patches.push_back(*patch);
+    }
+    patchCount = patches.size();
+    mesh.Rebuild(patches, std::exchange(changed, {}));
+    reshaped = true;
+    return mesh;
+}
+
+void NavWorld::Place(NavAgent& agent, Vec3 point) {
+    // An agent that finds its own way can walk out of any area; one that is pushed cannot.
+    Settle(agent, point, agent.slidesAlongEdges ? agent.areaMask : kAllNavAreas);
+}
+
+void NavWorld::Settle(NavAgent& agent, Vec3 point, unsigned areaMask) {
+    NavAgent::Walk& walk = *agent.walk;
+    const auto spot = Mesh().Nearest(point, kSnapDistance, areaMask);
+    walk.onMesh = spot.has_value();
+    walk.position = spot ? spot->point : point;
+    agent.GetNode().SetPosition(walk.position);
+    if (walk.state == NavAgent::Walk::State::Walking) walk.state = NavAgent::Walk::State::Pending;
+}
+
+void NavWorld::Step() {
+    using State = NavAgent::Walk::State;
+    if (agents.Size() == 0) return;
+    Mesh();
+
+    crowd.clear();
+    agents.ForEach([this](NavAgent& agent) {
+        const Vec3 position = agent.GetNode().Position();
+        if (reshaped) {
+            Settle(agent, position, agent.areaMask);
+        } else if (glm::distance(position, agent.walk->position) > 1e-3f) {
+            Place(agent, position);
+        }
+        crowd.push_back({agent.walk->position, agent.walk->velocity, &agent});
+    });
+    reshaped = false;
+    std::ranges::stable_sort(crowd, {}, [](const Neighbour& neighbour) { return neighbour.position.x; });
+
+    const float seconds = DeltaTime();
+    agents.ForEach([&](NavAgent& agent) {
+        NavAgent::Walk& walk = *agent.walk;
+        walk.velocity = kZero;
+        if (walk.state == State::Pending) Plan(agent);
+        if (walk.state != State::Walking || agent.isStopped || seconds <= 0) return;
+        agent.slidesAlongEdges ? Push(agent, seconds) : Follow(agent, seconds);
+        if (walk.remaining <= agent.stoppingDistance) walk.state = State::Idle;
+    });
+}
+
+void NavWorld::Plan(NavAgent& agent) const {
+    NavAgent::Walk& walk = *agent.walk;
+    walk.corners = agent.slidesAlongEdges ? std::vector{walk.position, Flat(walk.destination)}
+                                          : mesh.FindPath(walk.position, walk.destination, agent.areaMask);
+    std::ranges::reverse(walk.corners);
+    walk.remaining = 0;
+    for (std::size_t i = 1; i < walk.corners.size(); ++i)
+        walk.remaining += glm::distance(walk.corners[i - 1], walk.corners[i]);
+    if (!walk.corners.empty()) walk.corners.pop_back();
+    walk.onPath = walk.position;
+    walk.swerve = kZero;
+    walk.state = walk.corners.empty() ? NavAgent::Walk::State::Idle : NavAgent::Walk::State::Walking;
+}
+
+void NavWorld::Push(NavAgent& agent, float seconds) const {
+    NavAgent::Walk& walk = *agent.walk;
+    const Vec3 goal = walk.corners.back();
+    const Vec3 reached =
+        mesh.Slide(walk.position, MoveTowards(walk.position, goal, agent.speed * seconds), agent.areaMask);
+    walk.remaining = glm::distance(reached, walk.position) > 1e-5f ? glm::distance(reached, goal) : 0;
+    MoveNode(agent, reached, seconds);
+}
+
+void NavWorld::Follow(NavAgent& agent, float seconds) const {
+    NavAgent::Walk& walk = *agent.walk;
+    float stride =
+        std::clamp(walk.remaining - agent.stoppingDistance + 1e-3f, 0.0f, std::max(agent.speed, 0.0f) * seconds);
+    walk.remaining -= stride;
+    while (!walk.corners.empty()) {
+        const float toCorner = glm::distance(walk.onPath, walk.corners.back());
+        walk.onPath = MoveTowards(walk.onPath, walk.corners.back(), stride);
+        if (toCorner > stride) break;
+        stride -= toCorner;
+        walk.corners.pop_back();
+    }
+    walk.remaining =
+        walk.corners.empty() ? 0 : std::max(walk.remaining, glm::distance(walk.onPath, walk.corners.back()));
+
+    if (!walk.corners.empty() && agent.givesWay && agent.avoidance != Avoidance::None) {
+        const Vec3 wanted = WantedSwerve(agent, Normalized(walk.corners.back() - walk.onPath));
+        walk.swerve = MoveTowards(walk.swerve, wanted, agent.speed * kSwerveRate * seconds);
+    }
+    walk.swerve = MoveTowards(kZero, walk.swerve, walk.remaining * kSwerveRate);
+    if (walk.swerve != kZero)
+        walk.swerve = mesh.Slide(walk.onPath, walk.onPath + walk.swerve, agent.areaMask) - walk.onPath;
+    MoveNode(agent, walk.onPath + walk.swerve, seconds);
+}
+
+Vec3 NavWorld::WantedSwerve(const NavAgent& agent, Vec3 heading) const {
+    const NavAgent::Walk& walk = *agent.walk;
+    const Vec3 right = glm::cross(kUp, heading);
+    const float horizon = std::min(kLookAhead, walk.remaining);
+    float sideways = 0;
+    auto other = std::ranges::lower_bound(crowd, walk.onPath.x - kLookAhead, {},
+                                          [](const Neighbour& n) { return n.position.x; });
+    for (; other != crowd.end() && other->position.x <= walk.onPath.x + kLookAhead; ++other) {
+        const Vec3 offset = other->position - walk.onPath;
+        const float ahead = glm::dot(offset, heading);
+        const float aside = glm::dot(offset, right);
+        if (other->agent == &agent || ahead > horizon || std::abs(aside) > kLookAhead) continue;
+        const float room = agent.radius + other->agent->radius;
+        const bool leading = ahead > room && glm::dot(other->velocity, heading) > agent.speed / 2;
+        if (ahead < -room || leading || std::abs(aside) >= room) continue;
+        // Dead ahead, everybody keeps to the right.
+        sideways += (aside > 0.05f ? -1.0f : 1.0f) * (room - std::abs(aside));
+    }
+    return right * std::clamp(sideways, -kWidestSwerve, kWidestSwerve);
+}
+
+void NavWorld::MoveNode(NavAgent& agent, Vec3 to, float seconds) {
+    NavAgent::Walk& walk = *agent.walk;
+    walk.velocity = (to - walk.position) / seconds;
+    walk.position = to;
+
+    Node& node = agent.GetNode();
+    const bool turns =
+        agent.updateRotation && walk.remaining > kStopTurningWithin && Normalized(walk.velocity) != kZero;
+    if (turns)
+        node.SetRotation(RotateTowards(node.Rotation(), LookRotation(walk.velocity), agent.angularSpeed * seconds));
+    node.SetPosition(to);
+}
+
+} // namespace engine
