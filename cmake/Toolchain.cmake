@@ -11,6 +11,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Content leaves most fields of its option structs at their defaults, which is the point of having them.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# glm vectors count as costly to copy, and Debian 12's std::stable_sort trips over its own deprecation under Clang.
+add_compile_options(-Wno-range-loop-construct -Wno-deprecated-declarations)
 # No fused multiply-add: a replay must give the same floats on every processor.
 add_compile_options(-ffp-contract=off)
 add_compile_definitions(_GLIBCXX_ASSERTIONS GLM_FORCE_CTOR_INIT)
