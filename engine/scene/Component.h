@@ -52,6 +52,8 @@ private:
     virtual void OnTriggerExit(Collider& /*other*/) {}
     /// An event of the clip that an animator on the same node is playing.
     virtual void OnAnimationEvent(std::string_view /*name*/) {}
+    /// The node has a new parent, or a new place among its siblings. Also on an inactive node.
+    virtual void OnMovedInTree(const Ref<Node>& /*oldParent*/, bool /*keptWorldPose*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 

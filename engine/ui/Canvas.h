@@ -1,0 +1,71 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Painter.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+class Camera;
+} // namespace engine
+
+namespace engine::ui {
+
+inline constexpr Vec2 kReferenceSize{1080, 1920};
+
+/// Pixels per unit of an overlay canvas: the largest scale at which the whole reference fits the screen.
+float OverlayScale();
+/// The device's safe area in fractions of the screen, ready to be used as anchors.
+Rect SafeAreaFractions();
+
+/// The root of a tree of widgets, which are drawn parents first and in the order of their siblings. A disabled canvas
+/// is neither drawn nor touched. A canvas below another is a tree of its own.
+///
+/// An overlay sets its node's pose and size to cover the screen: move or scale a child instead. A canvas in the world
+/// lies in its node's xy plane and is read looking along +z, as a camera with the same rotation does.
+class Canvas : public Painter {
+public:
+    explicit Canvas(Placement where = Placement::Overlay, int order = 0);
+
+    /// Takes pointer input even while no EventSystem is enabled.
+    bool ownInput = false;
+    /// World space only: the camera that it is touched through. None means the main camera.
+    Ref<Camera> worldCamera;
+
+    bool IsOverlay() const { return placement == Placement::Overlay; }
+    float ScaleFactor() const { return IsOverlay() ? OverlayScale() : 1; }
+
+    Vec2 WorldToScreen(Vec3 point) const;
+    /// Where the line of sight through a screen point meets a widget's plane, in the widget's space.
+    std::optional<Vec2> ScreenToLocal(const Node& widget, Vec2 screenPoint) const;
+
+    /// Overlay only: takes the pose and size that cover the screen. It happens by itself every frame.
+    void CoverScreen();
+    static void CoverScreenWithAll();
+
+    void Paint(DrawList& list, const Quat& eye) const override;
+    float Reach() const override;
+
+    /// The enabled canvases, from back to front.
+    static std::vector<Canvas*> BackToFront();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    Ref<Camera> Viewer() const;
+
+    Vec2 coveredScreen;
+    std::uint32_t coveringPose = 0;
+};
+
+/// Fades a node and everything below it, and can let the pointer through them.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool blocksPointer = true;
+};
+
+/// Nothing below this node is drawn or touched outside its rectangle. Overlay canvases only.
+class Mask : public Component {};
+
+} // namespace engine::ui

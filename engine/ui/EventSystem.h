@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Canvas.h"
+
+namespace engine::ui {
+
+/// The switch for pointer input: it reaches a canvas only while one of these is enabled, or the canvas has its own.
+class EventSystem : public Component {
+public:
+    static bool AnyEnabled();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// The touchable widgets under a screen point, front first, on the canvases that take input now.
+std::vector<Ref<Node>> HitsAt(Vec2 screenPoint);
+/// The frontmost of them, or none.
+Ref<Node> HitAt(Vec2 screenPoint);
+/// The node whose handlers a tap there would reach, or none.
+Ref<Node> TapTargetAt(Vec2 screenPoint);
+
+/// The nearest node, from this one up to its canvas, with an enabled component that is a Handler; or none.
+template <class Handler>
+Ref<Node> NearestWith(Ref<Node> node) {
+    for (; node; node = node->Get<Canvas>() ? nullptr : node->Parent()) {
+        for (int i = 0; i < node->ComponentCount(); ++i) {
+            const Component& component = node->ComponentAt(i);
+            if (component.IsLive() && dynamic_cast<const Handler*>(&component)) return node;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace engine::ui

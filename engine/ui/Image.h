@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine::ui {
+
+enum class FillMethod { Rightwards, Leftwards, Upwards, Downwards, Clockwise, Anticlockwise };
+
+/// A tinted sprite, or plain colour without one. A sprite with a border is nine-sliced.
+class Image : public Graphic {
+public:
+    Sprite sprite;
+    /// Fits the sprite into the rectangle instead of stretching it.
+    bool keepAspect = false;
+    /// Scales a nine-slice border. Corners that have no room shrink further, and stay in shape.
+    float borderScale = 1;
+    /// The part shown, from 0 to 1. A nine-sliced sprite gets shorter and keeps its ends; any other is cut off.
+    /// Radial fills start at twelve o'clock.
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Rightwards;
+    /// The part of the sprite to show; it repeats outside 0 to 1. Not for nine-sliced sprites.
+    Rect uvRect{{0, 0}, {1, 1}};
+
+    void Paint(Pen& pen, const Rect& area) const override;
+
+private:
+    void PaintSliced(Pen& pen, const Rect& area) const;
+    void PaintSector(Pen& pen, const Rect& area) const;
+    Rect FilledPart() const;
+};
+
+} // namespace engine::ui

@@ -1,0 +1,118 @@
+#include "engine/ui/PointerInput.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine::ui {
+namespace {
+
+enum class Reach { Enabled, HiddenToo };
+
+template <class Handler>
+void Send(const Ref<Node>& node, void (Handler::*callback)(const Pointer&), const Pointer& pointer,
+          Reach reach = Reach::Enabled) {
+    for (int i = 0; node && i < node->ComponentCount(); ++i) {
+        Component& component = node->ComponentAt(i);
+        auto* handler = dynamic_cast<Handler*>(&component);
+        if (handler && (component.IsLive() || reach == Reach::HiddenToo)) {
+            Guarded([&] { (handler->*callback)(pointer); });
+        }
+    }
+}
+
+} // namespace
+
+void PointerInput::PushTap(Vec2 where) {
+    Push({PointerEvent::Phase::Down, where});
+    Push({PointerEvent::Phase::Up, where});
+}
+
+void PointerInput::Dispatch() {
+    wentDown = false;
+    wentUp = false;
+    for (const PointerEvent& event : std::exchange(queue, {})) Handle(event);
+}
+
+bool PointerInput::IsOverInterface() const { return HitAt(position) != nullptr; }
+
+void PointerInput::Handle(const PointerEvent& event) {
+    using enum PointerEvent::Phase;
+    const auto touch = std::ranges::find(touches, event.id, [](const Touch& t) { return t.pointer.id; });
+    if (touch == touches.end()) {
+        if (touches.empty()) position = event.position;
+        if (event.phase != Down) return;
+        wentDown |= touches.empty();
+        touches.push_back({.pointer = {event.id, event.position, event.position}, .primary = touches.empty()});
+        Press(touches.back());
+        return;
+    }
+    if (event.phase == Down) {
+        // The release of this pointer was lost.
+        Handle({Cancel, touch->pointer.position, event.id});
+        Handle(event);
+        return;
+    }
+
+    if (touch->primary) position = event.position;
+    touch->pointer.delta = event.position - std::exchange(touch->pointer.position, event.position);
+    if (touch->pointer.delta != Vec2{0, 0}) PointerInput::Move(*touch);
+    if (event.phase == Up || event.phase == Cancel) {
+        wentUp |= touch->primary;
+        Release(*touch, event.phase == Up);
+        touches.erase(touch);
+    }
+}
+
+void PointerInput::Press(Touch& touch) {
+    const Ref<Node> hit = HitAt(touch.pointer.position);
+    touch.pressed = NearestWith<PointerHandler>(hit);
+    touch.dragged = NearestWith<DragHandler>(hit);
+    Enter(touch, hit);
+    Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);
+}
+
+void PointerInput::Move(Touch& touch) {
+    const Pointer& pointer = touch.pointer;
+    const float travelled = glm::distance(pointer.position, pointer.pressPosition);
+    if (!touch.dragging && touch.dragged && travelled >= kDragThreshold * OverlayScale()) {
+        touch.dragging = true;
+        if (touch.pressed != touch.dragged) {
+            Send(std::exchange(touch.pressed, nullptr), &PointerHandler::OnPointerUp, pointer, Reach::HiddenToo);
+        }
+        Enter(touch, touch.dragged);
+        Send(touch.dragged, &DragHandler::OnBeginDrag, pointer);
+    }
+    if (touch.dragging) {
+        Send(touch.dragged, &DragHandler::OnDrag, pointer);
+    } else {
+        Enter(touch, HitAt(pointer.position));
+    }
+}
+
+void PointerInput::Release(Touch& touch, bool mayClick) {
+    const Pointer& pointer = touch.pointer;
+    const bool clicks = mayClick && !touch.dragging && touch.pressed == TapTargetAt(pointer.position);
+    Send(touch.pressed, &PointerHandler::OnPointerUp, pointer, Reach::HiddenToo);
+    if (clicks) Send(touch.pressed, &PointerHandler::OnPointerClick, pointer);
+    if (touch.dragging) Send(touch.dragged, &DragHandler::OnEndDrag, pointer, Reach::HiddenToo);
+    Enter(touch, nullptr);
+}
+
+void PointerInput::Enter(Touch& touch, const Ref<Node>& hit) {
+    std::vector<Ref<Node>> under;
+    for (Ref<Node> node = hit; node; node = node->Parent()) under.push_back(node);
+
+    const std::vector<Ref<Node>> before = std::exchange(touch.entered, under);
+    for (const Ref<Node>& node : before) {
+        if (std::ranges::count(under, node) > 0) continue;
+        Send(node, &PointerHandler::OnPointerExit, touch.pointer, Reach::HiddenToo);
+    }
+    for (const Ref<Node>& node : under) {
+        if (std::ranges::count(before, node) == 0) Send(node, &PointerHandler::OnPointerEnter, touch.pointer);
+    }
+}
+
+} // namespace engine::ui

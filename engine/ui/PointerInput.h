@@ -1,0 +1,65 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine::ui {
+
+struct PointerEvent {
+    enum class Phase {
+        Down,
+        Move,
+        Up,
+        Cancel, ///< A release that clicks nothing, as when the window loses the pointer.
+    };
+
+    Phase phase = Phase::Move;
+    Vec2 position; ///< In pixels from the bottom left.
+    int id = 0; ///< Tells fingers apart.
+};
+
+/// The run's pointers: PerRun<PointerInput>(). Hosts push events; the next frame opens by handing them to the widgets.
+class PointerInput {
+public:
+    /// How far a pointer moves before it drags, in canvas units.
+    static constexpr float kDragThreshold = 20;
+
+    void Push(const PointerEvent& event) { queue.push_back(event); }
+    /// A press and its release.
+    void PushTap(Vec2 position);
+    void Dispatch();
+
+    // The primary pointer is the mouse, or the finger that came down first.
+    bool IsHeld() const { return !touches.empty() && touches.front().primary; }
+    bool WentDown() const { return wentDown; } ///< In this frame.
+    bool WentUp() const { return wentUp; }
+    Vec2 Position() const { return position; }
+    bool IsOverInterface() const;
+    int TouchCount() const { return static_cast<int>(touches.size()); }
+
+private:
+    struct Touch {
+        Pointer pointer;
+        bool primary = false;
+        bool dragging = false;
+        Ref<Node> pressed;
+        Ref<Node> dragged;
+        std::vector<Ref<Node>> entered;
+    };
+
+    void Handle(const PointerEvent& event);
+    static void Press(Touch& touch);
+    static void Move(Touch& touch);
+    static void Release(Touch& touch, bool mayClick);
+    static void Enter(Touch& touch, const Ref<Node>& hit);
+
+    std::vector<PointerEvent> queue;
+    std::vector<Touch> touches;
+    Vec2 position;
+    bool wentDown = false;
+    bool wentUp = false;
+};
+
+} // namespace engine::ui
