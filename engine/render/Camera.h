@@ -13,10 +13,13 @@ struct Lens {
     float orthographicSize = 5.5f;
     /// From bottom to top, in degrees.
     float fieldOfView = 60;
+    /// An orthographic lens has none: it sees as far behind as ahead, so that zooming out cuts no tower open.
     float nearClip = 0.3f;
     float farClip = 200;
 
     Mat4 Projection(float aspect) const;
+    /// Half the height of the view at a distance from the lens.
+    float HalfHeightAt(float distance) const;
 };
 
 /// Looks along its node's forward axis. Of the cameras that draw to the screen, the one enabled last has the view.

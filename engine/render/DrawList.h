@@ -56,8 +56,9 @@ public:
                       std::span<const std::uint32_t> newIndices);
     /// Corners in order round the quad.
     void AddQuad(const Brush& brush, const std::array<FlatVertex, 4>& corners);
-    /// The whole sprite about a centre; `right` and `up` reach from there to its edges.
-    void AddSprite(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, Color color);
+    /// The sprite about a centre; `right` and `up` reach from there to its edges.
+    void AddSprite(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, Color color,
+                   const Rect& uv = {{0, 0}, {1, 1}});
     void Clear();
 
     const std::vector<FlatVertex>& Vertices() const { return vertices; }

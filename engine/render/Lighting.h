@@ -9,7 +9,7 @@ namespace engine {
 /// Vertex colours are multiplied by `light` in the sun and by `shade` out of it.
 struct Sunlight {
     /// The way the light travels.
-    Vec3 direction{-0.22f, -1, 0.62f};
+    Vec3 direction{0.62f, -1, -0.14f};
     Color light{1.04f, 1.01f, 0.95f};
     Color shade{0.70f, 0.71f, 0.88f};
 };

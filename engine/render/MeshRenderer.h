@@ -23,6 +23,6 @@ private:
 };
 
 /// The enabled renderers with a mesh on a node and on its descendants that are switched on. The node may be hidden.
-std::vector<const MeshRenderer*> RenderersUnder(const Node& root);
+std::vector<MeshRenderer*> RenderersUnder(const Node& root);
 
 } // namespace engine

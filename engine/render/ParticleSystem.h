@@ -44,6 +44,8 @@ public:
     void Emit(int count);
     void Simulate(float seconds, bool withChildren = false);
     std::vector<Particle> Particles() const;
+    /// Takes the positions of particles to the world.
+    Mat4 ParticleSpace() const;
 
     void Paint(DrawList& list, const Quat& eye) const override;
     float Reach() const override;

@@ -1,0 +1,63 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/Device.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Mat4 Lens::Projection(float aspect) const {
+    if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    const Vec2 half{orthographicSize * aspect, orthographicSize};
+    return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -farClip, farClip);
+}
+
+float Lens::HalfHeightAt(float distance) const {
+    return orthographic ? orthographicSize : std::abs(distance) * std::tan(glm::radians(fieldOfView / 2));
+}
+
+Ref<Camera> Camera::Main() {
+    Camera* first = nullptr;
+    PerRun<Roster<Camera>>().ForEach([&first](Camera& camera) {
+        if (!first && !camera.target) first = &camera;
+    });
+    return first;
+}
+
+Ref<Camera> Camera::Viewing() {
+    Camera* last = nullptr;
+    PerRun<Roster<Camera>>().ForEach([&last](Camera& camera) {
+        if (!camera.target) last = &camera;
+    });
+    return last;
+}
+
+Vec2 Camera::PixelSize() const { return glm::max(target ? target.Size() : Use<Device>().ScreenSize(), Vec2{1}); }
+
+Vec3 Camera::WorldToScreen(Vec3 point) const {
+    constexpr float kSmallestView = 1e-5f;
+    const Vec3 local = glm::conjugate(GetNode().Rotation()) * (point - GetNode().Position());
+    const Vec2 middle = PixelSize() / 2.0f;
+    return {middle + Vec2{local} * (middle.y / std::max(HalfHeightAt(local.z), kSmallestView)), local.z};
+}
+
+Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
+    const Vec2 middle = PixelSize() / 2.0f;
+    const Vec2 across = (Vec2{screenPoint} - middle) * (HalfHeightAt(screenPoint.z) / middle.y);
+    return GetNode().Position() + GetNode().Rotation() * Vec3{across, screenPoint.z};
+}
+
+Ray Camera::ScreenToRay(Vec2 screenPoint) const {
+    const Vec3 origin = ScreenToWorld({screenPoint, 0});
+    return {origin, Normalized(ScreenToWorld({screenPoint, farClip}) - origin)};
+}
+
+void Camera::OnEnable() { PerRun<Roster<Camera>>().Add(*this); }
+void Camera::OnDisable() { PerRun<Roster<Camera>>().Remove(*this); }
+
+} // namespace engine

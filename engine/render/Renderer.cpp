@@ -1,0 +1,105 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/StaticScenery.h"
+#include "engine/render/ViewBuilder.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kNoCameraColor = Rgb(0x9FDCF5);
+/// Shadows fall on what lies between these heights.
+constexpr float kShadowFloor = -0.5f;
+constexpr float kShadowCeiling = 4;
+
+} // namespace
+
+const Sprite& Renderer::DrawFrame() {
+    counts = {};
+    PerRun<Roster<Camera>>().ForEach([this](const Camera& camera) {
+        if (camera.target) DrawCamera(camera, camera.target);
+    });
+
+    const Vec2 size = glm::max(Use<Device>().ScreenSize(), Vec2{1});
+    if (screen.Size() != size) screen = Sprite::Target("Screen", size);
+    Begin(screen);
+    if (const Ref<Camera> camera = Camera::Viewing()) AddWorld(*camera);
+    AddOverlays();
+    Submit();
+    return screen;
+}
+
+void Renderer::DrawCamera(const Camera& camera, const Sprite& target) {
+    Begin(target);
+    AddWorld(camera);
+    Submit();
+}
+
+void Renderer::Begin(const Sprite& target) {
+    view.Clear();
+    view.target = target;
+    view.clearColor = kNoCameraColor;
+    view.sun = Lighting::Current();
+}
+
+void Renderer::AddWorld(const Camera& camera) {
+    view.clearColor = camera.clearColor;
+    const Viewpoint viewpoint(camera.GetNode().Position(), camera.GetNode().Rotation(), camera, view.target.Size());
+    ViewBuilder builder(view, viewpoint, kShadowFloor, kShadowCeiling);
+    const auto shows = [&camera](const Component& part) { return camera.cullingMask.Contains(part.GetNode().layer); };
+    PerRun<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
+        if (shows(renderer)) builder.Add(renderer.mesh, renderer.GetNode().WorldMatrix(), renderer.material);
+    });
+    // The ground casts no shadow and goes last, where what stands on it saves shading it.
+    for (const bool casting : {true, false}) {
+        PerRun<Roster<StaticScenery>>().ForEach([&](const StaticScenery& scenery) {
+            if (scenery.castsShadow == casting && shows(scenery)) builder.Add(scenery);
+        });
+    }
+    PerRun<Roster<Painter>>().ForEach([&](const Painter& painter) {
+        if (painter.placement != Placement::Overlay && shows(painter)) builder.Add(painter);
+    });
+    builder.Finish();
+}
+
+void Renderer::AddOverlays() {
+    std::vector<const Painter*> overlays;
+    PerRun<Roster<Painter>>().ForEach([&overlays](const Painter& painter) {
+        if (painter.placement == Placement::Overlay) overlays.push_back(&painter);
+    });
+    std::ranges::stable_sort(overlays, {}, &Painter::sortOrder);
+    for (const Painter* painter : overlays) Guarded([&] { painter->Paint(view.overlay, kNoRotation); });
+}
+
+void Renderer::DrawMissingPortraits() {
+    GraphicsDevice& device = Use<GraphicsDevice>();
+    for (const DrawList* list : {&view.decals, &view.painted, &view.onTop, &view.overlay}) {
+        for (const DrawList::Stroke& stroke : list->Strokes()) {
+            const Sprite& sprite = stroke.brush.sprite;
+            const auto* sitting = sprite ? std::get_if<Sprite::Sitting>(&sprite.Shared()->source) : nullptr;
+            if (!sitting || device.HasDrawn(sprite)) continue;
+            // A model that fails to build leaves an empty picture, and is not tried again every frame.
+            View portrait{.target = sprite, .clearColor = kClear};
+            Guarded([&] { ComposePortrait(*sitting, portrait); });
+            device.Draw(portrait);
+        }
+    }
+}
+
+void Renderer::Submit() {
+    DrawMissingPortraits();
+    const DrawCounts drawn = Use<GraphicsDevice>().Draw(view);
+    counts.drawCalls += drawn.drawCalls;
+    counts.triangles += drawn.triangles;
+}
+
+} // namespace engine

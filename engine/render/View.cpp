@@ -1,0 +1,12 @@
+#include "engine/render/View.h"
+
+namespace engine {
+
+void View::Clear() {
+    shadowMap.reset();
+    batch.Clear();
+    for (std::vector<MeshDraw>* draws : {&casters, &solid, &glassy, &faded}) draws->clear();
+    for (DrawList* list : {&decals, &painted, &onTop, &overlay}) list->Clear();
+}
+
+} // namespace engine

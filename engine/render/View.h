@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshBatch.h"
+
+namespace engine {
+
+/// One draw call.
+struct MeshDraw {
+    /// Null stands for the view's batch.
+    MeshPtr mesh;
+    IndexRange range;
+    Mat4 pose{1};
+    Color tint = kWhite;
+    bool unlit = false;
+};
+
+/// The sun's view of what a camera sees.
+struct ShadowMap {
+    Mat4 viewProjection;
+    int width = 0;
+    int height = 0;
+    /// The side of a texel in world units.
+    float texelSize = 0;
+};
+
+/// Everything that goes into one picture, culled, sorted and batched. A device draws the lists in this order.
+struct View {
+    Sprite target;
+    Color clearColor;
+    Mat4 viewProjection{1};
+    Vec3 forward = kForward;
+    Sunlight sun;
+    std::optional<ShadowMap> shadowMap;
+    MeshBatch batch;
+
+    std::vector<MeshDraw> casters;
+    std::vector<MeshDraw> solid;
+    /// What lies flat on the ground, and so shows through whatever is see-through.
+    DrawList decals;
+    std::vector<MeshDraw> glassy;
+    /// Meshes that fade as a whole: only their nearest surface shows.
+    std::vector<MeshDraw> faded;
+    DrawList painted;
+    DrawList onTop;
+    DrawList overlay;
+
+    /// Empties the lists and keeps their memory.
+    void Clear();
+};
+
+} // namespace engine

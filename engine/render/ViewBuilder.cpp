@@ -1,0 +1,137 @@
+#include "engine/render/ViewBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/StaticScenery.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+namespace {
+
+/// Above this, moving a mesh's vertices into the batch costs more than a draw call of its own.
+constexpr std::size_t kMostBatchedVertices = 2500;
+
+/// Lengthens the last call when the range follows on from it.
+void AddRange(std::vector<MeshDraw>& draws, const MeshPtr& mesh, IndexRange range) {
+    if (range.count == 0) return;
+    if (!draws.empty() && draws.back().mesh == mesh &&
+        draws.back().range.first + draws.back().range.count == range.first) {
+        draws.back().range.count += range.count;
+    } else {
+        draws.push_back({mesh, range});
+    }
+}
+
+bool LiesOnTheGround(const Painter& painter) {
+    constexpr float kHighestDecal = 0.3f;
+    const Node& node = painter.GetNode();
+    return node.Position().y < kHighestDecal && std::abs(node.Forward().y) > 0.99f;
+}
+
+} // namespace
+
+ViewBuilder::ViewBuilder(View& view, const Viewpoint& viewpoint, float floor, float ceiling)
+    : view(view), viewpoint(viewpoint), floor(floor) {
+    view.viewProjection = viewpoint.ViewProjection();
+    view.forward = viewpoint.Rotation() * kForward;
+    view.sun.direction = Normalized(view.sun.direction);
+    view.shadowMap = viewpoint.FitShadowMap(view.sun.direction, floor, ceiling);
+}
+
+bool ViewBuilder::SeesShadowOf(const Bounds& box) const {
+    constexpr float kLowestSun = 0.2f;
+    const float drop = box.max.y - floor;
+    return drop > 0 &&
+           viewpoint.SeesSwept(box, view.sun.direction * drop / std::max(-view.sun.direction.y, kLowestSun));
+}
+
+void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& material) {
+    if (!mesh || material.color.a <= 0) return;
+    const Bounds box = mesh->LocalBounds().Transformed(pose);
+    const bool seen = viewpoint.Sees(box);
+    const bool casts = material.castsShadow && SeesShadowOf(box);
+    if (!seen && !casts) return;
+
+    const bool unlit = material.shader == kUnlitShader;
+    const bool faded = material.color.a < 1;
+    const auto draw = [&](std::vector<MeshDraw>& draws, IndexRange range) {
+        if (range.count > 0) draws.push_back({mesh, range, pose, material.color, unlit});
+    };
+    if (seen) draw(view.glassy, mesh->Glassy());
+    if (!unlit && !faded && mesh->Vertices().size() <= kMostBatchedVertices) {
+        (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back({mesh.get(), pose, material.color});
+        return;
+    }
+    if (seen) draw(faded ? view.faded : view.solid, mesh->Solid());
+    if (casts) draw(view.casters, mesh->Solid());
+}
+
+void ViewBuilder::Add(const StaticScenery& scenery) {
+    for (const StaticScenery::Tile& tile : scenery.Tiles()) {
+        if (viewpoint.Sees(tile.bounds)) {
+            AddRange(view.solid, scenery.Merged(), tile.solid);
+            AddRange(view.glassy, scenery.Merged(), tile.glassy);
+        }
+        if (scenery.castsShadow && SeesShadowOf(tile.bounds)) AddRange(view.casters, scenery.Merged(), tile.solid);
+    }
+}
+
+void ViewBuilder::Add(const Painter& painter) {
+    const Vec3 position = painter.GetNode().Position();
+    const float reach = painter.Reach();
+    if (reach <= 0 || !viewpoint.Sees({position - reach, position + reach})) return;
+    const auto* system = dynamic_cast<const ParticleSystem*>(&painter);
+    if (system && system->emitter.mesh) {
+        AddMeshParticles(*system);
+    } else {
+        painters.push_back({&painter, viewpoint.DistanceAhead(position)});
+    }
+}
+
+void ViewBuilder::AddMeshParticles(const ParticleSystem& system) {
+    if (!system.drawsItself) return;
+    const Mat4 space = system.ParticleSpace();
+    for (const Particle& particle : system.Particles()) {
+        const Mat4 pose =
+            Compose(particle.position, AngleAxis(particle.rotation, particle.tumbleAxis), Vec3{particle.size.x});
+        Add(system.emitter.mesh, space * pose, {.color = particle.color, .castsShadow = false});
+    }
+}
+
+void ViewBuilder::Finish() {
+    FinishBatch();
+    FinishPainters();
+    // Merged scenery has no pose to sort by, and is mostly water: it goes first.
+    std::ranges::stable_sort(view.glassy, {}, [](const MeshDraw& draw) { return draw.pose != Mat4{1}; });
+    if (view.casters.empty()) view.shadowMap.reset();
+}
+
+void ViewBuilder::FinishBatch() {
+    const auto pack = [this](const std::vector<SmallMesh>& meshes) {
+        for (const SmallMesh& small : meshes) view.batch.Add(*small.mesh, small.mesh->Solid(), small.pose, small.tint);
+        return view.batch.IndexCount();
+    };
+    // In this order the casters and the seen are each one range.
+    const std::uint32_t firstSeen = pack(onlyCasting);
+    const std::uint32_t endOfCasters = pack(castingAndSeen);
+    const std::uint32_t end = pack(onlySeen);
+    AddRange(view.casters, nullptr, {0, endOfCasters});
+    if (end > firstSeen) view.solid.insert(view.solid.begin(), {nullptr, {firstSeen, end - firstSeen}});
+}
+
+void ViewBuilder::FinishPainters() {
+    std::ranges::stable_sort(painters, {},
+                             [](const PlacedPainter& p) { return std::tuple(p.painter->sortOrder, -p.distance); });
+    for (const auto& [painter, distance] : painters) {
+        DrawList& list = painter->placement == Placement::WorldOnTop ? view.onTop
+                         : LiesOnTheGround(*painter)                 ? view.decals
+                                                                     : view.painted;
+        Guarded([&] { painter->Paint(list, viewpoint.Rotation()); });
+    }
+}
+
+} // namespace engine
