@@ -54,7 +54,7 @@ ShadowMap Viewpoint::FitShadowMap(Vec3 sunDirection, float floor, float ceiling)
         lens.orthographic ? 2 * lens.orthographicSize + kPerspectiveRange + std::abs(position.y) : kPerspectiveRange;
     constexpr float kFar = std::numeric_limits<float>::max();
     Bounds seen{Vec3{kFar}, Vec3{-kFar}};
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
         const auto edgeAt = [&](float distance) {
             const Vec2 across = corner * Vec2{pixelSize.x / pixelSize.y, 1} * lens.HalfHeightAt(distance);
             return position + rotation * Vec3{across, distance};
