@@ -28,7 +28,7 @@ using engine::Vec2;
 enum class Tone { Green, Blue, Yellow, Orange, Pink, Red, Purple, Gray, White };
 
 /// Outlines, and type on light ground.
-inline constexpr Color kInk = engine::Rgb(0x46305F);
+inline constexpr Color kInk = engine::Rgb(0x3B2A63);
 inline constexpr Color kSoftInk = engine::Rgb(0x8A6A86);
 /// The ground of panels, and of the wells sunk into them.
 inline constexpr Color kCream = engine::Rgb(0xFFF7E6);

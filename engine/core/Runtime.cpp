@@ -12,6 +12,9 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenPlayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/PointerInput.h"
 
 namespace engine {
 
@@ -60,6 +63,7 @@ void Runtime::Step(float realSeconds) {
 
     clock.BeginFrame(realSeconds);
     mailbox.Deliver();
+    PerRun<ui::PointerInput>().Dispatch();
     scene.OpenFrame();
     scene.RunStarts();
     while (clock.NextFixedStep()) {
@@ -72,6 +76,8 @@ void Runtime::Step(float realSeconds) {
     PerRun<NavWorld>().Step();
     Animator::UpdateAll();
     scene.RunLateUpdates();
+    ui::Canvas::CoverScreenWithAll();
+    ui::Layout::SettleAll();
     Guarded([this] { onDraw(); });
     scene.RunDestruction();
     PerRun<Scheduler>().LogUnseenFailures();

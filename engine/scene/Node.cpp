@@ -70,10 +70,12 @@ void Node::MoveUnder(Node& newParent, bool keepWorldPose) {
         localRotation = glm::normalize(glm::conjugate(newParent.Rotation()) * Rotation());
         localScale = Unscale(WorldScale(), newParent.WorldScale(), localScale);
     }
+    const Ref<Node> oldParent = Parent();
     std::unique_ptr<Node> self = Detach();
     newParent.children.push_back(std::move(self));
     parent = &newParent;
     InvalidatePose();
+    for (int i = 0; i < ComponentCount(); ++i) ComponentAt(i).OnMovedInTree(oldParent, keepWorldPose);
     RefreshActivity();
 }
 
@@ -132,6 +134,7 @@ void Node::SetSiblingIndex(int index) {
     if (!parent) return;
     std::unique_ptr<Node> self = Detach();
     parent->children.insert(parent->children.begin() + std::clamp(index, 0, parent->ChildCount()), std::move(self));
+    for (int i = 0; i < ComponentCount(); ++i) ComponentAt(i).OnMovedInTree(Parent(), true);
 }
 
 void Node::SetLayerOfTree(Layer newLayer) {
