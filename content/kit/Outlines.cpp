@@ -1,0 +1,100 @@
+#include "content/kit/Outlines.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/tween/Path.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+/// Clockwise from straight up.
+Vec2 Heading(float degrees) { return {std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees))}; }
+
+/// `at(i / steps)` for each i below `count`.
+template <class Function>
+auto Sample(int count, int steps, Function at) {
+    std::vector<decltype(at(0.0f))> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back(at(static_cast<float>(i) / static_cast<float>(std::max(steps, 1))));
+    return points;
+}
+
+} // namespace
+
+Outline CircleOutline(float radius, int sides) {
+    return Sample(sides, sides, [=](float t) { return Heading(360 * t) * radius; });
+}
+
+Outline RoundedRectOutline(Vec2 size, float cornerRadius, int cornerSteps) {
+    const float radius = std::min({cornerRadius, size.x * 0.499f, size.y * 0.499f});
+    Outline outline;
+    for (const float quarter : {0.0f, 90.0f, 180.0f, 270.0f}) {
+        const Vec2 center = glm::sign(Heading(quarter + 45)) * (size * 0.5f - radius);
+        const auto corner =
+            Sample(cornerSteps + 1, cornerSteps, [&](float t) { return center + Heading(quarter + 90 * t) * radius; });
+        outline.insert(outline.end(), corner.begin(), corner.end());
+    }
+    return outline;
+}
+
+Outline StarOutline(float radius, int points, float innerRatio) {
+    Outline outline = CircleOutline(radius, 2 * points);
+    for (std::size_t i = 1; i < outline.size(); i += 2) outline[i] *= innerRatio;
+    return outline;
+}
+
+Outline FlowerOutline(float radius, int petals, float innerRatio) {
+    return Sample(6 * petals, 6 * petals, [=](float t) {
+        const float fullness = std::sqrt(std::abs(std::cos(t * kPi * static_cast<float>(petals))));
+        return Heading(360 * t) * radius * Lerp(innerRatio, 1.0f, fullness);
+    });
+}
+
+Outline HeartOutline(float radius) {
+    return Sample(20, 20, [=](float t) {
+        const float a = 2 * kPi * t;
+        const float y = 13 * std::cos(a) - 5 * std::cos(2 * a) - 2 * std::cos(3 * a) - std::cos(4 * a);
+        return Vec2{16 * std::pow(std::sin(a), 3.0f), y + 2.5f} * (radius / 16);
+    });
+}
+
+Outline CrescentOutline(float radius) {
+    Outline outline = Sample(13, 12, [=](float t) { return Heading(Lerp(140.0f, 400.0f, t)) * radius; });
+    for (int i = 1; i < 8; ++i) {
+        outline.push_back((Vec2{0.42f, 0} + Heading(Lerp(376.0f, 164.0f, static_cast<float>(i) / 8)) * 0.78f) * radius);
+    }
+    return outline;
+}
+
+Outline LeafOutline(float width, float length) {
+    return Sample(8, 8,
+                  [=](float t) { return Vec2{std::sin(2 * kPi * t) * width / 2, (1 - std::abs(1 - 2 * t)) * length}; });
+}
+
+Outline ArchOutline(float width, float height) {
+    const Vec2 center{0, std::max(height - width / 2, 0.001f)};
+    Outline outline = Sample(9, 8, [=](float t) { return center + Heading(180 * t - 90) * (width / 2); });
+    outline.insert(outline.end(), {{width / 2, 0}, {-width / 2, 0}});
+    return outline;
+}
+
+Line Smooth(Line points, int count, bool closed) {
+    const Path path(std::move(points), PathShape::CatmullRom, closed);
+    return Sample(count, closed ? count : count - 1, [&](float t) { return path.At(t); });
+}
+
+Line Arc(float radius, float fromDegrees, float toDegrees, int count, float rise) {
+    return Sample(count, count - 1, [=](float t) {
+        const Vec2 place = Heading(Lerp(fromDegrees, toDegrees, t)) * radius;
+        return Vec3{place.x, rise * t, place.y};
+    });
+}
+
+Line Hanging(Vec3 from, Vec3 to, float sag, int count) {
+    return Sample(count, count - 1, [=](float t) { return Lerp(from, to, t) - kUp * (4 * sag * t * (1 - t)); });
+}
+
+} // namespace content
