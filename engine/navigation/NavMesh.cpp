@@ -9,6 +9,7 @@
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourNode.h>
 
 #include "engine/navigation/NavTile.h"
 
@@ -58,6 +59,17 @@ struct NavMesh::Detour {
             if (found.polygon != 0 && glm::distance(found.point, point) <= radius) return found;
             if (radius >= maxDistance) return std::nullopt;
         }
+    }
+
+    /// Of all the ground that the last search reached, the place nearest to a point.
+    Location NearestSearched(Vec3 point, Location best) const {
+        const dtNodePool& reached = *query.getNodePool();
+        for (int index = 1; index <= reached.getNodeCount(); ++index) {
+            Location candidate{reached.getNodeAtIdx(static_cast<unsigned>(index))->id};
+            query.closestPointOnPolyBoundary(candidate.polygon, &point.x, &candidate.point.x);
+            if (glm::distance(candidate.point, point) < glm::distance(best.point, point)) best = candidate;
+        }
+        return best;
     }
 
     unsigned AreaBitOf(dtPolyRef polygon) const {
@@ -136,11 +148,16 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to, unsigned areaMask) const
     const dtNavMeshQuery& query = detour->query;
     std::array<dtPolyRef, kLongestPath> polygons{};
     int count = 0;
-    query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &filter, polygons.data(), &count,
-                   kLongestPath);
+    const auto search = [&] {
+        return query.findPath(start->polygon, goal->polygon, &start->point.x, &goal->point.x, &filter, polygons.data(),
+                              &count, kLongestPath);
+    };
+    if (dtStatusDetail(search(), DT_PARTIAL_RESULT)) {
+        goal = detour->NearestSearched(Flat(to), *start);
+        search();
+    }
     if (count == 0) return {start->point};
 
-    // For a goal that cannot be reached, the straight path ends on the edge of the last polygon.
     std::vector<Vec3> corners(static_cast<std::size_t>(count) + 2);
     query.findStraightPath(&start->point.x, &goal->point.x, polygons.data(), count, &corners.front().x, nullptr,
                            nullptr, &count, count + 2);

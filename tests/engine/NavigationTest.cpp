@@ -1,0 +1,122 @@
+#include "engine/core/Clock.h"
+#include "engine/navigation/NavAgent.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+
+namespace {
+
+struct Navigation : EngineTest {
+    void OnLaunch() override { Node::Create("ground").Add<NavSurface>(Footprint::Box({40, 40})); }
+
+    static NavAgent& Walker(Vec3 position) { return Node::Create("walker").SetPosition(position).Add<NavAgent>(); }
+    static void Wall(Vec2 size, Vec2 center) { Node::Create("wall").Add<NavObstacle>(Footprint::Box(size, center)); }
+    static Vec3 PlaceOf(const NavAgent& agent) { return agent.GetNode().Position(); }
+
+    /// The distance covered until the agent stops.
+    float Walk(NavAgent& agent, Vec3 to) {
+        agent.SetDestination(to);
+        float covered = 0;
+        for (int frame = 0; frame < 6000 && agent.HasPath(); ++frame) {
+            const Vec3 before = PlaceOf(agent);
+            Step();
+            covered += glm::distance(before, PlaceOf(agent));
+        }
+        EXPECT_FALSE(agent.HasPath());
+        return covered;
+    }
+};
+
+TEST_F(Navigation, AWalkToWhereOneStandsArrivesButNotInsideTheCall) {
+    NavAgent& agent = Walker({1, 0, 1});
+    agent.SetDestination({1, 3, 1});
+    EXPECT_TRUE(agent.IsPathPending());
+    EXPECT_EQ(agent.Destination(), Vec3(1, 3, 1));
+    Step();
+    EXPECT_FALSE(agent.IsPathPending());
+    EXPECT_EQ(agent.RemainingDistance(), 0);
+}
+
+TEST_F(Navigation, WalksAreStraightInTheOpenAndGoRoundWalls) {
+    Wall({1, 8}, {0, 0});
+    NavAgent& agent = Walker({-15, 0, -17});
+    EXPECT_NEAR(Walk(agent, {15, 0, -6}), glm::length(Vec2{30, 11}), 0.01);
+    Walk(agent, {12, 0, 0});
+    EXPECT_NEAR(Walk(agent, {-12, 0, 0}), 25.5, 0.4);
+    EXPECT_NEAR(PlaceOf(agent).x, -12, 1e-3);
+}
+
+TEST_F(Navigation, AnUnreachablePointLeadsToTheNearestReachableOne) {
+    Wall({1, 40}, {5, 0});
+    NavAgent& agent = Walker({0, 0, 3});
+    Walk(agent, {7, 0, 3});
+    EXPECT_LT(glm::distance(PlaceOf(agent), Vec3{4.3f, 0, 3}), 0.3f);
+}
+
+TEST_F(Navigation, AreasAdmitOnlyThoseWhoseMaskHasThemButLetAnyoneOut) {
+    Node::Create("terrace").Add<NavArea>(Footprint::Box({4, 4}), 1);
+    NavAgent& agent = Walker({-5, 0, 0});
+    Walk(agent, {-1, 0, 0});
+    EXPECT_LT(PlaceOf(agent).x, -2);
+    agent.areaMask |= 2U;
+    Walk(agent, {-1, 0, 0});
+    EXPECT_NEAR(PlaceOf(agent).x, -1, 1e-3);
+    agent.areaMask = 1;
+    Walk(agent, {6, 0, 6});
+    EXPECT_NEAR(PlaceOf(agent).x, 6, 1e-3);
+}
+
+TEST_F(Navigation, NobodyIsLeftInsideWhatAppearsAroundThem) {
+    const NavAgent& agent = Walker({1, 0, 0});
+    Step();
+    Wall({4, 4}, {0, 0});
+    Step();
+    EXPECT_GT(PlaceOf(agent).x, 2);
+}
+
+TEST_F(Navigation, StoppingKeepsThePathAndDisablingDropsIt) {
+    NavAgent& agent = Walker(kZero);
+    agent.SetDestination({4, 0, 0});
+    agent.isStopped = true;
+    Run(1);
+    EXPECT_NEAR(agent.RemainingDistance(), 4, 1e-3);
+    agent.SetEnabled(false);
+    agent.GetNode().SetPosition({25, 3, 0});
+    Step();
+    EXPECT_EQ(PlaceOf(agent), Vec3(25, 3, 0));
+    agent.SetEnabled(true);
+    EXPECT_FALSE(agent.HasPath());
+    EXPECT_LT(glm::distance(PlaceOf(agent), Vec3{19.8f, 0, 0}), 0.15f);
+}
+
+TEST_F(Navigation, ASteeredAgentMovesAtOnceAndSlidesAlongFences) {
+    Wall({1, 40}, {2, 0});
+    NavAgent& player = Walker(kZero);
+    player.slidesAlongEdges = true;
+    const Vec3 step = Normalized(Vec3{1, 0, 1}) * player.speed / framesPerSecond;
+    for (int frame = 1; frame <= 600; ++frame) {
+        player.SetDestination(PlaceOf(player) + step * 3.0f);
+        Step();
+        ASSERT_NEAR(PlaceOf(player).z, step.z * static_cast<float>(frame), 0.05);
+    }
+    EXPECT_LT(PlaceOf(player).x, 1.5f);
+}
+
+TEST_F(Navigation, WalkersPassEachOtherAndStillReachTheirPlacesInALine) {
+    NavAgent& east = Walker({-3, 0, 0});
+    NavAgent& west = Walker({3, 0, 0});
+    Walker({3.75f, 0, 0});
+    east.SetDestination({3, 0, 0});
+    west.SetDestination({-3, 0, 0});
+    float closest = 6;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            closest = std::min(closest, glm::distance(PlaceOf(east), PlaceOf(west)));
+            return !east.HasPath() && !west.HasPath();
+        },
+        3.1f));
+    EXPECT_GT(closest, 0.3f);
+    EXPECT_LT(glm::distance(PlaceOf(east), Vec3{3, 0, 0}), 1e-3f);
+}
+
+} // namespace

@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "engine/physics/Queries.h"
+#include "engine/tween/Tween.h"
+#include "tests/engine/Probe.h"
+#include "tests/support/EngineTest.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+struct Triggers : EngineTest {
+    Diary diary;
+
+    Node& Pad(std::string name, Vec3 position, Vec3 size = kOne) {
+        Node& pad = Node::Create(std::move(name)).SetPosition(position);
+        pad.Add<BoxCollider>(size);
+        pad.Add<Probe>(diary);
+        return pad;
+    }
+
+    static Node& Walker() {
+        Node& walker = Node::Create("walker");
+        walker.Add<SphereCollider>(0.1f).isBody = true;
+        return walker;
+    }
+
+    Diary Contacts() {
+        std::erase_if(diary,
+                      [](const std::string& line) { return !line.ends_with("enter") && !line.ends_with("exit"); });
+        return std::exchange(diary, {});
+    }
+};
+
+TEST_F(Triggers, StayRepeatsForSomeoneStandingStillAndExitsComeBeforeEnters) {
+    Pad("next", {3, 0, 0});
+    Node& first = Pad("first", kZero);
+    Node& walker = Walker();
+    Run(1);
+    EXPECT_NEAR(first.Get<Probe>()->stays, 49, 1);
+    walker.SetPosition({3, 0, 0});
+    Run(0.1f);
+    EXPECT_THAT(Contacts(), ElementsAre("first enter", "first exit", "next enter"));
+}
+
+TEST_F(Triggers, HidingSendsNoExitAndGrowingFromNothingOnlyAnEnter) {
+    Node& pad = Pad("pad", {0.3f, 0, 0});
+    Walker();
+    Run(0.1f);
+    pad.SetActive(false);
+    Run(0.1f);
+    pad.SetLocalScale(0).SetActive(true);
+    tween::Scale(pad, 1, 0.6f).SetEase(Ease::OutBack).SetDelay(0.4f);
+    Run(2);
+    EXPECT_THAT(Contacts(), ElementsAre("pad enter", "pad enter"));
+}
+
+TEST_F(Triggers, AFastSeatCannotSkipItsBox) {
+    framesPerSecond = 10;
+    Pad("box", {2.5f, 0, 0}, {0.1f, 1, 1});
+    Node& car = Node::Create("car");
+    Walker().SetParent(car);
+    Step();
+    tween::Move(car, {10, 0, 0}, 1).SetEase(Ease::Linear);
+    Run(1);
+    EXPECT_THAT(Contacts(), ElementsAre("box enter", "box exit"));
+}
+
+TEST_F(Triggers, LayersFilterContactsAndQueries) {
+    Node& far = Pad("far", {0, 0, 4});
+    Node& near = Pad("near", kZero).SetRotation(Euler(0, 45, 0));
+    near.layer = LayerNamed("Item");
+    SetLayersMeet(near.layer, Layer::Default, false);
+    Walker();
+    Run(0.1f);
+    EXPECT_THAT(Contacts(), IsEmpty());
+
+    const auto items = LayerMask::Of({"Item"});
+    EXPECT_EQ(OverlapSphere(kZero, 10, items).size(), 1U);
+    EXPECT_THAT(OverlapBox({0.6f, 0, 0.6f}, Vec3{0.1f}, kNoRotation, items), IsEmpty());
+    EXPECT_NEAR(Raycast({{0, 0, -5}, kForward})->distance, 5 - 0.707, 0.01);
+    EXPECT_EQ(&Raycast({{0.3f, 0, -5}, kForward}, ~items)->collider->GetNode(), &far);
+}
+
+} // namespace
