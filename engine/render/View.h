@@ -35,6 +35,7 @@ struct View {
     Mat4 viewProjection{1};
     Vec3 forward = kForward;
     Sunlight sun;
+    /// None when no camera looks at the world, and there is only the overlay.
     std::optional<ShadowMap> shadowMap;
     MeshBatch batch;
 

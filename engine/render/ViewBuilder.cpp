@@ -107,7 +107,6 @@ void ViewBuilder::Finish() {
     FinishPainters();
     // Merged scenery has no pose to sort by, and is mostly water: it goes first.
     std::ranges::stable_sort(view.glassy, {}, [](const MeshDraw& draw) { return draw.pose != Mat4{1}; });
-    if (view.casters.empty()) view.shadowMap.reset();
 }
 
 void ViewBuilder::FinishBatch() {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/GraphicsDevice.h"
+#include "platform/desktop/gl/FlatPass.h"
+#include "platform/desktop/gl/MeshPass.h"
+#include "platform/desktop/gl/Target.h"
+
+namespace platform {
+
+class Window;
+
+/// Draws with OpenGL ES 3.0.
+class GlDevice : public engine::GraphicsDevice {
+public:
+    explicit GlDevice(std::shared_ptr<Window> window);
+
+    engine::DrawCounts Draw(const engine::View& view) override;
+    bool HasDrawn(const engine::Sprite& target) const override { return pictures.Has(target); }
+    engine::Bitmap Read(const engine::Sprite& target) override { return TargetOf(target).Read(); }
+    void Present(const engine::Sprite& target) override;
+
+private:
+    gl::Target& TargetOf(const engine::Sprite& sprite);
+    void DrawWorld(const engine::View& view, gl::Target& target);
+
+    /// First, so that the context outlives every GL object.
+    std::shared_ptr<Window> window;
+    engine::DrawCounts counts;
+    gl::Pictures pictures;
+    gl::Cache<engine::Sprite::Data, gl::Target> targets;
+    gl::MeshPass meshes{counts};
+    gl::FlatPass flats{pictures, counts};
+};
+
+} // namespace platform

@@ -1,0 +1,107 @@
+#include "platform/desktop/gl/MeshPass.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/desktop/gl/Shaders.h"
+
+using namespace engine;
+
+namespace platform::gl {
+namespace {
+
+void SetColor(GLint uniform, Color color) { glUniform4f(uniform, color.r, color.g, color.b, color.a); }
+void SetMatrix(GLint uniform, const Mat4& matrix) { glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(matrix)); }
+
+/// Tiles of scenery share their placing, and a software driver pays dearly for every change of a uniform.
+bool PlacedAlike(const MeshDraw* last, const MeshDraw& draw) {
+    return last && last->pose == draw.pose && last->tint == draw.tint && last->unlit == draw.unlit;
+}
+
+} // namespace
+
+MeshPass::MeshPass(DrawCounts& counts)
+    : counts(counts), depth(kDepthVertexShader, kDepthFragmentShader), toon(kToonVertexShader, kToonFragmentShader) {}
+
+void MeshPass::Begin(const View& view) {
+    meshes.DropOrphans();
+    batch.Upload(view.batch.vertices, view.batch.indices, GL_STREAM_DRAW);
+}
+
+void MeshPass::DrawCasters(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4);
+    DrawDepth(view.casters, view.shadowMap->viewProjection);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void MeshPass::DrawSolid(const View& view, GLuint shadowMap) {
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    DrawShaded(view.solid, view, shadowMap);
+}
+
+void MeshPass::DrawSeeThrough(const View& view, GLuint shadowMap) {
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    DrawShaded(view.glassy, view, shadowMap);
+    if (view.faded.empty()) return;
+
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    DrawDepth(view.faded, view.viewProjection);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    DrawShaded(view.faded, view, shadowMap);
+}
+
+void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Mat4& viewProjection) {
+    depth.Use();
+    const GLint toClip = depth.Uniform("toClip");
+    const MeshDraw* last = nullptr;
+    for (const MeshDraw& draw : draws) {
+        if (!PlacedAlike(last, draw)) SetMatrix(toClip, viewProjection * draw.pose);
+        Draw(draw);
+        last = &draw;
+    }
+}
+
+void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLuint shadowMap) {
+    if (draws.empty()) return;
+    toon.Use();
+    const Vec3 toSun = -view.sun.direction;
+    glUniform3fv(toon.Uniform("toSun"), 1, glm::value_ptr(toSun));
+    glUniform3fv(toon.Uniform("toEye"), 1, glm::value_ptr(-view.forward));
+    SetColor(toon.Uniform("light"), view.sun.light);
+    SetColor(toon.Uniform("shade"), view.sun.shade);
+    const ShadowMap& map = *view.shadowMap;
+    SetMatrix(toon.Uniform("toShadowMap"), Compose(Vec3{0.5f}, kNoRotation, Vec3{0.5f}) * map.viewProjection);
+    glUniform3f(toon.Uniform("texel"), 1.0f / static_cast<float>(map.width), 1.0f / static_cast<float>(map.height),
+                map.texelSize);
+    glBindTexture(GL_TEXTURE_2D, shadowMap);
+
+    const MeshDraw* last = nullptr;
+    for (const MeshDraw& draw : draws) {
+        if (!PlacedAlike(last, draw)) {
+            SetMatrix(toon.Uniform("toClip"), view.viewProjection * draw.pose);
+            SetMatrix(toon.Uniform("toWorld"), draw.pose);
+            glUniformMatrix3fv(toon.Uniform("turnNormal"), 1, GL_FALSE, glm::value_ptr(NormalMatrix(draw.pose)));
+            SetColor(toon.Uniform("tint"), draw.tint);
+            glUniform1f(toon.Uniform("unlit"), draw.unlit ? 1 : 0);
+        }
+        Draw(draw);
+        last = &draw;
+    }
+}
+
+void MeshPass::Draw(const MeshDraw& draw) {
+    glEnable(GL_CULL_FACE);
+    glFrontFace(Mirrors(draw.pose) ? GL_CCW : GL_CW);
+    Geometry* geometry = draw.mesh ? meshes.Find(draw.mesh) : &batch;
+    if (!geometry) {
+        geometry = &meshes.Emplace(draw.mesh);
+        geometry->Upload(draw.mesh->Vertices(), draw.mesh->Indices(), GL_STATIC_DRAW);
+    }
+    geometry->Draw(draw.range, counts);
+}
+
+} // namespace platform::gl

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/View.h"
+#include "platform/desktop/gl/Geometry.h"
+
+namespace platform::gl {
+
+/// Draws the meshes of a view into the bound buffer.
+class MeshPass {
+public:
+    explicit MeshPass(engine::DrawCounts& counts);
+
+    void Begin(const engine::View& view);
+    void DrawCasters(const engine::View& view);
+    void DrawSolid(const engine::View& view, GLuint shadowMap);
+    void DrawSeeThrough(const engine::View& view, GLuint shadowMap);
+
+private:
+    void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::Mat4& viewProjection);
+    void DrawShaded(std::span<const engine::MeshDraw> draws, const engine::View& view, GLuint shadowMap);
+    void Draw(const engine::MeshDraw& draw);
+
+    engine::DrawCounts& counts;
+    Program depth;
+    Program toon;
+    Geometry batch;
+    Cache<const engine::Mesh, Geometry> meshes;
+};
+
+} // namespace platform::gl

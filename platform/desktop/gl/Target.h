@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "platform/desktop/gl/Objects.h"
+
+namespace platform::gl {
+
+/// The buffers that one picture is drawn with. Each Begin binds one of them.
+class Target {
+public:
+    Target(GLuint texture, int width, int height);
+
+    /// Clears the shadow map.
+    void BeginShadows(int mapWidth, int mapHeight);
+    GLuint ShadowMap() const { return shadowMap; }
+    /// Clears the multisampled buffers, in which meshes get their smooth edges.
+    void BeginWorld(engine::Color clearColor);
+    /// Brings the world into the picture.
+    void ResolveWorld();
+    /// Draws straight into the picture.
+    void BeginPicture();
+    void CopyToWindow() const;
+    engine::Bitmap Read() const;
+
+private:
+    void CopyInto(GLuint source, GLuint destination) const;
+
+    int width;
+    int height;
+    Framebuffer picture;
+    Framebuffer world;
+    Renderbuffer worldColor;
+    Renderbuffer worldDepth;
+    Framebuffer shadows;
+    Texture shadowMap;
+    int shadowWidth = 0;
+    int shadowHeight = 0;
+};
+
+/// Clears the colour of the bound buffer.
+void ClearTo(engine::Color color);
+
+} // namespace platform::gl
