@@ -102,4 +102,6 @@ void Renderer::Submit() {
     counts.triangles += drawn.triangles;
 }
 
+void DrawAndPresent() { Use<GraphicsDevice>().Present(PerRun<Renderer>().DrawFrame()); }
+
 } // namespace engine

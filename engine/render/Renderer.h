@@ -29,4 +29,7 @@ private:
     DrawCounts counts;
 };
 
+/// Draws a frame and puts it on the screen: what a host does on Runtime::onDraw.
+void DrawAndPresent();
+
 } // namespace engine

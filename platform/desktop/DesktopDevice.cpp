@@ -1,0 +1,59 @@
+#include "platform/desktop/DesktopDevice.h"
+
+#include <chrono>
+#include <ctime>
+
+#include <SDL.h>
+#include <sys/utsname.h>
+
+#include "platform/desktop/Window.h"
+
+using namespace engine;
+
+namespace platform {
+namespace {
+
+utsname Kernel() {
+    utsname kernel{};
+    uname(&kernel);
+    return kernel;
+}
+
+} // namespace
+
+std::string DesktopDevice::SystemName() const {
+    const utsname kernel = Kernel();
+    return std::string(kernel.sysname) + " " + kernel.release;
+}
+
+std::string DesktopDevice::Model() const { return std::string("Desktop ") + Kernel().machine; }
+
+std::string DesktopDevice::Language() const {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locale(SDL_GetPreferredLocales(), SDL_free);
+    if (!locale || !locale->language) return "en";
+    const std::string language = locale->language;
+    const std::string_view country = locale->country ? locale->country : "";
+    if (language == "zh") return country == "TW" || country == "HK" ? "zh-tw" : "zh-cn";
+    return language == "C" || language == "POSIX" ? "en" : language;
+}
+
+CalendarTime DesktopDevice::Now() const {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {duration_cast<milliseconds>(now.time_since_epoch()).count(), static_cast<int>(local.tm_gmtoff)};
+}
+
+Vec2 DesktopDevice::ScreenSize() const { return window->PixelSize(); }
+
+void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
+}
+
+bool DesktopDevice::OpenUrl(const std::string& url) {
+    return url.starts_with("https://") && SDL_OpenURL(url.c_str()) == 0;
+}
+
+} // namespace platform
