@@ -14,7 +14,9 @@ public:
     Viewpoint(Vec3 position, Quat rotation, const Lens& lens, Vec2 pixelSize);
 
     const Mat4& ViewProjection() const { return viewProjection; }
+    Vec3 Position() const { return position; }
     const Quat& Rotation() const { return rotation; }
+    const Lens& GetLens() const { return lens; }
     float DistanceAhead(Vec3 point) const { return glm::dot(point - position, rotation * kForward); }
 
     /// May answer true for a box that is just outside.

@@ -1,0 +1,47 @@
+#include <random>
+
+#include <fmt/core.h>
+
+#include "engine/render/Bitmap.h"
+#include "launcher/CommandLine.h"
+#include "launcher/Launcher.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/Window.h"
+
+using namespace engine;
+
+namespace {
+
+int Play(RunOptions options, Vec2 windowSize) {
+    constexpr int kIconSize = 128;
+    if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
+    options.seed = std::random_device()();
+    const platform::DataFolderLock lock(options.dataFolder);
+    const auto window = platform::Window::Open("Jubilora", windowSize);
+
+    Runtime runtime(options);
+    launcher::EchoLog(!options.developerBuild);
+    platform::DesktopHost host(runtime, window);
+    launcher::Boot();
+    window->SetIcon(Use<ImageCodec>().Load(options.assetFolder + "/Icon.svg", kIconSize, kIconSize));
+
+    const QuitRequest quit = host.Run();
+    if (!quit.message.empty()) fmt::print(stderr, "jubilora: {}\n", quit.message);
+    return quit.exitCode;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options = launcher::DefaultOptions();
+    Vec2 windowSize{0};
+
+    CLI::App app("Build and run seven theme parks. Drag anywhere to walk.", "jubilora");
+    app.add_option("--data-dir", options.dataFolder, "Where saves are kept (default: $XDG_DATA_HOME/jubilora)")
+        ->type_name("DIR");
+    app.add_option("--assets", options.assetFolder, "Where the game's data is")->type_name("DIR");
+    launcher::AddSizeOption(app, windowSize, "The size of the window");
+    app.set_version_flag("--version", "Jubilora " + options.appVersion);
+    return launcher::RunProgram(app, argc, argv, [&] { return Play(options, windowSize); });
+}
