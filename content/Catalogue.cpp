@@ -1,0 +1,7 @@
+#include "content/Catalogue.h"
+
+namespace content {
+
+void RegisterContent() {}
+
+} // namespace content
