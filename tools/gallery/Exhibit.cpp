@@ -1,5 +1,7 @@
 #include "tools/gallery/Exhibit.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/core/Device.h"
 #include "engine/core/Runtime.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Fwd.h"
 #include "services/util/math/AnimationCurve.h"
