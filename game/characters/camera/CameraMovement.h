@@ -18,6 +18,9 @@ class CameraMovement : public engine::Object {
 public:
     using Route = std::vector<engine::Ref<engine::Node>>;
 
+    /// The park's view, in degrees.
+    static constexpr float kPitch = 40;
+    static constexpr float kYaw = 45;
     /// Orthographic sizes.
     static constexpr float kCloseSize = 4.5f;
     static constexpr float kNormalSize = 5.5f;

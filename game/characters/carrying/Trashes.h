@@ -21,6 +21,10 @@ public:
     using Models = std::vector<engine::Ref<engine::Node>>;
     using Renderers = std::vector<engine::Ref<engine::MeshRenderer>>;
 
+    /// The height that an item takes up in a stack: food and boxes, and everything else.
+    static constexpr float kTallItem = 0.3f;
+    static constexpr float kFlatItem = 0.15f;
+
     bool isCarriage = false;
     engine::Ref<engine::BoxCollider> _collider;
     /// What the item lies on, if anything.
@@ -55,6 +59,7 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;

@@ -24,7 +24,6 @@ public:
 private:
     void OnUpdate() override;
 
-    engine::Ref<engine::Node> _mainCamera;
     engine::Ref<Player> _player;
 };
 

@@ -59,6 +59,7 @@ private:
     void Feel(Emotion emotion, IconType icon);
 
     engine::CancelSource CancelToken;
+    Emotion beforeScare = Emotion::Null;
     engine::Routine camCo;
     engine::tween::Tween popUp;
 };

@@ -87,10 +87,12 @@ private:
     void OnCreate() override;
     void OnDisable() override;
 
-    void Init();
+    void Init(VisitorSpawner& spawner);
     void WearRandomSkin();
     void SetAnim(VisitorAnimState state);
     void MoveToVisitPlace(engine::Vec3 point);
+    /// Stands still and forgets its actions.
+    void Halt();
     engine::Routine WaitForNavArrival();
     /// Sets out for the facility if it will have the visitor.
     bool CheckFacility(FacilityKeys key);

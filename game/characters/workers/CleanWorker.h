@@ -7,8 +7,6 @@ namespace VELMODEV {
 /// Picks up cups and trash and empties them into the nearest bin.
 class CleanWorker : public MoveWorker {
 private:
-    static constexpr float trashGap = 0.15f;
-
     void Finding() override;
     void GoToReturnPoint() override;
     bool LoseTarget() override;

@@ -11,8 +11,7 @@ private:
     void GoToReturnPoint() override;
     bool LoseTarget() override;
 
-    void CheckStorage();
-    engine::Routine TakeBoxes(TrashType kind);
+    engine::Routine TakeBoxes();
     engine::Routine Unload();
 
     engine::Ref<GoodsShop> goodShop;

@@ -43,6 +43,9 @@ public:
     void CancellToken() { cancel.Renew(); }
 
 protected:
+    /// The pause after taking each food or box.
+    static constexpr float kPickUpSeconds = 1;
+
     void OnDisable() override;
 
     /// Chooses what to do next. It ends by starting a walk or another search.
@@ -68,7 +71,7 @@ protected:
     int Load() const { return static_cast<int>(trashStack.size()); }
     bool HasRoom() const { return actualPower > static_cast<float>(Load()); }
     /// Whether an item that it was walking to is gone or in other hands.
-    bool IsTaken(const engine::Ref<Trashes>& item) const;
+    static bool IsTaken(const engine::Ref<Trashes>& item);
     /// Puts an item on top of its load, `trashGap` above the last. The task ends when the item lands.
     engine::Task Carry(Trashes& item, float trashGap);
     /// Picks up the litter it has walked to, if that is still there; then looks for more or, when full, unloads.
@@ -76,7 +79,21 @@ protected:
     /// The nearest bin in use, or else the first.
     engine::Ref<TrashBox> NearestBin() const;
     /// Throws its load into a bin, rests and searches again.
-    void EmptyInto(TrashBox& bin);
+    engine::Routine EmptyInto(engine::Ref<TrashBox> bin);
+
+    /// Of the candidates on active nodes, the nearest; the first of equals.
+    template <class T>
+    engine::Ref<T> NearestActive(const std::vector<engine::Ref<T>>& candidates) const {
+        const auto distanceTo = [this](const T& other) {
+            return glm::distance(other.GetNode().Position(), GetNode().Position());
+        };
+        engine::Ref<T> nearest;
+        for (const engine::Ref<T>& candidate : candidates) {
+            if (!candidate || !candidate->GetNode().IsActive()) continue;
+            if (!nearest || distanceTo(*candidate) < distanceTo(*nearest)) nearest = candidate;
+        }
+        return nearest;
+    }
 
     engine::CancelSource cancel;
 
@@ -89,13 +106,14 @@ private:
     engine::Routine SearchSoon();
     engine::Routine WaitForNavMeshArrival(std::function<void()> action);
     engine::Routine GoBackAndSleep();
-    engine::Routine DozeOff();
-    bool IsWalking() const;
+    void WalkTo(engine::Vec3 point);
 
     WorkPositionSet positions;
     engine::Ref<WorkerSet> slot;
     engine::Routine walkArrival;
     engine::Routine goingHome;
+    /// On its way home or resting there.
+    bool isBack = false;
 };
 
 } // namespace VELMODEV

@@ -7,8 +7,6 @@ namespace VELMODEV {
 /// Takes food from the snack counter to the tables, and what the diners leave to a bin.
 class ServeWorker : public MoveWorker {
 private:
-    static constexpr float trashGap = 0.3f;
-
     void OnEnable() override;
     void Finding() override;
     void GoToReturnPoint() override;

@@ -43,7 +43,7 @@ public:
 private:
     void OnCreate() override;
 
-    void Raise(UpgradeType type);
+    void SetLevel(UpgradeType type, int level);
 };
 
 } // namespace VELMODEV::Component::Worker

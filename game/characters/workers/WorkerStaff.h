@@ -27,6 +27,8 @@ public:
     void StopMove();
 
 private:
+    void OnDisable() override;
+
     engine::Routine WaitForNavArrival();
 
     engine::Routine WaitForNavArrivalCo;

@@ -1,0 +1,65 @@
+#include "game/characters/camera/FacilityBehindSystem.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/save/StageData.h"
+#include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/Building.h"
+#include "game/facilities/Facility.h"
+#include "game/progression/pads/TriggerManager.h"
+
+using namespace engine;
+
+namespace VELMODEV {
+
+void FacilityBehindSystem::Init(Facility& owner) {
+    facility = owner;
+    col = Sibling<BoxCollider>();
+    col->isTrigger = true;
+    for (const Ref<FacilityBehindSubSystem>& subSystem : subSystems) subSystem->Init(*this, owner);
+}
+
+void FacilityBehindSystem::OnStart() {
+    if (!cameraMove) return;
+    const auto& padsOnShow = TriggerManager::Instance()._triggerSaveData._savetriggerdata;
+    for (const TriggerType step : {TriggerType::_Staff, TriggerType::_Lv1, TriggerType::_Lv2}) {
+        if (padsOnShow.contains(TriggerKeyOf(facility->facilityKey, step))) return OnClear();
+    }
+}
+
+void FacilityBehindSystem::OnClear() {
+    meshes.clear();
+    if (const Ref<Node> model = GetModeling()) FindMeshRenderers(*model);
+}
+
+void FacilityBehindSystem::ColSizeUp() {
+    const int level = facility->building->_buildingData->Level;
+    if (!levelColSizes.empty() && level >= 0) col->size = levelColSizes.at(static_cast<std::size_t>(level));
+}
+
+Ref<Node> FacilityBehindSystem::GetModeling() const {
+    constexpr int kLandmarkChild = 2;
+    const BuildingData& record = *facility->building->_buildingData;
+    if (record.Islocked()) return nullptr;
+    if (facility->facilityKey == FacilityKeys::MainPlace) return facility->GetNode().Child(kLandmarkChild).Child(0);
+    return facility->building->GetNode().Child(record.Level).Child(record.ModelingIndex);
+}
+
+void FacilityBehindSystem::FindMeshRenderers(const Node& root) {
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        const Node& child = root.Child(i);
+        FindMeshRenderers(child);
+        const Ref<MeshRenderer> renderer = child.Get<MeshRenderer>();
+        if (renderer && renderer->material.shader == kToonShader &&
+            renderer->material.renderQueue == kTransparentQueue) {
+            meshes.push_back(renderer);
+        }
+    }
+}
+
+void FacilityBehindSubSystem::Init(FacilityBehindSystem& system, Facility& owner) {
+    facilityBehindSystem = system;
+    facility = owner;
+}
+
+} // namespace VELMODEV

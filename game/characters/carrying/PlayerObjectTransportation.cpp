@@ -1,0 +1,102 @@
+#include "game/characters/carrying/PlayerObjectTransportation.h"
+
+#include "engine/animation/Animator.h"
+#include "game/characters/carrying/ObjShaker.h"
+#include "game/characters/carrying/Trashes.h"
+#include "game/characters/player/Player.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/Vibration.h"
+#include "game/facilities/Building.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/ServeTrigger.h"
+#include "game/ui/widgets/CanvasSetCam.h"
+
+using namespace engine;
+
+namespace VELMODEV::Component::Players {
+
+namespace {
+
+constexpr int kFullStackOfBoxes = 3;
+
+bool IsTableware(TrashType type) { return type == TrashType::Cup || type == TrashType::FoodTrash; }
+
+} // namespace
+
+PlayerObjectTransportation::PlayerObjectTransportation(Player& player, Ref<ObjShaker> objShaker,
+                                                       Ref<CanvasSetCam> canvas)
+    : _objShaker(std::move(objShaker)), _player(player), _canvas(std::move(canvas)) {}
+
+void PlayerObjectTransportation::InitializeOnStart() {
+    _objStack.OnStackCountChanged = [this](int count) {
+        SetMaxIcon(count);
+        SetAnimation(count);
+        SetPhotoZoneTrigger(count);
+    };
+    _tObjType = TrashType::None;
+}
+
+bool PlayerObjectTransportation::IsAvaiableAddObject(TrashType type) {
+    if (_objStack.Empty()) _tObjType = type;
+    if (_objStack.Empty() || type == TrashType::GoodsBox) return true;
+    const bool matches = type == _tObjType || (IsTableware(type) && IsTableware(_tObjType));
+    return matches && _objStack.Count() < MaxCount;
+}
+
+bool PlayerObjectTransportation::PickUpObject(TrashType type, Node& item) {
+    if (!IsAvaiableAddObject(type)) return false;
+    AddObject(item);
+    Vibration::Vibrate();
+    return true;
+}
+
+void PlayerObjectTransportation::AddObject(Node& item) {
+    _objStack.Push(item);
+    FlyOntoStack(item);
+}
+
+Task PlayerObjectTransportation::FlyOntoStack(Ref<Node> item) {
+    const Vec3 slot = _objShaker->SetHolderChildPos(_objStack.Count(), item->Get<Trashes>()->_trashType);
+    co_await ExtensionMethods::MoveObject(item, slot, _objShaker->objHolder, /*pushToPool=*/false, /*player=*/true);
+    _objShaker->SetAngle();
+}
+
+bool PlayerObjectTransportation::GetObject(TrashType type, Ref<Node>& item) {
+    const bool available = type == _tObjType && !_objStack.Empty();
+    item = available ? _objStack.Pop() : nullptr;
+    return available;
+}
+
+bool PlayerObjectTransportation::GetAllObject(TrashType type, std::vector<Ref<Node>>& items) {
+    items.clear();
+    if (type != _tObjType) return false;
+    while (!_objStack.Empty()) items.push_back(_objStack.Pop());
+    return true;
+}
+
+int PlayerObjectTransportation::GetObjectCount() const { return _objStack.Count(); }
+
+void PlayerObjectTransportation::UpdateQueue() {
+    if (_objStack.Empty()) _tObjType = TrashType::None;
+}
+
+void PlayerObjectTransportation::SetMaxIcon(int count) {
+    if (count >= (_tObjType == TrashType::GoodsBox ? kFullStackOfBoxes : MaxCount)) {
+        _canvas->SetIcon(PlayerIconType::Max);
+    } else {
+        _canvas->IconOnOff(false);
+    }
+}
+
+void PlayerObjectTransportation::SetAnimation(int count) {
+    _player->_isCarriage = count > 0;
+    // Somebody who stands still at a bin or a table gets no other chance to lower their arms.
+    if (count == 0 && _player->anim) _player->anim->SetBool(kCarriageStateParameter, false);
+}
+
+void PlayerObjectTransportation::SetPhotoZoneTrigger(int count) {
+    const Ref<Building> photoZone = FacilityManager::Instance().FindBuilding(FacilityKeys::PhotoZone);
+    if (photoZone && photoZone->serveTrigger) photoZone->serveTrigger->Limit(count != 0);
+}
+
+} // namespace VELMODEV::Component::Players

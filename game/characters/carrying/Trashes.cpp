@@ -1,0 +1,87 @@
+#include "game/characters/carrying/Trashes.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/visitors/VisitorUnit.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/facilities/Attraction_Type4.h"
+#include "game/facilities/Chair.h"
+#include "game/facilities/SnackShopTable.h"
+
+using namespace engine;
+
+namespace VELMODEV::Component::Stackable {
+
+namespace {
+
+Trashes::Renderers RenderersOf(const Trashes::Models& models) {
+    Trashes::Renderers renderers;
+    for (const Ref<Node>& model : models) renderers.push_back(model->Get<MeshRenderer>());
+    return renderers;
+}
+
+} // namespace
+
+void Trashes::OnCreate() {
+    _collider = Sibling<BoxCollider>();
+    _meshRenderer = RenderersOf(meshFilter);
+    _foodMeshRenderer = RenderersOf(createSnackShopTrash);
+    _foodTrashMeshRenderer = RenderersOf(dirtySnackShopTrash);
+}
+
+void Trashes::OnEnable() { ItemAllOff(); }
+
+// Litter can go back to the pool loose, and must not come out that way as somebody's goods.
+void Trashes::OnDisable() { ColOnOff(false); }
+
+void Trashes::Init() {
+    isCarriage = false;
+    ColOnOff(true);
+}
+
+void Trashes::ResetTrash(Ref<Attraction_Type4> ride, Ref<Chair> seat, Ref<SnackShopTable> table) {
+    attraction_Type4 = std::move(ride);
+    chair = std::move(seat);
+    snackShopTable = std::move(table);
+}
+
+void Trashes::MarkPickedUp() {
+    isCarriage = true;
+    ColOnOff(false);
+    if (_trashType != TrashType::GoodsBox && _trashType != TrashType::Food) LeaveSources();
+}
+
+void Trashes::LeaveSources() {
+    if (attraction_Type4) attraction_Type4->GetTrash(*this);
+    if (chair) chair->GetTrash(*this);
+    if (snackShopTable) snackShopTable->GetTrash(*this);
+    if (droppedBy && droppedBy->_equipItem == this) droppedBy->_equipItem = nullptr;
+    droppedBy = nullptr;
+}
+
+void Trashes::ColOnOff(bool on) {
+    if (_collider) _collider->SetEnabled(on);
+}
+
+void Trashes::SetRenderersActive(const Renderers& renderers, bool on) {
+    for (const Ref<MeshRenderer>& renderer : renderers) renderer->GetNode().SetActive(on);
+}
+
+void Trashes::ItemAllOff() {
+    SetRenderersActive(_meshRenderer, false);
+    SetRenderersActive(_foodMeshRenderer, false);
+    SetRenderersActive(_foodTrashMeshRenderer, false);
+}
+
+void Trashes::OnTriggerEnter(Collider& other) {
+    if (isCarriage || !Player::Owns(other)) return;
+    Player& player = Player::Instance();
+    if (player.playerAllStop || !player.PickUpObject(_trashType, GetNode())) return;
+
+    player.SetAnimState();
+    if (_trashType != TrashType::Food) SoundManager::PlaySFXOneShot(SFX::SE_TowelThrow, GetNode().Position());
+    MarkPickedUp();
+}
+
+} // namespace VELMODEV::Component::Stackable

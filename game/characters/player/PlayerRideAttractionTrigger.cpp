@@ -1,0 +1,75 @@
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
+
+#include "engine/async/Wait.h"
+#include "game/characters/player/Player.h"
+#include "game/core/save/StageData.h"
+#include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/Attraction_Type2_Lift_anim.h"
+#include "game/facilities/Attraction_Type3.h"
+#include "game/facilities/Building.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
+
+using namespace engine;
+
+namespace VELMODEV {
+
+void PlayerRideAttractionTrigger::OnCreate() { attractionType3 = building->Sibling<Attraction_Type3>(); }
+
+void PlayerRideAttractionTrigger::OnStart() {
+    if (building->_buildingData->HireStaff) return;
+    const Ref<MoneyTrigger> staffPad =
+        TriggerManager::Instance().FindPad(TriggerKeyOf(building->_facilityKey, TriggerType::_Staff));
+    if (staffPad) {
+        staffPad->_triggeronFullFilled.Subscribe(*this, [this](const std::string&) { GetNode().SetActive(true); });
+        GetNode().SetActive(false);
+    } else if (!building->isBuilt()) {
+        ShowOnceBuilt();
+    }
+}
+
+Task PlayerRideAttractionTrigger::ShowOnceBuilt() {
+    GetNode().SetActive(false);
+    co_await Until([this] { return building->isBuilt(); });
+    GetNode().SetActive(true);
+}
+
+void PlayerRideAttractionTrigger::OnEnable() {
+    constexpr float kSwell = 1.2f;
+    constexpr float kBreathSeconds = 1.5f;
+    Node& pad = GetNode().SetLocalScale(1);
+    sequence = tween::Sequence(pad)
+                   .Append(tween::Scale(pad, kSwell, kBreathSeconds))
+                   .Append(tween::Scale(pad, 1, kBreathSeconds))
+                   .SetLoops(tween::kForever);
+}
+
+void PlayerRideAttractionTrigger::OnDisable() { sequence.Kill(); }
+
+void PlayerRideAttractionTrigger::OnTriggerEnter(Collider& other) {
+    if (!Player::Owns(other)) return;
+    building->isPlayerTriggerOn = true;
+    boarding.Stop();
+    boarding = BoardWhenFree();
+}
+
+void PlayerRideAttractionTrigger::OnTriggerExit(Collider& other) {
+    if (Player::Owns(other)) building->isPlayerTriggerOn = false;
+}
+
+bool PlayerRideAttractionTrigger::CanBoard() const {
+    if (Player::Instance()._isCarriage) return false;
+    if (building->isUpgrade || building->isNeedClear || building->isPlayerRiding) return false;
+    return !attractionType3 || !attractionType3->IsMaxVisitor();
+}
+
+Routine PlayerRideAttractionTrigger::BoardWhenFree() {
+    while (building->isPlayerTriggerOn && !CanBoard()) co_await Delay(1);
+    if (!building->isPlayerTriggerOn) co_return;
+
+    building->isPlayerRiding = true;
+    if (attractionType3) attractionType3->Attraction_Entrance(Player::Instance());
+    if (building->_attraction_type2_Lift_anim) building->_attraction_type2_Lift_anim->Attraction_Type2_LoopStart();
+}
+
+} // namespace VELMODEV

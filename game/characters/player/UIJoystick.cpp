@@ -1,0 +1,52 @@
+#include "game/characters/player/UIJoystick.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/characters/carrying/ObjShaker.h"
+#include "game/characters/player/Player.h"
+#include "game/core/ExtensionMethods.h"
+
+using namespace engine;
+
+namespace VELMODEV {
+
+void UIJoystick::MoveStick(bool on) {
+    isjoyStickMove = on;
+    image->SetActive(on);
+    LetGo();
+}
+
+Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
+
+void UIJoystick::OnPointerDown(const ui::Pointer& pointer) {
+    const Player& player = Player::Instance();
+    if (player.playerAllStop) return;
+    bgGroundRect->GetNode().SetPosition({pointer.position, 0});
+    if (fader) fader->alpha = 1;
+    player.objShaker->SetAngle();
+}
+
+void UIJoystick::OnDrag(const ui::Pointer& pointer) {
+    Player& player = Player::Instance();
+    if (!isjoyStickMove || player.playerAllStop) return;
+    isDragging = true;
+    player.StartMoving();
+    if (const std::optional<Vec2> point = bgGroundRect->ScreenToLocal(pointer.position)) {
+        handle->SetAnchoredPosition(glm::length(*point) < handleRange ? *point : Normalized(*point) * handleRange);
+    }
+}
+
+void UIJoystick::OnPointerUp(const ui::Pointer& /*pointer*/) {
+    if (fader) fader->alpha = 0;
+    const Player& player = Player::Instance();
+    if (player.playerAllStop) return;
+    LetGo();
+    player.objShaker->SetInit();
+}
+
+void UIJoystick::LetGo() {
+    isDragging = false;
+    Player::Instance().StopMoveing();
+    handle->SetAnchoredPosition({0, 0});
+}
+
+} // namespace VELMODEV
