@@ -4,8 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/save/StageData.h"
 #include "game/core/tables/TriggerKeys.h"
-#include "game/facilities/Building.h"
-#include "game/facilities/Facility.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
 #include "game/progression/pads/TriggerManager.h"
 
 using namespace engine;

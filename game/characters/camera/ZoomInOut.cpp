@@ -2,8 +2,8 @@
 
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
-#include "game/facilities/Building.h"
-#include "game/facilities/ServeTrigger.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 
 using namespace engine;

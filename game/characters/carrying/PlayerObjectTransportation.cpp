@@ -6,9 +6,9 @@
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
-#include "game/facilities/Building.h"
 #include "game/facilities/FacilityManager.h"
-#include "game/facilities/ServeTrigger.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/ServeTrigger.h"
 #include "game/ui/widgets/CanvasSetCam.h"
 
 using namespace engine;
@@ -95,7 +95,7 @@ void PlayerObjectTransportation::SetAnimation(int count) {
 }
 
 void PlayerObjectTransportation::SetPhotoZoneTrigger(int count) {
-    const Ref<Building> photoZone = FacilityManager::Instance().FindBuilding(FacilityKeys::PhotoZone);
+    const Ref<Building> photoZone = FacilityManager::Instance().Find(FacilityKeys::PhotoZone);
     if (photoZone && photoZone->serveTrigger) photoZone->serveTrigger->Limit(count != 0);
 }
 

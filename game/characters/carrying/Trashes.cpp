@@ -5,9 +5,9 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/facilities/Attraction_Type4.h"
-#include "game/facilities/Chair.h"
-#include "game/facilities/SnackShopTable.h"
+#include "game/facilities/rides/Attraction_Type4.h"
+#include "game/facilities/rides/Chair.h"
+#include "game/facilities/shops/SnackShopTable.h"
 
 using namespace engine;
 

@@ -4,9 +4,9 @@
 #include "game/characters/player/Player.h"
 #include "game/core/save/StageData.h"
 #include "game/core/tables/TriggerKeys.h"
-#include "game/facilities/Attraction_Type2_Lift_anim.h"
-#include "game/facilities/Attraction_Type3.h"
-#include "game/facilities/Building.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/rides/Attraction_Type2_animcontroll.h"
+#include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 

@@ -6,8 +6,8 @@
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
-#include "game/facilities/Building.h"
 #include "game/facilities/FacilityManager.h"
+#include "game/facilities/hub/Building.h"
 #include "game/progression/tutorial/ProductionManager.h"
 
 using namespace engine;
@@ -45,7 +45,7 @@ int VisitorSpawner::_activeCapacity() { return FacilityManager::Instance().maxim
 std::string VisitorSpawner::DrawSkin(bool vip) const { return Dice().Pick(vip ? vipSkinData : normalSkinData); }
 
 void VisitorSpawner::StartSpawn() {
-    TickBooth = FacilityManager::Instance().FindBuilding(FacilityKeys::TicketOffice);
+    TickBooth = FacilityManager::Instance().Find(FacilityKeys::TicketOffice);
     if (!isSpawn) SpawnLoop();
 }
 

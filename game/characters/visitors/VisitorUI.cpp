@@ -7,11 +7,11 @@
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/save/StageData.h"
-#include "game/facilities/Building.h"
 #include "game/facilities/FacilityManager.h"
-#include "game/facilities/GoodsShop.h"
-#include "game/facilities/ServeTrigger.h"
-#include "game/facilities/SnackShopTable.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/progression/tutorial/ProductionManager.h"
 
 using namespace engine;

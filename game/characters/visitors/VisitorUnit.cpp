@@ -12,10 +12,11 @@
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/DataManager.h"
-#include "game/facilities/Building.h"
-#include "game/facilities/Facility.h"
 #include "game/facilities/FacilityManager.h"
-#include "game/facilities/ServeTrigger.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/hub/FacilityKinds.h"
+#include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/areas/AreaManager.h"
 
 using namespace engine;
@@ -27,9 +28,7 @@ namespace {
 constexpr float kArrivalDistance = 0.2f;
 constexpr float kTurnSeconds = 0.1f;
 
-bool IsGoodsShop(FacilityKeys key) { return key >= FacilityKeys::GoodsShop_01 && key <= FacilityKeys::GoodsShop_03; }
-
-Ref<Building> TicketOffice() { return FacilityManager::Instance().FindBuilding(FacilityKeys::TicketOffice); }
+Ref<Building> TicketOffice() { return FacilityManager::Instance().Find(FacilityKeys::TicketOffice); }
 
 int VisitBudget() {
     const int longStay = DataManager::user().SelectedStage == Stage::Stage5 ? 1 : 0;
@@ -123,8 +122,8 @@ void VisitorUnit::SetVisit() {
 bool VisitorUnit::CheckFacility(FacilityKeys key) {
     visit = key;
     if (prevVisit != FacilityKeys::TicketOffice && key == prevVisit) return false;
-    if (isEquip && IsGoodsShop(key)) return false;
-    const Ref<Building> hub = FacilityManager::Instance().FindBuilding(key);
+    if (isEquip && IsGoodsShopKey(key)) return false;
+    const Ref<Building> hub = FacilityManager::Instance().Find(key);
     if (!hub) return false;
     building = hub;
     if (std::ssize(hub->visitorList) >= hub->_maxWaitingVisitor || !hub->isAccommodate()) return false;

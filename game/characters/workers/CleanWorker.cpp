@@ -1,7 +1,7 @@
 #include "game/characters/workers/CleanWorker.h"
 
 #include "game/characters/carrying/Trashes.h"
-#include "game/facilities/TrashBox.h"
+#include "game/facilities/upkeep/TrashBox.h"
 
 using namespace engine;
 

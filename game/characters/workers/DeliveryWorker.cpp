@@ -2,11 +2,11 @@
 
 #include "engine/async/Wait.h"
 #include "game/characters/carrying/Trashes.h"
-#include "game/facilities/Building.h"
-#include "game/facilities/GoodsShop.h"
-#include "game/facilities/GoodsStorageTrigger.h"
-#include "game/facilities/StaffRoom.h"
 #include "game/facilities/WorkerManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/StaffRoom.h"
 
 using namespace engine;
 

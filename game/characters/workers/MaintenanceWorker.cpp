@@ -1,7 +1,7 @@
 #include "game/characters/workers/MaintenanceWorker.h"
 
 #include "engine/physics/Collider.h"
-#include "game/facilities/MaintenanceTrigger.h"
+#include "game/facilities/upkeep/MaintenanceTrigger.h"
 
 using namespace engine;
 

@@ -11,9 +11,9 @@
 #include "game/characters/workers/WorkerSet.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/save/DataManager.h"
-#include "game/facilities/TrashBox.h"
-#include "game/facilities/TrashManager.h"
 #include "game/facilities/WorkerManager.h"
+#include "game/facilities/upkeep/TrashBox.h"
+#include "game/facilities/upkeep/TrashManager.h"
 #include "game/ui/shop/UserSkinStat.h"
 
 using namespace engine;

@@ -2,11 +2,11 @@
 
 #include "engine/async/Wait.h"
 #include "game/characters/carrying/Trashes.h"
-#include "game/facilities/Building.h"
 #include "game/facilities/FacilityManager.h"
-#include "game/facilities/SnackShop.h"
-#include "game/facilities/SnackShopTable.h"
-#include "game/facilities/TrashBox.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
+#include "game/facilities/upkeep/TrashBox.h"
 
 using namespace engine;
 
@@ -17,7 +17,7 @@ void ServeWorker::OnEnable() {
     _trashes = nullptr;
     // The pool makes its first instance before there is a park.
     const Ref<FacilityManager> park = FacilityManager::Existing();
-    const Ref<Building> hub = park ? park->FindBuilding(FacilityKeys::SnackShop) : nullptr;
+    const Ref<Building> hub = park ? park->Find(FacilityKeys::SnackShop) : nullptr;
     if (!hub) return;
     snackShop = hub->_snackShop;
     trashBox = NearestBin();
