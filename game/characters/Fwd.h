@@ -46,6 +46,7 @@ using PlayerAnimState = Component::Players::AnimState;
 using VisitorAnimState = Animation::Customer::AnimState;
 using WorkerAnimState = Component::Worker::AnimState;
 
+enum class IconType;
 enum class RideState;
 
 class CharacterModel;

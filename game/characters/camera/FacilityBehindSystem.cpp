@@ -23,7 +23,7 @@ void FacilityBehindSystem::OnStart() {
     if (!cameraMove) return;
     const auto& padsOnShow = TriggerManager::Instance()._triggerSaveData._savetriggerdata;
     for (const TriggerType step : {TriggerType::_Staff, TriggerType::_Lv1, TriggerType::_Lv2}) {
-        if (padsOnShow.contains(TriggerKeyOf(facility->facilityKey, step))) return OnClear();
+        if (padsOnShow.contains(TriggerKeyOf(facility->_FacilityKey, step))) return OnClear();
     }
 }
 
@@ -33,16 +33,16 @@ void FacilityBehindSystem::OnClear() {
 }
 
 void FacilityBehindSystem::ColSizeUp() {
-    const int level = facility->building->_buildingData->Level;
+    const int level = facility->_building->_buildingData->Level;
     if (!levelColSizes.empty() && level >= 0) col->size = levelColSizes.at(static_cast<std::size_t>(level));
 }
 
 Ref<Node> FacilityBehindSystem::GetModeling() const {
     constexpr int kLandmarkChild = 2;
-    const BuildingData& record = *facility->building->_buildingData;
+    const BuildingData& record = *facility->_building->_buildingData;
     if (record.Islocked()) return nullptr;
-    if (facility->facilityKey == FacilityKeys::MainPlace) return facility->GetNode().Child(kLandmarkChild).Child(0);
-    return facility->building->GetNode().Child(record.Level).Child(record.ModelingIndex);
+    if (facility->_FacilityKey == FacilityKeys::MainPlace) return facility->GetNode().Child(kLandmarkChild).Child(0);
+    return facility->_building->GetNode().Child(record.Level).Child(record.ModelingIndex);
 }
 
 void FacilityBehindSystem::FindMeshRenderers(const Node& root) {

@@ -12,7 +12,7 @@ namespace VELMODEV {
 
 void ZoomInOut::OnStart() {
     const Ref<ServeTrigger> pad = Sibling<ServeTrigger>();
-    isTicketOffice = pad && pad->building->_facilityKey == FacilityKeys::TicketOffice;
+    isTicketOffice = pad && pad->_building->_facilityKey == FacilityKeys::TicketOffice;
 }
 
 void ZoomInOut::StartZoom(bool isZoomIn, bool isButton) const {
