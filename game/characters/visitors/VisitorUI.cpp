@@ -43,7 +43,7 @@ bool IsSoldOut(const Building& hub) {
 
 bool KeepsPeopleWaiting(const Building& hub) {
     const bool unattended =
-        hub._buildingData && !hub._buildingData->HireStaff && hub.serveTrigger && !hub.serveTrigger->isTriggerCheck;
+        hub._buildingData && !hub._buildingData->HireStaff && hub.serveTrigger && !hub.serveTrigger->isTriggerCheck();
     return IsSoldOut(hub) || unattended || hub.isNeedClear || (hub._goodsShop && hub._goodsShop->IsGoodsShopEmpty());
 }
 

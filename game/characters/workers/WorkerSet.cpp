@@ -1,7 +1,7 @@
 #include "game/characters/workers/WorkerSet.h"
 
 #include "engine/core/EnumNames.h"
-#include "engine/storage/SaveGroup.h"
+#include "engine/storage/FileStore.h"
 #include "game/characters/workers/MoveWorker.h"
 #include "game/characters/workers/WorkerLevels.h"
 #include "game/core/pool/ObjectPool.h"
