@@ -59,14 +59,16 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
     void OnDisable() override { Stop(); }
+    void OnPause(bool appPaused) override;
 
     void Begin(Sound sound);
     void GiveVoice(Sound& sound) const;
-    void SetPaused(bool on);
+    void HoldVoices();
     Mix CurrentMix() const;
 
     std::vector<Sound> sounds;
     bool paused = false;
+    bool inBackground = false;
 };
 
 } // namespace engine

@@ -13,6 +13,7 @@ namespace engine {
 struct RunOptions {
     std::string dataFolder; ///< Where saves and preferences are kept.
     std::string assetFolder; ///< The shipped, read-only data.
+    std::string generatedFolder; ///< More of it, made by the build: the sounds.
     std::string appVersion = "1.0.0";
     bool developerBuild = false;
     std::uint64_t seed = 1;

@@ -33,12 +33,15 @@ private:
     friend class SaveGroup;
 
     void CommitGroup();
-    void ReplayJournal();
+    void Replace(const std::string& fullPath, const std::string& content, Durability durability);
+    void FinishJournal(Durability durability);
 
     std::string folder;
     /// What the open groups have written so far, by full path.
     std::map<std::string, std::string> grouped;
     int openGroups = 0;
+    /// Whether the disk may hold a journal. Nothing else is written until it has been carried out.
+    bool journalPending = true;
     Durability groupDurability = Durability::Process;
 };
 

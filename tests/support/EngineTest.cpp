@@ -10,6 +10,7 @@ using namespace engine;
 void EngineTest::SetUp() {
     options.dataFolder = dataFolder.Path();
     if (options.assetFolder.empty()) options.assetFolder = JUBILORA_ASSET_FOLDER;
+    options.generatedFolder = JUBILORA_GENERATED_FOLDER;
     Launch();
 }
 
