@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/async/Task.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 
 namespace VELMODEV {
@@ -19,6 +20,8 @@ public:
     static bool& IsReadyChangeScene();
     /// The boot loader's bar has run out.
     static bool& IsReadyMove();
+    /// Raised in the first playable frame of every stage.
+    static engine::Event<>& onStageReady();
 
     /// Starts loading the selected stage. If that fails, the run ends with a message.
     static void ChangeScene();

@@ -69,6 +69,8 @@ private:
     engine::Node& MakeInstance(const engine::Template& prefab);
     engine::Task AllReturnObjectPool();
     engine::Task FindAllPoolObj();
+    /// Takes an instance back in the middle of whatever it was doing: its flights, tweens and delayed return end.
+    void Reclaim(engine::Node& obj);
 
     std::map<std::type_index, std::any> componentPools;
     std::vector<const engine::Template*> prefabs;

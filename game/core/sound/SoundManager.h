@@ -30,7 +30,7 @@ public:
     static void Cancellation(const engine::CancelSource& source) { source.Cancel(); }
 
     /// Starts a track from its beginning.
-    static engine::Task PlayBGM(BGM bgm);
+    static void PlayBGM(BGM bgm);
     /// True mutes the music.
     static void BGMOnOff(bool isOn);
 

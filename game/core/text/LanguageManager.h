@@ -24,7 +24,7 @@ public:
     /// A row of the localisation table in the current language, as it stands. Raises an exception for no such row.
     static const std::string& GetLanguageData(int row);
     /// Cells can hold neither commas nor line breaks: turns '#' and "\n" into them, sparing the '#' of colour tags.
-    static std::string ColorAndCommaReplace(std::string_view text);
+    static std::string ColorAndCommaReplace(std::string_view cell);
     /// Lays a label out at once, so that whatever is sized by it fits its new text.
     static void ResizeTextContent(const engine::Component& label);
 };

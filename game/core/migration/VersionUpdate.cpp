@@ -1,0 +1,160 @@
+#include "game/core/migration/VersionUpdate.h"
+
+#include <algorithm>
+#include <array>
+
+#include "game/core/save/DataManager.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
+#include "game/core/text/Strings.h"
+
+using namespace engine;
+
+namespace VELMODEV {
+namespace {
+
+/// By the level that they lead to.
+constexpr std::array kWorkerPads{TriggerType::Worker_Unlock, TriggerType::Worker_Lv1, TriggerType::Worker_Lv2,
+                                 TriggerType::Worker_Lv3};
+
+std::optional<int> WorkerLevelOf(TriggerType kind) {
+    const auto pad = std::ranges::find(kWorkerPads, kind);
+    if (pad == kWorkerPads.end()) return std::nullopt;
+    return static_cast<int>(pad - kWorkerPads.begin());
+}
+
+bool Shows(const BuildingData& building, TriggerType kind) {
+    switch (kind) {
+        case TriggerType::_Unlock: return building.Level >= 0;
+        case TriggerType::_Lv1: return building.Level >= 1;
+        case TriggerType::_Lv2: return building.Level >= 2;
+        case TriggerType::_Staff: return building.HireStaff;
+        default: return false;
+    }
+}
+
+bool Shows(const WorkerData& worker, TriggerType kind) {
+    const auto level = WorkerLevelOf(kind);
+    return level && (*level == 0 ? worker.HireWorker : worker.SpeedLevel >= *level);
+}
+
+} // namespace
+
+VersionUpdate::VersionUpdate(Stage stage, const TriggerSaveData& saved)
+    : stage(stage),
+      setting(GameInfo::StageSettingInfo().at(stage)),
+      record(DataManager::stageDataDic().at(stage)),
+      stars(DataManager::user().stageStarData.at(stage)) {
+    if (saved._savetriggerdata.contains(kEndTriggerKey)) {
+        MarkPaid(kEndTriggerKey);
+        return;
+    }
+    for (const auto& [waiting, keys] : saved._remainingtriggerkeydata) {
+        for (const std::string& key : keys) MarkPaid(key);
+    }
+    for (const auto& [area, state] : saved._areatriggerdata) MarkPaid(area);
+    for (const auto& [shown, price] : saved._savetriggerdata) {
+        if (!setting.TriggerInfo.contains(shown)) continue;
+        for (const std::string& needed : setting.TriggerInfo.at(shown).needkey) {
+            if (RecordsShowPaid(needed)) MarkPaid(needed);
+        }
+    }
+}
+
+void VersionUpdate::Apply() {
+    stars.StarPoint = 0;
+    stars.StarLevel = 1;
+    for (const auto& [key, pad] : setting.TriggerInfo) TakeRow(pad);
+    for (const Area area : kAreas) OfferArea(area);
+    pads.Write(stage);
+    DataManager::SaveStage_Data(stage);
+}
+
+void VersionUpdate::MarkPaid(const std::string& key) {
+    if (!setting.TriggerInfo.contains(key) || !paid.insert(key).second) return;
+    for (const std::string& needed : setting.TriggerInfo.at(key).needkey) MarkPaid(needed);
+}
+
+bool VersionUpdate::RecordsShowPaid(const std::string& key) {
+    const TriggerKeyParts parts = ReadTriggerKey(key);
+    if (parts.facility) return Shows(record.buildingDatas[*parts.facility], parts.kind);
+    const WorkerData* worker = WorkerOf(key);
+    return worker && Shows(*worker, parts.kind);
+}
+
+WorkerData* VersionUpdate::WorkerOf(const std::string& key) {
+    const auto slot = ReadTriggerKey(key).worker;
+    return slot && record.workerDatas.contains(*slot) ? &record.workerDatas.at(*slot) : nullptr;
+}
+
+void VersionUpdate::TakeRow(const TriggerInfoData& pad) {
+    const std::string& key = pad.triggerKeys;
+    const bool isPaid = paid.contains(key);
+    if (isPaid) GainStars(pad.exp);
+    if (text::Contains(key, "Area")) {
+        if (isPaid) pads.OpenArea(key);
+        return;
+    }
+
+    std::vector<std::string> met = pad.needkey;
+    std::erase_if(met, [this](const std::string& needed) { return !paid.contains(needed); });
+    if (isPaid) {
+        TakePaidPad(pad);
+    } else if (met.size() == pad.needkey.size()) {
+        TakeOpenPad(pad);
+    } else if (!met.empty()) {
+        pads._remainingtriggerkeydata[key] = met;
+    }
+}
+
+void VersionUpdate::TakeOpenPad(const TriggerInfoData& pad) {
+    const std::string& key = pad.triggerKeys;
+    const TriggerKeyParts parts = ReadTriggerKey(key);
+    pads._savetriggerdata[key] = pad.cost;
+    if (text::Contains(key, kEndTriggerKey)) {
+        const int lastThreshold = setting.LevelInfo.at(std::max(setting.MaxLevel - 1, 1)).MaxStarPoint;
+        stars = {.LevelMax = true, .StarLevel = setting.MaxLevel, .StarPoint = lastThreshold};
+    } else if (parts.facility) {
+        if (!text::Contains(key, "_Lv")) record.buildingDatas[*parts.facility].HireStaff = false;
+    } else if (WorkerData* worker = WorkerOf(key)) {
+        worker->HireWorker = std::ranges::any_of(
+            kWorkerPads, [&](TriggerType kind) { return paid.contains(TriggerKeyOf(*parts.worker, kind)); });
+        if (!worker->HireWorker) worker->SpeedLevel = worker->PowerLevel = 0;
+    }
+}
+
+void VersionUpdate::TakePaidPad(const TriggerInfoData& pad) {
+    const std::string& key = pad.triggerKeys;
+    const TriggerKeyParts parts = ReadTriggerKey(key);
+    const auto workerLevel = WorkerLevelOf(parts.kind);
+    if (key == kEndTriggerKey) {
+        pads._savetriggerdata[key] = 0;
+    } else if (parts.facility) {
+        record.buildingDatas[*parts.facility].HireStaff =
+            parts.facility == FacilityKeys::TicketOffice
+                ? paid.contains(TriggerKeyOf(FacilityKeys::TicketOffice, TriggerType::_Staff))
+                : parts.facility != FacilityKeys::PhotoZone;
+    } else if (WorkerData* worker = WorkerOf(key); worker && workerLevel) {
+        if (workerLevel == 0) worker->HireWorker = true;
+        worker->SpeedLevel = worker->PowerLevel = *workerLevel;
+    }
+}
+
+void VersionUpdate::GainStars(int points) {
+    stars.StarPoint += points;
+    if (stars.StarLevel < setting.MaxLevel && stars.StarPoint >= setting.LevelInfo.at(stars.StarLevel).MaxStarPoint) {
+        ++stars.StarLevel;
+    }
+}
+
+void VersionUpdate::OfferArea(Area area) {
+    const std::string key = NameOf(area);
+    if (paid.contains(key) || !setting.TriggerInfo.contains(key)) return;
+    int opensAt = 1;
+    while (opensAt < setting.MaxLevel && setting.LevelInfo.at(opensAt).Triggerkey != key) ++opensAt;
+    if (opensAt > 1 && stars.StarPoint >= setting.LevelInfo.at(opensAt - 1).MaxStarPoint) {
+        pads._savetriggerdata.try_emplace(key, setting.TriggerInfo.at(key).cost);
+    }
+}
+
+} // namespace VELMODEV

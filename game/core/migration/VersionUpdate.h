@@ -1,0 +1,42 @@
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/core/save/StageData.h"
+#include "game/core/save/User.h"
+#include "game/progression/pads/TriggerSaveData.h"
+
+namespace VELMODEV {
+
+/// Works out from a stage's pad save which pads have been paid, and derives the stage's pads, stars, staff and workers
+/// from them afresh under the current tables. Pads that were partly paid go back to their full price.
+class VersionUpdate {
+public:
+    VersionUpdate(Stage stage, const TriggerSaveData& saved);
+
+    /// Saves the stage and its pads; the stars are left for the next save of the user.
+    void Apply();
+
+private:
+    /// Marks a pad and everything that it needed.
+    void MarkPaid(const std::string& key);
+    bool RecordsShowPaid(const std::string& key);
+    WorkerData* WorkerOf(const std::string& key);
+
+    void TakeRow(const TriggerInfoData& pad);
+    void TakeOpenPad(const TriggerInfoData& pad);
+    void TakePaidPad(const TriggerInfoData& pad);
+    void GainStars(int points);
+    void OfferArea(Area area);
+
+    Stage stage;
+    const StageSettingData& setting;
+    StageData& record;
+    User::StageStarData& stars;
+    std::set<std::string> paid;
+    TriggerSaveData pads;
+};
+
+} // namespace VELMODEV

@@ -1,0 +1,97 @@
+#include "game/core/save/RangeChecks.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/tables/GameInfo.h"
+
+using namespace engine;
+
+namespace VELMODEV {
+namespace {
+
+/// Far above anything that play can reach, and far enough below the largest int to be added to.
+constexpr int kLargestCount = 1'000'000'000;
+
+template <class T>
+void Limit(T& value, T lowest, T highest, std::string_view what) {
+    const T limited = std::clamp(value, lowest, std::max(lowest, highest));
+    if (limited == value) return;
+    using Shown = std::conditional_t<std::is_enum_v<T>, int, T>;
+    LogWarning("The saved {} was {}, which is out of range; it is now {}.", what, static_cast<Shown>(value),
+               static_cast<Shown>(limited));
+    value = limited;
+}
+
+template <class List>
+int LastIndexOf(const List& list) {
+    return static_cast<int>(list.size()) - 1;
+}
+
+void CheckSkins(User& user) {
+    const auto& rows = GameInfo::skinPackageDatas();
+    auto& skins = user.userHasSkinList;
+    if (skins.size() > rows.size()) {
+        LogWarning("{} saved skins no longer exist.", skins.size() - rows.size());
+        skins.resize(rows.size());
+    }
+    for (std::size_t id = 0; id < skins.size(); ++id) {
+        skins[id].keyCode = rows.at(static_cast<int>(id)).num;
+        Limit(skins[id].currentVideoCount, 0, kLargestCount, "video count");
+    }
+    Limit(user.currentSkinNum, 0, LastIndexOf(rows), "skin");
+}
+
+void CheckBuilding(BuildingData& building, FacilityKeys key, const StageSettingData& setting) {
+    const auto row = setting.FacilityInfo.find(key);
+    const int topLevel = row == setting.FacilityInfo.end() ? BuildingData::kTopLevel : row->second.maxLevel;
+    Limit(building.Level, -1, std::min(topLevel, BuildingData::kTopLevel), "facility level");
+    Limit(building.ModelingIndex, 0, BuildingData::kVariantCount - 1, "facility variant");
+}
+
+void CheckWorker(WorkerData& worker, WorkerSlot slot) {
+    // A record is made with no type; its slot fills that in.
+    if (worker.workType != WorkType::None) {
+        Limit(worker.workType, slot.workType, slot.workType, "worker type");
+        Limit(worker.workCount, slot.workCount, slot.workCount, "worker number");
+    }
+    const auto& rows = GameInfo::WorkerUpgradeInfo();
+    const auto row = rows.find(IntOf(slot.workType) - IntOf(WorkType::Clean));
+    if (row == rows.end()) return;
+    Limit(worker.SpeedLevel, 0, LastIndexOf(row->second.speedValue), "worker speed level");
+    Limit(worker.PowerLevel, 0, LastIndexOf(row->second.powerValue), "worker power level");
+}
+
+} // namespace
+
+void BringIntoRange(User& user) {
+    Limit(user.progressStage, Stage::Stage1, Stage::End, "furthest stage");
+    Limit(user.SelectedStage, kStages.front(), kStages.back(), "stage");
+    CheckSkins(user);
+
+    user.stageStarData.erase(Stage::End);
+    user.stageStarData.erase(Stage::Stage8);
+    for (auto entry = user.stageStarData.begin(); entry != user.stageStarData.end(); ++entry) {
+        Limit(entry.value().StarLevel, 1, GameInfo::StageSettingInfo().at(entry.key()).MaxLevel, "star level");
+        Limit(entry.value().StarPoint, 0, kLargestCount, "star points");
+    }
+}
+
+void BringIntoRange(TutorialData& tutorial) {
+    Limit(tutorial.TutorialCount, 0, IntOf(TutorialOrder::TutorialEnd), "tutorial step");
+}
+
+void BringIntoRange(StageData& record, Stage stage) {
+    const StageSettingData& setting = GameInfo::StageSettingInfo().at(stage);
+    for (auto entry = record.buildingDatas.begin(); entry != record.buildingDatas.end(); ++entry) {
+        CheckBuilding(entry.value(), entry.key(), setting);
+    }
+    for (auto entry = record.workerDatas.begin(); entry != record.workerDatas.end(); ++entry) {
+        CheckWorker(entry.value(), entry.key());
+    }
+    Limit(record.upgradeOfficeData.Power, 0, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Power), "office power level");
+    Limit(record.upgradeOfficeData.Speed, 0, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Speed), "office speed level");
+}
+
+} // namespace VELMODEV
