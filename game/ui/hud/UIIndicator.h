@@ -8,6 +8,7 @@
 #include "engine/async/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Fwd.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/core/Singleton.h"
 #include "game/progression/Fwd.h"
