@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "game/core/migration/TriggerKeyParts.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
 #include "game/core/text/Strings.h"
-#include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/TriggerSaveData.h"
 
 using namespace engine;
@@ -33,7 +32,7 @@ void Datacorrect::Walk(const std::string& key) {
     if (EndsTheWalk(key) || !setting.TriggerInfo.contains(key)) return;
     const TriggerInfoData& pad = setting.TriggerInfo.at(key);
     if (processedKeys.insert(key).second) starPoint += pad.exp;
-    if (key == PadKey(FacilityKeys::Playground01, TriggerType::_Unlock)) {
+    if (key == TriggerKeyOf(FacilityKeys::Playground01, TriggerType::_Unlock)) {
         record.buildingDatas[FacilityKeys::Playground01].HireStaff = true;
     }
     for (const std::string& needed : pad.needkey) {
@@ -44,7 +43,7 @@ void Datacorrect::Walk(const std::string& key) {
 }
 
 bool Datacorrect::EndsTheWalk(const std::string& key) const {
-    if (key == kFirstPadKey) return true;
+    if (key == TriggerKeyOf(FacilityKeys::TicketOffice, TriggerType::_Unlock)) return true;
     if (stage == Stage::Stage1 && text::Contains(key, "RentalTrashWorker01_WorkerUnlock")) return false;
     return text::Contains(key, "Worker");
 }

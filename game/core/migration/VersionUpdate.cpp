@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 
-#include "game/core/migration/TriggerKeyParts.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
 #include "game/core/text/Strings.h"
-#include "game/progression/pads/PadKeys.h"
 
 using namespace engine;
 
@@ -46,8 +45,8 @@ VersionUpdate::VersionUpdate(Stage stage, const TriggerSaveData& saved)
       setting(GameInfo::StageSettingInfo().at(stage)),
       record(DataManager::stageDataDic().at(stage)),
       stars(DataManager::user().stageStarData.at(stage)) {
-    if (saved._savetriggerdata.contains(kEndPadKey)) {
-        MarkPaid(kEndPadKey);
+    if (saved._savetriggerdata.contains(kEndTriggerKey)) {
+        MarkPaid(kEndTriggerKey);
         return;
     }
     for (const auto& [waiting, keys] : saved._remainingtriggerkeydata) {
@@ -112,15 +111,14 @@ void VersionUpdate::TakeOpenPad(const TriggerInfoData& pad) {
     const std::string& key = pad.triggerKeys;
     const TriggerKeyParts parts = ReadTriggerKey(key);
     pads._savetriggerdata[key] = pad.cost;
-    if (text::Contains(key, kEndPadKey)) {
+    if (text::Contains(key, kEndTriggerKey)) {
         const int lastThreshold = setting.LevelInfo.at(std::max(setting.MaxLevel - 1, 1)).MaxStarPoint;
         stars = {.LevelMax = true, .StarLevel = setting.MaxLevel, .StarPoint = lastThreshold};
     } else if (parts.facility) {
         if (!text::Contains(key, "_Lv")) record.buildingDatas[*parts.facility].HireStaff = false;
     } else if (WorkerData* worker = WorkerOf(key)) {
-        worker->HireWorker = std::ranges::any_of(kWorkerPads, [&](TriggerType kind) {
-            return paid.contains(PadKey(parts.worker->workType, parts.worker->workCount, kind));
-        });
+        worker->HireWorker = std::ranges::any_of(
+            kWorkerPads, [&](TriggerType kind) { return paid.contains(TriggerKeyOf(*parts.worker, kind)); });
         if (!worker->HireWorker) worker->SpeedLevel = worker->PowerLevel = 0;
     }
 }
@@ -129,12 +127,12 @@ void VersionUpdate::TakePaidPad(const TriggerInfoData& pad) {
     const std::string& key = pad.triggerKeys;
     const TriggerKeyParts parts = ReadTriggerKey(key);
     const auto workerLevel = WorkerLevelOf(parts.kind);
-    if (key == kEndPadKey) {
+    if (key == kEndTriggerKey) {
         pads._savetriggerdata[key] = 0;
     } else if (parts.facility) {
         record.buildingDatas[*parts.facility].HireStaff =
             parts.facility == FacilityKeys::TicketOffice
-                ? paid.contains(PadKey(FacilityKeys::TicketOffice, TriggerType::_Staff))
+                ? paid.contains(TriggerKeyOf(FacilityKeys::TicketOffice, TriggerType::_Staff))
                 : parts.facility != FacilityKeys::PhotoZone;
     } else if (WorkerData* worker = WorkerOf(key); worker && workerLevel) {
         if (workerLevel == 0) worker->HireWorker = true;

@@ -1,4 +1,6 @@
-#include "game/core/migration/TriggerKeyParts.h"
+#include "game/core/tables/TriggerKeys.h"
+
+#include <fmt/core.h>
 
 #include "game/core/text/Strings.h"
 
@@ -20,6 +22,12 @@ std::optional<WorkerSlot> SlotNamed(const std::string& name) {
 TriggerType KindNamed(const std::string& name) { return EnumNamed<TriggerType>(name).value_or(TriggerType::None); }
 
 } // namespace
+
+std::string TriggerKeyOf(FacilityKeys facility, TriggerType kind) { return NameOf(facility) + NameOf(kind); }
+
+std::string TriggerKeyOf(WorkerSlot slot, TriggerType kind) {
+    return fmt::format("{}0{}{}", NameOf(slot.workType), IntOf(slot.workCount) + 1, NameOf(kind));
+}
 
 TriggerKeyParts ReadTriggerKey(const std::string& key) {
     const std::vector<std::string> parts = text::Split(key, "_");
