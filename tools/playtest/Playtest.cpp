@@ -1,0 +1,97 @@
+#include "tools/playtest/Playtest.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Renderer.h"
+#include "launcher/CommandLine.h"
+#include "launcher/Launcher.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/Graphics.h"
+#include "platform/headless/HeadlessDevice.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Overview.h"
+#include "tools/playtest/StuckWalkers.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+class Stopwatch {
+public:
+    double Milliseconds() const { return std::chrono::duration<double, std::milli>(WallClock::now() - start).count(); }
+
+private:
+    using WallClock = std::chrono::steady_clock;
+
+    WallClock::time_point start = WallClock::now();
+};
+
+std::unique_ptr<PlaytestPlayer> MakePlayer(const Plan& plan) {
+    if (plan.player == "monkey") return std::make_unique<Monkey>(plan.run.seed);
+    if (plan.player == "idle") return std::make_unique<Idler>();
+    throw std::invalid_argument("There is no player called " + plan.player);
+}
+
+void RunFrame(const Plan& plan, Report& report) {
+    const Stopwatch frame;
+    Runtime::Current().Step(1 / plan.framesPerSecond);
+    report.steps.Add(frame.Milliseconds());
+    if (!plan.render) return;
+
+    DrawAndPresent();
+    report.frames.Add(frame.Milliseconds());
+    report.drawCallsMax = std::max(report.drawCallsMax, PerRun<Renderer>().Counts().drawCalls);
+    report.trianglesMax = std::max(report.trianglesMax, PerRun<Renderer>().Counts().triangles);
+}
+
+void SaveLastPictures(const Plan& plan) {
+    if (!plan.shotFile.empty()) SaveScreenshot(plan.shotFile);
+    if (!plan.overviewFile.empty()) Use<ImageCodec>().SavePng(CaptureOverview(), plan.overviewFile);
+}
+
+} // namespace
+
+Report Play(const Plan& plan) {
+    constexpr int kFramesBetweenLooks = 10;
+    const Stopwatch wall;
+    const platform::DataFolderLock lock(plan.run.dataFolder);
+    Runtime runtime(plan.run);
+    launcher::EchoLog(true);
+    const auto device = std::make_shared<platform::HeadlessDevice>();
+    device->screenSize = plan.size;
+    Provide<Device>(device);
+    if (plan.render || !(plan.shotFile + plan.shotFolder + plan.overviewFile).empty())
+        platform::ProvideOffscreenGraphics();
+    launcher::Boot();
+
+    Report report;
+    StuckWalkers walkers;
+    const std::unique_ptr<PlaytestPlayer> player = MakePlayer(plan);
+    const auto timeIsUp = [&plan] { return plan.seconds && RealTime() >= *plan.seconds; };
+    while (!report.reached && !timeIsUp() && !runtime.QuitRequested()) {
+        player->Act(1 / plan.framesPerSecond);
+        device->AdvanceCalendar(1 / plan.framesPerSecond);
+        RunFrame(plan, report);
+        if (FrameCount() % kFramesBetweenLooks == 0) walkers.Look();
+    }
+
+    report.stateHash = HashOfRun();
+    Guarded([&plan] { SaveLastPictures(plan); });
+    if (const auto& quit = runtime.QuitRequested(); !quit) {
+        runtime.SetPaused(true);
+    } else if (quit->exitCode != 0) {
+        LogError("The game gave up: {}", quit->message);
+    }
+    report.gameSeconds = RealTime();
+    report.wallSeconds = wall.Milliseconds() / 1000;
+    report.errors = PerRun<Logbook>().errorCount;
+    report.stuck += walkers.Count();
+    return report;
+}
+
+} // namespace playtest

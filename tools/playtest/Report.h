@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace playtest {
+
+/// Durations to the microsecond, in memory that does not grow with the length of the run.
+class Timings {
+public:
+    void Add(double milliseconds);
+    bool Empty() const { return count == 0; }
+    /// In milliseconds; `fraction` is 0.5 for the median.
+    double Percentile(double fraction) const;
+
+private:
+    std::map<std::int64_t, std::int64_t> byMicroseconds;
+    std::int64_t count = 0;
+};
+
+/// The last line of a playtest's output.
+struct Report {
+    bool reached = false;
+    int stage = 0;
+    int starLevel = 0;
+    int padsPaid = 0;
+    double gameSeconds = 0;
+    double wallSeconds = 0;
+    double longestWaitSeconds = 0;
+    int errors = 0;
+    int stuck = 0;
+    int visitorsPeak = 0;
+    std::uint64_t stateHash = 0;
+    Timings steps;
+    /// Step and drawing together; empty without --render.
+    Timings frames;
+    int drawCallsMax = 0;
+    int trianglesMax = 0;
+
+    std::string ToJson() const;
+};
+
+/// A digest of the current run: every node's name, state and pose, and the state of the dice.
+std::uint64_t HashOfRun();
+
+} // namespace playtest
