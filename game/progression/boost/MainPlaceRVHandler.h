@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <boost/describe/enum.hpp>
@@ -15,7 +16,7 @@ namespace VELMODEV {
 /// own; it answers one per stay on the pad.
 class MainPlaceRVHandler : public engine::Component {
 public:
-    /// The buttons' nodes bear these names and lie on the "UI" layer.
+    /// The buttons' nodes bear these names, and block the pointer.
     enum class ButtonType { ADBTN, PassTicketBTN };
     BOOST_DESCRIBE_NESTED_ENUM(ButtonType, ADBTN, PassTicketBTN)
 
@@ -27,8 +28,8 @@ public:
     bool isClicked = false;
     std::string RVItemName = "MainPlace";
 
-    static engine::Layer uiLayer() { return engine::LayerNamed("UI"); }
-
+    /// The button that a press at this point would reach.
+    std::optional<ButtonType> ButtonAt(engine::Vec2 screenPoint) const;
     void RayCastOnOff(bool isOn);
     void OnClickBuffButton();
     void OnClickPassticketButton();

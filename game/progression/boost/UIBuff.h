@@ -22,9 +22,9 @@ public:
     engine::Ref<engine::ui::Label> X2Text;
     engine::Ref<engine::ui::Label> coolDownText;
     /// The row of the rewarded-item table, which outlives every widget.
-    RvItemSettingData* data = nullptr;
+    const RvItemSettingData* data = nullptr;
 
-    void Init(RvItemSettingData& row);
+    void Init(const RvItemSettingData& row);
     /// Ends the countdown early, and has the HUD remove the widget.
     void StopBuff();
     /// Minutes and seconds, as in "01:05".

@@ -53,7 +53,7 @@ public:
     std::function<void()> ShowAction();
 
     /// Whether the saved game holds what this pad sells.
-    virtual bool IsBought() const { return false; }
+    virtual bool IsBought() const;
 
 protected:
     void RemoveArrow() const;

@@ -8,7 +8,6 @@ namespace VELMODEV::Component::Trigger {
 class UnlockMoneyTrigger : public MoneyTrigger {
 public:
     bool IsLocked() const { return !IsBought(); }
-    bool IsBought() const override;
 
 private:
     void Deliver() override;
@@ -19,7 +18,6 @@ class UpgradeMoneyTrigger : public MoneyTrigger {
 public:
     /// The upgrade is complete.
     void EventOn() { NotifySuccessors(); }
-    bool IsBought() const override;
 
 private:
     void Deliver() override;
@@ -27,10 +25,6 @@ private:
 
 /// Hires its facility's staff member.
 class StaffTrigger : public MoneyTrigger {
-public:
-    bool IsBought() const override;
-
-private:
     void Deliver() override;
 };
 

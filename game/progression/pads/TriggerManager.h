@@ -48,6 +48,7 @@ public:
 
 private:
     void Trigger_Init();
+    void DropUnknownPads();
     void BeginFirstVisit();
     void RebuildFromRecords();
     void ADSetting();
@@ -61,6 +62,9 @@ private:
     void WhenPaid(const std::string& key, std::function<void()> action);
     /// Runs the action now if the facility has had that step, else when the step's pad is paid.
     void OnceBought(FacilityKeys facility, TriggerType step, std::function<void()> action);
+
+    /// Whose pad file has been read. Travel changes the selected stage while this scene is still there.
+    std::optional<Stage> loadedStage;
 };
 
 } // namespace VELMODEV::Qorn

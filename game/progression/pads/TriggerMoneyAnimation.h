@@ -18,7 +18,6 @@ public:
     TriggerMoneyAnimation(MoneyTrigger& pad, engine::Ref<engine::ui::Image> gauge,
                           engine::Ref<engine::BoxCollider> collider, int remainingPrice,
                           engine::Ref<engine::ui::Label> label);
-    ~TriggerMoneyAnimation() override;
 
     float _currentprise = 0;
     int _settingprise = 0;
@@ -43,6 +42,7 @@ public:
     void StartMoneyAnimation();
 
 private:
+    void ScaleTo(float scale);
     void StartPaying();
     void TickHaptics();
     void Transfer();
@@ -63,6 +63,7 @@ private:
     /// Present while the sound and the coins run.
     std::optional<engine::CancelSource> _cancelSFX;
     float vibrationTimer = 0;
+    engine::tween::Tween scaling;
 };
 
 } // namespace VELMODEV::Component::Trigger

@@ -47,8 +47,8 @@ private:
     void GiveReward();
 
     std::function<void()> buttonAction;
-    RVItemType rvItemType = RVItemType::None;
-    RideState rideType = RideState::None;
+    /// What the ad report calls the reward.
+    std::string reportName;
     int passticketCost = 0;
     bool closing = false;
 };

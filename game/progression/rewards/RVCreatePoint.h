@@ -30,6 +30,7 @@ public:
     RVItem& SetRV(RVItemType a, int rvID);
     void ReturnRvItemToPool(const engine::Ref<RVItem>& prevRV);
 
+    engine::Vec3 PointAt(int index) const;
     /// Reserves the free point nearest to the player; 0, unreserved, when none is free.
     int GetClosestPoint();
     /// Reserves any free point but the first; 0, unreserved, when there is none.

@@ -1,16 +1,20 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/async/Task.h"
-#include "engine/render/Material.h"
 #include "engine/scene/Node.h"
+#include "game/characters/AnimStates.h"
 #include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/progression/Fwd.h"
 
 namespace VELMODEV {
+
+// The models of a pickup. Each is named like its row in the table of rewarded items.
+BOOST_DEFINE_ENUM_CLASS(MoneyState, Money, Money2);
+/// By stage.
+BOOST_DEFINE_ENUM_CLASS(DollState, Mascot1, Mascot2, Mascot3, Mascot4, Mascot5, Mascot6, Mascot7);
 
 /// A pickup in the park that offers money, a vehicle or a mascot's dance to a player who stops on it.
 class RVItem : public engine::Component {
@@ -19,12 +23,10 @@ public:
     MoneyState moneyState = MoneyState::Money;
     DollState mascotState = DollState::Mascot1;
     RVItemType rvItemType = RVItemType::None;
-    /// Their children are the models, in the order of the three states above.
+    /// Their children are the models, in the order of the three states above. A money model has a child per stage.
     engine::Ref<engine::Node> rideModelingParent;
     engine::Ref<engine::Node> moneyModelingParent;
     engine::Ref<engine::Node> dollStaffModelingParent;
-    /// By stage, for the renderer on a money model's own node.
-    std::vector<engine::Material> stageDollar;
     /// The index of the pickup point that it occupies.
     int getRandomNum = 0;
     /// It is being paid for, or has been.
@@ -41,12 +43,14 @@ public:
     void ReturnObject();
     /// The name of the model shown for a kind, which is also that of its table row.
     std::string GetState(RVItemType type) const;
+    /// What a money pickup's share is taken of: the dearest thing that the player is saving for.
+    static int MoneyBase();
 
 private:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    RvItemSettingData& Row() const;
+    const RvItemSettingData& Row() const;
     engine::Task GiveMoney(int money);
     void GiveRide();
     void GiveMascot();

@@ -11,7 +11,7 @@
 // The two ways to pay for a reward: watching a video, or pass tickets.
 namespace VELMODEV::RewardOffer {
 
-using Placement = Tamberlo::Ads::ERewardedPlacement;
+using Placement = Tamberlo::ERewardedPlacement;
 
 /// Shows a rewarded video and tells `done` whether it was watched to the end, unless `owner` is gone by then. When no
 /// video is ready, a toast says so and `done` hears false at once. `detail` is added to the placement in reports.

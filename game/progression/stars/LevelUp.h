@@ -10,15 +10,17 @@ namespace VELMODEV::Qorn {
 /// The popup of a new star level. The plain reward is in the wallet before it opens; tickets or a video triple it.
 class LevelUp : public engine::Component {
 public:
+    /// The part that pops in.
+    engine::Ref<engine::Node> popup;
     engine::Ref<engine::Node> _countinueButton;
     engine::Ref<engine::Node> _adsButton;
+    engine::Ref<engine::Node> passTicketButton;
     engine::Ref<engine::ui::Label> _level_txt;
     engine::Ref<engine::ui::Label> _reword_txt;
     engine::Ref<engine::ui::Label> passTicketText;
     engine::Ref<engine::ui::Label> _continueText;
     engine::Ref<engine::ui::Image> nextAttractionImg;
     engine::Ref<engine::ui::Image> moneyimg;
-    /// On the ticket button's own node.
     engine::Ref<engine::ui::Image> passTicketBTNImg;
     engine::Ref<engine::ui::Image> passTicketIconImg;
     engine::Ref<engine::Node> RewardTextObject;

@@ -51,8 +51,8 @@ private:
     engine::Routine DrainGauge();
     bool IsLevelDue() const;
 
-    /// Flights whose first star has yet to reach the gauge.
-    int flightsUnderWay = 0;
+    /// The game time at which the first star of the latest flight reaches the gauge.
+    double starsArriveAt = 0;
     bool newPoints = false;
     engine::Routine animation;
 };

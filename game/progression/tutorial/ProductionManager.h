@@ -10,6 +10,7 @@
 #include "game/characters/Fwd.h"
 #include "game/core/Enums.h"
 #include "game/core/Singleton.h"
+#include "game/facilities/Fwd.h"
 #include "game/progression/Fwd.h"
 #include "game/ui/Fwd.h"
 
@@ -20,6 +21,8 @@ namespace VELMODEV {
 class ProductionManager : public Singleton<ProductionManager> {
 public:
     using PadAction = std::function<void()>;
+    /// The request of a tutorial step that ends when the next pad opens.
+    static constexpr int kNothingToCount = -1;
 
     /// Developer switch: productions skip their camera work.
     bool cheat = false;
@@ -52,7 +55,7 @@ public:
     void TutorialSkipBtn();
     void SaveTutorial() const;
 
-    /// Presents a pad or a tutorial step. With a `needNum` other than -1, a tutorial step ends after that many events.
+    /// Presents a pad or a tutorial step. A counted step ends after `needNum` events.
     /// The last argument is the pause before the camera leaves, in milliseconds.
     engine::Task Production(PadAction TriggerAction, engine::Ref<engine::Node> TriggerTransform, bool isOnlyArrow,
                             std::optional<std::string> text, float Camera_arrivedwaitTime, float Camera_moveTime,
@@ -69,16 +72,19 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    /// Facilities that restore themselves at start already need the HUD's pieces.
+    int StartOrder() const override { return -1; }
     void OnDisable() override;
     void OnPause(bool paused) override;
 
-    engine::Task ProductionAwake();
+    static Building& BuildingOf(FacilityKeys key);
     void AdvanceStep();
     void StageStep();
     void BreakFirstRide();
     /// No other show owns the screen.
     bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }
-    engine::Task UntilCameraRests();
+    engine::Task EndStepAfter(TutorialOrder step, int events);
     void Guide(const std::string& text, engine::Node& target);
     void BeginShopTutorial();
     void EndShopTutorial();
@@ -94,7 +100,6 @@ private:
     /// Events counted towards the current step.
     int _currentNum = 0;
     engine::Ref<engine::ui::Label> _tutorialText;
-    engine::Ref<UI2DArrow> Arrow2DObj;
     engine::tween::Tween TutorialSequence;
     engine::tween::Tween ArrowSequence;
 };

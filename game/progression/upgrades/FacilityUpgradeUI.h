@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/Task.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "game/facilities/Fwd.h"
 #include "game/progression/upgrades/UISelector.h"
 
@@ -33,7 +33,7 @@ public:
 
     void UpdateContent(Facility& facility, int getexp);
     void EnableButtonsOn(bool turnOn);
-    engine::Routine EnableButtonsAfterDelay();
+    void EnableButtonsAfterDelay();
     void Dismiss();
     void UpgradeAction();
     static std::string Removenum(std::string str);
@@ -43,6 +43,7 @@ private:
     void OnDisable() override;
 
     UISelector _selector;
+    engine::tween::Tween pause;
 };
 
 } // namespace VELMODEV::Component::UI

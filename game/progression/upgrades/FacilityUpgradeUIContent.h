@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "game/core/Enums.h"
+#include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 #include "game/progression/upgrades/UISelector.h"
 
@@ -36,9 +37,8 @@ public:
     void Complete();
 
 private:
-    int NextLevel() const;
+    const BuildingData& Record() const;
     void LockChoice();
-    void ReleaseChoice();
 
     engine::Ref<Facility> _facility;
     engine::Ref<FacilityUpgradeUI> chooser;

@@ -22,11 +22,13 @@ public:
     engine::Ref<engine::ui::Label> adCostText;
     engine::Ref<engine::ui::Button> moneyUpgradeButton;
     engine::Ref<engine::ui::Button> adsUpgradeButton;
-    engine::Sprite _enableMoneyBg, _enableMoneyPushBg, _enableMoneyIcon;
-    engine::Sprite _disMoneyBg, _disMoneyPushBg, _disMoneyIcon;
-    engine::Sprite _enableAdBg, _enableAdPushBg, _enableAdIcon;
-    engine::Sprite _disAdBg, _disAdPushBg, _disAdIcon;
+    engine::Sprite _enableMoneyBg, _enableMoneyIcon;
+    engine::Sprite _disMoneyBg, _disMoneyIcon;
+    engine::Sprite _enableAdBg, _enableAdIcon;
+    engine::Sprite _disAdBg, _disAdIcon;
+    engine::Ref<engine::ui::Image> _moneyBg;
     engine::Ref<engine::ui::Image> _moneyIcon;
+    engine::Ref<engine::ui::Image> _adBg;
     engine::Ref<engine::ui::Image> _adIcon;
     /// A level cell that is reached, and one that is not.
     engine::Sprite onSprite, offSprite;

@@ -1,0 +1,40 @@
+#include "game/progression/boost/MainPlaceTriggerController.h"
+
+#include "engine/ui/Canvas.h"
+#include "game/characters/player/Player.h"
+#include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/MainPlaceRVHandler.h"
+
+namespace VELMODEV {
+
+using namespace engine;
+
+Node& MainPlaceTriggerController::canvasTransform() const { return rvCanvas->GetNode(); }
+
+void MainPlaceTriggerController::OnTriggerEnter(Collider& other) {
+    if (!Player::Owns(other) || AdBuff::Instance().IsBuffActive) return;
+    RVHandler->RayCastOnOff(true);
+    CanvasTurnOn(true);
+}
+
+void MainPlaceTriggerController::OnTriggerExit(Collider& other) {
+    if (!Player::Owns(other)) return;
+    RVHandler->RayCastOnOff(false);
+    CanvasTurnOn(false);
+}
+
+void MainPlaceTriggerController::CanvasTurnOn(bool turnOn) {
+    constexpr float kPopSeconds = 0.5f;
+
+    scaleTween.Kill();
+    if (turnOn) {
+        rvCanvas->SetEnabled(true);
+        canvasTransform().SetLocalScale(0);
+        scaleTween = tween::Scale(canvasTransform(), maxScale, kPopSeconds).SetEase(Ease::OutBounce);
+    } else {
+        scaleTween = tween::Scale(canvasTransform(), 0, kPopSeconds).SetEase(Ease::InBounce);
+        scaleTween.OnComplete([canvas = rvCanvas] { canvas->SetEnabled(false); });
+    }
+}
+
+} // namespace VELMODEV

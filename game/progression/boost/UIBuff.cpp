@@ -1,0 +1,91 @@
+#include "game/progression/boost/UIBuff.h"
+
+#include <fmt/core.h>
+
+#include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EnumNames.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/core/pool/ResourcesPoolingManager.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/tables/TableRows.h"
+#include "game/ui/hud/UIIndicator.h"
+
+namespace VELMODEV {
+
+using namespace engine;
+
+namespace {
+
+Sprite Named(const std::string& name) { return ResourcesPoolingManager::Instance().GetSprite(name); }
+
+Sprite Icon(const std::string& name) {
+    const auto& icons = UIIndicator::Instance().buffIconDic;
+    return icons.contains(name) ? icons.at(name) : Named(name);
+}
+
+} // namespace
+
+void UIBuff::Init(const RvItemSettingData& row) {
+    data = &row;
+    GetNode().SetLocalScale(1);
+    const bool plaza = row.rvType == RVItemType::MainPlaceRV;
+    const bool coolingDown = plaza && row.mainPlaceKey == MainPlaceRvList::CoolDown;
+    currentBuffTime = amountBuffTime = static_cast<float>(coolingDown ? row.PostUseRespawnTime : row.Duration);
+
+    if (plaza) {
+        SetMainPlaceRVUI(row.mainPlaceKey);
+    } else {
+        SetBasicTimerUI();
+    }
+    durationTimer = CountDown(coolingDown ? coolDownText : buffText);
+}
+
+Routine UIBuff::CountDown(Ref<ui::Label> label) {
+    while (currentBuffTime >= 0) {
+        buffFill->fillAmount = amountBuffTime > 0 ? currentBuffTime / amountBuffTime : 0;
+        currentBuffTime -= DeltaTime();
+        label->SetText(FormatTime(currentBuffTime));
+        co_await NextFrame();
+    }
+    UIIndicator::Instance().RemoveBuff(*data);
+}
+
+void UIBuff::StopBuff() {
+    durationTimer.Stop();
+    UIIndicator::Instance().RemoveBuff(*data);
+}
+
+std::string UIBuff::FormatTime(float timeInSeconds) {
+    const int seconds = std::max(0, Truncate(timeInSeconds));
+    return fmt::format("{:02}:{:02}", seconds / 60 % 60, seconds % 60);
+}
+
+void UIBuff::SetBasicTimerUI() {
+    const bool mascot = data->rvType == RVItemType::Mascot;
+    ShowParts(false, false);
+    buffFill->sprite = Named(mascot ? "UI_Mascot_Timer_Full" : "UI_Rv_Ride_Timer_Full");
+    buffImg->sprite = Icon(mascot ? data->icon.substr(0, data->icon.find('_')) + "_Image" : data->icon);
+}
+
+void UIBuff::SetMainPlaceRVUI(MainPlaceRvList key) {
+    const bool coolingDown = key == MainPlaceRvList::CoolDown;
+    ShowParts(coolingDown, !coolingDown);
+    buffFill->sprite = Named(coolingDown ? "Ui_Main_AD_Black" : "UI_Rv_Ride_Timer_Full-1");
+    if (coolingDown) return;
+    buffImg->sprite = Icon(fmt::format("{}_st{}", NameOf(key), IntOf(DataManager::user().SelectedStage) + 1));
+}
+
+void UIBuff::ShowParts(bool coolingDown, bool doubling) {
+    buffBg->GetNode().SetLocalScale(1);
+    buffFill->GetNode().SetLocalScale(1);
+    buffBg->sprite = Named(coolingDown ? "Ui_Main_AD" : "UI_Rv_Ride_Timer_black");
+    buffText->GetNode().SetActive(!coolingDown);
+    buffFrame->GetNode().SetActive(!coolingDown);
+    buffImg->GetNode().SetActive(!coolingDown);
+    coolDownText->GetNode().SetActive(coolingDown);
+    X2Text->GetNode().SetActive(doubling);
+}
+
+} // namespace VELMODEV

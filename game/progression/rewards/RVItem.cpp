@@ -1,0 +1,148 @@
+#include "game/progression/rewards/RVItem.h"
+
+#include <cmath>
+
+#include "engine/core/EnumNames.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "game/characters/carrying/ObjShaker.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/progression/areas/AreaManager.h"
+#include "game/progression/areas/AreaSet.h"
+#include "game/progression/areas/AreaUnlockTrigger.h"
+#include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/ConfirmUI.h"
+#include "game/progression/rewards/DancingMascotManager.h"
+#include "game/progression/rewards/Looks.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/ui/hud/UIIndicator.h"
+
+namespace VELMODEV {
+
+using namespace engine;
+
+void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int loopId) {
+    isClaimed = isOffered = isOne = false;
+    getRandomNum = randomNum;
+    rvManager = spawner;
+    rvID = loopId;
+    rvItemType = type;
+    for (const Ref<Node>& models : {rideModelingParent, moneyModelingParent, dollStaffModelingParent})
+        ShowOnlyChild(models, -1);
+    GetNode().SetRotation(kNoRotation);
+
+    switch (type) {
+        case RVItemType::Mascot:
+            mascotState = static_cast<DollState>(DataManager::user().SelectedStage);
+            ShowStageLook(dollStaffModelingParent);
+            UIIndicator::Instance().CreateBuff(NameOf(mascotState), MainPlaceRvList::None);
+            GetNode().FaceTowards(Camera::Main()->GetNode().Position());
+            break;
+        case RVItemType::Speed:
+            rideState =
+                static_cast<RideState>(Dice().Range(IntOf(RideState::KickScooter), IntOf(RideState::Broom) + 1));
+            ShowOnlyChild(rideModelingParent, IntOf(rideState) - IntOf(RideState::KickScooter));
+            break;
+        case RVItemType::Money:
+            moneyState = static_cast<MoneyState>(Dice().Range(0, 2));
+            ShowOnlyChild(moneyModelingParent, IntOf(moneyState));
+            ShowStageLook(moneyModelingParent->Child(IntOf(moneyState)));
+            break;
+        default: break;
+    }
+}
+
+std::string RVItem::GetState(RVItemType type) const {
+    switch (type) {
+        case RVItemType::Money: return NameOf(moneyState);
+        case RVItemType::Speed: return NameOf(rideState);
+        case RVItemType::Mascot: return NameOf(mascotState);
+        default: return {};
+    }
+}
+
+const RvItemSettingData& RVItem::Row() const { return GameInfo::RvItemSetting().at(GetState(rvItemType)); }
+
+void RVItem::OnTriggerStay(Collider& other) {
+    if (!Player::Owns(other) || isOne || isClaimed) return;
+    // A player who has been stopped by a show has not stopped for the pickup.
+    const UIJoystick& joystick = UIJoystick::Instance();
+    if (joystick.isDragging || !joystick.isjoyStickMove) return;
+    isOne = true;
+
+    UIIndicator& hud = UIIndicator::Instance();
+    switch (rvItemType) {
+        case RVItemType::Money: {
+            const int money = Truncate(std::nearbyint(Row().GetMoneyPercent * static_cast<float>(MoneyBase())));
+            hud.PopUpConfirmUI([this, money] { GiveMoney(money); }, *this, Row(), money, 0);
+            break;
+        }
+        case RVItemType::Speed: hud.PopUpConfirmUI([this] { GiveRide(); }, *this, Row(), 0, IntOf(rideState)); break;
+        case RVItemType::Mascot: hud.PopUpConfirmUI([this] { GiveMascot(); }, *this, Row(), 0, 0); break;
+        default: break;
+    }
+}
+
+void RVItem::OnTriggerExit(Collider& other) {
+    if (Player::Owns(other)) isOne = false;
+}
+
+int RVItem::MoneyBase() {
+    constexpr int kWithNothingOnOffer = 200;
+    const AreaManager& areas = AreaManager::Instance();
+    const TriggerManager& pads = TriggerManager::Instance();
+    const auto& table = TriggerManager::TriggerSettingDic();
+    int dearest = 0;
+
+    const auto nextArea = static_cast<Area>(areas.lastArea + 1);
+    if (areas._areaSetsDict.contains(nextArea) && areas.IsOpen(PadOf(nextArea))) {
+        dearest = areas._areaSetsDict.at(nextArea)->areaTrigger->_prise;
+    }
+    for (const auto& [key, remaining] : pads._triggerSaveData._savetriggerdata) {
+        dearest = std::max(dearest, table.at(key).cost);
+        if (key != kEndTriggerKey) continue;
+        for (const std::string& last : table.at(key).needkey) {
+            if (table.at(last).exp > 0) dearest = std::max(dearest, table.at(last).cost);
+        }
+        break;
+    }
+    return dearest > 0 ? dearest : kWithNothingOnOffer;
+}
+
+Task RVItem::GiveMoney(int money) {
+    UIIndicator& hud = UIIndicator::Instance();
+    SoundManager::PlaySFXOneShot(SFX::SE_CollectMoney);
+    DataManager::user().AddMoney(money);
+    co_await hud.MoneyMoveToUI(money, hud.confirmUI->valueImg->GetNode());
+    ReturnObject();
+}
+
+void RVItem::GiveRide() {
+    SoundManager::PlaySFXOneShot(SFX::SE_Upgrade);
+    UIIndicator::Instance().CreateBuff(Row().nameKey, MainPlaceRvList::None);
+    Player& player = Player::Instance();
+    player.rideState = rideState;
+    player.SetAnimState();
+    player.objShaker->HolderSet();
+    ReturnObject();
+}
+
+void RVItem::GiveMascot() {
+    SoundManager::PlaySFXOneShot(SFX::SE_Upgrade);
+    DancingMascotManager::Instance().Init(GetNode().Position(), rvManager);
+    ReturnObject();
+    UIIndicator::Instance().RemoveBuff(Row());
+}
+
+void RVItem::ReturnObject() {
+    rvManager->ReturnRvItemToPool(this);
+    rvManager->postUseInterval.push_back(rvID);
+}
+
+} // namespace VELMODEV

@@ -1,0 +1,152 @@
+#include "game/progression/stars/LevelUp.h"
+
+#include "engine/core/EnumNames.h"
+#include "engine/storage/FileStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/characters/player/Player.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/core/analytics/FunnelEvent.h"
+#include "game/core/pool/ObjectPool.h"
+#include "game/core/pool/ResourcesPoolingManager.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/sound/SoundManager.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RewardOffer.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/map/UI_MapBTN.h"
+#include "game/ui/settings/SnsPopUp.h"
+
+namespace VELMODEV::Qorn {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMultiplier = 3;
+constexpr int kFanfareDelayMs = 280;
+
+bool StageIsComplete() { return DataManager::user().StageLevel() >= GameInfo::SelectedStageSetting().MaxLevel; }
+
+bool GameIsComplete() { return StageIsComplete() && DataManager::user().SelectedStage == kStages.back(); }
+
+/// The last level's reward is the next stage's first money.
+Stage RewardedStage() {
+    return static_cast<Stage>(IntOf(DataManager::user().SelectedStage) + (StageIsComplete() ? 1 : 0));
+}
+
+int Reward() { return GameInfo::SelectedStageSetting().LevelInfo.at(DataManager::user().StageLevel()).RewardMoney; }
+
+/// Brings what the player has had of the reward from `paid` up to `total`.
+void PayOut(int paid, int total) {
+    if (StageIsComplete()) {
+        DataManager::user().SetNextStageMoney(RewardedStage(), total);
+    } else {
+        DataManager::user().AddMoney(total - paid);
+    }
+}
+
+} // namespace
+
+void LevelUp::PayPlainReward() {
+    if (!GameIsComplete()) PayOut(0, Reward());
+}
+
+void LevelUp::OnCreate() { continueCaption = _continueText->Text(); }
+
+void LevelUp::OnEnable() {
+    isClaimed = false;
+    _countinueButton->SetActive(true);
+    SetButtonsInteractable(true);
+}
+
+void LevelUp::Init() {
+    auto& sprites = ResourcesPoolingManager::Instance();
+    SoundManager::PlaySFXOneShotDelay(SFX::SE_LevelUp, kFanfareDelayMs);
+    UIIndicator::PopUpUI_Open(popup);
+    _level = DataManager::user().StageLevel();
+    _level_txt->SetText(std::to_string(_level));
+    nextAttractionImg->sprite = sprites.GetSprite(fmt::format("NextAttraction_Level{}", _level));
+
+    const bool rewarded = !GameIsComplete();
+    for (const Ref<Node>& part : {RewardTextObject, RewardObject, _adsButton, passTicketButton})
+        part->SetActive(rewarded);
+    _continueText->SetText(rewarded ? continueCaption : "OKAY");
+    if (!rewarded) return;
+
+    _reward = Reward();
+    _reword_txt->SetText(ExtensionMethods::Convert(_reward));
+    moneyimg->sprite = sprites.GetSprite(fmt::format("UI_Money_Icon_st{}", IntOf(RewardedStage()) + 1));
+    passticketCost = RewardOffer::TicketPrice(PassTicketCostType::LevelUp);
+    RewardOffer::DressTicketButton(passticketCost, passTicketText, passTicketBTNImg, passTicketIconImg);
+}
+
+bool LevelUp::CheckIsClaimed() { return std::exchange(isClaimed, true); }
+
+void LevelUp::CountinueButton_click() {
+    if (CheckIsClaimed()) return;
+    if (GameIsComplete()) {
+        Close();
+        return;
+    }
+    SetButtonsInteractable(false);
+    TriggerManager::Instance().LockTrigger_Check();
+    MoneyMoveAction(_reward);
+}
+
+void LevelUp::Pass_Click() {
+    if (!RewardOffer::CanPayTickets(passticketCost) || CheckIsClaimed()) return;
+    RewardOffer::PayTickets(passticketCost);
+    MultiplyReward();
+}
+
+void LevelUp::AD_Click() {
+    if (CheckIsClaimed()) return;
+    RewardOffer::ShowVideo(*this, RewardOffer::Placement::Levelup_Reword, [this](bool earned) { AdComplete(earned); });
+}
+
+void LevelUp::AdComplete(bool result) {
+    if (result) {
+        MultiplyReward();
+    } else {
+        isClaimed = false;
+    }
+}
+
+void LevelUp::MultiplyReward() {
+    const SaveGroup together;
+    PayOut(_reward, kMultiplier * _reward);
+    DataManager::SaveUser_Data(false);
+    MoneyMoveAction(kMultiplier * _reward);
+    TriggerManager::Instance().LockTrigger_Check();
+}
+
+Task LevelUp::MoneyMoveAction(int getmoney) {
+    co_await UIIndicator::Instance().MoneyMoveToUI(getmoney, moneyimg->GetNode());
+    Close();
+}
+
+void LevelUp::Close() {
+    UI_MapBTN& mapButton = UIIndicator::Instance()._mapBtn;
+    Player::Instance().PlayerMove(true);
+    ProductionManager::Instance().tutorialPlay = true;
+    mapButton.MapBtnOnOff(true);
+    SnsPopUp::Instance().isSnsPopupwait = false;
+    _countinueButton->SetActive(false);
+    if (StageIsComplete() && !GameIsComplete()) {
+        mapButton.MapAnimStart();
+        FunnelEvent::EventLogAdd("LevelMax");
+    }
+    DataManager::SaveUser_Data(false);
+    ObjectPool::Instance().ReturnObjectToPool(GetNode());
+}
+
+void LevelUp::SetButtonsInteractable(bool on) {
+    _countinueButton->Get<ui::Button>()->interactable = on;
+    _adsButton->Get<ui::Button>()->interactable = on;
+}
+
+} // namespace VELMODEV::Qorn

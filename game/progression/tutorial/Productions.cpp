@@ -1,0 +1,165 @@
+#include "engine/async/Wait.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Label.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/characters/camera/TargetAlphaController.h"
+#include "game/characters/player/Player.h"
+#include "game/core/pool/ObjectPool.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/StaffRoom.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UI2DArrow.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/widgets/CanvasSetCam.h"
+
+// The director's camera, arrow and caption work.
+namespace VELMODEV {
+
+using namespace engine;
+
+namespace {
+
+/// Moves, zooms and turns a camera at the same time, as the next step of a sequence.
+void AppendShot(const tween::Sequence& film, Camera& camera, Vec3 position, float size, Vec3 angles, float seconds) {
+    film.Append(tween::Move(camera.GetNode(), position, seconds))
+        .Join(tween::Value(
+            camera, [&camera] { return camera.orthographicSize; },
+            [&camera](float value) { camera.orthographicSize = value; }, size, seconds))
+        .Join(tween::Rotate(camera.GetNode(), angles, seconds));
+}
+
+} // namespace
+
+Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTransform, bool isOnlyArrow,
+                                   std::optional<std::string> text, float Camera_arrivedwaitTime, float Camera_moveTime,
+                                   int needNum, int Camera_waitTime) {
+    const TutorialOrder step = tutorialOrder;
+    co_await Until([this] { return !isTutorial; });
+    TutorialGuideText(std::nullopt);
+
+    const bool staged = TriggerTransform && !cheat;
+    const bool withCamera = staged && !isOnlyArrow;
+    if (withCamera) {
+        Player::Instance().PlayerMove(false);
+        co_await DelayMs(Camera_waitTime);
+    }
+    co_await Until([this] { return IsStageFree(); });
+
+    if (withCamera) mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+    if (TriggerAction) TriggerAction();
+    if (withCamera) {
+        co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
+    } else if (staged) {
+        TutorialArrow(TriggerTransform);
+    }
+    TutorialGuideText(text);
+
+    if (needNum != kNothingToCount && step < TutorialOrder::TutorialEnd) co_await EndStepAfter(step, needNum);
+}
+
+Task ProductionManager::EndStepAfter(TutorialOrder step, int events) {
+    // A step is staged again whenever a pad opens during it, and only one of its productions may end it.
+    co_await Until([=, this] { return tutorialOrder != step || (!isTutorial && _currentNum >= events); });
+    if (tutorialOrder != step) co_return;
+    _currentNum = 0;
+    AdvanceStep();
+    Production_EventStart({}, nullptr, false);
+}
+
+void ProductionManager::TutorialArrow(Ref<Node> transform) {
+    constexpr float kArrowScale = 1.5f;
+    constexpr float kHeight = 1.7f;
+    constexpr float kDip = 0.3f;
+
+    UI2DArrow& edgeArrow = UIIndicator::Instance()._arrow2DObj;
+    ArrowSequence.Kill();
+    edgeArrow.Stop2DArrow();
+    if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
+    if (!transform) return;
+
+    edgeArrow.Start2DArrow_co(transform, mainCamera);
+    const Vec3 top = transform->Position() + kHeight * kUp;
+    Arrow3DObj = ObjectPool::Instance().GetObjectFromPool("TargetArrow");
+    Arrow3DObj->SetLocalScale(kArrowScale).SetPosition(top).SetActive(true);
+    ArrowSequence = tween::Sequence(*this)
+                        .Append(tween::MoveY(Arrow3DObj, top.y - kDip, 1))
+                        .Append(tween::MoveY(Arrow3DObj, top.y, 1))
+                        .SetLoops(tween::kForever, tween::Loop::Yoyo);
+}
+
+void ProductionManager::ArrowDisable(Vec3 targetPos) {
+    if (Arrow3DObj && Flat(Arrow3DObj->Position()) == Flat(targetPos)) TutorialArrow(nullptr);
+}
+
+void ProductionManager::TutorialGuideText(const std::optional<std::string>& guide) {
+    constexpr float kSmall = 0.8f;
+
+    Node& caption = _tutorialText->GetNode();
+    TutorialSequence.Kill();
+    caption.SetLocalScale(kSmall).SetActive(guide.has_value());
+    if (!guide) return;
+
+    _tutorialText->SetText(*guide);
+    TutorialSequence = tween::Sequence(caption)
+                           .Append(tween::Scale(caption, 1, 1))
+                           .Append(tween::Scale(caption, kSmall, 1))
+                           .SetLoops(tween::kForever);
+}
+
+Task ProductionManager::DancingStart() {
+    constexpr int kBuildShowMs = 1500;
+    constexpr float kCloseInSeconds = 2;
+    constexpr float kReturnSeconds = 1.5f;
+    constexpr float kCloseUpSize = 3;
+    constexpr Vec3 kCloseUpAngles{15, 45, 0};
+
+    if (cheat) {
+        tutorialPlay = true;
+        co_return;
+    }
+    tutorialPlay = false;
+    Player& player = Player::Instance();
+    player._canvas->SetIconForDance(PlayerIconType::Happy);
+    player.PlayerMove(false);
+    mainCamera->SetCamOnOff(true);
+    co_await DelayMs(kBuildShowMs);
+
+    Camera& camera = Camera::Main();
+    const Vec3 home = camera.GetNode().Position();
+    const Vec3 dancer = player.GetNode().Position();
+    player.GetNode().FaceTowards(home);
+    player.ShowHappy();
+
+    const tween::Sequence film(camera);
+    AppendShot(film, camera, dancer + 18.0f * Normalized(home - dancer) - 8.0f * kUp, kCloseUpSize, kCloseUpAngles,
+               kCloseInSeconds);
+    // Switching the steering off once more also ends the dance.
+    film.AppendCallback([&player] { tween::DelayedCall(player, 1, [&player] { player.PlayerMove(false); }); });
+    AppendShot(film, camera, home, camera.orthographicSize, EulerAngles(camera.GetNode().Rotation()), kReturnSeconds);
+    co_await film;
+
+    player._canvas->IconOnOff(false);
+    mainCamera->SetCamOnOff(false);
+    player.PlayerMove(true);
+    tutorialPlay = true;
+}
+
+void ProductionManager::GoodsShopCameraMovingStart() { GoodsShopCameraMoving(); }
+
+Routine ProductionManager::GoodsShopCameraMoving() {
+    constexpr float kStaySeconds = 1;
+    constexpr float kMoveSeconds = 1.5f;
+    const auto visit = [this](Node& sight) {
+        mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {sight});
+    };
+
+    visit(BuildingOf(FacilityKeys::GoodsShop_01)._facility->GetNode());
+    co_await Delay(kMoveSeconds);
+    const StaffRoom& room = StaffRoom::Instance();
+    visit(room.goodsStorageAlphaController ? room.goodsStorageAlphaController->GetNode()
+                                           : room.goodsStorageTrigger->GetNode());
+}
+
+} // namespace VELMODEV

@@ -1,0 +1,89 @@
+#include "engine/async/Wait.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/visitors/VisitorSpawner.h"
+#include "game/characters/visitors/VisitorUnit.h"
+#include "game/core/save/DataManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
+#include "game/facilities/shops/StaffRoom.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/tutorial/ProductionManager.h"
+
+// The one-time lessons of the two shops. The pads are hidden while one runs.
+namespace VELMODEV {
+
+using namespace engine;
+
+namespace {
+
+Wait UntilPlayerCarries(TrashType kind) {
+    return Until([kind] {
+        return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() == kind;
+    });
+}
+
+} // namespace
+
+Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
+    BeginShopTutorial();
+    co_await Until([this] { return _visitorSpawner->isSpawn; });
+    co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
+
+    Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
+    co_await UntilPlayerCarries(TrashType::GoodsBox);
+    Guide("Put the goods on display", BuildingOf(key)._goodsShop->stroageStackTf);
+    co_await Until([] { return DataManager::tutorialData().GoodsShopTutorial; });
+    EndShopTutorial();
+}
+
+Task ProductionManager::SnackShop_Tutorial() {
+    constexpr Vec3 kFirstCustomerOffset{-3, 0, -3};
+
+    co_await Until([this] { return _visitorSpawner->isSpawn; });
+    BeginShopTutorial();
+    co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
+
+    Building& hub = BuildingOf(FacilityKeys::SnackShop);
+    SnackShop& shop = hub._snackShop;
+    TutorialArrow(hub._serveTrigger->GetNode());
+
+    VisitorUnit& customer = _visitorSpawner->NoActionVisitorSpawn().Get<VisitorUnit>();
+    customer.GetNode().SetPosition(hub.GetNode().Position() + kFirstCustomerOffset).SetActive(true);
+    customer.visit = FacilityKeys::SnackShop;
+    customer.building = hub;
+    customer.navMeshAgent->SetEnabled(true);
+    hub.VisitorAccommodate(customer);
+    co_await Until([&shop] { return !shop.serveList.empty(); });
+
+    Guide("Pick up the food", shop.createTrf);
+    shop.StartSnackShop(hub);
+    co_await UntilPlayerCarries(TrashType::Food);
+    Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
+    co_await Until([] { return DataManager::tutorialData().SnackShopTutorial; });
+    EndShopTutorial();
+}
+
+void ProductionManager::Guide(const std::string& text, Node& target) {
+    TutorialArrow(target);
+    TutorialGuideText(text);
+}
+
+void ProductionManager::BeginShopTutorial() {
+    isTutorial = true;
+    TriggerManager::Instance().TriggerOn(false);
+}
+
+void ProductionManager::EndShopTutorial() {
+    TutorialArrow(nullptr);
+    TutorialGuideText(std::nullopt);
+    DataManager::SaveTutorial();
+    isTutorial = false;
+    TriggerManager::Instance().TriggerOn(true);
+}
+
+} // namespace VELMODEV
