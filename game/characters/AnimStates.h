@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <boost/describe/enum.hpp>
+
 #include "game/characters/Fwd.h"
 
 // The poses of the three kinds of character. An animator gets their numbers through the float parameters below.
@@ -15,6 +17,7 @@ enum class CarriageState { Normal, WithCarriage };
 
 /// The vehicle of a speed boost.
 enum class RideState { None, KickScooter, Segway, Broom };
+BOOST_DESCRIBE_ENUM(RideState, None, KickScooter, Segway, Broom)
 
 namespace Component::Players {
 enum class AnimState {

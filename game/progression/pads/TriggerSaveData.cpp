@@ -1,5 +1,7 @@
 #include "game/progression/pads/TriggerSaveData.h"
 
+#include <boost/describe/class.hpp>
+
 #include "engine/storage/Json.h"
 #include "game/core/save/LocalDatabase.h"
 

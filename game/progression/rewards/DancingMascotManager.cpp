@@ -15,8 +15,8 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/DataManager.h"
+#include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/Building.h"
-#include "game/facilities/registries/WorkerManager.h"
 #include "game/progression/areas/AreaManager.h"
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/rewards/TriggerMoney.h"
@@ -121,7 +121,7 @@ Task DancingMascotManager::LeavePark(Ref<VisitorUnit> visitor, int rvPointNumber
         visitor->AddToQueue([visitor] { ObjectPool::Instance().ReturnObjectToPool(visitor->GetNode()); }, exit);
     };
     visitor->navMeshAgent->SetEnabled(true);
-    visitor->AddToQueue(goHome, visitor->building->leavePos());
+    visitor->AddToQueue(goHome, visitor->building->_leavePos->Position());
 }
 
 Task DancingMascotManager::CreateMoney(Ref<VisitorUnit> visitor) {

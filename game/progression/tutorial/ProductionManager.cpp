@@ -7,11 +7,11 @@
 #include "engine/ui/Label.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/ServeTrigger.h"
-#include "game/facilities/registries/FacilityManager.h"
 #include "game/facilities/rides/Attraction_Type4.h"
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/progression/pads/PadKeys.h"
@@ -87,7 +87,7 @@ void ProductionManager::StageStep() {
 
     CameraPace pace = kStepPace;
     const auto served = EnumNamed<FacilityKeys>(row.serviceTrigger);
-    Ref<Node> target = served ? Ref<Node>(BuildingOf(*served)._serveTrigger->GetNode()) : SaveTransform;
+    Ref<Node> target = served ? Ref<Node>(BuildingOf(*served).serveTrigger->GetNode()) : SaveTransform;
 
     // A step with nothing to count shows the pad that has been held back, and lasts until the next one opens.
     const bool counted = row.request != kNothingToCount;

@@ -5,6 +5,7 @@
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/save/DataManager.h"
+#include "game/facilities/TrashType.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
@@ -50,7 +51,7 @@ Task ProductionManager::SnackShop_Tutorial() {
 
     Building& hub = BuildingOf(FacilityKeys::SnackShop);
     SnackShop& shop = hub._snackShop;
-    TutorialArrow(hub._serveTrigger->GetNode());
+    TutorialArrow(hub.serveTrigger->GetNode());
 
     VisitorUnit& customer = _visitorSpawner->NoActionVisitorSpawn().Get<VisitorUnit>();
     customer.GetNode().SetPosition(hub.GetNode().Position() + kFirstCustomerOffset).SetActive(true);
@@ -60,7 +61,7 @@ Task ProductionManager::SnackShop_Tutorial() {
     hub.VisitorAccommodate(customer);
     co_await Until([&shop] { return !shop.serveList.empty(); });
 
-    Guide("Pick up the food", shop.createTrf);
+    Guide("Pick up the food", shop.createTrf());
     shop.StartSnackShop(hub);
     co_await UntilPlayerCarries(TrashType::Food);
     Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
