@@ -69,6 +69,8 @@ void TriggerMoneyAnimation::Appear() {
 
     _transform->SetLocalScale(0);
     scaling = tween::Scale(_transform, 1, kAppearSeconds).SetEase(Ease::OutBack).SetDelay(kAppearDelay).InRealTime();
+    // Entering stops the growth, so a player who is not on the grown pad left it while it was too small to touch.
+    scaling.OnComplete([pad = Ref<TriggerMoneyAnimation>(this)] { pad->_isOverLapSinceEnable = false; });
 }
 
 void TriggerMoneyAnimation::Enter() {
