@@ -1,0 +1,81 @@
+#include "content/progression/Pads.h"
+
+#include "content/kit/Shapes.h"
+#include "content/kit/Theme.h"
+#include "content/progression/NamedSprite.h"
+#include "content/ui/Widgets.h"
+#include "game/progression/areas/AreaUnlockTrigger.h"
+#include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/PadKinds.h"
+
+namespace content {
+
+using namespace engine;
+using namespace widgets;
+using namespace VELMODEV;
+
+namespace {
+
+constexpr float kCameraYaw = 45;
+constexpr Vec2 kFace{240, 200};
+/// World units to a canvas unit. The depth is drawn out to undo the camera's foreshortening.
+constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
+constexpr float kThickness = 0.07f;
+
+MoneyTrigger& AddKind(Node& node, TriggerType type) {
+    if (type == TriggerType::_Unlock) return node.Add<UnlockMoneyTrigger>();
+    if (type == TriggerType::_Staff) return node.Add<StaffTrigger>();
+    if (IsFacilityPad(type)) return node.Add<UpgradeMoneyTrigger>();
+    if (IsWorkerPad(type)) return node.Add<WorkerTrigger>();
+    if (IsAreaPad(type)) return node.Add<AreaUnlockTrigger>();
+    return node.Add<MoneyTrigger>();
+}
+
+void AddFace(MoneyTrigger& pad) {
+    Node& face = AddPadPlate(pad.GetNode(), kWhite);
+    Image& gauge = Plate(face, ColorOf(Tone::Green), Stretched(12), 34);
+    gauge.fillMethod = FillMethod::Upwards;
+    gauge.fillAmount = 0;
+    pad._greenGaugeImage = gauge;
+
+    const char* picture = IsAreaPad(pad.TriggerType) ? "Area_Unlock" : "Pad_Build";
+    pad._TriggerImage = Icon(face, GlobalSprite(picture), CenteredAt(kTop, {0, -70}, {150, 124}));
+    if (pad.TriggerType == TriggerType::_Lv1 || pad.TriggerType == TriggerType::_Lv2) {
+        Icon(face, GlobalSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-44, -48}, {64, 64}));
+    }
+
+    Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
+    pad._MoneyIcon = Icon(price, GlobalSprite("UI_Money_Icon_st1"), Sized(58, 58));
+    pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
+}
+
+} // namespace
+
+Node& AddPadPlate(Node& pad, Color rim) {
+    const Vec2 size = kFace * kFaceScale;
+    pad.SetRotation(Euler(0, kCameraYaw, 0));
+    pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, size.y * 0.8f}, Vec3{0, 0.5f, 0});
+    AddModel(pad, "Plate", Slab(RoundedRectOutline(size, 0.28f, 5), kThickness, Darker(rim, 0.12f), 0.01f));
+
+    Node& face = WorldCanvas(pad, "Face", {0, kThickness + 0.01f, 0}, kFace, Facing::Sky);
+    face.SetLocalScale({kFaceScale, 1});
+    Plate(face, rim, Stretched(), 44);
+    Plate(face, Rgb(0x7866B8), Stretched(12), 34);
+    return face;
+}
+
+MoneyTrigger& AddPad(Node& parent, TriggerType type, Vec3 localPosition) {
+    Node& node = parent.AddChild("Pad", [&](Node& pad) {
+        pad.SetLocalPosition(localPosition);
+        MoneyTrigger& trigger = AddKind(pad, type);
+        trigger.TriggerType = type;
+        if (type == TriggerType::End) {
+            pad.Add<BoxCollider>();
+        } else {
+            AddFace(trigger);
+        }
+    });
+    return node.Get<MoneyTrigger>();
+}
+
+} // namespace content

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/scene/Node.h"
+#include "game/core/Enums.h"
+#include "game/progression/Fwd.h"
+
+namespace content {
+
+/// A pad lies within this distance of its position, whichever way its parent is turned.
+inline constexpr float kPadRadius = 0.95f;
+
+/// A pay pad of the class that suits `type`, turned to the park's camera; so turn `parent` first. A facility's pad
+/// needs the Facility on the parent of `parent`; a worker's or an area's needs its WorkerSet or AreaSet on `parent`.
+/// Call it while the scene is being built, under active nodes. Pads that follow each other may share a place.
+VELMODEV::MoneyTrigger& AddPad(engine::Node& parent, VELMODEV::TriggerType type, engine::Vec3 localPosition);
+
+/// A plate in the pads' style with nothing on it, and its trigger volume on `pad`. Returns its canvas, 240 by 200.
+engine::Node& AddPadPlate(engine::Node& pad, engine::Color rim);
+
+} // namespace content

@@ -1,0 +1,253 @@
+#include "content/progression/Popups.h"
+
+#include "content/progression/NamedSprite.h"
+#include "content/ui/Widgets.h"
+#include "engine/scene/Templates.h"
+#include "game/progression/rewards/ConfirmUI.h"
+#include "game/progression/stars/LevelUp.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/progression/upgrades/UpgradeContent.h"
+#include "game/progression/upgrades/UpgradeUI.h"
+
+namespace content {
+
+using namespace engine;
+using namespace widgets;
+using namespace VELMODEV;
+
+namespace {
+
+constexpr int kOfferOrder = 10;
+constexpr int kChooserOrder = 11;
+/// A level can be reached while any other popup is open.
+constexpr int kLevelUpOrder = 14;
+
+template <class View>
+Node& Bind(const ButtonParts& parts, std::string name, View& view, void (View::*handler)()) {
+    parts.button.onClick.Subscribe(view, [&view, handler] { (view.*handler)(); });
+    parts.button.GetNode().name = std::move(name);
+    return parts.button.GetNode();
+}
+
+/// A sticker over a button's upper right corner.
+void Sticker(const ButtonParts& button, std::string text) {
+    Node& disc = Plate(button.image.GetNode(), kInk, CenteredAt(kTopRight, {-22, -6}, {96, 96}), 48).GetNode();
+    disc.SetLocalRotation(Euler(0, 0, -12));
+    Plate(disc, ColorOf(Tone::Red), Stretched(6), 42);
+    Text(disc, std::move(text), 52, Stretched(8));
+}
+
+void BuildLevelUp(Node& root) {
+    const PopupParts popup = Popup(root, "LEVEL UP!", {880, 1230}, {.closable = false, .sortOrder = kLevelUpOrder});
+    auto& view = root.Add<LevelUp>();
+    view.popup = popup.window;
+
+    Node& stage = AddRect(popup.body, "Showcase", Across(1, 0, 500));
+    Sunburst(stage, Sized(620, 620));
+    view.nextAttractionImg = Icon(stage, GlobalSprite("Area_Unlock"), Sized(470, 470));
+    Node& star = Icon(stage, GlobalSprite("Star_Icon"), CenteredAt(kTopLeft, {100, -90}, {230, 230})).GetNode();
+    star.SetLocalRotation(Euler(0, 0, 10));
+    view._level_txt = Text(star, "2", 110, CenteredAt(kCenter, {0, -8}, {150, 130}));
+
+    Node& reward = Plate(popup.body, kSand, CenteredAt(kBottom, {0, 415}, {700, 130}), 65).GetNode();
+    view.RewardObject = reward;
+    view.RewardTextObject = Caption(reward, "REWARD", At(kMiddleLeft, {40, 0}, {250, 80}), 50).GetNode();
+    Node& amount = Row(reward, At(kMiddleRight, {-30, 0}, {370, 110}), 14);
+    view.moneyimg = Icon(amount, GlobalSprite("UI_Money_Icon_st1"), Sized(110, 110));
+    view._reword_txt = Fitted(Text(amount, "100", kTitleType, Sized(0, 100)));
+
+    const ButtonParts tickets = TextButton(popup.body, "1", Tone::Purple, CenteredAt(kBottom, {-195, 240}, {350, 144}),
+                                           GlobalSprite("Ticket_Icon"));
+    Sticker(tickets, "x3");
+    view.passTicketButton = Bind(tickets, "Tickets", view, &LevelUp::Pass_Click);
+    view.passTicketText = tickets.label;
+    view.passTicketBTNImg = tickets.image;
+    view.passTicketIconImg = tickets.icon;
+
+    const ButtonParts video = TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {195, 240}, {350, 144}),
+                                         GlobalSprite("AD_Icon"));
+    Sticker(video, "x3");
+    view._adsButton = Bind(video, "Video", view, &LevelUp::AD_Click);
+
+    const ButtonParts plain = TextButton(popup.body, "CONTINUE", Tone::Green, CenteredAt(kBottom, {0, 74}, {460, 144}));
+    view._countinueButton = Bind(plain, "Continue", view, &LevelUp::CountinueButton_click);
+    view._continueText = plain.label;
+}
+
+/// An icon and a number, side by side.
+Label& Figure(Node& parent, Sprite icon, const Anchoring& at) {
+    Node& row = Row(parent, at, 4);
+    Icon(row, std::move(icon), Sized(56, 56));
+    return Fitted(Text(row, "0", kBodyType, Sized(0, 56)));
+}
+
+void AddVariantCard(FacilityUpgradeUI& chooser, Node& row, BuildingProductType product) {
+    using View = FacilityUpgradeUIContent;
+    const bool premium = product == BuildingProductType::Premium;
+    Node& card = AddRect(row, "Variant", Sized(330, 540));
+    auto& view = card.Add<View>();
+    view.producttype = product;
+    chooser.contentList.emplace_back(view);
+    chooser.selectImage.emplace_back(Plate(card, ColorOf(Tone::Yellow), Stretched(-12), 48));
+    Card(card, Stretched(), premium ? Rgb(0xEBD9FF) : kWhite);
+
+    Node& picture = AddRect(card, "Preview", Across(1, -8, 380));
+    Button& preview = Tappable(picture);
+    preview.onClick.Subscribe(view, [&view] { view.OnclickPreviewButton(); });
+    if (premium) Sunburst(picture, CenteredAt(kTop, {0, -150}, {310, 310}));
+    view.previewImage = Icon(picture, GlobalSprite("Pad_Build"), CenteredAt(kTop, {0, -150}, {290, 290}));
+    if (premium) Ribbon(card, "PREMIUM", Tone::Purple, CenteredAt(kTop, {0, 0}, {330, 84}));
+
+    view.moneyImage = Picture(picture, GlobalSprite(view.normalBoxImageName), Across(0, 4, 72, 18));
+    Node& box = view.moneyImage->GetNode();
+    view.increasedMoneyText = Figure(box, GlobalSprite("Income_Icon"), At(kMiddleLeft, {6, 0}, {160, 64}));
+    view.starPointText = Figure(box, GlobalSprite("Star_Icon"), At(kMiddleRight, {-10, 0}, {120, 64}));
+
+    const ButtonParts confirm = premium ? BlankButton(card, Tone::Blue, At(kBottomRight, {-14, 20}, {128, 124}))
+                                        : TextButton(card, "BUILD", Tone::Green, Across(0, 20, 124, 14));
+    Bind(confirm, "Confirm", view, &View::OnclickConfirmButton);
+    view.adimg = Icon(confirm.face, GlobalSprite("AD_Icon"), Sized(80, 80));
+    view.adimg->GetNode().SetActive(premium);
+
+    const ButtonParts tickets =
+        TextButton(card, "1", Tone::Purple, At(kBottomLeft, {14, 20}, {168, 124}), GlobalSprite("Ticket_Icon"));
+    view.passticketBTNTrf = Bind(tickets, "Tickets", view, &View::OnClickConfirmBTNPassTicket);
+    view.passticketBTNTrf->SetActive(premium);
+    view.passticketText = tickets.label;
+    view.passTicketBTNImg = tickets.image;
+    view.passTicketIconImg = tickets.icon;
+    chooser.buttons.insert(chooser.buttons.end(), {preview, confirm.button, tickets.button});
+}
+
+/// It leaves the middle of the screen clear, where the facility shows each variant.
+void BuildChooser(Node& root) {
+    constexpr float kAboveBanner = 190;
+    Overlay(root, kChooserOrder);
+    Dimmer(root).color = kClear;
+    auto& chooser = root.Add<FacilityUpgradeUI>();
+    Node& frame = SafeFrame(root);
+
+    Node& level = Plate(frame, kInk, CenteredAt(kTop, {0, -400}, {300, 110}), 40).GetNode();
+    chooser._faciltyleveltxt = Text(level, "LEVEL 1", 50, Across(0, 8, 66));
+    chooser._faciltyleveltxt->color = ColorOf(Tone::Yellow);
+    chooser._faciltyNametxt = Ribbon(frame, "ATTRACTION UPGRADE", Tone::Pink, CenteredAt(kTop, {0, -320}, {920, 150}));
+
+    Node& cards = Row(frame, Across(0, kAboveBanner, 540), 26);
+    AddVariantCard(chooser, cards, BuildingProductType::Normal);
+    AddVariantCard(chooser, cards, BuildingProductType::Normal);
+    AddVariantCard(chooser, cards, BuildingProductType::Premium);
+}
+
+UpgradeContent& AddOfficeRow(Node& column, Upgrade stat, std::string promise) {
+    Node& card = Card(column, Sized(820, 400)).GetNode();
+    auto& row = card.Add<UpgradeContent>();
+    row.upgradeType = stat;
+
+    Node& well = Plate(card, kSand, At(kTopLeft, {26, -24}, {190, 190}), 40).GetNode();
+    row.upgradeImage = Icon(well, GlobalSprite("Upgrade_SpeedImage"), Stretched(12));
+    row.titleText = Text(card, "", 62, At(kTopLeft, {244, -22}, {540, 76}), kMiddleLeft);
+    Caption(card, std::move(promise), At(kTopLeft, {246, -98}, {540, 48}), 38, kMiddleLeft).color = kSoftInk;
+    row.levelState = Row(card, At(kTopLeft, {244, -158}, {550, 52}), 8, kMiddleLeft);
+    row.onSprite = GlobalSprite("OfficeCell_On");
+    row.offSprite = GlobalSprite("OfficeCell_Off");
+
+    const ButtonParts money =
+        TextButton(card, "0", Tone::Green, At(kBottomLeft, {26, 32}, {374, 132}), GlobalSprite("UI_Money_Icon_st1"));
+    Bind(money, "Money", row, &UpgradeContent::OnClickUpgradeButton);
+    row.moneyUpgradeButton = money.button;
+    row.upgradeCostText = money.label;
+    row._moneyBg = money.image;
+    row._moneyIcon = money.icon;
+    row._enableMoneyBg = ButtonSprite(Tone::Green);
+    row._disMoneyIcon = GlobalSprite("Money_Icon_Gray");
+
+    const ButtonParts video =
+        TextButton(card, "FREE", Tone::Blue, At(kBottomRight, {-26, 32}, {374, 132}), GlobalSprite("AD_Icon"));
+    Bind(video, "Video", row, &UpgradeContent::OnClickAdButton);
+    row.adsUpgradeButton = video.button;
+    row.adCostText = video.label;
+    row._adBg = video.image;
+    row._adIcon = video.icon;
+    row._enableAdBg = ButtonSprite(Tone::Blue);
+    row._enableAdIcon = GlobalSprite("AD_Icon");
+    row._disAdIcon = GlobalSprite("AD_Icon_Gray");
+    row._disMoneyBg = row._disAdBg = ButtonSprite(Tone::Gray);
+    return row;
+}
+
+void BuildOffice(Node& root) {
+    const PopupParts popup = Popup(root, "OFFICE", {920, 1070}, {.tone = Tone::Blue});
+    auto& office = root.Add<UpgradeUI>();
+    office.upgradeOfficeUIObject = popup.window;
+    popup.close->onClick.Subscribe(office, [&office] { office.DestroySelf(); });
+
+    Node& rows = Column(popup.body, Stretched(), 24);
+    office.upgradeContents = {AddOfficeRow(rows, Upgrade::Speed, "Get round the park faster"),
+                              AddOfficeRow(rows, Upgrade::Power, "Carry more at once")};
+}
+
+void BuildOffer(Node& root) {
+    const PopupParts popup = Popup(root, "Gift", {860, 1050}, {.tone = Tone::Purple, .sortOrder = kOfferOrder});
+    auto& view = root.Add<ConfirmUI>();
+    view.popup = popup.window;
+    view.titleTxt = popup.title;
+    view.cancelBTN = popup.close;
+    popup.close->onClick.Subscribe(view, [&view] { view.Cancel(); });
+
+    view.frameImg = Picture(popup.body, GlobalSprite(view.blueFrameKey), Across(1, -6, 630, 10));
+    Node& frame = view.frameImg->GetNode();
+    Sunburst(frame, CenteredAt(kTop, {0, -250}, {480, 480}), kWhite.WithAlpha(0.7f));
+    view.valueImg = Icon(frame, GlobalSprite("Money_st1"), CenteredAt(kTop, {0, -250}, {400, 400}));
+    view.durationImg = Icon(frame, GlobalSprite("Clock_Icon"), At(kTopRight, {-30, -30}, {110, 110}));
+
+    const Anchoring promise = Across(0, 36, 130, 30);
+    view.moneyValueText = Text(frame, "+0", 110, promise);
+    view.moneyTrf = view.moneyValueText->GetNode();
+    view.speedTrf = Row(frame, promise, 24);
+    Fitted(Text(view.speedTrf, "SPEED", 70, Sized(0, 120)));
+    view.speedValueText = Fitted(Text(view.speedTrf, "+0%", 100, Sized(0, 120)));
+    view.moneyValueText->color = view.speedValueText->color = ColorOf(Tone::Yellow);
+    view.dollTrf = Wrapped(Text(frame, "A dance for your visitors,\nand they tip well!", 52, promise)).GetNode();
+
+    const ButtonParts tickets = TextButton(popup.body, "1", Tone::Purple, CenteredAt(kBottom, {-190, 78}, {350, 144}),
+                                           GlobalSprite("Ticket_Icon"));
+    Bind(tickets, "Tickets", view, &ConfirmUI::ConfirmPassTicket);
+    view.passTicketText = tickets.label;
+    view.passTicketBTNImg = tickets.image;
+    view.passTicketIconImg = tickets.icon;
+
+    const ButtonParts video =
+        TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {190, 78}, {350, 144}), GlobalSprite("AD_Icon"));
+    Bind(video, "Video", view, &ConfirmUI::Confirm);
+    view.confirmBTN = video.button;
+}
+
+/// A popup fills itself in when it is shown, which takes a stage; so the pool's spare one must never have been.
+Builder Closed(Builder build) {
+    return [build = std::move(build)](Node& root) {
+        build(root);
+        root.SetActive(false);
+    };
+}
+
+Builder LoneImage(std::string sprite, Vec2 size) {
+    return [sprite = std::move(sprite), size](Node& node) {
+        RectOf(node).Place(Sized(size.x, size.y));
+        node.Add<Image>().sprite = GlobalSprite(sprite);
+    };
+}
+
+} // namespace
+
+void RegisterProgressionPopups() {
+    Templates& templates = PerRun<Templates>();
+    templates.Add("Pools/UI/UI_LevelUp", Closed(BuildLevelUp));
+    templates.Add("Pools/UI/UI_FacilityUpgrade", Closed(BuildChooser));
+    templates.Add("Pools/UI/UI_UpgradeOffice", Closed(BuildOffice));
+    templates.Add("Pools/UI/UI_RVPopUp", Closed(BuildOffer));
+    templates.Add("Pools/UI/OfficeCell", LoneImage("OfficeCell_Off", {84, 48}));
+    templates.Add("Pools/UI/MoveStar", LoneImage("Star_Icon", {120, 120}));
+}
+
+} // namespace content

@@ -1,0 +1,177 @@
+#include "content/progression/StageProgression.h"
+
+#include "content/kit/Shapes.h"
+#include "content/progression/NamedSprite.h"
+#include "content/progression/Pads.h"
+#include "content/progression/Pickups.h"
+#include "content/progression/Popups.h"
+#include "content/ui/Widgets.h"
+#include "engine/core/EnumNames.h"
+#include "engine/scene/Templates.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/progression/ads/InterstitialAd.h"
+#include "game/progression/areas/AreaManager.h"
+#include "game/progression/areas/AreaSet.h"
+#include "game/progression/areas/AreaUnlockTrigger.h"
+#include "game/progression/areas/LockTrigger.h"
+#include "game/progression/areas/ObjToggleController.h"
+#include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/MainPlaceRVHandler.h"
+#include "game/progression/boost/MainPlaceRv.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
+#include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/DancingMascotManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/tutorial/ProductionManager.h"
+
+namespace content {
+
+using namespace engine;
+using namespace widgets;
+using namespace VELMODEV;
+
+namespace {
+
+constexpr Vec3 kOutOfReach{0, -50, 0};
+
+RVCreatePoint::Points AddPoints(Node& parent, const std::vector<Vec3>& positions) {
+    RVCreatePoint::Points points;
+    for (const Vec3 position : positions) points.emplace_back(parent.AddChild("PickupPoint", position));
+    return points;
+}
+
+int LevelThatOpens(Area area, Stage stage) {
+    for (const auto& [level, row] : GameInfo::StageSettingInfo().at(stage).LevelInfo) {
+        if (row.Triggerkey == NameOf(area)) return level;
+    }
+    throw std::runtime_error("No star level of " + NameOf(stage) + " opens " + NameOf(area));
+}
+
+void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
+    constexpr float kLean = 20;
+    node.SetLocalPosition(plan.pad).SetRotation(Euler(0, 45, 0));
+    const Model post = Cylinder(0.06f, 0.8f, theme.wood, 8) + Cylinder(0.14f, 0.08f, theme.stone, 8);
+    AddModel(node, "Posts", post.At(0.45f, 0, 0.14f).MirroredX());
+
+    Node& board = node.AddChild("Board", Vec3{0, 0.95f, 0.08f});
+    board.SetLocalRotation(Euler(kLean, 0, 0));
+    AddModel(board, "Plank",
+             Extrude(RoundedRectOutline({1.5f, 0.86f}, 0.18f), 0.1f, theme.accents[0]) +
+                 Extrude(RoundedRectOutline({1.36f, 0.72f}, 0.13f), 0.13f, theme.cream));
+
+    Node& face = WorldCanvas(board, "Face", {0, 0, -0.08f}, {240, 120}, Facing::Sky);
+    face.SetLocalRotation(kNoRotation);
+    Icon(face, GlobalSprite("Lock_Icon"), CenteredAt(kCenter, {-56, 0}, {96, 96}));
+    Node& star = Icon(face, GlobalSprite("Star_Icon"), CenteredAt(kCenter, {50, 2}, {118, 118})).GetNode();
+
+    LockTrigger& sign = node.Add<LockTrigger>();
+    sign._triggerType = PadOf(plan.area);
+    sign._unlocklevel = LevelThatOpens(plan.area, theme.stage);
+    sign.textHead = Text(star, "", 54, CenteredAt(kCenter, {0, -4}, {80, 70}));
+}
+
+/// It only looks like a button: the panel finds its own presses.
+ButtonParts PlazaButton(Node& panel, MainPlaceRVHandler::ButtonType type, Tone tone, const char* icon, float x) {
+    const ButtonParts parts =
+        TextButton(panel, "FREE", tone, CenteredAt(kBottom, {x, 88}, {250, 124}), GlobalSprite(icon));
+    parts.button.GetNode().name = NameOf(type);
+    return parts;
+}
+
+void BuildPlazaBoost(Node& pad) {
+    using enum MainPlaceRVHandler::ButtonType;
+    Node& plate = AddPadPlate(pad, ColorOf(Tone::Yellow));
+    Icon(plate, GlobalSprite("AD_Icon"), CenteredAt(kCenter, {-48, 26}, {100, 100}));
+    Text(plate, "x2", 84, CenteredAt(kCenter, {54, 28}, {110, 100})).color = ColorOf(Tone::Yellow);
+    Text(plate, "INCOME", 44, CenteredAt(kBottom, {0, 46}, {200, 56}));
+
+    Node& panel = WorldCanvas(pad, "Panel", {0, 2, 0}, {580, 290});
+    RectOf(panel).SetPivot(kBottom);
+    panel.SetLocalPosition({0, 2, 0}).SetLocalScale(0);
+    Bubble(panel, Stretched());
+    Text(panel, "Double your income!", 52, Across(1, -30, 90, 30)).color = ColorOf(Tone::Yellow);
+    const ButtonParts tickets = PlazaButton(panel, PassTicketBTN, Tone::Purple, "Ticket_Icon", -132);
+    PlazaButton(panel, ADBTN, Tone::Blue, "AD_Icon", 132);
+
+    auto& handler = pad.Add<MainPlaceRVHandler>();
+    auto& controller = pad.Add<MainPlaceTriggerController>();
+    controller.RVHandler = handler;
+    controller.rvCanvas = handler.canvas = panel.Get<Canvas>();
+    controller.maxScale = Vec3{0.0058f};
+    handler.canvas->SetEnabled(false);
+    handler.controller = controller;
+    handler.passTicketText = tickets.label;
+    handler.passTicketBTNImg = tickets.image;
+    handler.passTicketIconImg = tickets.icon;
+}
+
+/// Its tip is at the origin. The director scales it by 1.5.
+void BuildGuideArrow(Node& node) {
+    const Outline arrow{{0, 0},          {0.3f, 0.34f},   {0.13f, 0.34f}, {0.13f, 0.62f},
+                        {-0.13f, 0.62f}, {-0.13f, 0.34f}, {-0.3f, 0.34f}};
+    const Model face = Extrude(arrow, 0.14f, kWhite, 0.03f).Graded(Rgb(0xFF9A1F), Rgb(0xFFE14D)).Glowing(0.6f);
+    const Model rim = Extrude(arrow, 0.08f, kWhite).Up(-0.33f).Scaled(1.24f, 1.22f, 1).Up(0.32f).Glowing();
+    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45).Up(-0.2f), kZero, {.castsShadow = false});
+}
+
+void ToggleWhenBuilt(Node& node, FacilityKeys facility, bool shown) {
+    auto& toggle = node.Add<ObjToggleController>();
+    toggle.FacilityKey = facility;
+    toggle.OffOn = shown;
+}
+
+} // namespace
+
+void AddProgression(Node& root, const PickupPoints& pickups) {
+    root.AddChild("Progression", [&](Node& node) {
+        node.Add<TriggerManager>();
+        node.Add<AreaManager>();
+        node.Add<ProductionManager>();
+        node.Add<AdBuff>();
+        node.Add<InterstitialAd>();
+        node.Add<DancingMascotManager>();
+
+        auto& spawner = node.Add<RVCreatePoint>();
+        spawner.area0Points = AddPoints(node, pickups[0]);
+        spawner.area1Points = AddPoints(node, pickups[1]);
+        spawner.area2Points = AddPoints(node, pickups[2]);
+        spawner.area3Points = AddPoints(node, pickups[3]);
+        AddPad(node, TriggerType::End, kOutOfReach);
+    });
+}
+
+void AddArea(Node& parent, const AreaPlan& plan, const Theme& theme) {
+    parent.AddChild(NameOf(plan.area), [&](Node& node) {
+        AreaSet& set = node.Add<AreaSet>();
+        set.Area = plan.area;
+        set.centerPos = node.AddChild("Center", plan.center);
+        set.areaOffObj = node.AddChild("Closed", plan.closed);
+        set.areaObj = node.AddChild("Open", plan.open);
+        set.areaTrigger = AddPad(node, PadOf(plan.area), plan.pad).Sibling<AreaUnlockTrigger>();
+        node.AddChild("LockSign", [&](Node& sign) { BuildLockSign(sign, plan, theme); });
+    });
+}
+
+void AddPlazaBoost(Node& parent, Vec3 position) {
+    parent.AddChild("PlazaBoost", [position](Node& node) {
+        node.SetLocalPosition(position);
+        Node& pad = node.AddChild("Pad", BuildPlazaBoost);
+        ShowWhenBuilt(pad, FacilityKeys::KidsRide01);
+
+        auto& plaza = node.Add<MainPlaceRv>();
+        plaza.handler = pad.Get<MainPlaceRVHandler>();
+        plaza.trigger = pad.Get<MainPlaceTriggerController>();
+    });
+}
+
+void ShowWhenBuilt(Node& node, FacilityKeys facility) { ToggleWhenBuilt(node, facility, true); }
+
+void HideWhenBuilt(Node& node, FacilityKeys facility) { ToggleWhenBuilt(node, facility, false); }
+
+void RegisterProgression() {
+    RegisterProgressionPopups();
+    PerRun<Templates>().Add("Pools/Obj/TargetArrow", BuildGuideArrow);
+}
+
+} // namespace content
