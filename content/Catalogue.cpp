@@ -1,7 +1,9 @@
 #include "content/Catalogue.h"
 
+#include "content/progression/StageProgression.h"
+
 namespace content {
 
-void RegisterContent() {}
+void RegisterContent() { RegisterProgression(); }
 
 } // namespace content
