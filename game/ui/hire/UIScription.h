@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/async/Cancel.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"

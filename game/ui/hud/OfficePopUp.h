@@ -15,7 +15,8 @@ public:
     engine::Ref<engine::ui::Button> officePopUpButton;
 
     void OnClickUI();
-    void SpawnUpgradeUI();
+    /// False when another screen is in the way.
+    bool SpawnUpgradeUI();
     void TurnOnButton();
     void UpgradeAnimatorController();
     bool CanUpgrade(int powerLevel, int speedLevel) const;

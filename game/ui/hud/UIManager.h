@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/core/Fwd.h"
+#include "game/core/Enums.h"
 #include "game/core/Singleton.h"
 #include "game/ui/Fwd.h"
 

@@ -14,6 +14,8 @@ class UIPopUpMoney : public engine::Component {
 public:
     engine::Ref<engine::ui::Label> _moneyTxt;
     engine::Ref<engine::ui::Image> _moneyImg;
+    /// Stands on the screen point of the money; the parent of what rises.
+    engine::Ref<engine::Node> origin;
     engine::Ref<engine::Node> moveObj;
     float moveDistance = 100;
     float moveTime = 1;

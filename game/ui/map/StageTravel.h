@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "game/core/Enums.h"
 
 namespace VELMODEV {
@@ -11,11 +10,6 @@ public:
     /// Ignored while a journey is under way. When `stage` fails to load, the stage that was left loads again.
     static void Begin(Enums::Stage stage);
     static bool IsUnderWay();
-
-private:
-    static engine::Task Travel(Enums::Stage stage);
-    static engine::Task StopPark();
-    static engine::TaskOf<bool> Enter(Enums::Stage stage);
 };
 
 } // namespace VELMODEV

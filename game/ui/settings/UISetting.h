@@ -37,6 +37,7 @@ private:
     void OnCreate() override;
 
     void ShowSwitches();
+    void Flip(bool& flag);
     void Follow(SnsPopUp::SnsType network);
 };
 

@@ -43,6 +43,8 @@ public:
     engine::Routine NextBTNPush() { return Page(1); }
     void SelectCenter(int selected);
     void SetScrollPosition(int contentNum);
+    /// Puts a pooled model in the preview, in the pose and at the angle of the one before.
+    void ShowModel(const std::string& skinCode, const std::string& layerName);
 
     /// Continues a model's idle animation from a normalised time.
     static void ModelSelected(engine::Node& selectedModeling, float animtime);
@@ -51,11 +53,9 @@ public:
     static void SetStageFreeSkins();
 
 private:
-    void OnCreate() override;
-    void OnEnable() override;
-
     void DealCards();
     engine::Routine Page(int step);
+    void ClearPreview();
 };
 
 } // namespace VELMODEV::UI

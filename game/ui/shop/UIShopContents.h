@@ -70,25 +70,21 @@ public:
     bool IsCenterBtn();
 
     void ChangePlayerSkin();
-    /// Shows this skin in the preview, in the pose and at the angle of the one before.
     void RefreshSkinInShop();
 
     /// Never below 0.
     int TicketPrice() const;
 
 private:
-    void OnEnable() override;
-
     bool IsOwned() const;
     bool IsWorn() const;
     bool IsStageLocked() const;
     bool CanBuyNow();
     void CountVideo();
     void TakeSelection();
-    engine::Node& TakeModel(engine::Node& parent, const std::string& layerName) const;
+    void RefreshPrices();
 
     const PlayerSkinData* skinData = nullptr;
-    engine::Ref<engine::Node> selectedSkinModeling;
 };
 
 } // namespace VELMODEV::UI

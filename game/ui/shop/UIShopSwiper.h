@@ -40,6 +40,7 @@ private:
 
     /// A tie goes to the lower index.
     int NearestCard() const;
+    void ScrollTo(float position);
     void Select(int index);
     void AddRow(SkillCategory category, SkillType type, const std::string& title, const std::string& value);
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/async/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
@@ -25,13 +24,13 @@ private:
     enum class Pose { Standing, Dancing };
 
     void OnCreate() override;
+    void OnLateUpdate() override;
 
-    void SetIcon(PlayerIconType iconType, Pose pose);
-    engine::Routine Follow(Pose pose);
+    void SetIcon(PlayerIconType iconType, Pose newPose);
 
     engine::Ref<engine::Node> _followTargetTransform;
     engine::Vec3 disToTarget = engine::kZero;
-    engine::Routine following;
+    Pose pose = Pose::Standing;
 };
 
 } // namespace VELMODEV::Component::UI
