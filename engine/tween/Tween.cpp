@@ -205,6 +205,8 @@ Tween DelayedCall(const Object& target, float seconds, Tween::Callback callback)
     return Progress(target, seconds, nullptr).OnComplete(std::move(callback));
 }
 
+void Reserve(int count) { PerRun<TweenPlayer>().Reserve(static_cast<std::size_t>(count)); }
+
 void KillAll(const Object& target) {
     for (const auto& timeline : PerRun<TweenPlayer>().Select([&](const Object& o) { return &o == &target; })) {
         timeline->Kill();

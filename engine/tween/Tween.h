@@ -100,6 +100,8 @@ Tween FaceTowards(Node& node, Vec3 point, float seconds);
 Tween MoveAlong(Node& node, std::vector<Vec3> points, float seconds, PathShape shape = PathShape::Linear);
 Tween DelayedCall(const Object& target, float seconds, Tween::Callback callback);
 
+/// Makes room for that many tweens and sequences. There is no limit beyond it.
+void Reserve(int count);
 void KillAll(const Object& target);
 /// Drops every tween of a node, its descendants and their components, and abandons whoever awaits them.
 void AbandonAllUnder(const Node& root);
