@@ -81,6 +81,34 @@ Outline ArchOutline(float width, float height) {
     return outline;
 }
 
+Outline Anticlockwise(Outline outline) {
+    float area = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 next = outline[(i + 1) % outline.size()];
+        area += outline[i].x * next.y - outline[i].y * next.x;
+    }
+    if (area < 0) std::ranges::reverse(outline);
+    return outline;
+}
+
+Outline Grown(const Outline& figure, float by) {
+    const Outline outline = Anticlockwise(figure);
+    Outline grown;
+    for (std::size_t i = 0, count = outline.size(); i < count; ++i) {
+        const Vec2 before = Normalized(outline[i] - outline[(i + count - 1) % count]);
+        const Vec2 after = Normalized(outline[(i + 1) % count] - outline[i]);
+        const Vec2 along = (before + after) / std::max(1 + glm::dot(before, after), 0.5f);
+        grown.push_back(outline[i] + Vec2{along.y, -along.x} * by);
+    }
+    return grown;
+}
+
+Outline Moved(Outline outline, Vec2 offset, float yaw) {
+    const Vec2 ahead = Heading(yaw);
+    for (Vec2& point : outline) point = offset + Vec2{ahead.y, -ahead.x} * point.x + ahead * point.y;
+    return outline;
+}
+
 Line Smooth(Line points, int count, bool closed) {
     const Path path(std::move(points), PathShape::CatmullRom, closed);
     return Sample(count, closed ? count : count - 1, [&](float t) { return path.At(t); });

@@ -24,6 +24,12 @@ Outline LeafOutline(float width, float length);
 /// A doorway standing on the origin, with a round top.
 Outline ArchOutline(float width, float height);
 
+Outline Anticlockwise(Outline outline);
+/// Anticlockwise, with every edge moved outwards, or inwards by a negative amount.
+Outline Grown(const Outline& figure, float by);
+/// Turned clockwise about the origin, then moved.
+Outline Moved(Outline outline, engine::Vec2 offset, float yaw = 0);
+
 /// `count` evenly spaced points of a smooth curve through the given ones.
 Line Smooth(Line points, int count, bool closed = false);
 /// Points of a level circle about the y axis, from +z towards +x, rising by `rise` on the way: an arc or a helix.

@@ -55,23 +55,6 @@ std::vector<Edge> EdgesOf(const Outline& points, bool closed, float smoothBend =
     return edges;
 }
 
-Outline Anticlockwise(Outline outline) {
-    float area = 0;
-    for (std::size_t i = 0; i < outline.size(); ++i) area += Cross(outline[i], outline[(i + 1) % outline.size()]);
-    if (area < 0) std::ranges::reverse(outline);
-    return outline;
-}
-
-Outline Inset(const Outline& outline, float by) {
-    Outline inset;
-    for (std::size_t i = 0, count = outline.size(); i < count; ++i) {
-        const Vec2 before = NormalOf(outline[(i + count - 1) % count], outline[i]);
-        const Vec2 after = NormalOf(outline[i], outline[(i + 1) % count]);
-        inset.push_back(outline[i] - (before + after) * (by / std::max(1 + glm::dot(before, after), 0.5f)));
-    }
-    return inset;
-}
-
 /// Clips ears off an anticlockwise outline.
 std::vector<std::uint32_t> Triangulate(const Outline& outline) {
     std::vector<std::uint32_t> left(outline.size());
@@ -173,7 +156,7 @@ std::vector<Station> StationsOf(const Line& line, bool upright) {
 Model Prism(const Outline& figure, float depth, Color color, float bevel) {
     const Outline outline = Anticlockwise(figure);
     bevel = std::min(bevel, depth);
-    const Outline inset = Inset(outline, bevel);
+    const Outline inset = Grown(outline, -bevel);
     const float shoulder = bevel - depth;
     const auto insetOf = [&](Vec2 point) {
         return Vec3{inset[static_cast<std::size_t>(std::ranges::find(outline, point) - outline.begin())], -depth};

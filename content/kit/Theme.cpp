@@ -18,9 +18,7 @@ namespace {
 
 constexpr auto kThemesFile = "Stages/Themes.json";
 
-Color ReadColor(const nlohmann::json& text) {
-    return Rgb(static_cast<std::uint32_t>(std::stoul(text.get<std::string>().substr(1), nullptr, 16)));
-}
+Color ReadColor(const nlohmann::json& text) { return ParseColor(text.get<std::string>()); }
 
 Theme ReadTheme(Stage stage, const nlohmann::json& entry) {
     const auto color = [&](const char* key) { return ReadColor(entry.at(key)); };
@@ -61,6 +59,10 @@ struct Themes {
 const Theme& ThemeOf(Stage stage) { return ThemeOf(IntOf(stage)); }
 
 const Theme& ThemeOf(int stageIndex) { return PerRun<Themes>().byStage.at(static_cast<std::size_t>(stageIndex)); }
+
+Color ParseColor(const std::string& text) {
+    return Rgb(static_cast<std::uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
+}
 
 Color Lighter(Color color, float amount) { return Lerp(color, Rgb(0xfffdf5, color.a), amount); }
 

@@ -50,6 +50,8 @@ const Theme& ThemeOf(VELMODEV::Enums::Stage stage);
 /// By index, from 0 to 6.
 const Theme& ThemeOf(int stageIndex);
 
+/// From "#rrggbb"; raises an exception for what is not a number.
+engine::Color ParseColor(const std::string& text);
 engine::Color Lighter(engine::Color color, float amount = 0.3f);
 /// Towards a deep violet rather than black, as the shade is.
 engine::Color Darker(engine::Color color, float amount = 0.25f);

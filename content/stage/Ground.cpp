@@ -1,0 +1,113 @@
+#include "content/stage/Ground.h"
+
+#include <cmath>
+
+#include "content/kit/Shapes.h"
+#include "content/stage/Region.h"
+#include "engine/core/Random.h"
+#include "engine/render/StaticScenery.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+constexpr float kHorizon = 200;
+/// How far beyond the boundary the lawn is mottled.
+constexpr float kMottledMargin = 18;
+constexpr float kKerbWidth = 0.16f;
+constexpr float kShoreWidth = 0.28f;
+constexpr float kLayerGap = 0.004f;
+
+/// Calls `visit` for the points of a square grid about the origin, every other row shifted by half a step.
+template <class Visitor>
+void ForEachGridPoint(float reach, float step, Visitor visit) {
+    const int count = Truncate(reach / step);
+    for (int z = -count; z <= count; ++z) {
+        for (int x = -count; x <= count; ++x) visit(Vec2{static_cast<float>(x) + (z % 2 == 0 ? 0 : 0.5f), z} * step);
+    }
+}
+
+Model Patches(const std::vector<Outline>& outlines, float grownBy, Color color) {
+    Model patches;
+    for (const Outline& outline : outlines) patches += Patch(Grown(outline, grownBy), color);
+    return patches;
+}
+
+Model PavingStones(const StageLayout& layout, const Theme& theme, Random& dice) {
+    const Region paved(layout.paths);
+    const Outline stone = RoundedRectOutline({0.5f, 0.36f}, 0.1f, 1);
+    Model stones;
+    ForEachGridPoint(layout.Reach() + kMottledMargin, 0.58f, [&](Vec2 place) {
+        if (dice.Value() > 0.24f || !paved.Touches(place, -0.35f)) return;
+        const Color color = dice.Value() < 0.6f ? Lerp(theme.path, theme.kerb, 0.28f) : Lighter(theme.path, 0.45f);
+        stones += Patch(stone, color).At(OnGround(place));
+    });
+    return stones;
+}
+
+Model Ripples(const StageLayout& layout, const Theme& theme, Random& dice) {
+    const Region water(layout.waters);
+    const Model ripple = Patch(RoundedRectOutline({0.6f, 0.08f}, 0.04f, 1), Lighter(theme.water, 0.55f)).Yaw(45);
+    Model ripples;
+    ForEachGridPoint(layout.Reach() + kMottledMargin, 1.2f, [&](Vec2 place) {
+        if (dice.Value() < 0.4f && water.Touches(place, -0.7f))
+            ripples += ripple.At(OnGround(place + dice.InsideUnitCircle() * 0.3f));
+    });
+    return ripples;
+}
+
+Model Blot(float radius, Color color, Random& dice) {
+    const float phase = dice.Range(0.0f, 6.0f);
+    Outline outline = CircleOutline(radius, 14);
+    for (Vec2& point : outline) point *= 1 + 0.16f * std::sin(3 * std::atan2(point.y, point.x) + phase);
+    return Patch(outline, color);
+}
+
+Model Mottling(const StageLayout& layout, const Theme& theme, Random& dice) {
+    Model blots;
+    ForEachGridPoint(layout.Reach() + kMottledMargin, 3.4f, [&](Vec2 place) {
+        const Model blot = Blot(dice.Range(0.6f, 1.4f), theme.ground[1], dice);
+        blots += blot.At(OnGround(place + dice.InsideUnitCircle()));
+    });
+    return blots;
+}
+
+} // namespace
+
+void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
+    auto& ground = parent.AddChild("Ground").Add<StaticScenery>();
+    ground.castsShadow = false;
+    // From the top down, so that what is covered is never shaded.
+    float height = 0;
+    const auto lay = [&](const Model& layer) {
+        height -= kLayerGap;
+        if (!layer.Empty()) ground.Add(layer.Up(height).ToMesh());
+    };
+
+    Random dice(layout.seed);
+    lay(PavingStones(layout, theme, dice));
+    lay(Patches(layout.paths, 0, theme.path));
+    lay(Patches(layout.paths, kKerbWidth, theme.kerb));
+    lay(Ripples(layout, theme, dice));
+    lay(Patches(layout.waters, -kShoreWidth, theme.water));
+    lay(Patches(layout.waters, 0, Lighter(theme.water, 0.45f)));
+    lay(Patches(layout.waters, kShoreWidth, Lerp(theme.stone, theme.cream, 0.5f)));
+    for (const StageLayout::Tint& tint : layout.tints) lay(Patch(tint.outline, tint.color));
+    lay(Mottling(layout, theme, dice));
+    lay(Patch(RoundedRectOutline(Vec2{2 * kHorizon}, 1, 1), theme.ground[0]));
+}
+
+Model BareEarth(const Outline& outline, const Theme& theme) {
+    const Color earth = Lerp(Rgb(0xd9a86c), theme.ground[1], 0.18f);
+    Model patch = Patch(outline, earth).Up(kLayerGap);
+    Random dice;
+    for (const EdgePoint& edge : AlongEdge(outline, 0.7f)) {
+        const Vec2 place = edge.place - edge.outwards * dice.Range(1.0f, 7.0f);
+        if (DistanceTo(outline, place) > -0.9f) continue;
+        patch += Blot(dice.Range(0.25f, 0.7f), Darker(earth, 0.08f), dice).At(OnGround(place, 2 * kLayerGap));
+    }
+    return patch;
+}
+
+} // namespace content

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "content/props/Prop.h"
+#include "content/stage/Region.h"
+#include "content/stage/StageLayout.h"
+
+namespace content {
+
+/// Dresses a park: the props that its layout places, then fences, path edging and planting wherever there is room.
+class Landscaper {
+public:
+    /// `areaNodes` holds the parent for each area's scenery, the starting ground first.
+    Landscaper(const StageLayout& layout, const Theme& theme, std::vector<engine::Ref<engine::Node>> areaNodes);
+
+    /// Keeps ground free of props, and in view. Call these before Dress.
+    void Reserve(Outline outline) { reserved.Add(std::move(outline)); }
+    void Reserve(engine::Vec2 center, float radius) { reserved.Add(center, radius); }
+
+    void Dress();
+    /// Low planting, under `parent`, for a plot that has nothing on it yet.
+    void PlantVacantPlot(engine::Node& parent, const Outline& plot, const Region& keepClear);
+    /// Earth, barriers and builders' clutter, under `parent`, which keep everybody out of a closed area.
+    void FenceOffBuildingSite(engine::Node& parent, const StageLayout::Area& area);
+
+private:
+    /// A prop that is ready to be placed any number of times.
+    struct Stock {
+        Prop prop;
+        engine::MeshPtr mesh;
+        float height = 0;
+    };
+
+    const Stock& Take(const std::string& kind);
+    void Put(engine::Node& parent, const Stock& stock, const Spot& spot, float scale = 1);
+    /// Puts a prop in whichever area its place lies, and marks its ground as taken.
+    void Plant(const Stock& stock, const Spot& spot, float scale = 1);
+    bool HasRoom(engine::Vec2 place, float radius) const;
+    bool WouldHideSomething(engine::Vec2 place, float height) const;
+
+    void RunFence(engine::Node& parent, const std::string& kind, const Outline& outline,
+                  const std::function<bool(engine::Vec2)>& skip);
+    void EdgePaths();
+    /// Tries the points of a jittered grid, out to `margin` beyond the boundary.
+    void Scatter(const std::vector<std::string>& kinds, float spacing, float margin,
+                 const std::function<bool(engine::Vec2, const Stock&)>& fits);
+
+    const StageLayout& layout;
+    const Theme& theme;
+    std::vector<engine::Ref<engine::Node>> areaNodes;
+    engine::Random dice;
+    std::map<std::pair<std::string, int>, Stock> stockroom;
+    Region paths;
+    Region waters;
+    Region reserved;
+    Region taken;
+};
+
+} // namespace content

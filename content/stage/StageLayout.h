@@ -1,0 +1,88 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/kit/Outlines.h"
+#include "engine/core/Color.h"
+#include "game/core/Enums.h"
+
+namespace content {
+
+/// A place on the ground plan, as (x, z). At yaw 0 a thing's front faces -z, at 90 it faces -x; the camera sees both.
+struct Spot {
+    engine::Vec2 at;
+    float yaw = 0;
+};
+
+/// What a stage's layout file says. docs/content.md describes the file.
+struct StageLayout {
+    struct Plot : Spot {
+        VELMODEV::FacilityKeys key{};
+        /// A ride's family, or the prop that is the main place's landmark.
+        std::string model;
+    };
+    struct WorkerHome : Spot {
+        VELMODEV::Enums::WorkType type{};
+        int slot = 1;
+    };
+    struct PlacedProp : Spot {
+        std::string kind;
+        float scale = 1;
+    };
+    /// Ground that is opened by an area pad.
+    struct Area {
+        Outline outline;
+        engine::Vec2 pad;
+        engine::Vec2 center;
+    };
+    struct Tint {
+        Outline outline;
+        engine::Color color;
+    };
+    /// Kinds of prop to scatter. A kind that is listed twice is twice as common.
+    struct Planting {
+        std::vector<std::string> edging;
+        std::vector<std::string> trees;
+        std::vector<std::string> shrubs;
+        std::vector<std::string> cover;
+        std::vector<std::string> water;
+    };
+
+    std::uint64_t seed = 1;
+    Outline boundary;
+    /// The prop that makes one unit of the boundary's fence.
+    std::string fence;
+    /// On the boundary, facing out.
+    PlacedProp gate;
+    engine::Vec2 start;
+    std::vector<Area> areas;
+
+    std::vector<Outline> paths;
+    std::vector<Outline> waters;
+    std::vector<Tint> tints;
+
+    std::vector<Plot> plots;
+    Spot staffRoom;
+    std::vector<Spot> bins;
+    std::vector<Spot> chairs;
+    std::vector<WorkerHome> workers;
+    std::vector<engine::Vec2> pickups;
+    /// Where the sign that teaches the controls stands, if anywhere.
+    std::vector<Spot> lessons;
+
+    std::vector<PlacedProp> props;
+    Planting planting;
+
+    /// 0 on the starting ground and outside, else the number of the area.
+    std::size_t AreaAt(engine::Vec2 place) const;
+    /// How far from the origin the boundary goes, along either axis.
+    float Reach() const;
+
+    /// Raises an exception that says what is wrong.
+    static StageLayout Parse(std::string_view text);
+    static StageLayout Load(VELMODEV::Enums::Stage stage);
+};
+
+} // namespace content
