@@ -11,8 +11,12 @@
 
 namespace VELMODEV {
 
+/// How far below a point the search for walkable ground starts.
+inline constexpr float kNavProbeDepth = 5;
 /// The walkable point below `point`, if there is one within reach.
 std::optional<engine::Vec3> NavPointBelow(engine::Vec3 point);
+
+enum class IconType;
 
 /// The hub of a facility: its waiting lines, its service timer, and the start and end of every visit. What happens in
 /// between is up to the ride or shop part on the same node.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/async/Task.h"
 #include "engine/tween/Tween.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
@@ -33,7 +32,7 @@ private:
     void ParkRideModel();
     /// Times the ride's clip to the using time.
     void Attract();
-    engine::Task HoldFirstPose(engine::Ref<engine::Animator> model);
+    static void HoldFirstPose(engine::Animator& model);
 
     FacilityKeys key{};
     engine::Ref<engine::Animator> _ChildAnimator;
@@ -42,7 +41,6 @@ private:
     engine::Ref<Building> building;
     BuildingData* buildingData = nullptr;
     engine::tween::Tween tween;
-    engine::Task holding;
 };
 
 } // namespace VELMODEV

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/async/Task.h"
+#include "game/characters/Fwd.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 
@@ -12,6 +13,8 @@ namespace VELMODEV {
 class BuildingSetController : public engine::Object {
 public:
     static constexpr const char* effectKey = "SpeedUp_Effect";
+    /// What each level of the snack shop adds to the park's capacity.
+    static constexpr int kDinersPerLevel = 2;
 
     BuildingSetController(Facility& facility, BuildingData& record);
 
@@ -34,10 +37,13 @@ public:
 private:
     void Restore();
     void ShowSavedModel();
+    void UseVariant(int index);
     void OpenShop();
     void ApplyAtOnce(int level, int index, int getexp);
     engine::Task ShowUpgradeSelector(int getexp);
     void ShowSpeedUpEffect();
+    /// A staff member at their post, still hidden.
+    WorkerStaff& PlaceStaff(const StaffController& post);
 
     Facility& _facility;
     FacilityKeys _facilityKey;

@@ -11,6 +11,8 @@ class MoneyMeshScaleController {
 public:
     /// A stack's vertical scale for each unit of money in it.
     static constexpr int kHeightPerUnit = 3;
+    /// The vertical scale at which a stack stands one unit high.
+    static constexpr float kHeightPerWorldUnit = 45;
 
     explicit MoneyMeshScaleController(engine::Node& stackParent);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "engine/animation/Animator.h"
 #include "engine/async/Cancel.h"
 #include "engine/async/Task.h"
@@ -45,6 +47,8 @@ private:
 
     engine::Ref<Building> building;
     engine::CancelSource cts;
+    /// The moves of the visitors on the ride lines, which a scare pauses.
+    std::map<engine::Ref<VisitorUnit>, engine::tween::Tween> rides;
 };
 
 } // namespace VELMODEV

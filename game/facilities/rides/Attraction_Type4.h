@@ -57,7 +57,7 @@ private:
     int StartOrder() const override { return 1; }
 
     int SeatCount() const;
-    void StartWhenFull();
+    void StartRide();
     void BeginExit();
     void DirtyCheck();
 

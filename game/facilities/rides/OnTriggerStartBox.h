@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/Task.h"
 #include "game/facilities/rides/RideLines.h"
 #include "game/facilities/rides/Rider.h"
 
@@ -33,6 +34,7 @@ private:
 
     const Markers& ShownSeats() const;
     void Board(const Rider& rider);
+    engine::Routine HurryOnUpgrade();
     void TakeSeat(const Rider& rider);
 
     /// The seat being walked to, by number, since the model may change on the way.

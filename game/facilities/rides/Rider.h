@@ -38,9 +38,13 @@ public:
 
     /// Carries the rider through the points at constant speed, facing the next. A stopped visitor's move is killed.
     engine::tween::Tween Follow(const std::vector<engine::Vec3>& line, PathMove move) const;
+    /// Carries the rider straight to a point.
+    engine::tween::Tween WalkTo(engine::Vec3 point, float seconds) const;
     void SitOn(engine::Node& seat) const;
     /// Takes the rider off its seat, upright, keeping its heading.
     void StandUp() const;
+    /// Stands the player up and gives them their steering back.
+    void ReleasePlayer() const;
 
     void PoseWalking(Building& hub) const;
     /// The pose of someone being whirled about.
@@ -49,6 +53,8 @@ public:
 private:
     Rider() = default;
 
+    engine::tween::Tween Carry(const engine::tween::Tween& move) const;
+
     engine::Ref<VisitorUnit> visitor;
     bool isPlayer = true;
 };
@@ -56,11 +62,11 @@ private:
 /// Gives two in five of a group, and at least one, a cheer. An empty entry is the player, who counts but gets none.
 void CheerSome(const std::vector<engine::Ref<VisitorUnit>>& group);
 
-/// Of three values, the one for a facility level. Anything but 1 and 2 counts as level 0.
+/// Of three settings, the one for a level, a variant or a line. Anything but 1 and 2 counts as 0.
 template <class T>
-T& ForLevel(int level, T& level0, T& level1, T& level2) {
-    if (level == 1) return level1;
-    return level == 2 ? level2 : level0;
+T& OneOf(int which, T& first, T& second, T& third) {
+    if (which == 1) return second;
+    return which == 2 ? third : first;
 }
 
 } // namespace VELMODEV

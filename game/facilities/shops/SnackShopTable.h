@@ -54,7 +54,7 @@ private:
     engine::Task PutFoodOnTable(Player& carrier);
     bool WantsFood() const;
     void Place(engine::Node& food);
-    void SetFoodParent(engine::Node& food);
+    void SetFoodParent(engine::Node& food, std::size_t seat);
 
     void EatWhenFull();
     engine::Routine FacilityUsingTimerTogether();
