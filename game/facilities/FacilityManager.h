@@ -5,6 +5,7 @@
 #include <tsl/ordered_map.h>
 
 #include "engine/async/Task.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/core/Singleton.h"
 #include "game/facilities/Fwd.h"

@@ -6,6 +6,7 @@
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
 #include "game/characters/Fwd.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/hub/MoneyMeshScaleController.h"
 

@@ -4,6 +4,7 @@
 
 #include "engine/async/Task.h"
 #include "game/characters/Fwd.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 

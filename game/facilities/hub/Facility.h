@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Ease.h"
 #include "game/characters/Fwd.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 

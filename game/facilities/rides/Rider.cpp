@@ -52,7 +52,7 @@ void Rider::SitOn(Node& seat) const {
 void Rider::StandUp() const {
     Node& body = GetNode();
     const Quat heading = LookRotation(Flat(body.Forward()));
-    body.SetParent(isPlayer ? Ref<Node>() : visitor->_visitorSpawner->GetNode());
+    body.SetParent(isPlayer ? nullptr : &visitor->_visitorSpawner->GetNode());
     body.SetRotation(heading).SetLocalScale(1);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/ui/Fwd.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/core/Singleton.h"
 

@@ -3,6 +3,7 @@
 #include "engine/async/Cancel.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
+#include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/Fwd.h"
 
