@@ -101,6 +101,17 @@ struct NavMesh::Detour {
     }
 };
 
+NavMesh::Patch NavMesh::Patch::Of(const NavVolume& volume) {
+    const Vec3 origin = Flat(volume.GetNode().Position());
+    const Quat yaw = LookRotation(Flat(volume.GetNode().Forward()));
+    Patch patch{volume.role, volume.area};
+    for (const Vec2 corner : volume.footprint.corners)
+        patch.corners.push_back(origin + yaw * Vec3{corner.x, 0, corner.y});
+    patch.bounds = {patch.corners.at(0), patch.corners.at(0)};
+    for (const Vec3 corner : patch.corners) patch.bounds.Enclose(corner);
+    return patch;
+}
+
 NavMesh::NavMesh() : detour(std::make_unique<Detour>()) {
     const dtNavMeshParams layout{{0, 0, 0}, kNavTileSize, kNavTileSize, kMaxTiles, kMaxPolygonsPerTile};
     if (dtStatusFailed(detour->mesh.init(&layout)) || dtStatusFailed(detour->query.init(&detour->mesh, kSearchNodes))) {

@@ -19,6 +19,8 @@ public:
         int area;
         std::vector<Vec3> corners;
         Bounds bounds;
+
+        static Patch Of(const NavVolume& volume);
     };
 
     struct Spot {

@@ -17,17 +17,6 @@ constexpr float kSwerveRate = 0.6f;
 /// Callers take a walk as over a little before its end and turn the walker themselves.
 constexpr float kStopTurningWithin = 0.25f;
 
-NavMesh::Patch PatchOf(const NavVolume& volume) {
-    const Vec3 origin = Flat(volume.GetNode().Position());
-    const Quat yaw = LookRotation(Flat(volume.GetNode().Forward()));
-    NavMesh::Patch patch{volume.role, volume.area};
-    for (const Vec2 corner : volume.footprint.corners)
-        patch.corners.push_back(origin + yaw * Vec3{corner.x, 0, corner.y});
-    patch.bounds = {patch.corners.at(0), patch.corners.at(0)};
-    for (const Vec3 corner : patch.corners) patch.bounds.Enclose(corner);
-    return patch;
-}
-
 } // namespace
 
 void NavWorld::Remove(NavVolume& volume) {
@@ -42,7 +31,7 @@ const NavMesh& NavWorld::Mesh() {
 
     std::vector<NavMesh::Patch> patches;
     for (auto& [volume, patch] : volumes) {
-        if (!patch) changed.push_back(patch.emplace(PatchOf(*volume)).bounds);
+        if (!patch) changed.push_back(patch.emplace(NavMesh::Patch::Of(*volume)).bounds);
         patches.push_back(*patch);
     }
     patchCount = patches.size();
