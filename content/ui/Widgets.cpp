@@ -263,8 +263,11 @@ Button& Tappable(Node& widget) {
 
 PopupParts Popup(Node& root, std::string title, Vec2 size, const PopupLook& look) {
     Canvas& canvas = Overlay(root, look.sortOrder);
-    Image& dimmer = Dimmer(root);
-    Node& window = AddRect(root, "Window", Sized(size.x, size.y));
+    return PopupWindow(canvas, Dimmer(root), std::move(title), size, look);
+}
+
+PopupParts PopupWindow(Canvas& canvas, Image& dimmer, std::string title, Vec2 size, const PopupLook& look) {
+    Node& window = AddRect(canvas.GetNode(), "Window", Sized(size.x, size.y));
     Panel(window, Stretched({.top = 20}));
     Node& body = AddRect(window, "Body", Stretched({.left = 50, .right = 50, .top = 170, .bottom = 60}));
     Awning(window, look.tone, Across(1, -10, 136, -8));

@@ -123,6 +123,8 @@ struct PopupLook {
 
 /// Makes `root` a canvas with a dimmer and, in the middle, a fairground stall: a panel under a striped awning.
 PopupParts Popup(Node& root, std::string title, Vec2 size, const PopupLook& look = {});
+/// A further stall on a popup's canvas, for a popup that shows one of several.
+PopupParts PopupWindow(Canvas& canvas, Image& dimmer, std::string title, Vec2 size, const PopupLook& look = {});
 
 struct PillParts {
     Node& root;

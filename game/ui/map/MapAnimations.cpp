@@ -8,6 +8,8 @@ using namespace engine;
 
 namespace VELMODEV {
 
+void MapIntro::OnEnable() { introImage->SetEnabled(true); }
+
 void MapIntro::Init(Node& parentTrf) {
     contents = parentTrf;
     Play();

@@ -18,6 +18,7 @@ public:
     void Hide();
 
 private:
+    void OnEnable() override;
     void OnAnimationEvent(std::string_view name) override;
 
     engine::Ref<engine::Node> contents;

@@ -19,13 +19,14 @@ class SnsPopUp : public Singleton<SnsPopUp> {
 public:
     enum class SnsType { Youtube, Tiktok, Instagram };
     static constexpr std::array kNetworks{SnsType::Youtube, SnsType::Tiktok, SnsType::Instagram};
+    static constexpr int kReward = 300;
     template <class T>
     using PerNetwork = std::array<T, kNetworks.size()>;
 
     /// Whether the daily popup may appear now.
     bool isSnsPopupwait = true;
     engine::CancelSource SnsPopUpcancellationtoken;
-    int getmoney = 300;
+    int getmoney = kReward;
     engine::Ref<engine::Node> allSnsPopupUI;
     PerNetwork<engine::Ref<engine::ui::Button>> followBtn;
     engine::Sprite complateLink_sprite;

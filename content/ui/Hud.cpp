@@ -1,0 +1,216 @@
+#include "content/ui/Hud.h"
+
+#include "content/ui/DeveloperPanel.h"
+#include "content/ui/Screens.h"
+#include "engine/animation/Animator.h"
+#include "engine/render/Sprites.h"
+#include "engine/ui/EventSystem.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/hub/FacilityKinds.h"
+#include "game/progression/areas/ObjToggleController.h"
+#include "game/progression/stars/Status.h"
+#include "game/ui/developer/TweenInitializer.h"
+#include "game/ui/hire/UIHireWorker.h"
+#include "game/ui/hud/MoneyUI.h"
+#include "game/ui/hud/OfficePopUp.h"
+#include "game/ui/hud/UI2DArrow.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIManager.h"
+#include "game/ui/map/UI_MapBTN.h"
+#include "game/ui/settings/SnsBtn.h"
+#include "game/ui/settings/SnsPopUp.h"
+#include "game/ui/shop/UserSkinStat.h"
+#include "game/ui/widgets/SafeArea.h"
+#include "game/ui/widgets/UITriggeringActive.h"
+#include "game/ui/widgets/WorkerList.h"
+
+using namespace content::widgets;
+using namespace engine;
+using namespace VELMODEV;
+
+namespace content {
+
+namespace {
+
+constexpr float kEdge = 28;
+constexpr Vec2 kHudButtonSize{140, 148};
+/// From the top of the safe area to the two columns of buttons.
+constexpr float kColumnsTop = 270;
+
+Node& SafeChild(Node& canvas) {
+    Node& frame = AddRect(canvas, "SafeArea");
+    frame.Add<SafeArea>();
+    return frame;
+}
+
+Status& AddStarGauge(Node& parent) {
+    Node& gauge = AddRect(parent, "StarGauge", At(kTopLeft, {kEdge, -24}, {450, 150}));
+    const BarParts bar = ProgressBar(gauge, Tone::Yellow, At(kMiddleLeft, {96, -2}, {350, 72}));
+    auto& status = gauge.Add<Status>();
+    status._frontbar = bar.fill;
+    status._behindbar = BackFill(bar, kCream);
+
+    Node& numbers = Row(bar.root, Stretched({.left = 40}), 6);
+    for (Ref<Label>* number : {&status._currentexp_txt, &status._slide_txt, &status._maxexp_txt}) {
+        *number = Fitted(Text(numbers, "0", 44, Sized(0, 72)));
+    }
+    status._slide_txt->SetText("/");
+
+    status._starLoc = Icon(gauge, SharedSprite("Star_Icon"), CenteredAt(kMiddleLeft, {75, 4}, {156, 156})).GetNode();
+    status._StarLevel = Text(gauge, "1", 62, CenteredAt(kMiddleLeft, {75, -2}, {90, 80}));
+    return status;
+}
+
+void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
+    Node& canvas = root.AddChild("Counters");
+    Overlay(canvas, depth::kCounters);
+    Node& frame = SafeChild(canvas);
+    const PillParts money = Pill(frame, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)), "0",
+                                 CenteredAt(kTopRight, {-kEdge - 170, -96}, {340, 96}));
+    const PillParts tickets =
+        Pill(frame, SharedSprite("UI_Ticket_Icon"), "0", At(kTopRight, {-kEdge, -166}, {230, 72}));
+
+    auto& counters = canvas.Add<MoneyUI>();
+    counters.moneyText = money.label;
+    counters.moneyIcon = money.icon;
+    counters.passticket = tickets.label;
+    counters.passTicket = tickets.icon;
+    hud.moneyBarUITrf = money.root;
+    hud.moneyUITrf = AddRect(canvas, "Coins");
+}
+
+/// A button of the two columns. It greys out with the others.
+ButtonParts HudButton(Node& column, UIIndicator& hud, const std::string& icon, Tone tone) {
+    ButtonParts parts = IconButton(column, SharedSprite(icon), tone, Sized(kHudButtonSize.x, kHudButtonSize.y));
+    RectOf(*parts.icon).SetInsets(Insets::All(2));
+    parts.icon->GetNode().name = "Icon";
+    auto& greying = parts.button.GetNode().Add<UITriggeringActive>();
+    greying.button = parts.button;
+    hud.uiBTNs.emplace_back(greying);
+    return parts;
+}
+
+Node& AlertDot(const ButtonParts& button) {
+    Node& dot =
+        Icon(button.image.GetNode(), SharedSprite("Alert_Dot"), CenteredAt(kTopRight, {-12, -12}, {58, 58})).GetNode();
+    dot.name = "Dot";
+    return dot;
+}
+
+/// Two states: at rest, and waving its icon under an alert dot.
+Animator& AddAttention(const ButtonParts& button, std::string idle, std::string calling) {
+    AlertDot(button);
+    const Curve wave = Keyed({{0, kZero}, {0.1f, {0, 0, 14}}, {0.25f, {0, 0, -14}}, {0.4f, {0, 0, 9}}, {0.55f, kZero}});
+    const Curve swell = Keyed({{0, kOne}, {0.2f, Vec3{1.25f}}, {0.55f, kOne}});
+    return button.button.GetNode().Add<Animator>(std::vector<Clip>{
+        {.name = std::move(idle), .tracks = {{"Dot", Channel::Scale, Keyed({{0, kZero}})}}},
+        {.name = std::move(calling),
+         .length = 1.3f,
+         .loops = true,
+         .tracks = {
+             {"Icon", Channel::Rotation, wave}, {"Icon", Channel::Scale, swell}, {"Dot", Channel::Scale, swell}}}});
+}
+
+/// The ride whose pad comes first in the stage's table.
+FacilityKeys FirstRide(Stage stage) {
+    for (const auto& [pad, row] : GameInfo::StageSettingInfo().at(stage).TriggerInfo) {
+        for (const auto& [key, name] : EnumeratorsOf<FacilityKeys>()) {
+            if (IsRideKey(key) && pad == TriggerKeyOf(key, TriggerType::_Unlock)) return key;
+        }
+    }
+    return FacilityKeys::KidsRide01;
+}
+
+void AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
+    Node& column = Column(frame, At(kTopLeft, {kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), 24, kTop, Fit::Height);
+
+    // Nothing earns before the first ride stands, so until then nothing else may take the starting money.
+    Node& holder = AddRect(column, "OfficeHolder", Sized(kHudButtonSize.x, kHudButtonSize.y));
+    auto& gate = holder.Add<ObjToggleController>();
+    gate.FacilityKey = FirstRide(theme.stage);
+    gate.OffOn = true;
+    const ButtonParts button = HudButton(holder, hud, "Office_Icon", Tone::Blue);
+    auto& office = button.button.GetNode().Add<OfficePopUp>();
+    office.officePopUpButton = Bind(button.button, "Office", office, &OfficePopUp::OnClickUI);
+    office.animator = AddAttention(button, "UpgradePopUp_Idle", "UpgradePopUp_alram");
+    hud.officePopUp = office;
+
+    hud.buffUITrf = Column(column, Sized(kHudButtonSize.x, 0), 16, kTop, Fit::Height);
+}
+
+void AddRightColumn(Node& frame, UIIndicator& hud) {
+    Node& column = Column(frame, At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), 24, kTop, Fit::Height);
+    Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple).button, "Settings", hud, &UIIndicator::PushSettingBTN);
+
+    const ButtonParts map = HudButton(column, hud, "Map_Icon", Tone::Orange);
+    hud._mapBtn = map.button.GetNode().Add<UI_MapBTN>();
+    Bind(map.button, "Map", *hud._mapBtn, &UI_MapBTN::MoveMap);
+    AddAttention(map, "MapIdle", "MapMove");
+
+    hud.uiSkinShop =
+        Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow).button, "Skins", hud, &UIIndicator::PushUIShopBTN)
+            .GetNode();
+
+    const ButtonParts social = HudButton(column, hud, "Social_Icon", Tone::Pink);
+    Bind(social.button, "Social", hud, &UIIndicator::PushSNSPopUpBTN).GetNode().Add<SnsBtn>().reddotIcon =
+        AlertDot(social);
+}
+
+Label& AddGuideText(Node& frame) {
+    Node& node = AddRect(frame, "GuideText", CenteredAt(kTop, {0, -kColumnsTop - 110}, {610, 140}));
+    AddBackdrop(node, {36, 26});
+    auto& label = node.Add<Label>();
+    label.color = kInk;
+    return label.SetStyle({.size = 54, .wrap = true, .lineHeight = 1.1f, .ink = {.weight = 0.02f}});
+}
+
+/// It circles the middle of the screen, where the player stands.
+UI2DArrow& AddGuideArrow(Node& canvas) {
+    constexpr float kOrbit = 300;
+    Node& pivot = AddRect(canvas, "GuideArrow", Sized(0, 0));
+    auto& guide = pivot.Add<UI2DArrow>();
+    guide.arrow = AddRect(pivot, "Arrow", CenteredAt(kCenter, {0, kOrbit}, {0, 0}));
+    guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
+    const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, 34, 0}}, {0.8f, kZero}});
+    guide.arrow->Add<Animator>(std::vector<Clip>{
+        {.name = "Nudge", .length = 0.8f, .loops = true, .tracks = {{"Guide_Arrow", Channel::Position, nudge}}}});
+    return guide;
+}
+
+void BuildHud(Node& root, const Theme& theme) {
+    auto& hud = root.Add<UIIndicator>();
+    hud.eventSystem = root.Add<EventSystem>();
+    hud.eventSystem->SetEnabled(false);
+    hud._staff_Btn = root.Add<UIHireWorkerPopUp>();
+    hud.buffIconSprs = PerRun<Sprites>().InFolder("Pools/Sprites/Global");
+    root.Add<SnsPopUp>().complateLink_sprite = ScreenSprite("Settings/Followed_Btn");
+    root.Add<UIManager>();
+    root.Add<WorkerOffice>();
+    root.Add<StaticStarter>();
+    root.Add<TweenInitializer>();
+
+    Node& canvas = root.AddChild("Canvas");
+    Overlay(canvas, depth::kHud);
+    // JOYSTICK
+    hud._arrow2DObj = AddGuideArrow(canvas);
+    Node& frame = SafeChild(canvas);
+    AddLeftColumn(frame, hud, theme);
+    AddRightColumn(frame, hud);
+    hud._tutoraltext = AddGuideText(frame);
+    hud._status = AddStarGauge(frame);
+    const ButtonParts rideCamera = IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
+                                              At(kBottomRight, {-kEdge, kBannerRoom + 60}, {170, 178}));
+    hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
+
+    AddCounters(root, hud, theme);
+    hud.cheat = AddDeveloperPanel(root);
+}
+
+} // namespace
+
+Node& AddHud(Node& root, const Theme& theme) {
+    return root.AddChild("HUD", [&theme](Node& hud) { BuildHud(hud, theme); });
+}
+
+} // namespace content

@@ -1,0 +1,124 @@
+#include "content/ui/Screens.h"
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprites.h"
+#include "engine/scene/Templates.h"
+#include "game/progression/boost/UIBuff.h"
+#include "game/ui/hire/UIScription.h"
+#include "game/ui/hud/UIMessege.h"
+#include "game/ui/hud/UIPopUpMoney.h"
+
+using namespace content::widgets;
+using namespace engine;
+using namespace VELMODEV;
+
+namespace content {
+
+namespace {
+
+class Backdrop : public Image {
+public:
+    Vec2 margin;
+
+private:
+    void Paint(Pen& pen, const Rect& area) const override {
+        Image::Paint(pen, {area.min - margin, area.size + margin * 2.0f});
+    }
+};
+
+void BuildToast(Node& root) {
+    Overlay(root, depth::kToast);
+    Node& body = Plate(root, kInk.WithAlpha(0.92f), CenteredAt(kCenter, {0, 260}, {900, 170}), 60).GetNode();
+    auto& toast = root.Add<UIMessege>();
+    toast.canvasGroup = body.Add<CanvasGroup>();
+    toast.contextText = Wrapped(Text(body, "", 48, Stretched({.left = 40, .right = 40, .top = 16, .bottom = 16})));
+}
+
+void BuildFloatingMoney(Node& root) {
+    Overlay(root, depth::kFloatingMoney);
+    auto& money = root.Add<UIPopUpMoney>();
+    money.origin = AddRect(root, "Origin", Sized(0, 0));
+    money.moveObj = AddRect(*money.origin, "Rise", Sized(0, 0));
+    Node& row = Row(*money.moveObj, CenteredAt(kCenter, {0, 200}, {0, 90}), 10, kCenter, Fit::Width);
+    money._moneyImg = Icon(row, SharedSprite("UI_Money_Icon_st1"), Sized(88, 88));
+    money._moneyTxt = Fitted(Text(row, "0", 68, Sized(0, 90)));
+}
+
+void BuildCoin(Node& root) {
+    RectOf(root).Place(Sized(72, 72));
+    root.Add<Image>().sprite = SharedSprite("UI_Money_Icon_st1");
+}
+
+void BuildBuffTimer(Node& root) {
+    RectOf(root).Place(Sized(144, 176));
+    Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
+    auto& buff = root.Add<UIBuff>();
+    buff.buffBg = Icon(dial, SharedSprite("UI_Rv_Ride_Timer_black"), Stretched());
+    buff.buffFill = Icon(dial, SharedSprite("UI_Rv_Ride_Timer_Full"), Stretched());
+    buff.buffFill->fillMethod = FillMethod::Anticlockwise;
+    buff.buffFrame = Icon(dial, SharedSprite("Buff_Frame"), Stretched());
+    buff.buffImg = Icon(dial, SharedSprite("Dollars_st1"), Stretched(28));
+    buff.X2Text = Text(dial, "x2", 46, CenteredAt(kTopRight, {-16, -18}, {80, 60}));
+    buff.X2Text->color = ColorOf(Tone::Yellow);
+    buff.buffText = Text(root, "00:00", 40, Across(0, 0, 52));
+    buff.coolDownText = Text(root, "00:00", 40, Across(0, 0, 52));
+    buff.coolDownText->color = ColorOf(Tone::Gray);
+}
+
+void BuildItemDust(Node& root) {
+    root.Add<ParticleSystem>(Emitter{.bursts = {{.count = 16}},
+                                     .radius = 0.25f,
+                                     .spread = 85,
+                                     .life = {0.45f, 0.8f},
+                                     .speed = {2.2f, 3.6f},
+                                     .gravity = -0.8f,
+                                     .drag = 4.5f,
+                                     .size = {0.4f, 0.7f},
+                                     .colors = {kWhite, kCream},
+                                     .sizeOverLife = {0.6f, 1, 0.7f, 0}});
+}
+
+void BuildSpeechBubble(Node& root) {
+    root.Add<Canvas>(Placement::WorldOnTop);
+    Node& bubble = Bubble(root, At(kBottom, {0, 130}, {620, 170})).GetNode();
+    root.Add<UIScription>().dialogueText = Caption(bubble, "", Stretched(30));
+}
+
+} // namespace
+
+void RegisterScreens() {
+    auto& templates = PerRun<Templates>();
+    templates.Add("Pools/Loading/LoadingScreen", BuildCurtain);
+    templates.Add("Pools/Obj/ItemDust", BuildItemDust);
+    templates.Add("Pools/UI/Buff", BuildBuffTimer);
+    templates.Add("Pools/UI/MoneyTxt", BuildFloatingMoney);
+    templates.Add("Pools/UI/UI_Map", BuildStageMap);
+    templates.Add("Pools/UI/UI_Money", BuildCoin);
+    templates.Add("Pools/UI/UI_Notice", BuildNotice);
+    templates.Add("Pools/UI/UI_Settings", BuildSettings);
+    templates.Add("Pools/UI/UI_SNSPopUp", BuildSocial);
+    templates.Add("Pools/UI/UIMessege", BuildToast);
+    templates.Add("Pools/UI/UIScription", BuildSpeechBubble);
+    templates.Add("Pools/UI/UIShop", BuildSkinShop);
+    templates.Add("Pools/UI/UIShopContents", BuildSkinCard);
+    templates.Add("Pools/UI/UISkinShopSkill", BuildBonusRow);
+}
+
+Sprite SharedSprite(const std::string& name) { return PerRun<Sprites>().At("Pools/Sprites/Global/" + name); }
+
+Sprite ScreenSprite(const std::string& name) { return PerRun<Sprites>().At("Interface/" + name); }
+
+Button& AddScreenHeader(Node& canvas, std::string title) {
+    Node& frame = SafeFrame(canvas);
+    Text(frame, std::move(title), kTitleType, At(kTopLeft, {196, -40}, {440, 120}), kMiddleLeft);
+    return CloseButton(frame, At(kTopLeft, {32, -32}, kIconButtonSize)).button;
+}
+
+Image& AddBackdrop(Node& node, Vec2 margin) {
+    auto& backdrop = node.Add<Backdrop>();
+    backdrop.sprite = WidgetSprite("Bubble");
+    backdrop.margin = margin;
+    return backdrop;
+}
+
+} // namespace content
