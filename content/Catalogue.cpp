@@ -1,9 +1,13 @@
 #include "content/Catalogue.h"
 
 #include "content/progression/StageProgression.h"
+#include "content/ui/Screens.h"
 
 namespace content {
 
-void RegisterContent() { RegisterProgression(); }
+void RegisterContent() {
+    RegisterProgression();
+    RegisterScreens();
+}
 
 } // namespace content

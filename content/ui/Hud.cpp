@@ -1,5 +1,7 @@
 #include "content/ui/Hud.h"
 
+#include <fmt/core.h>
+
 #include "content/ui/DeveloperPanel.h"
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
@@ -10,6 +12,7 @@
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/progression/areas/ObjToggleController.h"
 #include "game/progression/stars/Status.h"
+#include "game/ui/developer/Cheat.h"
 #include "game/ui/developer/TweenInitializer.h"
 #include "game/ui/hire/UIHireWorker.h"
 #include "game/ui/hud/MoneyUI.h"
@@ -192,7 +195,6 @@ void BuildHud(Node& root, const Theme& theme) {
 
     Node& canvas = root.AddChild("Canvas");
     Overlay(canvas, depth::kHud);
-    // JOYSTICK
     hud._arrow2DObj = AddGuideArrow(canvas);
     Node& frame = SafeChild(canvas);
     AddLeftColumn(frame, hud, theme);

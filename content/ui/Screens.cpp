@@ -1,5 +1,6 @@
 #include "content/ui/Screens.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"

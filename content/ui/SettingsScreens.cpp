@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include "content/ui/Screens.h"
+#include "engine/core/EnumNames.h"
 #include "game/ui/settings/NoticeCard.h"
 #include "game/ui/settings/SnsPopUp.h"
 #include "game/ui/settings/UISetting.h"

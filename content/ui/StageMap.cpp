@@ -1,4 +1,7 @@
+#include <array>
 #include <cmath>
+
+#include <fmt/core.h>
 
 #include "content/ui/Screens.h"
 #include "content/ui/StagePictures.h"
