@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kTileSize = 2;
 
-/// Row, then column: neighbours in a row follow each other in the mesh, so one call draws them.
+/// Row, then column.
 using TileKey = std::tuple<bool, int, int>;
 
 struct TileContents {

@@ -5,6 +5,7 @@ namespace engine {
 void View::Clear() {
     shadowMap.reset();
     batch.Clear();
+    indices.clear();
     for (std::vector<MeshDraw>* draws : {&casters, &solid, &glassy, &faded}) draws->clear();
     for (DrawList* list : {&decals, &painted, &onTop, &overlay}) list->Clear();
 }

@@ -13,10 +13,15 @@ namespace engine {
 struct MeshDraw {
     /// Null stands for the view's batch.
     MeshPtr mesh;
+    /// Of the view's indices.
     IndexRange range;
     Mat4 pose{1};
     Color tint = kWhite;
     bool unlit = false;
+
+    bool PlacedLike(const MeshDraw& other) const {
+        return pose == other.pose && tint == other.tint && unlit == other.unlit;
+    }
 };
 
 /// The sun's view of what a camera sees.
@@ -38,6 +43,8 @@ struct View {
     /// None when no camera looks at the world, and there is only the overlay.
     std::optional<ShadowMap> shadowMap;
     MeshBatch batch;
+    /// The triangles that show, for every call.
+    std::vector<std::uint32_t> indices;
 
     std::vector<MeshDraw> casters;
     std::vector<MeshDraw> solid;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/render/TriangleSieve.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -15,15 +16,8 @@ namespace {
 /// Above this, moving a mesh's vertices into the batch costs more than a draw call of its own.
 constexpr std::size_t kMostBatchedVertices = 2500;
 
-/// Lengthens the last call when the range follows on from it.
 void AddRange(std::vector<MeshDraw>& draws, const MeshPtr& mesh, IndexRange range) {
-    if (range.count == 0) return;
-    if (!draws.empty() && draws.back().mesh == mesh &&
-        draws.back().range.first + draws.back().range.count == range.first) {
-        draws.back().range.count += range.count;
-    } else {
-        draws.push_back({mesh, range});
-    }
+    if (range.count > 0) draws.push_back({mesh, range});
 }
 
 bool LiesOnTheGround(const Painter& painter) {
@@ -107,6 +101,25 @@ void ViewBuilder::Finish() {
     FinishPainters();
     // Merged scenery has no pose to sort by, and is mostly water: it goes first.
     std::ranges::stable_sort(view.glassy, {}, [](const MeshDraw& draw) { return draw.pose != Mat4{1}; });
+    Sift(view.casters, view.shadowMap->viewProjection);
+    for (std::vector<MeshDraw>* draws : {&view.solid, &view.glassy, &view.faded}) Sift(*draws, view.viewProjection);
+}
+
+void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection) {
+    std::vector<MeshDraw> sifted;
+    for (MeshDraw& draw : draws) {
+        const std::span indices = draw.mesh ? draw.mesh->Indices() : view.batch.indices;
+        const auto first = static_cast<std::uint32_t>(view.indices.size());
+        SiftTriangles(draw.mesh ? draw.mesh->Vertices() : view.batch.vertices,
+                      indices.subspan(draw.range.first, draw.range.count), viewProjection, draw.pose, view.indices);
+        draw.range = {first, static_cast<std::uint32_t>(view.indices.size()) - first};
+        if (!sifted.empty() && sifted.back().mesh == draw.mesh && sifted.back().PlacedLike(draw)) {
+            sifted.back().range.count += draw.range.count;
+        } else if (draw.range.count > 0) {
+            sifted.push_back(std::move(draw));
+        }
+    }
+    draws = std::move(sifted);
 }
 
 void ViewBuilder::FinishBatch() {

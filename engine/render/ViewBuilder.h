@@ -37,6 +37,8 @@ private:
     bool SeesShadowOf(const Bounds& box) const;
     void AddMeshParticles(const ParticleSystem& system);
     void FinishBatch();
+    /// Until now the ranges of the calls were those of their own meshes.
+    void Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection);
     void FinishPainters();
 
     View& view;

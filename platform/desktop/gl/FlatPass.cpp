@@ -41,13 +41,14 @@ void FlatPass::Draw(const DrawList& list, const Mat4& toClip) {
         program->Use();
         glUniformMatrix4fv(program->Uniform("toClip"), 1, GL_FALSE, glm::value_ptr(toClip));
     }
-    geometry.Upload(list.Vertices(), list.Indices(), GL_STREAM_DRAW);
+    geometry.Upload(list.Vertices());
+    indices.Upload(list.Indices());
     for (const auto& [brush, firstIndex, indexCount] : list.Strokes()) {
         ProgramFor(brush).Use();
         pictures.Bind(brush.sprite);
         Clip(brush.clip);
         if (brush.fill == Fill::Tiled) Wrap(GL_REPEAT);
-        geometry.Draw({firstIndex, indexCount}, counts);
+        geometry.Draw(indices, {firstIndex, indexCount}, counts);
         if (brush.fill == Fill::Tiled) Wrap(GL_CLAMP_TO_EDGE);
     }
     Clip(std::nullopt);

@@ -22,6 +22,7 @@ private:
     Program picture;
     Program additive;
     Program distanceField;
+    IndexBuffer indices;
     Geometry geometry;
 };
 

@@ -20,32 +20,40 @@ void Attribute(GLuint location, GLint components, GLenum type, std::size_t offse
 
 } // namespace
 
-void Geometry::Upload(std::span<const PackedVertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
-    Fill(std::as_bytes(vertices), indices, usage);
+void Stream::Fill(GLenum binding, std::span<const std::byte> bytes) {
+    const GLenum usage = room == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    if (bytes.size() > room) room = bytes.size() + room / 2;
+    glBindBuffer(binding, buffer);
+    glBufferData(binding, static_cast<GLsizeiptr>(room), nullptr, usage);
+    glBufferSubData(binding, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
+}
+
+void IndexBuffer::Upload(std::span<const std::uint32_t> indices) {
+    glBindVertexArray(0);
+    stream.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
+}
+
+void Geometry::Upload(std::span<const PackedVertex> vertices) {
+    glBindVertexArray(layout);
+    stream.Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices));
     Attribute<PackedVertex>(0, 3, GL_FLOAT, offsetof(PackedVertex, position));
     Attribute<PackedVertex>(1, 3, GL_FLOAT, offsetof(PackedVertex, normal));
     Attribute<PackedVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
     Attribute<PackedVertex>(3, 2, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glow));
 }
 
-void Geometry::Upload(std::span<const FlatVertex> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
-    Fill(std::as_bytes(vertices), indices, usage);
+void Geometry::Upload(std::span<const FlatVertex> vertices) {
+    glBindVertexArray(layout);
+    stream.Fill(GL_ARRAY_BUFFER, std::as_bytes(vertices));
     Attribute<FlatVertex>(0, 3, GL_FLOAT, offsetof(FlatVertex, position));
     Attribute<FlatVertex>(1, 2, GL_FLOAT, offsetof(FlatVertex, uv));
     Attribute<FlatVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(FlatVertex, color));
     Attribute<FlatVertex>(3, 1, GL_FLOAT, offsetof(FlatVertex, edge));
 }
 
-void Geometry::Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage) {
+void Geometry::Draw(const IndexBuffer& indices, IndexRange range, DrawCounts& counts) const {
     glBindVertexArray(layout);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
-}
-
-void Geometry::Draw(IndexRange range, DrawCounts& counts) const {
-    glBindVertexArray(layout);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices.Name());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                    Offset(range.first * sizeof(std::uint32_t)));
     ++counts.drawCalls;

@@ -14,19 +14,37 @@ struct FlatVertex;
 
 namespace platform::gl {
 
-/// Indexed triangles on the device. `usage` is GL_STATIC_DRAW or GL_STREAM_DRAW.
-class Geometry {
+/// A buffer that may be filled anew every frame. Its room only grows, which spares the driver an allocation each time.
+class Stream {
 public:
-    void Upload(std::span<const engine::PackedVertex> vertices, std::span<const std::uint32_t> indices, GLenum usage);
-    void Upload(std::span<const engine::FlatVertex> vertices, std::span<const std::uint32_t> indices, GLenum usage);
-    void Draw(engine::IndexRange range, engine::DrawCounts& counts) const;
+    /// Leaves the buffer bound to `binding`.
+    void Fill(GLenum binding, std::span<const std::byte> bytes);
+    GLuint Name() const { return buffer; }
 
 private:
-    void Fill(std::span<const std::byte> vertices, std::span<const std::uint32_t> indices, GLenum usage);
+    Buffer buffer;
+    std::size_t room = 0;
+};
 
+class IndexBuffer {
+public:
+    void Upload(std::span<const std::uint32_t> indices);
+    GLuint Name() const { return stream.Name(); }
+
+private:
+    Stream stream;
+};
+
+/// Vertices on the device.
+class Geometry {
+public:
+    void Upload(std::span<const engine::PackedVertex> vertices);
+    void Upload(std::span<const engine::FlatVertex> vertices);
+    void Draw(const IndexBuffer& indices, engine::IndexRange range, engine::DrawCounts& counts) const;
+
+private:
     VertexArray layout;
-    Buffer vertexBuffer;
-    Buffer indexBuffer;
+    Stream stream;
 };
 
 } // namespace platform::gl

@@ -12,11 +12,6 @@ namespace {
 void SetColor(GLint uniform, Color color) { glUniform4f(uniform, color.r, color.g, color.b, color.a); }
 void SetMatrix(GLint uniform, const Mat4& matrix) { glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(matrix)); }
 
-/// Tiles of scenery share their placing, and a software driver pays dearly for every change of a uniform.
-bool PlacedAlike(const MeshDraw* last, const MeshDraw& draw) {
-    return last && last->pose == draw.pose && last->tint == draw.tint && last->unlit == draw.unlit;
-}
-
 } // namespace
 
 MeshPass::MeshPass(DrawCounts& counts)
@@ -24,7 +19,8 @@ MeshPass::MeshPass(DrawCounts& counts)
 
 void MeshPass::Begin(const View& view) {
     meshes.DropOrphans();
-    batch.Upload(view.batch.vertices, view.batch.indices, GL_STREAM_DRAW);
+    batch.Upload(view.batch.vertices);
+    indices.Upload(view.indices);
 }
 
 void MeshPass::DrawCasters(const View& view) {
@@ -59,7 +55,7 @@ void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Mat4& viewProjec
     const GLint toClip = depth.Uniform("toClip");
     const MeshDraw* last = nullptr;
     for (const MeshDraw& draw : draws) {
-        if (!PlacedAlike(last, draw)) SetMatrix(toClip, viewProjection * draw.pose);
+        if (!last || !last->PlacedLike(draw)) SetMatrix(toClip, viewProjection * draw.pose);
         Draw(draw);
         last = &draw;
     }
@@ -81,7 +77,7 @@ void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLu
 
     const MeshDraw* last = nullptr;
     for (const MeshDraw& draw : draws) {
-        if (!PlacedAlike(last, draw)) {
+        if (!last || !last->PlacedLike(draw)) {
             SetMatrix(toon.Uniform("toClip"), view.viewProjection * draw.pose);
             SetMatrix(toon.Uniform("toWorld"), draw.pose);
             glUniformMatrix3fv(toon.Uniform("turnNormal"), 1, GL_FALSE, glm::value_ptr(NormalMatrix(draw.pose)));
@@ -99,9 +95,9 @@ void MeshPass::Draw(const MeshDraw& draw) {
     Geometry* geometry = draw.mesh ? meshes.Find(draw.mesh) : &batch;
     if (!geometry) {
         geometry = &meshes.Emplace(draw.mesh);
-        geometry->Upload(draw.mesh->Vertices(), draw.mesh->Indices(), GL_STATIC_DRAW);
+        geometry->Upload(draw.mesh->Vertices());
     }
-    geometry->Draw(draw.range, counts);
+    geometry->Draw(indices, draw.range, counts);
 }
 
 } // namespace platform::gl

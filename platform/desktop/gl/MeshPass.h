@@ -25,6 +25,7 @@ private:
     engine::DrawCounts& counts;
     Program depth;
     Program toon;
+    IndexBuffer indices;
     Geometry batch;
     Cache<const engine::Mesh, Geometry> meshes;
 };
