@@ -1,0 +1,125 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/StaticScenery.h"
+#include "tests/support/EngineTest.h"
+#include "tests/support/Screenshot.h"
+#include "tests/support/TestMeshes.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed = Rgb(0xFF0000);
+constexpr Color kBlue = Rgb(0x0000FF);
+
+/// A white floor seen from straight above, ten pixels to the unit, under a sun that throws shadows towards +x.
+class Drawing : public EngineTest {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {100, 100};
+        camera = Node::Create("Camera").SetPosition({0, 10, 0}).SetRotation(Euler(90, 0, 0)).Add<Camera>();
+        camera->orthographicSize = 5;
+        Node::Create("Sun").Add<Lighting>(Sunlight{{1, -1, 0}, kWhite, Rgb(0x808080)});
+        Node::Create("Floor").Add<MeshRenderer>(Plate(20));
+    }
+
+    static MeshRenderer& Show(const MeshPtr& mesh, Vec3 position) {
+        return Node::Create("Model").SetPosition(position).Add<MeshRenderer>(mesh);
+    }
+    static SpriteRenderer& Lay(const Sprite& sprite) {
+        return Node::Create("Picture")
+            .SetPosition({0, 0.1f, 0})
+            .SetRotation(Euler(90, 0, 0))
+            .Add<SpriteRenderer>(sprite, Vec2{8});
+    }
+    static testing::AssertionResult ShowsAt(float x, float z, Color expected) {
+        const Color seen = ToColor(Screenshot().At(Truncate(50 + x * 10), Truncate(50 - z * 10)));
+        if (glm::length(Vec3{seen.r - expected.r, seen.g - expected.g, seen.b - expected.b}) < 0.2f)
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << seen.r << ", " << seen.g << ", " << seen.b;
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(Drawing, MeshesShowWhereTheyStandAndCastShadowsEvenFromOutOfView) {
+    Show(Plate(2, kRed), {-1, 3, 3}).GetNode().SetLocalScale({-1, 1, 1});
+    Show(Plate(2, kRed), {-7, 4, -3});
+
+    EXPECT_TRUE(ShowsAt(-1.5f, 3.5f, kRed));
+    EXPECT_TRUE(ShowsAt(-0.5f, 2.5f, kRed));
+    EXPECT_TRUE(ShowsAt(2, 3, Rgb(0x909090)));
+    EXPECT_TRUE(ShowsAt(-3, -3, Rgb(0x909090)));
+    EXPECT_TRUE(ShowsAt(2, -3, kWhite));
+}
+
+TEST_F(Drawing, EdgesAreSmooth) {
+    Show(Plate(2, kRed), {0.05f, 0.01f, 0});
+    EXPECT_TRUE(ShowsAt(1.05f, 0, Rgb(0xFF8080)));
+}
+
+TEST_F(Drawing, GlassLayersAddUpButAFadedModelShowsOnlyItsNearestSurface) {
+    for (const float height : {1.0f, 2.0f}) {
+        Show(Plate(2, kBlue.WithAlpha(0.5f)), {0, height, 3});
+        Show(Plate(2, kRed), {0, height, -3}).material = {.color = kWhite.WithAlpha(0.5f), .castsShadow = false};
+    }
+    EXPECT_TRUE(ShowsAt(0, 3, Rgb(0x4040FF)));
+    EXPECT_TRUE(ShowsAt(0, -3, Rgb(0xFF8080)));
+}
+
+TEST_F(Drawing, ACrowdAndAWideLandscapeTakeAFewCallsAndOnlyWhatIsInView) {
+    const MeshPtr plate = Plate(0.9f, kBlue);
+    StaticScenery& scenery = Node::Create("Scenery").Add<StaticScenery>();
+    for (int x = -50; x < 50; ++x) {
+        for (int z = -50; z < 50; ++z) scenery.Add(plate, Compose({x, 0.05f, z}, kNoRotation, kOne));
+        Show(Plate(0.1f), {static_cast<float>(x) / 10, 1, 4});
+    }
+    EXPECT_TRUE(ShowsAt(3, -2, kBlue));
+    EXPECT_LE(PerRun<Renderer>().Counts().drawCalls, 4);
+    EXPECT_LT(PerRun<Renderer>().Counts().triangles, 1500);
+}
+
+TEST_F(Drawing, ASpriteIsUprightAndFollowsItsEdits) {
+    Bitmap halves(2, 2, ToPixel(kRed));
+    halves.At(0, 0) = ToPixel(kBlue);
+    const Sprite sprite = Sprite::FromBitmap("Halves", halves);
+    Lay(sprite);
+    EXPECT_TRUE(ShowsAt(-3, 3, kBlue));
+    EXPECT_TRUE(ShowsAt(-3, -3, kRed));
+
+    sprite.Edit().At(0, 1) = {};
+    EXPECT_TRUE(ShowsAt(-3, -3, kWhite));
+}
+
+TEST_F(Drawing, APortraitIsBuiltOnceAndFramedOnATransparentBackground) {
+    int sittings = 0;
+    const auto diamond = [&sittings](Node& model) {
+        ++sittings;
+        model.AddChild("Far", {40, 0, 7}).Add<MeshRenderer>(Plate(30, kRed), Material::Unlit());
+    };
+    Lay(Sprite::Portrait("Diamond", diamond, {.pitch = 90, .yaw = 45}));
+
+    EXPECT_TRUE(ShowsAt(0, 3, kRed));
+    EXPECT_TRUE(ShowsAt(-3, 0, kRed));
+    EXPECT_TRUE(ShowsAt(3, 3, kWhite));
+    EXPECT_EQ(sittings, 1);
+}
+
+TEST_F(Drawing, ASecondCameraDrawsItsOwnLayerIntoASprite) {
+    Show(Plate(2, kRed), {2.5f, 1, 2.5f}).GetNode().layer = LayerNamed("Preview");
+    camera->cullingMask = ~LayerMask::Of({"Preview"});
+    EXPECT_TRUE(ShowsAt(2.2f, 2.2f, kWhite));
+
+    Camera& preview = camera->GetNode().AddChild("Preview").Add<Camera>();
+    preview.cullingMask = LayerMask::Of({"Preview"});
+    preview.clearColor = kBlue;
+    preview.target = Sprite::Target("Preview", {64, 64});
+    Lay(preview.target);
+    EXPECT_TRUE(ShowsAt(1.8f, 1.8f, kRed));
+    EXPECT_TRUE(ShowsAt(1.8f, -1.8f, kBlue));
+}
+
+} // namespace
