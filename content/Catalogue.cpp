@@ -1,11 +1,13 @@
 #include "content/Catalogue.h"
 
+#include "content/core/Core.h"
 #include "content/progression/StageProgression.h"
 #include "content/ui/Screens.h"
 
 namespace content {
 
 void RegisterContent() {
+    RegisterCore();
     RegisterProgression();
     RegisterScreens();
 }

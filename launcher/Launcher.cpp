@@ -28,6 +28,7 @@ void RequireShippedData() {
 
 RunOptions DefaultOptions() {
     return {.assetFolder = platform::DefaultAssetFolder(),
+            .generatedFolder = platform::GeneratedAssetFolder(),
             .appVersion = JUBILORA_VERSION,
             .developerBuild = JUBILORA_DEVELOPER};
 }

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "engine/render/Bitmap.h"
+#include "engine/storage/UserSettings.h"
 #include "launcher/CommandLine.h"
 #include "launcher/Launcher.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/DesktopHost.h"
+#include "platform/desktop/MixerAudio.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -23,6 +25,8 @@ int Play(RunOptions options, Vec2 windowSize) {
     Runtime runtime(options);
     launcher::EchoLog(!options.developerBuild);
     platform::DesktopHost host(runtime, window);
+    Provide<AudioDevice>(std::make_shared<platform::MixerAudio>());
+    PerRun<UserSettings>().Load(UserSettings::DefaultPath("jubilora"));
     launcher::Boot();
     window->SetIcon(Use<ImageCodec>().Load(options.assetFolder + "/Icon.svg", kIconSize, kIconSize));
 

@@ -12,6 +12,15 @@ namespace fs = std::filesystem;
 
 namespace platform {
 
+namespace {
+
+std::string ShippedFolder(const std::string& name) {
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    return fs::exists(programs / name) ? programs / name : programs.parent_path() / "share/jubilora" / name;
+}
+
+} // namespace
+
 std::string DefaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome && fs::path(dataHome).is_absolute()) return fs::path(dataHome) / "jubilora";
@@ -20,10 +29,9 @@ std::string DefaultDataFolder() {
     return fs::path(home) / ".local/share/jubilora";
 }
 
-std::string DefaultAssetFolder() {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(programs / "assets") ? programs / "assets" : programs.parent_path() / "share/jubilora/assets";
-}
+std::string DefaultAssetFolder() { return ShippedFolder("assets"); }
+
+std::string GeneratedAssetFolder() { return ShippedFolder("generated"); }
 
 DataFolderLock::DataFolderLock(const std::string& folder) {
     const std::string complaint = "Cannot keep saves in " + folder;

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "content/core/Core.h"
+#include "game/core/flow/SceneChanger.h"
+#include "game/core/save/DataManager.h"
+#include "launcher/Launcher.h"
+#include "platform/headless/SilentAudio.h"
+#include "tests/support/EngineTest.h"
+
+/// The real game, without the boot loader and its waits. A test begins in the boot scene with the tables and saves
+/// loaded, so it can change the records, or register a stage scene of its own, before it calls Play.
+class GameTest : public EngineTest {
+protected:
+    void OnLaunch() override {
+        using VELMODEV::SceneChanger;
+        engine::Provide<engine::AudioDevice>(audio);
+        launcher::Wire();
+        engine::CurrentScene().Register(SceneChanger::kBootScene, content::AddGameBootObjects);
+        engine::CurrentScene().Load(SceneChanger::kBootScene);
+        SceneChanger::onStageReady().Subscribe([this] { ++stagesEntered; });
+        Step();
+    }
+
+    /// Loads the selected stage and runs up to its first playable frame. Once per launch.
+    void Play() {
+        VELMODEV::SceneChanger::IsReadyMove() = true;
+        VELMODEV::SceneChanger::ChangeScene();
+        AwaitStage();
+    }
+    /// The same in any stage, as a player who has come that far and, beyond the first, has had the tutorial.
+    void Play(VELMODEV::Stage stage) {
+        VELMODEV::User& user = VELMODEV::DataManager::user();
+        user.SelectedStage = stage;
+        user.progressStage = std::max(user.progressStage, stage);
+        if (stage != VELMODEV::Stage::Stage1) SkipTutorial();
+        Play();
+    }
+    /// Runs until the stage that is loading has become playable.
+    void AwaitStage() {
+        const int before = stagesEntered;
+        ASSERT_TRUE(RunUntil([&] { return stagesEntered > before; })) << "The stage never became playable.";
+    }
+    /// Call it before Play.
+    static void SkipTutorial() {
+        VELMODEV::DataManager::tutorialData() = {engine::IntOf(VELMODEV::TutorialOrder::TutorialEnd), true, true};
+        VELMODEV::DataManager::SaveTutorial();
+    }
+
+    std::shared_ptr<platform::SilentAudio> audio = std::make_shared<platform::SilentAudio>();
+    int stagesEntered = 0;
+};
