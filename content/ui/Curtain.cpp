@@ -23,7 +23,7 @@ void AddDrape(Node& root, std::string name, float side) {
     Node& drape = AddRect(root, std::move(name), {{side / 2, 0}, {0.5f + side / 2, 1}, {side, 0.5f}, {0, 0}, {2, 0}});
     for (int fold = 0; fold < kFoldsPerDrape; ++fold)
         Picture(drape, ScreenSprite("Curtain/Fold"), Slice(fold, kFoldsPerDrape, 2));
-    Picture(drape, {}, Across(0, 70, 22), ColorOf(Tone::Yellow));
+    Picture(drape, {}, Across(0, 70, 22, -2), ColorOf(Tone::Yellow));
 }
 
 void AddValance(Node& root) {

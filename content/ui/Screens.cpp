@@ -1,5 +1,6 @@
 #include "content/ui/Screens.h"
 
+#include "content/ui/StagePictures.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprites.h"
@@ -88,6 +89,7 @@ void BuildSpeechBubble(Node& root) {
 } // namespace
 
 void RegisterScreens() {
+    RegisterStagePictures();
     auto& templates = PerRun<Templates>();
     templates.Add("Pools/Loading/LoadingScreen", BuildCurtain);
     templates.Add("Pools/Obj/ItemDust", BuildItemDust);

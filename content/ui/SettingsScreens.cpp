@@ -92,7 +92,7 @@ void AddDailyOffer(const PopupParts& popup, SnsPopUp& social) {
 } // namespace
 
 void BuildSettings(Node& root) {
-    const PopupParts popup = Popup(root, "SETTINGS", {900, 1330}, {.tone = Tone::Purple});
+    const PopupParts popup = Popup(root, "SETTINGS", {900, 1310}, {.tone = Tone::Purple});
     RectOf(popup.window).SetAnchoredPosition({0, -60});
     auto& settings = root.Add<UISetting>();
     settings.popup = popup.window;

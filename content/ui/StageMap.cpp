@@ -3,8 +3,8 @@
 
 #include <fmt/core.h>
 
+#include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
-#include "content/ui/StagePictures.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "game/ui/map/MapAnimations.h"
@@ -29,16 +29,6 @@ Vec2 PlaceOf(int stage) { return {stage % 2 == 0 ? -190 : 190, -kTopRoom - kRowH
 
 Curve Bobbing(float height, float seconds, float phase) {
     return [=](float t) { return kUp * height * std::sin(2 * kPi * (t / seconds + phase)); };
-}
-
-Sprite PictureOf(const Theme& theme, MapState state) {
-    const bool open = state == MapState::Activation;
-    const auto build = [&theme, open](Node& node) {
-        const Model island = StageIsland(theme);
-        AddModel(node, "Island", open ? island : island.Graded(Rgb(0x7F8FCB), Rgb(0xD9DEF7)).Glowing(0));
-    };
-    return Sprite::Portrait(theme.name + (open ? "" : " (locked)"), build,
-                            {.size = kIslandSize, .pitch = 28, .yaw = 0, .margin = 0.02f});
 }
 
 /// The sea around an island, and the dotted way to the next.
@@ -92,7 +82,8 @@ void AddStage(Node& content, int stage) {
 
     Node& floor = AddRect(stop, "Floor");
     AddSurfacing(floor, stage);
-    button.regionImage = Icon(floor, {}, Stretched());
+    button.regionImage = Icon(floor, ScreenSprite("Map/" + stop.name), Stretched());
+    button.regionImage->GetNode().name = "Picture";
     button.regionBubbleIcon = Picture(floor, ButtonSprite(Tone::Yellow), CenteredAt(kBottom, {0, 24}, {460, 108}));
     Text(button.regionBubbleIcon->GetNode(), ThemeOf(stage).name, 48,
          Stretched({.left = 28, .right = 28, .bottom = 16}));
@@ -154,8 +145,8 @@ void BuildStageMap(Node& root) {
     map.scrollGroup->Add<ScrollView>().content = map.contentsParent;
 
     for (int stage = 0; stage < kStageCount; ++stage) {
-        map.stageSprites.push_back(PictureOf(ThemeOf(stage), MapState::Activation));
-        map.stageLockSprites.push_back(PictureOf(ThemeOf(stage), MapState::DeActivation));
+        map.stageSprites.push_back(ScreenSprite(fmt::format("Map/Stage{}", stage + 1)));
+        map.stageLockSprites.push_back(ScreenSprite(fmt::format("Map/Stage{}_Locked", stage + 1)));
         AddStage(map.contentsParent->GetNode(), stage);
     }
     map.firecracker = AddFireworks(root);

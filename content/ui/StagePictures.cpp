@@ -3,6 +3,9 @@
 #include <array>
 
 #include "content/kit/Shapes.h"
+#include "content/kit/Theme.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Sprites.h"
 
 using namespace engine;
 
@@ -174,11 +177,26 @@ Model Starport(const Theme& theme) {
            planet.At(-1.5f, 2.4f, 1.4f) + crystal.At(1.4f, 0, -1.8f).MirroredX();
 }
 
-} // namespace
+Model InMist(const Model& model) { return model.Graded(Rgb(0x7F8FCB), Rgb(0xD9DEF7)).Glowing(0); }
 
 Model StageIsland(const Theme& theme) {
     constexpr std::array kSights{Meadow, Wood, Canyon, Cove, Jungle, Hollow, Starport};
     return Island(theme) + Gate(theme).At(0, 0, -2.1f) + kSights.at(IntOf(theme.stage))(theme);
+}
+
+} // namespace
+
+void RegisterStagePictures() {
+    constexpr Framing kFraming{.size = {620, 560}, .pitch = 28, .yaw = 0, .margin = 0.02f};
+    auto& sprites = PerRun<Sprites>();
+    for (const auto stage : VELMODEV::kStages) {
+        const std::string path = "Interface/Map/" + NameOf(stage);
+        sprites.AddPortrait(
+            path, [stage](Node& node) { AddModel(node, "Island", StageIsland(ThemeOf(stage))); }, kFraming);
+        sprites.AddPortrait(
+            path + "_Locked", [stage](Node& node) { AddModel(node, "Island", InMist(StageIsland(ThemeOf(stage)))); },
+            kFraming);
+    }
 }
 
 } // namespace content

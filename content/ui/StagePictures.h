@@ -1,10 +1,8 @@
 #pragma once
 
-#include "content/kit/Theme.h"
-
 namespace content {
 
-/// A park in miniature, on an island about six units across.
-Model StageIsland(const Theme& theme);
+/// Each park in miniature on an island, as "Interface/Map/Stage1" and so on, and pale as "Stage1_Locked".
+void RegisterStagePictures();
 
 } // namespace content
