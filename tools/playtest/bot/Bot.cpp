@@ -1,0 +1,156 @@
+#include "tools/playtest/bot/Bot.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/core/Clock.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Queries.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
+#include "game/progression/boost/MainPlaceRVHandler.h"
+#include "game/progression/boost/MainPlaceRv.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/OfficePopUp.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/map/UI_MapBTN.h"
+#include "tools/playtest/Sights.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace playtest {
+namespace {
+
+constexpr float kReadingSeconds = 1;
+constexpr float kGlanceSeconds = 0.25f;
+constexpr float kLongestWalk = 30;
+constexpr double kPutOffSeconds = 15;
+constexpr double kOfficeInterval = 150;
+/// A little more than the player's own.
+constexpr float kBodyRadius = 0.5f;
+
+Vec3 PlayerPlace() { return Player::Instance().GetNode().Position(); }
+
+std::vector<Vec3> WayTo(Vec3 point) {
+    return FindNavPath(PlayerPlace(), Flat(point), Player::Instance().Sibling<NavAgent>()->areaMask);
+}
+
+bool Touches(Vec3 point, const Ref<Collider>& place) {
+    return std::ranges::count(OverlapSphere(point + kBodyRadius * kUp, kBodyRadius), place) > 0;
+}
+
+/// The nearest place to stand that is clear of a volume.
+std::optional<Vec3> WayOutOf(const Ref<Collider>& place) {
+    constexpr float kMargin = 0.3f;
+    for (const float distance : {1.0f, 1.6f, 2.4f, 3.5f}) {
+        for (int yaw = 0; yaw < 360; yaw += 45) {
+            const Vec3 heading = Euler(0, static_cast<float>(yaw), 0) * kForward;
+            const std::vector<Vec3> way = WayTo(PlayerPlace() + heading * distance);
+            if (!way.empty() && !Touches(way.back() - heading * kMargin, place)) return way.back();
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void Bot::Act(float seconds) {
+    pause -= seconds;
+    const Ref<Node> covering = CoveringScreen();
+    if (std::exchange(screen, covering) != covering && covering) pause = kReadingSeconds;
+
+    if (covering) {
+        thumb.Lift();
+        if (pause > 0) return;
+        pause = kReadingSeconds;
+        screens.Answer(covering, InPark() ? WantedStage() : 0);
+    } else if (!InPark() || !UIJoystick::Instance().isjoyStickMove || Player::Instance().playerAllStop) {
+        thumb.Lift();
+        trip.reset();
+    } else if (trip) {
+        ContinueTrip(seconds);
+    } else if (pause <= 0) {
+        pause = kGlanceSeconds;
+        if (!UseHud()) BeginTrip();
+    }
+}
+
+int Bot::WantedStage() const { return std::min(StageNumber() + (IsStageFinished() ? 1 : 0), lastStage); }
+
+bool Bot::UseHud() {
+    const UIIndicator& hud = UIIndicator::Instance();
+    if (WantedStage() > StageNumber()) return thumb.Tap(hud._mapBtn->GetNode().GetInChildren<ui::Button>()->GetNode());
+
+    if (ProductionManager::Instance().tutorialOrder < TutorialOrder::TutorialEnd)
+        nextOfficeVisit = GameTime() + kOfficeInterval;
+    if (GameTime() < nextOfficeVisit) return false;
+    nextOfficeVisit = GameTime() + kOfficeInterval;
+    return thumb.Tap(hud.officePopUp->officePopUpButton->GetNode());
+}
+
+void Bot::BeginTrip() {
+    std::optional<Errand> errand = chores.Next();
+    if (!errand) return;
+    trip.emplace(std::move(*errand));
+    if (trip->errand.freshEntry && Touches(PlayerPlace(), trip->errand.place))
+        trip->stepOut = WayOutOf(trip->errand.place);
+}
+
+void Bot::ContinueTrip(float seconds) {
+    const Errand& errand = trip->errand;
+    if (!errand.place || errand.done()) {
+        thumb.Lift();
+        trip.reset();
+        return;
+    }
+    if (trip->stepOut && !WalkTo(*trip->stepOut, seconds)) trip->stepOut.reset();
+
+    // Once it stands it stays: a nudge of the joystick would end a payment.
+    if (trip->stepOut || (trip->secondsStanding == 0 && WalkTo(errand.place->WorldBounds().Center(), seconds))) {
+        if ((trip->secondsWalking += seconds) > kLongestWalk) GiveUp("could not get there");
+        return;
+    }
+    thumb.Lift();
+    PressPlazaButton();
+    if ((trip->secondsStanding += seconds) < errand.patience) return;
+    if (errand.openEnded) {
+        trip.reset();
+    } else {
+        GiveUp(Touches(PlayerPlace(), errand.place) ? "nothing happened" : "it is out of reach");
+    }
+}
+
+void Bot::GiveUp(const char* why) {
+    const Vec3 place = trip->errand.place->WorldBounds().Center();
+    fmt::print("{:7.1f} s  gave up trying to {} at ({:.1f}, {:.1f}): {}\n", RealTime(), trip->errand.name, place.x,
+               place.z, why);
+    chores.PutOff(trip->errand.place, kPutOffSeconds);
+    thumb.Lift();
+    trip.reset();
+}
+
+bool Bot::WalkTo(Vec3 point, float seconds) {
+    const float stride = std::max(0.12f, Player::Instance().movingSpeed() * seconds * 1.1f);
+    for (const Vec3 corner : WayTo(point)) {
+        const Vec3 ahead = Flat(corner - PlayerPlace());
+        if (glm::length(ahead) < stride) continue;
+        thumb.Steer(ahead);
+        return true;
+    }
+    return false;
+}
+
+void Bot::PressPlazaButton() {
+    const Ref<MainPlaceRv> plaza = MainPlaceRv::Existing();
+    if (!plaza || trip->errand.place != plaza->trigger->Sibling<Collider>()) return;
+    if (trip->secondsStanding < kReadingSeconds || plaza->handler->isClicked || pause > 0) return;
+    pause = trip->errand.patience;
+    thumb.Tap(ui::RectOf(*plaza->handler->GetNode().FindDescendant("ADBTN")).ScreenRect().Center());
+}
+
+} // namespace playtest

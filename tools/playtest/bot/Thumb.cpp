@@ -1,0 +1,65 @@
+#include "tools/playtest/bot/Thumb.h"
+
+#include "engine/core/Device.h"
+#include "engine/core/PerRun.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/PointerInput.h"
+#include "tools/playtest/Sights.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+using Phase = ui::PointerEvent::Phase;
+
+void Send(Phase phase, Vec2 point) { PerRun<ui::PointerInput>().Push({phase, point}); }
+
+Vec2 MiddleOf(Node& widget) { return ui::RectOf(widget).ScreenRect().Center(); }
+
+} // namespace
+
+void Thumb::Steer(Vec3 direction) {
+    constexpr float kReach = 110;
+    if (!std::exchange(steering, true)) Send(Phase::Down, ThumbSpot());
+
+    const Node& camera = Camera::Main()->GetNode();
+    const Vec2 onScreen{glm::dot(direction, camera.Right()), glm::dot(direction, Normalized(Flat(camera.Forward())))};
+    position = ThumbSpot() + Normalized(onScreen) * kReach * ui::OverlayScale();
+    Send(Phase::Move, position);
+}
+
+void Thumb::Lift() {
+    if (std::exchange(steering, false)) Send(Phase::Up, position);
+}
+
+void Thumb::Tap(Vec2 point) {
+    Lift();
+    PerRun<ui::PointerInput>().PushTap(point);
+}
+
+bool Thumb::CanTap(Node& widget) {
+    const Ref<ui::Button> button = widget.Get<ui::Button>();
+    if (!widget.IsActive() || (button && !button->interactable)) return false;
+    const Vec2 middle = MiddleOf(widget);
+    return Rect{{0, 0}, Use<Device>().ScreenSize()}.Contains(middle) && ui::TapTargetAt(middle) == &widget;
+}
+
+bool Thumb::Tap(Node& widget) {
+    if (!CanTap(widget)) return false;
+    Tap(MiddleOf(widget));
+    return true;
+}
+
+void Thumb::Swipe(Vec2 from, Vec2 to) {
+    Lift();
+    Send(Phase::Down, from);
+    Send(Phase::Move, Lerp(from, to, 0.5f));
+    Send(Phase::Move, to);
+    Send(Phase::Up, to);
+}
+
+} // namespace playtest
