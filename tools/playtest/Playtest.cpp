@@ -12,9 +12,13 @@
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/Graphics.h"
 #include "platform/headless/HeadlessDevice.h"
+#include "tools/playtest/Goal.h"
 #include "tools/playtest/Monkey.h"
+#include "tools/playtest/Observer.h"
 #include "tools/playtest/Overview.h"
+#include "tools/playtest/Sights.h"
 #include "tools/playtest/StuckWalkers.h"
+#include "tools/playtest/bot/Bot.h"
 
 using namespace engine;
 
@@ -31,7 +35,8 @@ private:
     WallClock::time_point start = WallClock::now();
 };
 
-std::unique_ptr<PlaytestPlayer> MakePlayer(const Plan& plan) {
+std::unique_ptr<PlaytestPlayer> MakePlayer(const Plan& plan, const Goal& goal) {
+    if (plan.player == "bot") return std::make_unique<Bot>(plan.run.seed, goal.LastStage());
     if (plan.player == "monkey") return std::make_unique<Monkey>(plan.run.seed);
     if (plan.player == "idle") return std::make_unique<Idler>();
     throw std::invalid_argument("There is no player called " + plan.player);
@@ -58,6 +63,9 @@ void SaveLastPictures(const Plan& plan) {
 
 Report Play(const Plan& plan) {
     constexpr int kFramesBetweenLooks = 10;
+    // With a goal and no limit of time, this long without a paid pad means that it will never be reached.
+    constexpr double kHopelessSeconds = 900;
+    const Goal goal(plan.until);
     const Stopwatch wall;
     const platform::DataFolderLock lock(plan.run.dataFolder);
     Runtime runtime(plan.run);
@@ -71,13 +79,19 @@ Report Play(const Plan& plan) {
 
     Report report;
     StuckWalkers walkers;
-    const std::unique_ptr<PlaytestPlayer> player = MakePlayer(plan);
-    const auto timeIsUp = [&plan] { return plan.seconds && RealTime() >= *plan.seconds; };
+    Observer observer(report, plan.shotFolder);
+    const std::unique_ptr<PlaytestPlayer> player = MakePlayer(plan, goal);
+    const auto timeIsUp = [&] {
+        return plan.seconds ? RealTime() >= *plan.seconds : observer.SecondsWithoutProgress() > kHopelessSeconds;
+    };
     while (!report.reached && !timeIsUp() && !runtime.QuitRequested()) {
         player->Act(1 / plan.framesPerSecond);
         device->AdvanceCalendar(1 / plan.framesPerSecond);
         RunFrame(plan, report);
-        if (FrameCount() % kFramesBetweenLooks == 0) walkers.Look();
+        if (FrameCount() % kFramesBetweenLooks != 0) continue;
+        walkers.Look();
+        observer.Look();
+        report.reached = InPark() && goal.IsReached();
     }
 
     report.stateHash = HashOfRun();
