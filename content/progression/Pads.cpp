@@ -2,7 +2,7 @@
 
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
-#include "content/progression/NamedSprite.h"
+#include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/pads/PadKeys.h"
@@ -39,13 +39,13 @@ void AddFace(MoneyTrigger& pad) {
     pad._greenGaugeImage = gauge;
 
     const char* picture = IsAreaPad(pad.TriggerType) ? "Area_Unlock" : "Pad_Build";
-    pad._TriggerImage = Icon(face, GlobalSprite(picture), CenteredAt(kTop, {0, -70}, {150, 124}));
+    pad._TriggerImage = Icon(face, SharedSprite(picture), CenteredAt(kTop, {0, -70}, {150, 124}));
     if (pad.TriggerType == TriggerType::_Lv1 || pad.TriggerType == TriggerType::_Lv2) {
-        Icon(face, GlobalSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-44, -48}, {64, 64}));
+        Icon(face, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-44, -48}, {64, 64}));
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
-    pad._MoneyIcon = Icon(price, GlobalSprite("UI_Money_Icon_st1"), Sized(58, 58));
+    pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
 }
 

@@ -1,6 +1,6 @@
 #include "content/progression/Popups.h"
 
-#include "content/progression/NamedSprite.h"
+#include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/scene/Templates.h"
 #include "game/progression/rewards/ConfirmUI.h"
@@ -23,13 +23,6 @@ constexpr int kChooserOrder = 11;
 /// A level can be reached while any other popup is open.
 constexpr int kLevelUpOrder = 14;
 
-template <class View>
-Node& Bind(const ButtonParts& parts, std::string name, View& view, void (View::*handler)()) {
-    parts.button.onClick.Subscribe(view, [&view, handler] { (view.*handler)(); });
-    parts.button.GetNode().name = std::move(name);
-    return parts.button.GetNode();
-}
-
 /// A sticker over a button's upper right corner.
 void Sticker(const ButtonParts& button, std::string text) {
     Node& disc = Plate(button.image.GetNode(), kInk, CenteredAt(kTopRight, {-22, -6}, {96, 96}), 48).GetNode();
@@ -45,8 +38,8 @@ void BuildLevelUp(Node& root) {
 
     Node& stage = AddRect(popup.body, "Showcase", Across(1, 0, 500));
     Sunburst(stage, Sized(620, 620));
-    view.nextAttractionImg = Icon(stage, GlobalSprite("Area_Unlock"), Sized(470, 470));
-    Node& star = Icon(stage, GlobalSprite("Star_Icon"), CenteredAt(kTopLeft, {100, -90}, {230, 230})).GetNode();
+    view.nextAttractionImg = Icon(stage, SharedSprite("Area_Unlock"), Sized(470, 470));
+    Node& star = Icon(stage, SharedSprite("Star_Icon"), CenteredAt(kTopLeft, {100, -90}, {230, 230})).GetNode();
     star.SetLocalRotation(Euler(0, 0, 10));
     view._level_txt = Text(star, "2", 110, CenteredAt(kCenter, {0, -8}, {150, 130}));
 
@@ -54,24 +47,24 @@ void BuildLevelUp(Node& root) {
     view.RewardObject = reward;
     view.RewardTextObject = Caption(reward, "REWARD", At(kMiddleLeft, {40, 0}, {250, 80}), 50).GetNode();
     Node& amount = Row(reward, At(kMiddleRight, {-30, 0}, {370, 110}), 14);
-    view.moneyimg = Icon(amount, GlobalSprite("UI_Money_Icon_st1"), Sized(110, 110));
+    view.moneyimg = Icon(amount, SharedSprite("UI_Money_Icon_st1"), Sized(110, 110));
     view._reword_txt = Fitted(Text(amount, "100", kTitleType, Sized(0, 100)));
 
     const ButtonParts tickets = TextButton(popup.body, "1", Tone::Purple, CenteredAt(kBottom, {-195, 240}, {350, 144}),
-                                           GlobalSprite("Ticket_Icon"));
+                                           SharedSprite("Ticket_Icon"));
     Sticker(tickets, "x3");
-    view.passTicketButton = Bind(tickets, "Tickets", view, &LevelUp::Pass_Click);
+    view.passTicketButton = Bind(tickets.button, "Tickets", view, &LevelUp::Pass_Click).GetNode();
     view.passTicketText = tickets.label;
     view.passTicketBTNImg = tickets.image;
     view.passTicketIconImg = tickets.icon;
 
     const ButtonParts video = TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {195, 240}, {350, 144}),
-                                         GlobalSprite("AD_Icon"));
+                                         SharedSprite("AD_Icon"));
     Sticker(video, "x3");
-    view._adsButton = Bind(video, "Video", view, &LevelUp::AD_Click);
+    view._adsButton = Bind(video.button, "Video", view, &LevelUp::AD_Click).GetNode();
 
     const ButtonParts plain = TextButton(popup.body, "CONTINUE", Tone::Green, CenteredAt(kBottom, {0, 74}, {460, 144}));
-    view._countinueButton = Bind(plain, "Continue", view, &LevelUp::CountinueButton_click);
+    view._countinueButton = Bind(plain.button, "Continue", view, &LevelUp::CountinueButton_click).GetNode();
     view._continueText = plain.label;
 }
 
@@ -93,26 +86,25 @@ void AddVariantCard(FacilityUpgradeUI& chooser, Node& row, BuildingProductType p
     Card(card, Stretched(), premium ? Rgb(0xEBD9FF) : kWhite);
 
     Node& picture = AddRect(card, "Preview", Across(1, -8, 380));
-    Button& preview = Tappable(picture);
-    preview.onClick.Subscribe(view, [&view] { view.OnclickPreviewButton(); });
+    Button& preview = Bind(Tappable(picture), "Preview", view, &View::OnclickPreviewButton);
     if (premium) Sunburst(picture, CenteredAt(kTop, {0, -150}, {310, 310}));
-    view.previewImage = Icon(picture, GlobalSprite("Pad_Build"), CenteredAt(kTop, {0, -150}, {290, 290}));
+    view.previewImage = Icon(picture, SharedSprite("Pad_Build"), CenteredAt(kTop, {0, -150}, {290, 290}));
     if (premium) Ribbon(card, "PREMIUM", Tone::Purple, CenteredAt(kTop, {0, 0}, {330, 84}));
 
-    view.moneyImage = Picture(picture, GlobalSprite(view.normalBoxImageName), Across(0, 4, 72, 18));
+    view.moneyImage = Picture(picture, SharedSprite(view.normalBoxImageName), Across(0, 4, 72, 18));
     Node& box = view.moneyImage->GetNode();
-    view.increasedMoneyText = Figure(box, GlobalSprite("Income_Icon"), At(kMiddleLeft, {6, 0}, {160, 64}));
-    view.starPointText = Figure(box, GlobalSprite("Star_Icon"), At(kMiddleRight, {-10, 0}, {120, 64}));
+    view.increasedMoneyText = Figure(box, SharedSprite("Income_Icon"), At(kMiddleLeft, {6, 0}, {160, 64}));
+    view.starPointText = Figure(box, SharedSprite("Star_Icon"), At(kMiddleRight, {-10, 0}, {120, 64}));
 
     const ButtonParts confirm = premium ? BlankButton(card, Tone::Blue, At(kBottomRight, {-14, 20}, {128, 124}))
                                         : TextButton(card, "BUILD", Tone::Green, Across(0, 20, 124, 14));
-    Bind(confirm, "Confirm", view, &View::OnclickConfirmButton);
-    view.adimg = Icon(confirm.face, GlobalSprite("AD_Icon"), Sized(80, 80));
+    Bind(confirm.button, "Confirm", view, &View::OnclickConfirmButton);
+    view.adimg = Icon(confirm.face, SharedSprite("AD_Icon"), Sized(80, 80));
     view.adimg->GetNode().SetActive(premium);
 
     const ButtonParts tickets =
-        TextButton(card, "1", Tone::Purple, At(kBottomLeft, {14, 20}, {168, 124}), GlobalSprite("Ticket_Icon"));
-    view.passticketBTNTrf = Bind(tickets, "Tickets", view, &View::OnClickConfirmBTNPassTicket);
+        TextButton(card, "1", Tone::Purple, At(kBottomLeft, {14, 20}, {168, 124}), SharedSprite("Ticket_Icon"));
+    view.passticketBTNTrf = Bind(tickets.button, "Tickets", view, &View::OnClickConfirmBTNPassTicket).GetNode();
     view.passticketBTNTrf->SetActive(premium);
     view.passticketText = tickets.label;
     view.passTicketBTNImg = tickets.image;
@@ -122,7 +114,6 @@ void AddVariantCard(FacilityUpgradeUI& chooser, Node& row, BuildingProductType p
 
 /// It leaves the middle of the screen clear, where the facility shows each variant.
 void BuildChooser(Node& root) {
-    constexpr float kAboveBanner = 190;
     Overlay(root, kChooserOrder);
     Dimmer(root).color = kClear;
     auto& chooser = root.Add<FacilityUpgradeUI>();
@@ -133,7 +124,7 @@ void BuildChooser(Node& root) {
     chooser._faciltyleveltxt->color = ColorOf(Tone::Yellow);
     chooser._faciltyNametxt = Ribbon(frame, "ATTRACTION UPGRADE", Tone::Pink, CenteredAt(kTop, {0, -320}, {920, 150}));
 
-    Node& cards = Row(frame, Across(0, kAboveBanner, 540), 26);
+    Node& cards = Row(frame, Across(0, kBannerRoom + 20, 540), 26);
     AddVariantCard(chooser, cards, BuildingProductType::Normal);
     AddVariantCard(chooser, cards, BuildingProductType::Normal);
     AddVariantCard(chooser, cards, BuildingProductType::Premium);
@@ -145,33 +136,33 @@ UpgradeContent& AddOfficeRow(Node& column, Upgrade stat, std::string promise) {
     row.upgradeType = stat;
 
     Node& well = Plate(card, kSand, At(kTopLeft, {26, -24}, {190, 190}), 40).GetNode();
-    row.upgradeImage = Icon(well, GlobalSprite("Upgrade_SpeedImage"), Stretched(12));
+    row.upgradeImage = Icon(well, SharedSprite("Upgrade_SpeedImage"), Stretched(12));
     row.titleText = Text(card, "", 62, At(kTopLeft, {244, -22}, {540, 76}), kMiddleLeft);
     Caption(card, std::move(promise), At(kTopLeft, {246, -98}, {540, 48}), 38, kMiddleLeft).color = kSoftInk;
     row.levelState = Row(card, At(kTopLeft, {244, -158}, {550, 52}), 8, kMiddleLeft);
-    row.onSprite = GlobalSprite("OfficeCell_On");
-    row.offSprite = GlobalSprite("OfficeCell_Off");
+    row.onSprite = SharedSprite("OfficeCell_On");
+    row.offSprite = SharedSprite("OfficeCell_Off");
 
     const ButtonParts money =
-        TextButton(card, "0", Tone::Green, At(kBottomLeft, {26, 32}, {374, 132}), GlobalSprite("UI_Money_Icon_st1"));
-    Bind(money, "Money", row, &UpgradeContent::OnClickUpgradeButton);
+        TextButton(card, "0", Tone::Green, At(kBottomLeft, {26, 32}, {374, 132}), SharedSprite("UI_Money_Icon_st1"));
+    Bind(money.button, "Money", row, &UpgradeContent::OnClickUpgradeButton);
     row.moneyUpgradeButton = money.button;
     row.upgradeCostText = money.label;
     row._moneyBg = money.image;
     row._moneyIcon = money.icon;
     row._enableMoneyBg = ButtonSprite(Tone::Green);
-    row._disMoneyIcon = GlobalSprite("Money_Icon_Gray");
+    row._disMoneyIcon = SharedSprite("Money_Icon_Gray");
 
     const ButtonParts video =
-        TextButton(card, "FREE", Tone::Blue, At(kBottomRight, {-26, 32}, {374, 132}), GlobalSprite("AD_Icon"));
-    Bind(video, "Video", row, &UpgradeContent::OnClickAdButton);
+        TextButton(card, "FREE", Tone::Blue, At(kBottomRight, {-26, 32}, {374, 132}), SharedSprite("AD_Icon"));
+    Bind(video.button, "Video", row, &UpgradeContent::OnClickAdButton);
     row.adsUpgradeButton = video.button;
     row.adCostText = video.label;
     row._adBg = video.image;
     row._adIcon = video.icon;
     row._enableAdBg = ButtonSprite(Tone::Blue);
-    row._enableAdIcon = GlobalSprite("AD_Icon");
-    row._disAdIcon = GlobalSprite("AD_Icon_Gray");
+    row._enableAdIcon = SharedSprite("AD_Icon");
+    row._disAdIcon = SharedSprite("AD_Icon_Gray");
     row._disMoneyBg = row._disAdBg = ButtonSprite(Tone::Gray);
     return row;
 }
@@ -180,7 +171,7 @@ void BuildOffice(Node& root) {
     const PopupParts popup = Popup(root, "OFFICE", {920, 1070}, {.tone = Tone::Blue});
     auto& office = root.Add<UpgradeUI>();
     office.upgradeOfficeUIObject = popup.window;
-    popup.close->onClick.Subscribe(office, [&office] { office.DestroySelf(); });
+    Bind(*popup.close, "Close", office, &UpgradeUI::DestroySelf);
 
     Node& rows = Column(popup.body, Stretched(), 24);
     office.upgradeContents = {AddOfficeRow(rows, Upgrade::Speed, "Get round the park faster"),
@@ -193,13 +184,13 @@ void BuildOffer(Node& root) {
     view.popup = popup.window;
     view.titleTxt = popup.title;
     view.cancelBTN = popup.close;
-    popup.close->onClick.Subscribe(view, [&view] { view.Cancel(); });
+    Bind(*popup.close, "Close", view, &ConfirmUI::Cancel);
 
-    view.frameImg = Picture(popup.body, GlobalSprite(view.blueFrameKey), Across(1, -6, 630, 10));
+    view.frameImg = Picture(popup.body, SharedSprite(view.blueFrameKey), Across(1, -6, 630, 10));
     Node& frame = view.frameImg->GetNode();
     Sunburst(frame, CenteredAt(kTop, {0, -250}, {480, 480}), kWhite.WithAlpha(0.7f));
-    view.valueImg = Icon(frame, GlobalSprite("Money_st1"), CenteredAt(kTop, {0, -250}, {400, 400}));
-    view.durationImg = Icon(frame, GlobalSprite("Clock_Icon"), At(kTopRight, {-30, -30}, {110, 110}));
+    view.valueImg = Icon(frame, SharedSprite("Money_st1"), CenteredAt(kTop, {0, -250}, {400, 400}));
+    view.durationImg = Icon(frame, SharedSprite("Clock_Icon"), At(kTopRight, {-30, -30}, {110, 110}));
 
     const Anchoring promise = Across(0, 36, 130, 30);
     view.moneyValueText = Text(frame, "+0", 110, promise);
@@ -211,15 +202,15 @@ void BuildOffer(Node& root) {
     view.dollTrf = Wrapped(Text(frame, "A dance for your visitors,\nand they tip well!", 52, promise)).GetNode();
 
     const ButtonParts tickets = TextButton(popup.body, "1", Tone::Purple, CenteredAt(kBottom, {-190, 78}, {350, 144}),
-                                           GlobalSprite("Ticket_Icon"));
-    Bind(tickets, "Tickets", view, &ConfirmUI::ConfirmPassTicket);
+                                           SharedSprite("Ticket_Icon"));
+    Bind(tickets.button, "Tickets", view, &ConfirmUI::ConfirmPassTicket);
     view.passTicketText = tickets.label;
     view.passTicketBTNImg = tickets.image;
     view.passTicketIconImg = tickets.icon;
 
     const ButtonParts video =
-        TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {190, 78}, {350, 144}), GlobalSprite("AD_Icon"));
-    Bind(video, "Video", view, &ConfirmUI::Confirm);
+        TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {190, 78}, {350, 144}), SharedSprite("AD_Icon"));
+    Bind(video.button, "Video", view, &ConfirmUI::Confirm);
     view.confirmBTN = video.button;
 }
 
@@ -234,7 +225,7 @@ Builder Closed(Builder build) {
 Builder LoneImage(std::string sprite, Vec2 size) {
     return [sprite = std::move(sprite), size](Node& node) {
         RectOf(node).Place(Sized(size.x, size.y));
-        node.Add<Image>().sprite = GlobalSprite(sprite);
+        node.Add<Image>().sprite = SharedSprite(sprite);
     };
 }
 

@@ -1,10 +1,10 @@
 #include "content/progression/StageProgression.h"
 
 #include "content/kit/Shapes.h"
-#include "content/progression/NamedSprite.h"
 #include "content/progression/Pads.h"
 #include "content/progression/Pickups.h"
 #include "content/progression/Popups.h"
+#include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/EnumNames.h"
 #include "engine/scene/Templates.h"
@@ -62,8 +62,8 @@ void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
 
     Node& face = WorldCanvas(board, "Face", {0, 0, -0.08f}, {240, 120}, Facing::Sky);
     face.SetLocalRotation(kNoRotation);
-    Icon(face, GlobalSprite("Lock_Icon"), CenteredAt(kCenter, {-56, 0}, {96, 96}));
-    Node& star = Icon(face, GlobalSprite("Star_Icon"), CenteredAt(kCenter, {50, 2}, {118, 118})).GetNode();
+    Icon(face, SharedSprite("Lock_Icon"), CenteredAt(kCenter, {-56, 0}, {96, 96}));
+    Node& star = Icon(face, SharedSprite("Star_Icon"), CenteredAt(kCenter, {50, 2}, {118, 118})).GetNode();
 
     LockTrigger& sign = node.Add<LockTrigger>();
     sign._triggerType = PadOf(plan.area);
@@ -74,7 +74,7 @@ void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
 /// It only looks like a button: the panel finds its own presses.
 ButtonParts PlazaButton(Node& panel, MainPlaceRVHandler::ButtonType type, Tone tone, const char* icon, float x) {
     const ButtonParts parts =
-        TextButton(panel, "FREE", tone, CenteredAt(kBottom, {x, 88}, {250, 124}), GlobalSprite(icon));
+        TextButton(panel, "FREE", tone, CenteredAt(kBottom, {x, 88}, {250, 124}), SharedSprite(icon));
     parts.button.GetNode().name = NameOf(type);
     return parts;
 }
@@ -82,7 +82,7 @@ ButtonParts PlazaButton(Node& panel, MainPlaceRVHandler::ButtonType type, Tone t
 void BuildPlazaBoost(Node& pad) {
     using enum MainPlaceRVHandler::ButtonType;
     Node& plate = AddPadPlate(pad, ColorOf(Tone::Yellow));
-    Icon(plate, GlobalSprite("AD_Icon"), CenteredAt(kCenter, {-48, 26}, {100, 100}));
+    Icon(plate, SharedSprite("AD_Icon"), CenteredAt(kCenter, {-48, 26}, {100, 100}));
     Text(plate, "x2", 84, CenteredAt(kCenter, {54, 28}, {110, 100})).color = ColorOf(Tone::Yellow);
     Text(plate, "INCOME", 44, CenteredAt(kBottom, {0, 46}, {200, 56}));
 
