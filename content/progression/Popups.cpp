@@ -2,6 +2,7 @@
 
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Templates.h"
 #include "game/progression/rewards/ConfirmUI.h"
 #include "game/progression/stars/LevelUp.h"

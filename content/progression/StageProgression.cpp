@@ -7,6 +7,7 @@
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/PerRun.h"
 #include "engine/scene/Templates.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/ads/InterstitialAd.h"
