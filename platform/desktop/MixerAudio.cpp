@@ -11,6 +11,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/core/Log.h"
+#include "platform/desktop/QuietStderr.h"
 
 using namespace engine;
 
@@ -56,6 +57,7 @@ public:
     bool IsOpen() const { return open; }
     void Reopen() {
         Close();
+        const QuietStderr quiet;
         open = started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, kBufferFrames, nullptr, 0) == 0;
         if (open) Mix_AllocateChannels(kChannels);
     }

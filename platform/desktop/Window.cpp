@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/desktop/QuietStderr.h"
 #include "platform/desktop/Surface.h"
 
 using namespace engine;
@@ -34,6 +35,9 @@ std::shared_ptr<Window> Window::Open(const char* title, Vec2 size) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Through GLX, a missing driver ends the process from inside Xlib.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    const QuietStderr quiet;
     auto opened = std::make_shared<Window>(Window::Kind::OnScreen);
     // Without a display SDL falls back on a driver that shows nothing.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

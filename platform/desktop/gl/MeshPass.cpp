@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/MeshPass.h"
 
+#include <algorithm>
+
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/desktop/gl/Shaders.h"
@@ -12,13 +14,23 @@ namespace {
 void SetColor(GLint uniform, Color color) { glUniform4f(uniform, color.r, color.g, color.b, color.a); }
 void SetMatrix(GLint uniform, const Mat4& matrix) { glUniformMatrix4fv(uniform, 1, GL_FALSE, glm::value_ptr(matrix)); }
 
+constexpr std::uint32_t kSoftwareHelping = 3 * 12'000;
+
+bool DrawsInSoftware() {
+    return std::string_view(reinterpret_cast<const char*>(glGetString(GL_RENDERER))).starts_with("llvmpipe");
+}
+
 } // namespace
 
 MeshPass::MeshPass(DrawCounts& counts)
-    : counts(counts), depth(kDepthVertexShader, kDepthFragmentShader), toon(kToonVertexShader, kToonFragmentShader) {}
+    : counts(counts),
+      helping(DrawsInSoftware() ? kSoftwareHelping : UINT32_MAX),
+      depth(kDepthVertexShader, kDepthFragmentShader),
+      toon(kToonVertexShader, kToonFragmentShader) {}
 
 void MeshPass::Begin(const View& view) {
     meshes.DropOrphans();
+    unflushed = 0;
     batch.Upload(view.batch.vertices);
     indices.Upload(view.indices);
 }
@@ -34,6 +46,7 @@ void MeshPass::DrawCasters(const View& view) {
 void MeshPass::DrawSolid(const View& view, GLuint shadowMap) {
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    unflushed = 0;
     DrawShaded(view.solid, view, shadowMap);
 }
 
@@ -97,7 +110,13 @@ void MeshPass::Draw(const MeshDraw& draw) {
         geometry = &meshes.Emplace(draw.mesh);
         geometry->Upload(draw.mesh->Vertices());
     }
-    geometry->Draw(indices, draw.range, counts);
+    for (IndexRange rest = draw.range; rest.count > 0;) {
+        const std::uint32_t count = std::min(rest.count, helping - unflushed);
+        geometry->Draw(indices, {rest.first, count}, counts);
+        rest = {rest.first + count, rest.count - count};
+        unflushed = (unflushed + count) % helping;
+        if (unflushed == 0) glFlush();
+    }
 }
 
 } // namespace platform::gl

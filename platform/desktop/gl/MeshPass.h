@@ -23,6 +23,10 @@ private:
     void Draw(const engine::MeshDraw& draw);
 
     engine::DrawCounts& counts;
+    /// A software driver sorts triangles on the calling thread, and its other threads idle until it is flushed. It gets
+    /// this many indices at a time; a graphics card gets them all.
+    std::uint32_t helping;
+    std::uint32_t unflushed = 0;
     Program depth;
     Program toon;
     IndexBuffer indices;
