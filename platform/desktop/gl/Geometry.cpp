@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/Geometry.h"
 
+#include <bit>
+
 #include "engine/render/DrawList.h"
 
 using namespace engine;
@@ -8,9 +10,7 @@ namespace platform::gl {
 namespace {
 
 /// GL takes offsets into a buffer as pointers.
-const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
-} // NOLINT(performance-no-int-to-ptr)
+const void* Offset(std::size_t bytes) { return std::bit_cast<const void*>(bytes); }
 
 template <class VertexType>
 void Attribute(GLuint location, GLint components, GLenum type, std::size_t offset) {
