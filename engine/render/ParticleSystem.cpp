@@ -71,6 +71,11 @@ void ParticleSystem::Clear() {
     for (const auto& system : GetNode().GetAllInChildren<ParticleSystem>()) system->births.clear();
 }
 
+void ParticleSystem::Rewind() {
+    births.clear();
+    Restart();
+}
+
 void ParticleSystem::Restart() {
     emitting = true;
     emitterTime = 0;
@@ -162,10 +167,14 @@ std::vector<Particle> ParticleSystem::Particles() const {
 
 Mat4 ParticleSystem::ParticleSpace() const { return emitter.followsNode ? GetNode().WorldMatrix() : Mat4{1}; }
 
+Brush ParticleSystem::GetBrush() const {
+    return {emitter.sprite ? emitter.sprite : PerRun<ParticleSupplies>().dot,
+            emitter.additive ? Fill::Additive : Fill::Picture};
+}
+
 void ParticleSystem::Paint(DrawList& list, const Quat& eye) const {
     if (!drawsItself || emitter.mesh) return;
-    const Brush brush{emitter.sprite ? emitter.sprite : PerRun<ParticleSupplies>().dot,
-                      emitter.additive ? Fill::Additive : Fill::Picture};
+    const Brush brush = GetBrush();
     const Mat4 space = ParticleSpace();
     const float halfScale = glm::length(Vec3{space[1]}) / 2;
     for (const Particle& particle : Particles()) {

@@ -38,12 +38,15 @@ public:
     void Play();
     void Stop();
     void Clear();
+    /// Clears this system alone, and starts it over.
+    void Rewind();
     /// Emitting, or with particles still alive.
     bool IsPlaying() const { return emitting || !births.empty(); }
 
     void Emit(int count);
     void Simulate(float seconds, bool withChildren = false);
     std::vector<Particle> Particles() const;
+    Brush GetBrush() const;
     /// Takes the positions of particles to the world.
     Mat4 ParticleSpace() const;
 

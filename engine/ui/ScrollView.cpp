@@ -34,6 +34,7 @@ void ScrollView::SetNormalizedPosition(float position) {
     const auto [first, last] = MeasureTravel();
     SetOffset(Lerp(first, last, position));
     velocity = {};
+    AnnounceMove();
 }
 
 void ScrollView::OnPointerDown(const Pointer&) { velocity = {}; }
@@ -68,6 +69,10 @@ void ScrollView::OnLateUpdate() {
         float& speed = velocity[Along()];
         speed = Lerp(speed, (Offset() - lastOffset) / seconds, Clamp01(kFollowRate * seconds));
     }
+    AnnounceMove();
+}
+
+void ScrollView::AnnounceMove() {
     if (std::exchange(lastOffset, Offset()) != Offset()) onValueChanged(NormalizedPosition());
 }
 

@@ -18,7 +18,7 @@ public:
     float decelerationRate = 0.135f;
     /// In canvas units a second.
     Vec2 velocity;
-    /// Raised with the normalised position in every frame in which the content has moved.
+    /// Raised with the normalised position when it is set, and in every frame in which the content has moved.
     Event<float> onValueChanged;
 
     /// From 0, showing the left or the bottom end of the content, to 1; beyond that while an end is stretched.
@@ -49,6 +49,7 @@ private:
     float Offset() const;
     void SetOffset(float offset);
     void Coast(float seconds);
+    void AnnounceMove();
 
     std::optional<int> dragger;
     float grip = 0;
