@@ -32,6 +32,7 @@ constexpr std::array kSwatches{
 const Swatch& SwatchOf(Tone tone) { return kSwatches.at(static_cast<std::size_t>(tone)); }
 
 constexpr float kRoundSpriteRadius = 62;
+constexpr Color kTrack = Rgb(0x6750A4);
 constexpr float kCapsule = 1000;
 /// The sides of a button's sprite that are not its top face.
 constexpr Insets kButtonRim{.left = 10, .right = 10, .top = 8, .bottom = 26};
@@ -172,7 +173,7 @@ Image& Bubble(Node& parent, const Anchoring& at) {
 
 Image& Dimmer(Node& parent) {
     Image& veil = AddWidget<Veil>(parent, "Dimmer", Stretched());
-    veil.color = Rgb(0x2A1A4A, 0.62f);
+    veil.color = Rgb(0x25106E, 0.7f);
     veil.blocksPointer = true;
     return veil;
 }
@@ -281,8 +282,9 @@ PopupParts PopupWindow(Canvas& canvas, Image& dimmer, std::string title, Vec2 si
 }
 
 PillParts Pill(Node& parent, Sprite icon, std::string text, const Anchoring& at) {
-    Node& root = Plate(parent, kInk.WithAlpha(0.72f), at, kCapsule).GetNode();
+    Node& root = Plate(parent, kInk, at, kCapsule).GetNode();
     root.name = "Pill";
+    Plate(root, kTrack, Stretched(6), kCapsule);
     const float height = HeightOf(root);
     Label& label = Text(root, std::move(text), height * 0.62f, Stretched({.left = height, .right = height * 0.35f}));
     Image& image = Icon(root, std::move(icon), CenteredAt(kMiddleLeft, {height * 0.32f, 0}, Vec2{height * 1.3f}));
@@ -292,7 +294,7 @@ PillParts Pill(Node& parent, Sprite icon, std::string text, const Anchoring& at)
 BarParts ProgressBar(Node& parent, Tone tone, const Anchoring& at, float amount) {
     Node& root = Plate(parent, kInk, at, kCapsule).GetNode();
     root.name = "Bar";
-    BarFill(root, Rgb(0x6B5590)).GetNode().name = "Track";
+    BarFill(root, kTrack).GetNode().name = "Track";
     Image& fill = BarFill(root, ColorOf(tone));
     fill.fillAmount = amount;
     return {root, fill, Text(root, "", HeightOf(root) * 0.62f, Stretched({.left = 16, .right = 16}))};

@@ -34,16 +34,16 @@ void Image::Paint(Pen& pen, const Rect& area) const {
     if (radial && fillAmount < 1) {
         PaintSector(pen, shown);
     } else if (border.left + border.right + border.top + border.bottom > 0) {
-        PaintSliced(pen, PartOf(shown, FilledPart()));
+        PaintSliced(pen, shown);
     } else {
         const bool repeats = std::min(uvRect.min.x, uvRect.min.y) < 0 || std::max(uvRect.Max().x, uvRect.Max().y) > 1;
         pen.Use(sprite, repeats ? Fill::Tiled : Fill::Picture);
-        pen.Box(PartOf(shown, FilledPart()), PartOf(uvRect, FilledPart()), color);
+        pen.Box(PartOf(shown, FilledPart(fillAmount)), PartOf(uvRect, FilledPart(fillAmount)), color);
     }
 }
 
-Rect Image::FilledPart() const {
-    const float amount = Clamp01(fillAmount);
+Rect Image::FilledPart(float amount) const {
+    amount = Clamp01(amount);
     switch (fillMethod) {
         case FillMethod::Leftwards: return {{1 - amount, 0}, {amount, 1}};
         case FillMethod::Upwards: return {{0, 0}, {1, amount}};
@@ -52,12 +52,15 @@ Rect Image::FilledPart() const {
     }
 }
 
-void Image::PaintSliced(Pen& pen, const Rect& area) const {
+void Image::PaintSliced(Pen& pen, const Rect& whole) const {
     const SpriteBorder border = sprite.Border();
     const Vec2 low{border.left, border.bottom};
     const Vec2 high{border.right, border.top};
-    const Vec2 room = area.size / glm::max(low + high, 1e-3f);
+    const Vec2 room = whole.size / glm::max(low + high, 1e-3f);
     const float scale = std::min({borderScale, room.x, room.y});
+    const Vec2 ends = (low + high) * scale / whole.size;
+    const bool upright = fillMethod == FillMethod::Upwards || fillMethod == FillMethod::Downwards;
+    const Rect area = PartOf(whole, FilledPart(Lerp(upright ? ends.y : ends.x, 1.0f, fillAmount)));
     const std::array<Vec2, 4> cuts{area.min, area.min + low * scale, area.Max() - high * scale, area.Max()};
     const std::array<Vec2, 4> uvs{Vec2{0}, low / sprite.Size(), 1.0f - high / sprite.Size(), Vec2{1}};
     const auto cell = [](const std::array<Vec2, 4>& lines, std::size_t column, std::size_t row) {

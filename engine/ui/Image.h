@@ -15,7 +15,7 @@ public:
     bool keepAspect = false;
     /// Scales a nine-slice border. Corners that have no room shrink further, and stay in shape.
     float borderScale = 1;
-    /// The part shown, from 0 to 1. A nine-sliced sprite gets shorter and keeps its ends; any other is cut off.
+    /// The part shown, from 0 to 1. A nine-sliced sprite gets shorter between its ends; any other is cut off.
     /// Radial fills start at twelve o'clock.
     float fillAmount = 1;
     FillMethod fillMethod = FillMethod::Rightwards;
@@ -25,9 +25,9 @@ public:
     void Paint(Pen& pen, const Rect& area) const override;
 
 private:
-    void PaintSliced(Pen& pen, const Rect& area) const;
+    void PaintSliced(Pen& pen, const Rect& whole) const;
     void PaintSector(Pen& pen, const Rect& area) const;
-    Rect FilledPart() const;
+    Rect FilledPart(float amount) const;
 };
 
 } // namespace engine::ui

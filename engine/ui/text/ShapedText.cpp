@@ -107,6 +107,16 @@ Vec2 SizeOf(const std::vector<Line>& lines, const TextStyle& style) {
     return {std::ranges::max(lines, {}, &Line::width).width, static_cast<float>(lines.size()) * style.lineHeight};
 }
 
+/// Breaks the text into as many lines again, but of more even length, so that no word stands alone on the last.
+void Balance(std::vector<Line>& lines, const std::vector<Letter>& letters) {
+    constexpr float kStep = 0.25f;
+    for (float limit = std::ranges::max(lines, {}, &Line::width).width - kStep; limit > 0; limit -= kStep) {
+        std::vector<Line> narrower = BreakLines(letters, limit);
+        if (narrower.size() > lines.size() || std::ranges::any_of(narrower, &Line::splitsWord)) return;
+        lines = std::move(narrower);
+    }
+}
+
 } // namespace
 
 ShapedText Typeset(std::string_view text, const TextStyle& style, Vec2 room) {
@@ -125,6 +135,11 @@ ShapedText Typeset(std::string_view text, const TextStyle& style, Vec2 room) {
                           shaped.size.y - (style.lineHeight - 1) <= roomInEms.y + kSlack &&
                           std::ranges::none_of(lines, &Line::splitsWord);
         if (fits || !style.shrink || !(shaped.typeSize > smallest)) break;
+    }
+
+    if (wraps && style.align.x == 0.5f) {
+        Balance(lines, shaped.letters);
+        shaped.size = SizeOf(lines, style);
     }
 
     float baseline = shaped.size.y - (style.lineHeight + kCapitalHeight) / 2;
