@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/text/GlyphAtlas.h"
+#include "engine/ui/text/ShapedText.h"
+#include "tests/support/InterfaceTest.h"
+
+using namespace engine;
+using namespace engine::ui;
+using testing::ElementsAre;
+
+namespace {
+
+class Painting : public InterfaceTest {
+protected:
+    DrawList Painted() const {
+        DrawList list;
+        screen->Get<Canvas>()->Paint(list, kNoRotation);
+        return list;
+    }
+
+    float PaintedArea() const {
+        const DrawList list = Painted();
+        const auto corner = [&](std::size_t i) { return list.Vertices().at(list.Indices().at(i)).position; };
+        float area = 0;
+        for (std::size_t i = 0; i < list.Indices().size(); i += 3) {
+            area += glm::length(glm::cross(corner(i + 1) - corner(i), corner(i + 2) - corner(i))) / 2;
+        }
+        return area;
+    }
+
+    static std::vector<std::u32string> LinesOf(const ShapedText& text) {
+        std::vector<std::u32string> lines;
+        for (const Letter& letter : text.letters) {
+            if (letter.position.x == 0) lines.emplace_back();
+            lines.back() += letter.character;
+        }
+        return lines;
+    }
+};
+
+TEST_F(Painting, EveryFillMethodShowsItsShareOfTheImage) {
+    using enum FillMethod;
+    Image& image = Widget<Image>(Sized(200, 200));
+    for (const FillMethod method : {Rightwards, Leftwards, Upwards, Downwards, Clockwise, Anticlockwise}) {
+        for (const float amount : {0.0f, 0.375f, 1.0f, 7.0f}) {
+            image.fillMethod = method;
+            image.fillAmount = amount;
+            EXPECT_NEAR(PaintedArea(), 100 * 100 * Clamp01(amount), 1);
+        }
+    }
+}
+
+TEST_F(Painting, GroupsMultiplyAndMasksIntersect) {
+    Node& outer = Widget<Mask>(At(kBottomLeft, {0, 0}, {200, 200})).GetNode();
+    Node& inner = Widget<Mask>(At(kBottomLeft, {100, 100}, {400, 400}), outer).GetNode();
+    outer.Add<CanvasGroup>().alpha = 0.5f;
+    inner.Add<CanvasGroup>().alpha = 0.4f;
+    Widget<Image>(Stretched(), inner);
+
+    const DrawList list = Painted();
+    EXPECT_EQ(list.Vertices().at(0).color.a, 51);
+    EXPECT_EQ(list.Strokes().at(0).brush.clip, (Rect{{50, 50}, {50, 50}}));
+}
+
+TEST_F(Painting, TextWrapsAtWordsAndShrinksRatherThanOverflowOrSplitOne) {
+    TextStyle style{.size = 20, .align = kTopLeft, .wrap = true, .shrink = false};
+    EXPECT_THAT(LinesOf(Typeset("a big wheel\nrollercoaster", style, {80, 20})),
+                ElementsAre(U"a big ", U"wheel\n", U"rollerco", U"aster"));
+
+    style.shrink = true;
+    const ShapedText shrunk = Typeset("the rollercoaster", style, {80, 200});
+    EXPECT_THAT(LinesOf(shrunk), ElementsAre(U"the ", U"rollercoaster"));
+    EXPECT_NEAR(shrunk.size.x * shrunk.typeSize, 78, 2);
+}
+
+TEST_F(Painting, ColourTagsNestAndAnythingMalformedIsShownAsText) {
+    const TextStyle style{.align = kTopLeft, .shrink = false};
+    const ShapedText tagged = Typeset("<color=#ff0000>a<color=#00ff0000>한</color>c</color></color>d", style, {});
+    std::vector<std::optional<Color>> colors;
+    for (const Letter& letter : tagged.letters) colors.push_back(letter.color);
+    EXPECT_THAT(LinesOf(tagged), ElementsAre(U"a한cd"));
+    EXPECT_THAT(colors, ElementsAre(Rgb(0xFF0000), Rgb(0x00FF00, 0), Rgb(0xFF0000), std::nullopt));
+
+    EXPECT_THAT(LinesOf(Typeset("<color=#f>\x80<color=#ffffff\xED\x95", style, {})),
+                ElementsAre(U"<color=#f>\uFFFD<color=#ffffff\uFFFD"));
+}
+
+TEST_F(Painting, TheAtlasHoldsTrueDistancesAndOpensPagesAsItFills) {
+    struct Squares : GlyphSource {
+        float Advance(const std::string&, char32_t) override { return 1; }
+        GlyphImage Rasterize(const std::string&, char32_t) override {
+            return {128, 128, 0, 128, std::vector<std::uint8_t>(128UL * 128, 255)};
+        }
+    };
+    Provide<GlyphSource>(std::make_shared<Squares>());
+    GlyphAtlas& atlas = PerRun<GlyphAtlas>();
+    const GlyphAtlas::Glyph first = atlas.Get("", 0);
+    for (char32_t character = 1; character < 100; ++character) atlas.Get("", character);
+    const GlyphAtlas::Glyph& glyph = atlas.Get("", 100);
+    EXPECT_NE(glyph.page, first.page);
+
+    for (const float ems : {-0.1f, 0.0f, 0.2f}) {
+        const Vec2 uv = glyph.uv.min + glyph.uv.size * (Vec2{1 + ems, 0.5f} - glyph.box.min) / glyph.box.size;
+        const glm::ivec2 texel{Vec2{uv.x, 1 - uv.y} * glyph.page.Size()};
+        EXPECT_NEAR(ToColor(glyph.page.Edit().At(texel.x, texel.y)).a, GlyphAtlas::EdgeAt(ems), 0.03f);
+    }
+}
+
+} // namespace

@@ -1,0 +1,151 @@
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Toggle.h"
+#include "tests/support/InterfaceTest.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace {
+
+struct Recorder : Component, DragHandler {
+    std::string story;
+
+    void OnPointerDown(const Pointer&) override { story += "down "; }
+    void OnPointerUp(const Pointer&) override { story += "up "; }
+    void OnPointerClick(const Pointer&) override { story += "click "; }
+    void OnBeginDrag(const Pointer&) override { story += "begin "; }
+    void OnDrag(const Pointer&) override { story += "drag "; }
+    void OnEndDrag(const Pointer&) override { story += "end "; }
+};
+
+class Pointers : public InterfaceTest {
+protected:
+    Button& CountedButton(const Ref<Node>& parent = {}) {
+        Button& button = Widget<Button>(Sized(200, 200), parent);
+        button.onClick.Subscribe([this] { ++clicks; });
+        return button;
+    }
+
+    ScrollView& List() {
+        ScrollView& view = Widget<ScrollView>(Sized(600, 600));
+        view.GetNode().Add<Mask>();
+        view.content = RectOf(AddRect(view.GetNode(), "Content", Across(1, 0, 2600)));
+        return view;
+    }
+
+    int clicks = 0;
+};
+
+TEST_F(Pointers, AButtonClicksOnlyWhenPressedAndReleasedOverIt) {
+    Button& button = CountedButton();
+    Widget<Image>(Sized(50, 50), button.GetNode()).blocksPointer = true;
+    Tap();
+    EXPECT_EQ(clicks, 1);
+
+    Drag(kMiddle, {0, 0});
+    Touch(Phase::Up, {0, 0});
+    Drag({0, 0}, kMiddle);
+    Touch(Phase::Up, kMiddle);
+    Touch(Phase::Down, kMiddle);
+    Touch(Phase::Cancel, kMiddle);
+    button.interactable = false;
+    Tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(button.IsPressed());
+}
+
+TEST_F(Pointers, ADragStartsPastTheThresholdStaysWithItsWidgetAndAlwaysEnds) {
+    Recorder& stick = Widget<Recorder>(Sized(100, 100));
+    Touch(Phase::Down, kMiddle);
+    Touch(Phase::Move, kMiddle + Vec2{5, 0});
+    EXPECT_EQ(stick.story, "down ");
+
+    Touch(Phase::Move, {10, 10});
+    stick.GetNode().SetActive(false);
+    input->SetEnabled(false);
+    Touch(Phase::Up, {20, 20});
+    EXPECT_EQ(stick.story, "down begin drag up end ");
+}
+
+TEST_F(Pointers, ASecondFingerTapsWhileTheFirstDragsAndAWidgetMayDieUnderOne) {
+    Recorder& stick = Widget<Recorder>(Stretched());
+    CountedButton();
+    Drag({10, 10}, {10, 100});
+    Touch(Phase::Down, kMiddle, 1);
+    Touch(Phase::Up, kMiddle, 1);
+    const PointerInput& pointers = PerRun<PointerInput>();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(pointers.IsHeld());
+    EXPECT_FALSE(pointers.WentUp());
+
+    stick.GetNode().Destroy();
+    Step();
+    Touch(Phase::Up, {10, 200});
+    EXPECT_TRUE(pointers.WentUp());
+    EXPECT_FALSE(pointers.IsOverInterface());
+}
+
+TEST_F(Pointers, TheFrontmostCanvasThatTakesInputGetsTheTap) {
+    Node& popup = Node::Create("Popup");
+    Canvas& canvas = popup.Add<Canvas>(Placement::Overlay, 5);
+    Toggle& toggle = Widget<Toggle>(Stretched(), popup);
+    Button& button = CountedButton();
+    Tap();
+    EXPECT_TRUE(toggle.IsOn());
+
+    input->SetEnabled(false);
+    EXPECT_FALSE(TapTargetAt(kMiddle));
+    canvas.ownInput = true;
+    EXPECT_EQ(TapTargetAt(kMiddle), &toggle.GetNode());
+
+    input->SetEnabled(true);
+    popup.Add<CanvasGroup>().blocksPointer = false;
+    EXPECT_EQ(TapTargetAt(kMiddle), &button.GetNode());
+    button.GetNode().SetLocalScale(0);
+    EXPECT_FALSE(TapTargetAt(kMiddle));
+}
+
+TEST_F(Pointers, AButtonInTheWorldIsTouchedThroughTheCamera) {
+    Node& camera = Node::Create("Camera").SetPosition({-9, 12, -9});
+    camera.LookAt(kZero);
+    camera.Add<Camera>();
+    Node& sign = Node::Create("Sign").SetPosition({1, 2, 0}).SetRotation(Euler(45, 45, 0)).SetLocalScale(0.005f);
+    sign.Add<Canvas>(Placement::World);
+    const Rect onScreen = RectOf(CountedButton(sign)).ScreenRect();
+
+    Tap(onScreen.Max() + 2.0f);
+    EXPECT_EQ(clicks, 0);
+    Tap(onScreen.Max() - 2.0f);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Pointers, DraggingAListByItsButtonScrollsAndFlingsWithoutAClick) {
+    ScrollView& view = List();
+    Button& button = CountedButton(view.content->GetNode());
+    EXPECT_FALSE(TapTargetAt(RectOf(button).ScreenRect().Center())) << "masked out";
+    view.SetNormalizedPosition(0.5f);
+    EXPECT_EQ(view.content->AnchoredPosition().y, 1000);
+
+    Drag(kMiddle, kMiddle + Vec2{0, 100});
+    Touch(Phase::Up, kMiddle + Vec2{0, 100});
+    const float released = view.NormalizedPosition();
+    Run(5);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_LT(released, 0.45f);
+    EXPECT_LT(view.NormalizedPosition(), released - 0.1f);
+    EXPECT_EQ(view.velocity, Vec2(0, 0));
+}
+
+TEST_F(Pointers, AListPulledPastItsEndSpringsBack) {
+    ScrollView& view = List();
+    Drag(kMiddle, {270, 0});
+    EXPECT_GT(view.NormalizedPosition(), 1.05f);
+    Touch(Phase::Up, {270, 0});
+    Run(2);
+    EXPECT_NEAR(view.NormalizedPosition(), 1, 1e-4);
+}
+
+} // namespace
