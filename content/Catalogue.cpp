@@ -2,6 +2,7 @@
 
 #include "content/core/Core.h"
 #include "content/progression/StageProgression.h"
+#include "content/ui/KitViews.h"
 #include "content/ui/Screens.h"
 
 namespace content {
@@ -10,6 +11,7 @@ void RegisterContent() {
     RegisterCore();
     RegisterProgression();
     RegisterScreens();
+    RegisterKitViews();
 }
 
 } // namespace content

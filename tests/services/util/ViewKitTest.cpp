@@ -71,7 +71,7 @@ TEST_F(ViewKit, AFastButtonOpensItsLinkOnThePressAtMostTwiceASecond) {
     link._url = "https://example.com";
     link._button = button;
     button.onClick.Subscribe(link, [&] { link.OnClickButton_OpenUrlEvent(button); });
-    link.OnClickButton_OpenUrlEvent(Widget<Button>(Sized(0, 0)));
+    link.OnClickButton_OpenUrlEvent(Widget<Button>(At(kTopLeft, {0, 0}, {10, 10})));
 
     std::vector<std::size_t> opened;
     for (int i = 0; i < 4; ++i) {
