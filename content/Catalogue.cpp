@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/characters/Cast.h"
 #include "content/core/Core.h"
 #include "content/progression/StageProgression.h"
 #include "content/ui/KitViews.h"
@@ -9,6 +10,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterCore();
+    RegisterCharacters();
     RegisterProgression();
     RegisterScreens();
     RegisterKitViews();

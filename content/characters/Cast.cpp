@@ -5,7 +5,7 @@
 #include "content/characters/PlayerSkins.h"
 #include "content/characters/VisitorSkins.h"
 #include "content/characters/Workers.h"
-#include "content/progression/Pad.h"
+#include "content/progression/Pads.h"
 #include "content/ui/Widgets.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/core/PerRun.h"

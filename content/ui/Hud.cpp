@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/characters/Cast.h"
 #include "content/ui/DeveloperPanel.h"
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
@@ -195,6 +196,7 @@ void BuildHud(Node& root, const Theme& theme) {
 
     Node& canvas = root.AddChild("Canvas");
     Overlay(canvas, depth::kHud);
+    AddJoystick(canvas);
     hud._arrow2DObj = AddGuideArrow(canvas);
     Node& frame = SafeChild(canvas);
     AddLeftColumn(frame, hud, theme);
