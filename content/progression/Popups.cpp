@@ -26,7 +26,7 @@ constexpr int kLevelUpOrder = 14;
 
 /// A sticker over a button's upper right corner.
 void Sticker(const ButtonParts& button, std::string text) {
-    Node& disc = Plate(button.image.GetNode(), kInk, CenteredAt(kTopRight, {-22, -6}, {96, 96}), 48).GetNode();
+    Node& disc = Plate(button.image.GetNode(), kInk, CenteredAt(kTopRight, {-16, 6}, {96, 96}), 48).GetNode();
     disc.SetLocalRotation(Euler(0, 0, -12));
     Plate(disc, ColorOf(Tone::Red), Stretched(6), 42);
     Text(disc, std::move(text), 52, Stretched(8));
@@ -59,7 +59,7 @@ void BuildLevelUp(Node& root) {
     view.passTicketBTNImg = tickets.image;
     view.passTicketIconImg = tickets.icon;
 
-    const ButtonParts video = TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {195, 240}, {350, 144}),
+    const ButtonParts video = TextButton(popup.body, "FREE", Tone::Orange, CenteredAt(kBottom, {195, 240}, {350, 144}),
                                          SharedSprite("AD_Icon"));
     Sticker(video, "x3");
     view._adsButton = Bind(video.button, "Video", view, &LevelUp::AD_Click).GetNode();
@@ -97,7 +97,7 @@ void AddVariantCard(FacilityUpgradeUI& chooser, Node& row, BuildingProductType p
     view.increasedMoneyText = Figure(box, SharedSprite("Income_Icon"), At(kMiddleLeft, {6, 0}, {160, 64}));
     view.starPointText = Figure(box, SharedSprite("Star_Icon"), At(kMiddleRight, {-10, 0}, {120, 64}));
 
-    const ButtonParts confirm = premium ? BlankButton(card, Tone::Blue, At(kBottomRight, {-14, 20}, {128, 124}))
+    const ButtonParts confirm = premium ? BlankButton(card, Tone::Orange, At(kBottomRight, {-14, 20}, {128, 124}))
                                         : TextButton(card, "BUILD", Tone::Green, Across(0, 20, 124, 14));
     Bind(confirm.button, "Confirm", view, &View::OnclickConfirmButton);
     view.adimg = Icon(confirm.face, SharedSprite("AD_Icon"), Sized(80, 80));
@@ -155,13 +155,13 @@ UpgradeContent& AddOfficeRow(Node& column, Upgrade stat, std::string promise) {
     row._disMoneyIcon = SharedSprite("Money_Icon_Gray");
 
     const ButtonParts video =
-        TextButton(card, "FREE", Tone::Blue, At(kBottomRight, {-26, 32}, {374, 132}), SharedSprite("AD_Icon"));
+        TextButton(card, "FREE", Tone::Orange, At(kBottomRight, {-26, 32}, {374, 132}), SharedSprite("AD_Icon"));
     Bind(video.button, "Video", row, &UpgradeContent::OnClickAdButton);
     row.adsUpgradeButton = video.button;
     row.adCostText = video.label;
     row._adBg = video.image;
     row._adIcon = video.icon;
-    row._enableAdBg = ButtonSprite(Tone::Blue);
+    row._enableAdBg = ButtonSprite(Tone::Orange);
     row._enableAdIcon = SharedSprite("AD_Icon");
     row._disAdIcon = SharedSprite("AD_Icon_Gray");
     row._disMoneyBg = row._disAdBg = ButtonSprite(Tone::Gray);
@@ -209,8 +209,8 @@ void BuildOffer(Node& root) {
     view.passTicketBTNImg = tickets.image;
     view.passTicketIconImg = tickets.icon;
 
-    const ButtonParts video =
-        TextButton(popup.body, "FREE", Tone::Blue, CenteredAt(kBottom, {190, 78}, {350, 144}), SharedSprite("AD_Icon"));
+    const ButtonParts video = TextButton(popup.body, "FREE", Tone::Orange, CenteredAt(kBottom, {190, 78}, {350, 144}),
+                                         SharedSprite("AD_Icon"));
     Bind(video.button, "Video", view, &ConfirmUI::Confirm);
     view.confirmBTN = video.button;
 }

@@ -93,7 +93,7 @@ void BuildPlazaBoost(Node& pad) {
     Bubble(panel, Stretched());
     Text(panel, "Double your income!", 52, Across(1, -30, 90, 30)).color = ColorOf(Tone::Yellow);
     const ButtonParts tickets = PlazaButton(panel, PassTicketBTN, Tone::Purple, "Ticket_Icon", -132);
-    PlazaButton(panel, ADBTN, Tone::Blue, "AD_Icon", 132);
+    PlazaButton(panel, ADBTN, Tone::Orange, "AD_Icon", 132);
 
     auto& handler = pad.Add<MainPlaceRVHandler>();
     auto& controller = pad.Add<MainPlaceTriggerController>();
