@@ -1,0 +1,160 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
+#include "engine/storage/Base64.h"
+#include "engine/storage/FileStore.h"
+#include "game/characters/player/Player.h"
+#include "game/core/save/LocalDatabase.h"
+#include "game/progression/areas/AreaManager.h"
+#include "game/progression/areas/AreaSet.h"
+#include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/PadRecovery.h"
+#include "tests/game/progression/ProgressionTest.h"
+#include "tools/playtest/Sights.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+class Pads : public ProgressionTest {
+protected:
+    void SetUp() override {
+        ProgressionTest::SetUp();
+        PlayPastTutorial();
+    }
+
+    static MoneyTrigger& First() { return Pad(kFirstTriggerKey); }
+    static float Remaining() { return First()._moneyAnimation->_currentprise; }
+    static std::string FilePath() { return LocalDatabase::PathOfKey("Stage1_Trigger"); }
+    static std::set<std::string> OnOffer() {
+        std::set<std::string> keys;
+        for (const auto& [key, price] : PadFile()._savetriggerdata) keys.insert(key);
+        return keys;
+    }
+};
+
+TEST_F(Pads, FirstVisitWritesOnlyTheTicketOffice) {
+    EXPECT_EQ(DecodeBase64(Files().Read(FilePath()).value()),
+              R"({"_savetriggerdata":{"TicketOffice_Unlock":)" + std::to_string(First()._prise) +
+                  R"(},"_remainingtriggerkeydata":{},"_areatriggerdata":{}})");
+}
+
+TEST_F(Pads, WalletThatJustCoversThePricePaysItInOneSecond) {
+    Me().StageMoney(static_cast<float>(First()._prise));
+    StandAt(First().GetNode().Position());
+    Run(0.85f);
+    EXPECT_FALSE(First().IsBought());
+    Run(0.25f);
+    EXPECT_TRUE(First().IsBought());
+    EXPECT_EQ(Me().StageMoney(), 0);
+}
+
+TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
+    const auto price = static_cast<float>(First()._prise);
+    Me().StageMoney(price * 0.25f);
+    StandAt(First().GetNode().Position());
+    Run(1);
+    EXPECT_EQ(Me().StageMoney(), 0);
+    EXPECT_NEAR(Remaining(), price * 0.75f, 0.01f);
+
+    Me().StageMoney(1000);
+    Run(1);
+    EXPECT_EQ(Me().StageMoney(), 1000);
+
+    StepAside();
+    StandAt(First().GetNode().Position());
+    Run(0.2f);
+    thumb.Steer(kForward);
+    Step(3);
+    thumb.Lift();
+    Run(1.5f);
+    EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
+}
+
+TEST_F(Pads, PadThatAppearsUnderThePlayerWaitsForTheirNextVisit) {
+    TriggerManager::Instance().TriggerOn(false);
+    StandAt(First().GetNode().Position());
+    TriggerManager::Instance().TriggerOn(true);
+    Run(3);
+    EXPECT_EQ(Remaining(), static_cast<float>(First()._prise));
+
+    // Leaving while the pad is still too small to touch counts as leaving.
+    TriggerManager::Instance().TriggerOn(false);
+    TriggerManager::Instance().TriggerOn(true);
+    Pay(kFirstTriggerKey);
+}
+
+TEST_F(Pads, KillDuringAPaymentNeitherRefundsNorLosesIt) {
+    const float margin = Me().StageMoney() - Remaining();
+    StandAt(First().GetNode().Position());
+    Run(0.5f);
+    KillAndResume();
+    EXPECT_LT(Remaining(), static_cast<float>(First()._prise));
+    EXPECT_NEAR(Me().StageMoney() - Remaining(), margin, 1);
+}
+
+TEST_F(Pads, KillRightAfterAnyPaymentKeepsTheGoodsTheStarsAndTheWayOn) {
+    int points = 0;
+    for (const auto& [key, row] : TriggerManager::TriggerTable(TriggerManager::TriggerSettingDic())) {
+        if (key == kEndTriggerKey) break;
+        ASSERT_NO_FATAL_FAILURE(Pay(key));
+        if (!Pad(key).IsBought()) {
+            AwaitPopup("UI_FacilityUpgrade");
+            thumb.Tap(*playtest::CoveringScreen()->FindDescendant("Confirm"));
+            Step();
+        }
+        points += row.exp;
+        KillAndResume();
+        ASSERT_TRUE(Pad(key).IsBought()) << key;
+        ASSERT_FALSE(PadFile()._savetriggerdata.contains(key)) << key;
+        ASSERT_EQ(Me().StagePoint(), points) << key;
+        ASSERT_NO_FATAL_FAILURE(Settle());
+    }
+    EXPECT_TRUE(playtest::IsStageFinished());
+}
+
+TEST_F(Pads, LostPadFileIsRebuiltRatherThanReplayed) {
+    BuyAllBefore("Area01_Unlock");
+    Pay("Area01_Unlock");
+    Settle();
+    const auto offered = OnOffer();
+
+    Files().Remove(FilePath());
+    KillAndResume();
+    EXPECT_EQ(OnOffer(), offered);
+    EXPECT_FALSE(AreaManager::Instance()._areaSetsDict.at(Area::Area01_Unlock)->isLock);
+}
+
+TEST_F(Pads, SavedPadThatTheStageLacksIsSkipped) {
+    LocalDatabase::SetData("Stage1_Trigger", R"({"_SAVETRIGGERDATA":{"Zeppelin_Unlock":5,"TicketOffice_Unlock":3}})");
+    KillAndResume();
+    EXPECT_TRUE(First().IsLive());
+    EXPECT_EQ(Remaining(), 3);
+}
+
+TEST_F(Pads, LastPrerequisiteDoesNotOfferAnOpenedAreaAgain) {
+    for (const char* area : {"Area01_Unlock", "Area02_Unlock"}) Pad(area)._needkeys = {"Rail01_Unlock"};
+    PadFile().OpenArea("Area01_Unlock");
+    for (const char* area : {"Area01_Unlock", "Area02_Unlock"}) Pad(area).TriggerOnFullFilledEvent("Rail01_Unlock");
+    EXPECT_THAT(OnOffer(), testing::UnorderedElementsAre(kFirstTriggerKey, "Area02_Unlock"));
+}
+
+TEST(PadRecovery, WaitingPadsRememberWhatIsPaidAndAreasShowInTheStarPoints) {
+    StageSettingData stage;
+    stage.AreaInfo[Area::Area01_Unlock] = 3;
+    stage.TriggerInfo = {{"Root", {.cost = 10, .exp = 1}},
+                         {"Ride", {.cost = 20, .exp = 2, .needkey = {"Root"}}},
+                         {"Area01_Unlock", {.cost = 30, .exp = 4}},
+                         {"Shop", {.cost = 40, .needkey = {"Ride", "Area01_Unlock"}}}};
+    const auto rideIsBuilt = [](const std::string& key) { return key == "Ride"; };
+
+    EXPECT_EQ(RecoverPadState(stage, 3, rideIsBuilt).ToJson(),
+              R"({"_savetriggerdata":{},"_remainingtriggerkeydata":{"Shop":["Ride"]},"_areatriggerdata":{}})");
+    EXPECT_EQ(RecoverPadState(stage, 7, rideIsBuilt).ToJson(),
+              R"({"_savetriggerdata":{"Shop":40},"_remainingtriggerkeydata":{},)"
+              R"("_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
+}
+
+} // namespace
