@@ -172,6 +172,7 @@ void HideWhenBuilt(Node& node, FacilityKeys facility) { ToggleWhenBuilt(node, fa
 
 void RegisterProgression() {
     RegisterProgressionPopups();
+    RegisterPickups();
     PerRun<Templates>().Add("Pools/Obj/TargetArrow", BuildGuideArrow);
 }
 

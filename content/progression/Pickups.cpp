@@ -1,0 +1,127 @@
+#include "content/progression/Pickups.h"
+
+#include "content/characters/Items.h"
+#include "content/characters/Mascots.h"
+#include "content/characters/Vehicles.h"
+#include "content/kit/Shapes.h"
+#include "content/ui/Screens.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/PerRun.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
+#include "engine/scene/Templates.h"
+#include "game/core/motion/Spinners.h"
+#include "game/progression/rewards/RVItem.h"
+
+namespace content {
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+constexpr std::array kVehicles{RideState::KickScooter, RideState::Segway, RideState::Broom};
+constexpr float kPodiumRadius = 0.62f;
+constexpr float kPodiumHeight = 0.08f;
+constexpr Color kGold = Rgb(0xFFD033);
+
+Model Podium() {
+    return Slab(FlowerOutline(kPodiumRadius, 12, 0.88f), kPodiumHeight * 0.6f, kGold, 0.02f).Glowing(0.4f) +
+           Cylinder(kPodiumRadius * 0.76f, kPodiumHeight, kWhite, 16, 0.02f).Glowing(0.3f);
+}
+
+/// A pyramid of bundles.
+Model CashHeap(const Theme& theme) {
+    constexpr float kLayer = 0.15f;
+    const Model bundle = Banknotes(theme).Scaled(1.3f, 4, 1.15f);
+    Model heap;
+    for (int layer = 0; layer < 3; ++layer)
+        heap += bundle.Row(3 - layer, {0, 0, 0.29f}).Up(kLayer * static_cast<float>(layer));
+    return heap;
+}
+
+Model MoneyBag(const Theme& theme) {
+    const Model sack = Lathe({{0, 0},
+                              {0.26f, 0.02f},
+                              {0.38f, 0.2f},
+                              {0.35f, 0.42f},
+                              {0.2f, 0.6f},
+                              {0.12f, 0.67f},
+                              {0.22f, 0.84f},
+                              {0, 0.78f}},
+                             theme.money);
+    return sack + Torus(0.13f, 0.04f, kGold, 10).Up(0.67f) + Emblem(theme, 0.16f).At(0, 0.3f, 0.37f).Around(2) +
+           Banknotes(theme).Scaled(0.8f, 2, 0.7f).Roll(70).Up(0.9f);
+}
+
+Node& AddTurntable(Node& pickup, std::string name) {
+    Node& table = pickup.AddChild(std::move(name), kUp * (kPodiumHeight + 0.1f));
+    table.Add<Rotator>().speed = 70;
+    return table;
+}
+
+void AddLookPerStage(Node& parent, MoneyState state, Model (*make)(const Theme&)) {
+    Node& looks = parent.AddChild(NameOf(state) + "Looks");
+    for (const Stage stage : kStages) {
+        AddModel(looks, NameOf(stage),
+                 SharedMesh("Pickup" + NameOf(state) + NameOf(stage), [&] { return make(ThemeOf(stage)); }));
+    }
+}
+
+void BuildPickup(Node& node) {
+    auto& pickup = node.Add<RVItem>();
+    node.Add<SphereCollider>(kPodiumRadius * 0.8f, kUp * 0.4f);
+    AddModel(node, "Podium", SharedMesh("PickupPodium", Podium));
+    node.AddChild("Sparkles", kUp * 0.2f)
+        .Add<ParticleSystem>(Emitter{.loops = true,
+                                     .rate = 5,
+                                     .radius = 0.55f,
+                                     .spread = 10,
+                                     .life = 1.3f,
+                                     .speed = 0.7f,
+                                     .size = {0.18f, 0.3f},
+                                     .colors = {kGold, kWhite},
+                                     .sizeOverLife = {0, 1, 0.7f, 0},
+                                     .sprite = widgets::WidgetSprite("Sparkle")});
+    node.AddChild("Badge", kUp * 2.15f).Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f}).facesCamera = true;
+
+    pickup.rideModelingParent = AddTurntable(node, "Vehicles");
+    for (const RideState vehicle : kVehicles) {
+        const MeshPtr mesh = SharedMesh("Pickup" + NameOf(vehicle), [vehicle] {
+            const Model model = VehicleModel(vehicle);
+            return model.Up(vehicle == RideState::Broom ? 0.45f : 0);
+        });
+        AddModel(pickup.rideModelingParent, NameOf(vehicle), mesh);
+    }
+
+    pickup.moneyModelingParent = AddTurntable(node, "Treasure");
+    AddLookPerStage(pickup.moneyModelingParent, MoneyState::Money, CashHeap);
+    AddLookPerStage(pickup.moneyModelingParent, MoneyState::Money2, MoneyBag);
+
+    pickup.dollStaffModelingParent = node.AddChild("Mascots", kUp * kPodiumHeight).SetLocalScale(0.8f);
+    for (const Stage stage : kStages) AddMascotFigure(pickup.dollStaffModelingParent, ThemeOf(stage)).SetActive(false);
+}
+
+} // namespace
+
+void RegisterPickups() {
+    PerRun<Templates>().Add("Pools/Obj/RV_Item", BuildPickup);
+
+    Sprites& sprites = PerRun<Sprites>();
+    const std::string folder = "Pools/Sprites/Global/";
+    for (const RideState vehicle : kVehicles) {
+        sprites.AddPortrait(folder + NameOf(vehicle) + "_Icon",
+                            [vehicle](Node& node) { AddModel(node, "Vehicle", VehicleModel(vehicle)); },
+                            {.size = Vec2{400}, .pitch = 20, .yaw = 235});
+    }
+    for (const Stage stage : kStages) {
+        const auto sit = [stage](Node& node) { AddMascotFigure(node, ThemeOf(stage)); };
+        const std::string name = folder + NameOf(static_cast<DollState>(stage));
+        sprites.AddPortrait(name + "_Icon", sit, {.size = Vec2{400}, .pitch = 10, .yaw = 195});
+        sprites.AddPortrait(name + "_Image", sit, {.size = Vec2{128}, .pitch = 5, .yaw = 180, .topPart = 0.6f});
+    }
+}
+
+} // namespace content
