@@ -5,6 +5,7 @@
 #include "content/characters/Vehicles.h"
 #include "content/kit/Shapes.h"
 #include "content/ui/Screens.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
@@ -26,6 +27,10 @@ constexpr std::array kVehicles{RideState::KickScooter, RideState::Segway, RideSt
 constexpr float kPodiumRadius = 0.62f;
 constexpr float kPodiumHeight = 0.08f;
 constexpr Color kGold = Rgb(0xFFD033);
+
+class Waving : public engine::Component {
+    void OnEnable() override { Sibling<Animator>()->Play("waving"); }
+};
 
 Model Podium() {
     return Slab(FlowerOutline(kPodiumRadius, 12, 0.88f), kPodiumHeight * 0.6f, kGold, 0.02f).Glowing(0.4f) +
@@ -85,7 +90,7 @@ void BuildPickup(Node& node) {
                                      .colors = {kGold, kWhite},
                                      .sizeOverLife = {0, 1, 0.7f, 0},
                                      .sprite = widgets::WidgetSprite("Sparkle")});
-    node.AddChild("Badge", kUp * 2.15f).Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f}).facesCamera = true;
+    node.AddChild("Badge", kUp * 1.85f).Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f}).facesCamera = true;
 
     pickup.rideModelingParent = AddTurntable(node, "Vehicles");
     for (const RideState vehicle : kVehicles) {
@@ -101,7 +106,11 @@ void BuildPickup(Node& node) {
     AddLookPerStage(pickup.moneyModelingParent, MoneyState::Money2, MoneyBag);
 
     pickup.dollStaffModelingParent = node.AddChild("Mascots", kUp * kPodiumHeight).SetLocalScale(0.8f);
-    for (const Stage stage : kStages) AddMascotFigure(pickup.dollStaffModelingParent, ThemeOf(stage)).SetActive(false);
+    for (const Stage stage : kStages) {
+        Node& mascot = AddMascotFigure(pickup.dollStaffModelingParent, ThemeOf(stage));
+        mascot.Add<Waving>();
+        mascot.SetActive(false);
+    }
 }
 
 } // namespace

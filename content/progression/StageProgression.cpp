@@ -107,12 +107,14 @@ void BuildPlazaBoost(Node& pad) {
     handler.passTicketIconImg = tickets.icon;
 }
 
-/// Its tip is at the origin. The director scales it by 1.5.
+/// The director scales it by 1.5.
 void BuildGuideArrow(Node& node) {
     const Outline arrow{{0, 0},          {0.3f, 0.34f},   {0.13f, 0.34f}, {0.13f, 0.62f},
                         {-0.13f, 0.62f}, {-0.13f, 0.34f}, {-0.3f, 0.34f}};
     const Model face = Extrude(arrow, 0.14f, kWhite, 0.03f).Graded(Rgb(0xFF9A1F), Rgb(0xFFE14D)).Glowing(0.6f);
-    const Model rim = Extrude(arrow, 0.08f, kWhite).Up(-0.33f).Scaled(1.24f, 1.22f, 1).Up(0.32f).Glowing();
+    const Outline edge{{0, -0.07f},       {0.4f, 0.385f},    {0.175f, 0.385f}, {0.175f, 0.665f},
+                       {-0.175f, 0.665f}, {-0.175f, 0.385f}, {-0.4f, 0.385f}};
+    const Model rim = Extrude(edge, 0.08f, kInk).Glowing();
     AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45).Up(-0.2f), kZero, {.castsShadow = false});
 }
 
