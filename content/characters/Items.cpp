@@ -107,8 +107,9 @@ Model Souvenir(const Theme& theme, int index) {
                Sphere(0.055f, other, 6).Up(0.36f);
     }
     if (index == 1) return base + Emblem(theme, 0.17f).Up(0.24f);
-    return base + Sphere(1, color, 8).Scaled(0.12f, 0.12f, 0.05f).At(0.16f, 0.15f, 0).MirroredX() +
-           Spot(0.12f, 0.12f, other).At(0.16f, 0.15f, 0.05f).MirroredX().MirroredZ();
+    const Model blade = Sphere(1, other, 6).Scaled(0.11f, 0.015f, 0.05f).Pitch(20).At(0.11f, 0.25f, 0);
+    return Dome(0.19f, Stripes({color, kSnow}, 2), 12).Scaled(1, 0.8f, 1) +
+           Rod(kZero, {0, 0.28f, 0}, 0.018f, kSnow, 4) + blade.Around(3);
 }
 
 Model CashPile(const Theme& theme) {

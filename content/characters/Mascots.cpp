@@ -106,7 +106,7 @@ Look Alien(const Theme& theme) {
     constexpr Color kLime = Rgb(0x9bea5c);
     return Costume(
         kSnow, theme.Accent(2),
-        (Skull(kLime) + SaucerEyes(36, 2) + SaucerEyes(0, 14) + Smile(1.5f).Pitch(4)).Scaled(1.12f, 1, 1) +
+        (Skull(kLime) + Eyes(1.7f) + Cheeks() + Smile(1.3f).Pitch(4)).Scaled(1.12f, 1, 1) +
             Antennae(kLime, theme.Accent(2)),
         Torus(0.16f, 0.045f, theme.Accent(1), 10, 4).Up(0.31f) + Backpack(theme.Accent(0), kSnow).At(0, 0, -0.04f));
 }

@@ -30,7 +30,7 @@ Look Ringmaster() {
 
 Look Wizard() {
     constexpr Color kRobe = Rgb(0x4468f0);
-    const Model star = Worn(Decal(StarOutline(0.085f), kGold).Glowing().Pitch(-24).At(0, 0.24f, 0.16f));
+    const Model star = Worn(Decal(StarOutline(0.085f), kGold).Glowing().Pitch(-24).At(0, 0.24f, 0.18f));
     return Person(kFair, {Cut::Robe, kRobe, kRobe, kGold, kChestnut},
                   HairUnderHat(Rgb(0xf08a3c)) + PointedHat(kRobe, kGold, 0.66f) + star, Cape(kGold));
 }
@@ -178,7 +178,7 @@ void RegisterPlayerSkins() {
             AddProps(root);
         });
         PerRun<Sprites>().AddPortrait(std::string("Pools/Sprites/Global/Skin_") + skin.name, figure,
-                                      {.pitch = 10, .yaw = 198, .topPart = 0.8f});
+                                      {.pitch = 10, .yaw = 190, .topPart = 0.8f});
     }
 }
 

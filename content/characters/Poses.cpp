@@ -42,6 +42,8 @@ struct Pose {
     Motion head{.swing = {0, 0, 2.5f}, .phase = 0.2f};
     Pair arms = Together({{0, 0, 16}, {0, 0, 3}});
     Pair legs;
+    /// How far the arms stretch. At their own length, raised hands would be lost beside so big a head.
+    float reach = 1;
 };
 
 Clip ClipOf(std::string name, const Pose& pose) {
@@ -60,6 +62,9 @@ Clip ClipOf(std::string name, const Pose& pose) {
     add("Skull", Channel::Rotation, pose.head);
     add("Arm_R", Channel::Rotation, pose.arms.right);
     add("Arm_L", Channel::Rotation, pose.arms.left, kLeft);
+    if (pose.reach != 1) {
+        for (const char* arm : {"Arm_R", "Arm_L"}) add(arm, Channel::Scale, {{1, pose.reach, 1}});
+    }
     add("Leg_R", Channel::Rotation, pose.legs.right);
     add("Leg_L", Channel::Rotation, pose.legs.left, kLeft);
     return clip;
@@ -68,10 +73,15 @@ Clip ClipOf(std::string name, const Pose& pose) {
 /// Up and down twice in a pass, from the ground to `height`.
 Motion Hop(float height, float beats = 2) { return {{0, height / 2, 0}, {0, height / 2, 0}, beats, 0.25f}; }
 
+Pose Reaching(Pose pose) {
+    pose.reach = 1.45f;
+    return pose;
+}
+
 Pose Carrying(Pose pose) {
     pose.arms = Together({{-82, 0, 4}});
     pose.body = {{-4, 0, 0}};
-    return pose;
+    return Reaching(pose);
 }
 
 Pose Stride(float seconds, float degrees, float lean) {
@@ -93,9 +103,9 @@ Pose Seated(float seconds, const Pair& arms, const Motion& body = {}, float kick
 }
 
 const Pair kHoldingOn = Together({{-62, 0, 6}});
-const Motion kCheering{{-12, 0, 122}, {0, 0, 14}};
+const Motion kCheering{{12, 0, 124}, {0, 0, 11}};
 
-Pose Thrilled() { return Seated(0.9f, InTurn(kCheering), {{-6, 0, 0}, {0, 0, 6}}, 14); }
+Pose Thrilled() { return Reaching(Seated(0.9f, InTurn(kCheering), {{-6, 0, 0}, {0, 0, 6}}, 14)); }
 
 Pose Dance() {
     return {.seconds = 0.9f,
@@ -143,13 +153,13 @@ AnimationGraph PlayerGraph() {
                    .legs = Together({{-25, 0, 16}, {8, 0, 0}})};
 
     AnimationGraph graph{.states = CommonClips(Stride(0.44f, 48, 7))};
-    graph.states.insert(
-        graph.states.end(),
-        {ClipOf("Dance", Dance()), ClipOf("Clap", {.seconds = 0.35f, .arms = Together({{-88, 0, -16}, {0, 0, 18}})}),
-         ClipOf("Sit", Seated(2, kHoldingOn)), ClipOf("Thrill", Thrilled()),
-         ClipOf("Photograph", {.body = {{5, 0, 0}}, .head = {}, .arms = Together({{-112, 0, -6}})}),
-         ClipOf("Offer", Gesture(2, {{-90, 0, 0}})), ClipOf("KickScooter", scoot), ClipOf("Segway", glide),
-         ClipOf("Broom", fly)});
+    graph.states.insert(graph.states.end(),
+                        {ClipOf("Dance", Reaching(Dance())),
+                         ClipOf("Clap", {.seconds = 0.35f, .arms = Together({{-88, 0, -16}, {0, 0, 18}})}),
+                         ClipOf("Sit", Seated(2, kHoldingOn)), ClipOf("Thrill", Thrilled()),
+                         ClipOf("Photograph", {.body = {{5, 0, 0}}, .head = {}, .arms = Together({{-112, 0, -6}})}),
+                         ClipOf("Offer", Gesture(2, {{-90, 0, 0}})), ClipOf("KickScooter", scoot),
+                         ClipOf("Segway", glide), ClipOf("Broom", fly)});
     graph.choose = [](const Animator& animator) {
         constexpr std::array<std::string_view, 8> kStates{"Idle", "Walk",   "Dance",      "Clap",
                                                           "Sit",  "Thrill", "Photograph", "Offer"};
@@ -182,8 +192,8 @@ AnimationGraph VisitorGraph() {
         graph.states.end(),
         {ClipOf("Sit", Seated(2, kHoldingOn)), ClipOf("Thrill", Thrilled()),
          ClipOf("SitStill", Seated(2.4f, Together({{-40, 0, 10}}))),
-         ClipOf("HandsUp", Seated(0.6f, Together(kCheering), {{-8, 0, 0}, {4, 0, 0}})), ClipOf("Chat", chat),
-         ClipOf("Conjure", conjure), ClipOf("Jump", jump), ClipOf("Cower", cower)});
+         ClipOf("HandsUp", Reaching(Seated(0.6f, Together(kCheering), {{-8, 0, 0}, {4, 0, 0}}))), ClipOf("Chat", chat),
+         ClipOf("Conjure", conjure), ClipOf("Jump", Reaching(jump)), ClipOf("Cower", cower)});
     graph.choose = [](const Animator& animator) {
         constexpr std::array<std::string_view, 10> kStates{"Idle",    "Walk", "Sit",     "Thrill", "SitStill",
                                                            "HandsUp", "Chat", "Conjure", "Jump",   "Cower"};
@@ -194,7 +204,7 @@ AnimationGraph VisitorGraph() {
 
 AnimationGraph WorkerGraph() {
     Pose sleep = Seated(3, Together({{-22, 0, 22}}), {{6, 0, 0}, {3, 0, 0}}, 0);
-    sleep.head = {{24, 0, 16}, {5, 0, 0}};
+    sleep.head = {{8, 0, 22}, {5, 0, 0}};
     Pose hammer = Gesture(0.42f, {{-88, 0, 24}, {-38, 0, 0}});
     hammer.body = {{12, 0, 0}, {-5, 0, 0}};
     hammer.arms.left = {{-50, 0, 8}};
@@ -204,7 +214,7 @@ AnimationGraph WorkerGraph() {
         graph.states.end(),
         {ClipOf("Sleep", sleep), ClipOf("Type", {.seconds = 1.6f, .arms = InTurn({{-72, 0, 2}, {12, 0, 0}, 5})}),
          ClipOf("Guide", Gesture(1.3f, {{-25, 0, 100}, {0, 0, 22}})), ClipOf("Mend", hammer),
-         ClipOf("Dance", Dance())});
+         ClipOf("Dance", Reaching(Dance()))});
     graph.choose = [](const Animator& animator) {
         constexpr std::array<std::string_view, 7> kStates{"Idle", "Walk", "Sleep", "Type", "Guide", "Mend", "Dance"};
         return Chosen(animator, kStates);

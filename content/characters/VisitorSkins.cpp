@@ -21,7 +21,7 @@ constexpr int kRegularCount = 10;
 constexpr int kFanCount = 4;
 constexpr int kVipCount = 2;
 
-constexpr std::array kSkinTones{Rgb(0xffd9b8), Rgb(0xc98a5e), Rgb(0xf5c396), Rgb(0x9c6444), Rgb(0xffe3cc)};
+constexpr std::array kSkinTones{Rgb(0xffd9b8), Rgb(0xc98a5e), Rgb(0xf5c396), Rgb(0xa9704c), Rgb(0xffe3cc)};
 constexpr std::array kHairColors{Rgb(0x8a4a2b), Rgb(0x43335f), Rgb(0xffcf5a), Rgb(0x4f3040), Rgb(0xea6a35)};
 constexpr Color kDenim = Rgb(0x4a74c9);
 constexpr Color kCoral = Rgb(0xff6b6b);

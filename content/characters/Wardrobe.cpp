@@ -108,7 +108,8 @@ Model OnFace(const Model& feature, float round, float up, float radius) {
     return feature.At(0, 0, radius).Pitch(-up).Yaw(round);
 }
 
-Model Skull(Color color) { return Sphere(kHeadRadius, color, kHeadSides); }
+// The glow keeps a face bright under the brim of a hat.
+Model Skull(Color color) { return Sphere(kHeadRadius, color, kHeadSides).Glowing(0.35f); }
 
 Model Eyes(float size) {
     const Model eye = Spot(0.072f, 0.105f, kInk) + Spot(0.03f, 0.034f, kWhite, 5).Glowing().At(0.01f, 0.022f, 0.004f);
@@ -137,7 +138,7 @@ Model Hair(Hairdo style, Color color) {
             return scalp + Fringe(color) + Blob({0.1f, 0.2f, 0.1f}, color).Pitch(25).At(0, 0.03f, -0.37f);
         case Hairdo::Bun: return scalp + Fringe(color) + Sphere(0.125f, color, 7).At(0, 0.33f, -0.13f);
         case Hairdo::Curls:
-            return Scalp(color, 42, 0.33f) + Sphere(0.135f, color, 6).At(0, 0.2f, 0.17f).Around(5).Pitch(-22);
+            return Scalp(color, 42, 0.33f) + Sphere(0.15f, color, 7).At(0, 0.2f, 0.2f).Around(5).Pitch(-28);
         case Hairdo::Spikes:
             return scalp + Lock(color, 0, 37, 0, 0.19f) +
                    Cone(0.11f, 0.17f, color, 5).Up(0.27f).Pitch(28).Around(5).Pitch(-8);
@@ -146,19 +147,15 @@ Model Hair(Hairdo style, Color color) {
 }
 
 Model HairUnderHat(Color color, bool isLong) {
-    const Model nape = Lathe({{0.2f, -0.21f}, {0.305f, -0.08f}, {0.3f, 0.1f}, {0.2f, 0.2f}}, color, 10)
-                           .Scaled(1, 1, 0.8f)
-                           .At(0, 0.02f, -0.085f);
-    return nape + Lock(color, 8, 29, 8, 0.17f) + (isLong ? SideLocks(color) : Model{});
+    return Scalp(color, 38, 0.306f) + (isLong ? SideLocks(color) : Model{});
 }
 
 Model Worn(const Model& hat, float height) { return hat.Up(height).Pitch(-16); }
 
 Model Cap(Color crown, Color peak) {
-    return Worn(Dome(0.305f, crown, kHeadSides).Scaled(1, 0.82f, 1) +
-                    Cylinder(0.2f, 0.03f, peak, 8, 0.01f).Pitch(-8).At(0, 0.015f, 0.24f) +
-                    Dome(0.04f, peak, 5).Up(0.24f),
-                0.095f);
+    return Worn(Dome(0.33f, crown, kHeadSides).Scaled(1, 0.82f, 1) +
+                    Cylinder(0.22f, 0.03f, peak, 10, 0.01f).At(0, 0.01f, 0.28f) + Dome(0.04f, peak, 5).Up(0.26f),
+                0.12f);
 }
 
 Model Beanie(Color wool, Color bobble) {
@@ -199,15 +196,15 @@ Model CowboyHat(Color felt, Color band) {
 }
 
 Model PeakedCap(Color crown, Color band) {
-    return Worn(Lathe({{0.265f, 0}, {0.26f, 0.08f}, {0.325f, 0.14f}, {0.27f, 0.19f}, {0, 0.21f}},
+    return Worn(Lathe({{0.295f, 0}, {0.285f, 0.08f}, {0.34f, 0.14f}, {0.27f, 0.2f}, {0, 0.23f}},
                       Bands({band, crown, crown, crown}), kHeadSides) +
-                    Cylinder(0.18f, 0.025f, band, 8, 0.01f).At(0, 0, 0.19f) +
-                    Spot(0.08f, 0.08f, kGold, 6).At(0, 0.075f, 0.29f),
+                    Cylinder(0.2f, 0.025f, Darker(band, 0.15f), 10, 0.01f).At(0, 0, 0.21f) +
+                    Spot(0.08f, 0.08f, kGold, 6).At(0, 0.075f, 0.305f),
                 0.14f);
 }
 
 Model Helmet(Color shell, Color rim) {
-    return Worn(Lathe({{0.25f, 0}, {0.375f, -0.01f}, {0.305f, 0.04f}, {0.295f, 0.09f}, {0.2f, 0.22f}, {0, 0.27f}},
+    return Worn(Lathe({{0.25f, 0}, {0.375f, -0.01f}, {0.32f, 0.04f}, {0.305f, 0.09f}, {0.2f, 0.22f}, {0, 0.27f}},
                       Bands({shell, shell, rim, shell, shell}), kHeadSides) +
                     Blob({0.05f, 0.14f, 0.24f}, shell).Up(0.165f),
                 0.11f)
@@ -230,7 +227,7 @@ Model Crown(Color jewel) {
 }
 
 Model Hood(Color color) {
-    return Lathe({{0.8f, -0.52f}, {0.95f, -0.46f}, {1.02f, 0}, {0.9f, 0.48f}, {0.55f, 0.86f}, {0, 1}}, color,
+    return Lathe({{0.68f, -0.48f}, {0.93f, -0.48f}, {1.02f, 0}, {0.9f, 0.48f}, {0.55f, 0.86f}, {0, 1}}, color,
                  kHeadSides)
         .Scaled(0.33f)
         .Pitch(-86);
@@ -250,11 +247,6 @@ Model FlowerCrown(Color petals, Color otherPetals) {
 Model Bow(Color color) {
     return Worn((Blob({0.1f, 0.075f, 0.05f}, color).Roll(15).At(0.09f, 0, 0).MirroredX()).Roll(-20).At(0.13f, 0, 0.08f),
                 0.33f);
-}
-
-Model RoundEars(Color fur, Color inside) {
-    return Ears(
-        (Sphere(1, fur, 8).Scaled(0.12f, 0.12f, 0.05f) + Spot(0.12f, 0.12f, inside).At(0, 0.01f, 0.05f)).Up(0.11f), 40);
 }
 
 Model PointedEars(Color fur, Color inside) {
@@ -315,8 +307,8 @@ Model Backpack(Color color, Color flap) {
 Model Apron(Color color) {
     return Decal({{-0.13f, -0.07f}, {0.13f, -0.07f}, {0.12f, 0.12f}, {0.07f, 0.24f}, {-0.07f, 0.24f}, {-0.12f, 0.12f}},
                  color)
-        .Pitch(-6)
-        .At(0, 0, kChest + 0.025f);
+        .Pitch(-15)
+        .At(0, 0, kChest + 0.06f);
 }
 
 Model Belt(Color color, Color buckle) {

@@ -70,7 +70,6 @@ Model Crown(Color jewel);
 Model Hood(Color color);
 Model FlowerCrown(Color petals, Color otherPetals);
 Model Bow(Color color);
-Model RoundEars(Color fur, Color inside);
 Model PointedEars(Color fur, Color inside);
 Model LongEars(Color fur, Color inside);
 Model Horns(Color color);

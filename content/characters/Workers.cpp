@@ -35,14 +35,14 @@ Look Uniform(const Theme& theme, WorkType job) {
         case WorkType::Delivery:
             return Person(
                 Rgb(0xa86c48), {Cut::Tee, main, Darker(main, 0.5f)},
-                HairUnderHat(kInk) + Cap(main, kSnow) + CapBadge(theme, 0.08f, 0.27f),
+                HairUnderHat(kInk) + Cap(main, kSnow) + CapBadge(theme, 0.08f, 0.3f),
                 Box({0.4f, 0.42f, 0.26f}, kSnow).At(0, -0.04f, -0.29f) + Emblem(theme, 0.12f).At(0, 0.17f, -0.42f));
         case WorkType::Serve:
-            return Person(Rgb(0xffe3cc), {Cut::Dress, main, main}, HairUnderHat(Rgb(0xea6a35), true) + Toque(main),
+            return Person(Rgb(0xffe3cc), {Cut::Dress, main, main}, Hair(Hairdo::Bob, Rgb(0x8a4a2b)) + Toque(main),
                           Apron(kSnow) + BowTie(partner));
         default:
             return Person(Rgb(0xf5c396), {Cut::Coat, partner, Darker(partner, 0.5f), kGold, kInk},
-                          HairUnderHat(Rgb(0x4f3040)) + PeakedCap(partner, kSnow) + CapBadge(theme, 0.09f, 0.31f),
+                          HairUnderHat(Rgb(0x4f3040)) + PeakedCap(partner, kSnow) + CapBadge(theme, 0.09f, 0.33f),
                           BowTie(main));
     }
 }
@@ -63,7 +63,7 @@ Model Wrench() {
     const Outline outline{{-0.03f, -0.08f}, {0.03f, -0.08f}, {0.03f, 0.2f},   {0.1f, 0.25f},
                           {0.09f, 0.38f},   {0.04f, 0.38f},  {0.035f, 0.29f}, {-0.035f, 0.29f},
                           {-0.04f, 0.38f},  {-0.09f, 0.38f}, {-0.1f, 0.25f},  {-0.03f, 0.2f}};
-    return Extrude(outline, 0.05f, kSteel, 0.01f).Glossy().Yaw(90).Pitch(105);
+    return Extrude(outline, 0.05f, kSteel, 0.01f).Glossy().Yaw(90).Pitch(75);
 }
 
 Model Pennant(const Theme& theme) {
