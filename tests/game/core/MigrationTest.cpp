@@ -1,0 +1,96 @@
+#include "game/core/migration/DataCorrectionManager.h"
+#include "tests/game/core/SmallTables.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+constexpr WorkerSlot kFirstCleaner{WorkType::Clean, WorkCount::Worker01};
+
+class Migration : public SmallTables {
+protected:
+    /// Saves the records as they are, then starts a later version of the game on them. What the test sees afterwards
+    /// has been read back from the files.
+    void Update() {
+        DataManager::SaveUser_Data(false);
+        DataManager::SaveStage_Data();
+        options.appVersion = "1.1.0";
+        Boot();
+        DataCorrectionManager::Instance().Init();
+        Boot();
+    }
+    static BuildingData& Building(FacilityKeys key) { return DataManager::stageData().buildingDatas.at(key); }
+    static User::StageStarData& Stars(Stage stage) { return DataManager::user().stageStarData.at(stage); }
+};
+
+TEST_F(Migration, OldestLayoutCompletesPassedStagesAndRestartsTheCurrentOne) {
+    LocalDatabase::SetData("User", R"({"stageMoneys":[1,2,3,4],"StarLevel":10})");
+    for (const char* stage : {"Stage2", "Stage3"})
+        LocalDatabase::SetData(stage, R"({"buildingDatas":{"Roller01":{"Level":1}}})");
+    Boot();
+    Update();
+
+    EXPECT_EQ(DataManager::user().stageMoneys, (std::vector<float>{1, 2, 3, 4, 0, 0, 0}));
+    EXPECT_EQ(DataManager::user().StarLevel, -1);
+    EXPECT_EQ(DataManager::user().progressStage, Stage::Stage2);
+    EXPECT_EQ(DataManager::tutorialData().TutorialCount, IntOf(TutorialOrder::TutorialEnd));
+    EXPECT_TRUE(Stars(Stage::Stage1).LevelMax);
+    EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 8);
+    EXPECT_EQ(Building(FacilityKeys::Roller01).Level, 1);
+    EXPECT_TRUE(Building(FacilityKeys::Roller01).HireStaff);
+    EXPECT_EQ(SavedJson("Stage1_Trigger"),
+              R"({"_savetriggerdata":{"GoodsShop_01_Unlock":70},"_remainingtriggerkeydata":{},"_areatriggerdata":)"
+              R"({"Area01_Unlock":"Unlock","Area02_Unlock":"Unlock","Area03_Unlock":"Unlock"}})");
+    EXPECT_TRUE(DataManager::stageDataDic().at(Stage::Stage2).buildingDatas.at(FacilityKeys::Roller01).Islocked());
+    EXPECT_EQ(DataManager::stageDataDic().at(Stage::Stage3).buildingDatas.at(FacilityKeys::Roller01).Level, 1);
+}
+
+TEST_F(Migration, UpdateReopensPadsAtFullPriceAndOffersTheAreaThatIsDue) {
+    Boot();
+    Building(FacilityKeys::Roller01).Level = 0;
+    DataManager::stageData().workerDatas[kFirstCleaner] = {};
+    LocalDatabase::SetData("Stage1_Trigger", R"({"_savetriggerdata":{"Roller01_Lv1":7,"Gone_Unlock":1},)"
+                                             R"("_remainingtriggerkeydata":{"End":["Clean01Worker_Lv1"]}})");
+    Update();
+
+    EXPECT_EQ(SavedJson("Stage1_Trigger"),
+              R"({"_savetriggerdata":{"Roller01_Lv1":60,"Area01_Unlock":50},)"
+              R"("_remainingtriggerkeydata":{"End":["Clean01Worker_Lv1"]},"_areatriggerdata":{}})");
+    EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
+    EXPECT_TRUE(Building(FacilityKeys::Roller01).HireStaff);
+    EXPECT_FALSE(Building(FacilityKeys::TicketOffice).HireStaff);
+    EXPECT_TRUE(DataManager::stageData().workerDatas.at(kFirstCleaner).HireWorker);
+    EXPECT_EQ(DataManager::stageData().workerDatas.at(kFirstCleaner).PowerLevel, 1);
+    EXPECT_EQ(DataManager::user().Version, "1.1.0");
+}
+
+TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesAlone) {
+    Boot();
+    DataManager::user().progressStage = Stage::End;
+    Stars(Stage::Stage2) = {.StarLevel = 2, .StarPoint = 6};
+    LocalDatabase::SetData("Stage7_Trigger", R"({"_savetriggerdata":{"End":0}})");
+    Update();
+
+    EXPECT_EQ(Stars(Stage::Stage7).StarPoint, 11);
+    EXPECT_EQ(Stars(Stage::Stage7).StarLevel, 3);
+    EXPECT_EQ(SavedJson("Stage7_Trigger"), R"({"_savetriggerdata":{"End":0},"_remainingtriggerkeydata":{},)"
+                                           R"("_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
+    EXPECT_EQ(Stars(Stage::Stage2).StarPoint, 6);
+    EXPECT_FALSE(Files().Exists(LocalDatabase::PathOfKey("Stage2_Trigger")));
+}
+
+TEST_F(Migration, ForcedRepairRaisesACompletedStageToItsTopLevel) {
+    Boot();
+    Stars(Stage::Stage1) = {.LevelMax = true, .StarLevel = 2};
+    DataCorrectionManager::Instance().Init();
+    EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
+
+    DataCorrectionManager::Instance().dataCorrection = true;
+    DataCorrectionManager::Instance().Init();
+    Boot();
+    EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 3);
+    EXPECT_EQ(Building(FacilityKeys::Roller01).Level, 1);
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "game/core/ExtensionMethods.h"
+#include "game/core/Vibration.h"
+#include "tests/game/core/SmallPool.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+struct Referee : Singleton<Referee> {};
+
+TEST_F(SmallPool, FirstManagerIsTheOneUntilItsSceneGoes) {
+    const Ref<Referee> first = Referee::Instance();
+    EXPECT_EQ(first->GetNode().name, "Referee");
+    Node::Create("Second").Add<Referee>();
+    EXPECT_EQ(first, &Referee::Instance());
+
+    CurrentScene().Register("Next", [](Node& root) { root.AddChild("Third").Add<Referee>(); });
+    CurrentScene().Load("Next");
+    Step();
+    EXPECT_EQ(Referee::Instance().GetNode().name, "Third");
+    EXPECT_TRUE(Pool().HasTemplate("Ball"));
+}
+
+TEST_F(SmallPool, InstanceIsFreeWhileInactiveAndThePoolGrowsOnDemand) {
+    EXPECT_EQ(&Pool().GetObjectFromPool("Ball"), &Pool().GetObjectFromPool("Ball"));
+    Node& first = TakeBall();
+    EXPECT_NE(&TakeBall(), &first);
+
+    first.SetParent(nullptr);
+    Pool().ReturnObjectToPool(first, 0.5f);
+    Run(0.4f);
+    EXPECT_TRUE(first.IsActive());
+    Run(0.2f);
+    EXPECT_EQ(first.Parent()->name, "[Ball]");
+    EXPECT_EQ(&TakeBall(), &first);
+}
+
+TEST_F(SmallPool, StrangersAreRefused) {
+    EXPECT_ANY_THROW(Pool().GetObjectFromPool("Cube"));
+    Node& cube = Node::Create("Cube");
+    Pool().ReturnObjectToPool(cube);
+    EXPECT_TRUE(cube.IsActive());
+    EXPECT_EQ(TakeErrors().size(), 1U);
+}
+
+TEST_F(SmallPool, StageChangeTakesEverythingBackAndEndsItsFlightsAndDelayedReturns) {
+    Node& shelf = Node::Create("Shelf");
+    TakeBall().Destroy();
+    Node& ball = TakeBall();
+    Step();
+    ExtensionMethods::MoveObject(ball, {5, 0, 0}, shelf);
+    Pool().ReturnObjectToPool(ball, 0.5f);
+
+    const Task load = Pool().LoadPool();
+    ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
+    ASSERT_EQ(&TakeBall(), &ball);
+    Run(1);
+    EXPECT_TRUE(ball.IsActive());
+    EXPECT_EQ(shelf.ChildCount(), 0);
+}
+
+TEST_F(SmallPool, CarriedThingArchesOverAndLandsOnItsHolder) {
+    Node& shelf = Node::Create("Shelf").SetPosition({6, 0, 0});
+    Node& ball = TakeBall();
+    const Task flight = ExtensionMethods::MoveObject(ball, {6, 0.5f, 0}, shelf);
+    Run(0.1f);
+    EXPECT_GT(ball.Position().y, 2.8f);
+    Run(0.4f);
+    EXPECT_FALSE(flight.IsRunning());
+    EXPECT_EQ(ball.Parent(), &shelf);
+    EXPECT_EQ(ball.LocalPosition(), Vec3(0, 0.5f, 0));
+    EXPECT_EQ(ball.LocalScale(), kOne);
+}
+
+TEST_F(SmallPool, FlightToThePlayerLandsEarly) {
+    Node& hands = Node::Create("Hands");
+    Node& ball = TakeBall();
+    ExtensionMethods::MoveObject(ball, {3, 0, 0}, hands, false, true, true, {1, 2, 3});
+    EXPECT_TRUE(RunUntil([&] { return ball.Parent() == &hands; }, 0.17f));
+    EXPECT_EQ(ball.LocalPosition(), Vec3(1, 2, 3));
+}
+
+TEST_F(SmallPool, MoneyCatchesAMovingTargetAndChimesEvenWithHapticsOff) {
+    Vibration::isHapticOn() = false;
+    Node& target = Node::Create("Target");
+    Node& ball = TakeBall();
+    ExtensionMethods::MoveInRandomArc(ball, target, true);
+    Run(0.2f);
+    target.SetPosition({4, 0, 4});
+    Run(0.4f);
+    EXPECT_EQ(ball.Position(), Vec3(4, 0.5f, 4));
+    EXPECT_FALSE(ball.IsActive());
+    EXPECT_EQ(audio->started, std::vector<std::string>{"SE_CollectMoney.wav"});
+    EXPECT_EQ(device->hapticTicks, 0);
+}
+
+TEST_F(SmallPool, MoneyWhoseTargetVanishesGoesQuietlyBackToThePool) {
+    Node& target = Node::Create("Target");
+    Node& ball = TakeBall();
+    ExtensionMethods::MoveInRandomArcUI(ball, target, false);
+    target.Destroy();
+    Run(1);
+    EXPECT_FALSE(ball.IsActive());
+    EXPECT_TRUE(audio->started.empty());
+}
+
+TEST(MoneyText, CutsAndNeverRounds) {
+    const std::vector<std::pair<float, std::string>> cases{{999.9f, "999"},   {1099, "1.0k"},   {1999.9f, "1.9k"},
+                                                           {1e6f, "1000.0k"}, {-1500, "-1500"}, {1e30f, "2147483.6k"}};
+    for (const auto& [money, text] : cases) EXPECT_EQ(ExtensionMethods::Convert(money), text);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "engine/storage/Json.h"
+#include "game/core/tables/GameInfo.h"
+#include "tests/game/core/SmallTables.h"
+
+using namespace engine;
+using namespace VELMODEV;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+using SavedGame = SmallTables;
+
+constexpr WorkerSlot kFirstCleaner{WorkType::Clean, WorkCount::Worker01};
+
+TEST_F(SavedGame, FirstLaunchWritesEveryFileInTheEstablishedLayout) {
+    Boot();
+    EXPECT_THAT(SavedJson("User"),
+                StartsWith(R"({"stageMoneys":[100.0,0.0,0.0,0.0,0.0,0.0,0.0],"passTicket":0.0,"currentSkinNum":0,)"
+                           R"("userHasSkinList":[{"keyCode":"0","isLocked":false,"currentVideoCount":0},)"
+                           R"({"keyCode":"1","isLocked":true,)"));
+    EXPECT_THAT(SavedJson("User"),
+                HasSubstr(R"(],"progressStage":0,"SelectedStage":0,"MaxStarPoint":4,"StarPoint":0,"StarLevel":1,)"
+                          R"("YoutubeClick":false,"InstagramClick":false,"TikTokClick":false,"Version":"1.0.0",)"
+                          R"("stageStarData":{"Stage1":{)"));
+    EXPECT_THAT(SavedJson("User"), EndsWith(R"("Stage7":{"LevelMax":false,"StarLevel":1,"StarPoint":0}}})"));
+    EXPECT_EQ(SavedJson("Tutorial"), R"({"TutorialCount":0,"GoodsShopTutorial":false,"SnackShopTutorial":false})");
+    for (const Stage stage : kStages) {
+        const std::string json = SavedJson(NameOf(stage));
+        EXPECT_THAT(json,
+                    StartsWith(R"({"workerdatas":{},"buildingDatas":{"TicketOffice":{"Level":-1,"ModelingIndex":0,)"
+                               R"("HireStaff":false,"NeedMaintenance":false,"SaveMoney":0},"Roller01":)"));
+        EXPECT_THAT(json, HasSubstr(R"("MainPlace":{"Level":0,)"));
+        EXPECT_THAT(json, EndsWith(R"("upgradeOfficeData":{"Power":0,"Speed":0}})"));
+    }
+    EXPECT_TRUE(Files().Exists("SaveData/Stage7_SaveData.json"));
+}
+
+TEST_F(SavedGame, WhatIsSavedComesBackAndWhatIsNotIsLost) {
+    Boot();
+    DataManager::user().SelectedStage = Stage::Stage3;
+    DataManager::user().StageMoney(12.3f);
+    DataManager::user().LevelUp();
+    DataManager::stageData().workerDatas[kFirstCleaner] = {WorkType::Clean, WorkCount::Worker01, true, 2, 1};
+    DataManager::stageData().upgradeOfficeData.Upgrade(Upgrade::Speed);
+    DataManager::user().PassTicket(9);
+
+    Boot();
+    EXPECT_EQ(DataManager::user().StageMoney(), 12.3f);
+    EXPECT_EQ(DataManager::user().StageMaxPoint(), 10);
+    EXPECT_EQ(DataManager::stageData().workerDatas.at(kFirstCleaner).SpeedLevel, 2);
+    EXPECT_EQ(DataManager::stageData().upgradeOfficeData.Speed, 1);
+    EXPECT_EQ(DataManager::user().PassTicket(), 0);
+}
+
+TEST_F(SavedGame, OldWorkerKeysAreConvertedAndUnknownOnesLeftOut) {
+    LocalDatabase::SetData("Stage1", R"({"workerDatas":{"Clean02":{"HireWorker":true,"SpeedLevel":1,"PowerLevel":2},)"
+                                     R"("Juggler01":{},"Clean,Worker09":{}}})");
+    Boot();
+    EXPECT_THAT(SavedJson("Stage1"), StartsWith(R"({"workerdatas":{"Clean,Worker02":{"workType":2,"workCount":1,)"
+                                                R"("HireWorker":true,"SpeedLevel":1,"PowerLevel":2}},)"));
+}
+
+TEST_F(SavedGame, UnreadableFilesAreKeptAsideAndStartAfresh) {
+    for (const std::string& content : {std::string(), std::string("%%%"), EncodeBase64("null"), EncodeBase64("[1]"),
+                                       EncodeBase64(R"({"passTicket":5,"stageMo)")}) {
+        for (const char* key : {"User", "Tutorial", "Stage2"}) Files().Write(LocalDatabase::PathOfKey(key), content);
+        Boot();
+        EXPECT_EQ(DataManager::user().StageMoney(), 100);
+        for (const char* key : {"User", "Tutorial", "Stage2"}) {
+            const std::string aside = LocalDatabase::PathOfKey(key) + ".damaged";
+            EXPECT_EQ(Files().Read(aside), content);
+            EXPECT_TRUE(ParseJson(SavedJson(key)).is_object());
+            Files().Remove(aside);
+        }
+    }
+}
+
+TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
+    LocalDatabase::SetData("User",
+                           R"({"stageMoneys":null,"passTicket":5,"currentSkinNum":999,"SelectedStage":41,)"
+                           R"("progressStage":-3,"userHasSkinList":[null,{"keyCode":"x","isLocked":false}],)"
+                           R"("stageStarData":{"Stage7":{"StarLevel":88,"StarPoint":-1},"End":{},"Stage1":null}})");
+    LocalDatabase::SetData("Tutorial", R"({"TutorialCount":70})");
+    LocalDatabase::SetData("Stage7",
+                           R"({"workerdatas":{"Clean,Worker01":{"workType":77,"SpeedLevel":50}},)"
+                           R"("buildingDatas":{"Roller01":{"Level":2,"ModelingIndex":-4},"TicketOffice":null},)"
+                           R"("upgradeOfficeData":{"Power":-1,"Speed":1000}})");
+    Boot();
+
+    const User& user = DataManager::user();
+    EXPECT_EQ(user.passTicket, 5);
+    EXPECT_EQ(user.SelectedStage, Stage::Stage7);
+    EXPECT_EQ(user.progressStage, Stage::Stage1);
+    EXPECT_EQ(user.StageMoney(), 0);
+    EXPECT_EQ(user.StageLevel(), 3);
+    EXPECT_EQ(user.StagePoint(), 0);
+    EXPECT_EQ(user.stageStarData.size(), kStages.size());
+    EXPECT_TRUE(GameInfo::skinPackageDatas().contains(user.currentSkinNum));
+    EXPECT_EQ(user.userHasSkinList.size(), GameInfo::skinPackageDatas().size());
+    EXPECT_FALSE(user.userHasSkinList.at(0).isLocked);
+    EXPECT_EQ(user.userHasSkinList.at(1).keyCode, "1");
+    EXPECT_TRUE(user.userHasSkinList.at(2).isLocked);
+    EXPECT_EQ(DataManager::tutorialData().TutorialCount, IntOf(TutorialOrder::TutorialEnd));
+
+    const StageData& stage = DataManager::stageData();
+    EXPECT_EQ(stage.workerDatas.at(kFirstCleaner).workType, WorkType::Clean);
+    EXPECT_EQ(stage.workerDatas.at(kFirstCleaner).SpeedLevel, 3);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Roller01).Level, 1);
+    EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Roller01).ModelingIndex, 0);
+    EXPECT_TRUE(stage.buildingDatas.at(FacilityKeys::TicketOffice).Islocked());
+    EXPECT_EQ(stage.upgradeOfficeData.Power, 0);
+    EXPECT_EQ(stage.upgradeOfficeData.Speed, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Speed));
+}
+
+} // namespace
