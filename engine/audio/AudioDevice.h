@@ -35,7 +35,7 @@ public:
 
     /// Null when the file cannot be decoded.
     virtual std::shared_ptr<AudioData> Decode(const std::string& file) = 0;
-    /// Null when no voice is free.
+    /// Null when the device has no voice to spare for it.
     virtual std::unique_ptr<Voice> Play(std::shared_ptr<AudioData> data, Mix mix, float pitch, bool loop) = 0;
     /// Opens the output afresh if it has changed or was lost.
     virtual void Reset() {}

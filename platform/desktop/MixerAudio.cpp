@@ -27,6 +27,17 @@ using Frame = std::array<Sint16, 2>;
 /// A clip in the output's format, which never changes.
 struct Samples : AudioData {
     std::vector<Frame> frames;
+    Uint64 lastStartMs = 0;
+    float lastGain = 0;
+
+    /// Copies of a sound that start together add up to a crack, as when a pile of notes arrives; one stands for all.
+    bool ClaimStart(float gain) {
+        constexpr Uint64 kTogetherMs = 35;
+        if (SDL_GetTicks64() - lastStartMs < kTogetherMs && gain <= lastGain) return false;
+        lastStartMs = SDL_GetTicks64();
+        lastGain = gain;
+        return true;
+    }
 };
 
 /// The mixer has no pitch control, so a sound of another pitch is a copy of another length.
@@ -137,6 +148,7 @@ std::unique_ptr<Voice> MixerAudio::Play(std::shared_ptr<AudioData> data, Mix mix
     const auto free = std::ranges::find(output->taken, false);
     if (!output->IsOpen() || free == output->taken.end()) return nullptr;
     auto samples = std::static_pointer_cast<Samples>(data);
+    if (!loop && !samples->ClaimStart(mix.gain)) return nullptr;
     if (pitch != 1) samples = Repitched(*samples, pitch);
     return std::make_unique<Channel>(output, static_cast<int>(free - output->taken.begin()), samples, mix, loop);
 }

@@ -37,6 +37,12 @@ Task RunSteps(std::vector<std::function<Task()>> steps) {
     }
 }
 
+void SavePark() {
+    const SaveGroup together;
+    DataManager::SaveStage_Data();
+    DataManager::SaveUser_Data(false);
+}
+
 Task DrawCurtain() {
     Loading::SetLoading();
     Loading::load()->progressBar->fillAmount = 0;
@@ -56,7 +62,7 @@ TaskOf<bool> Enter(Stage stage) {
     co_await AcrossScenes();
     try {
         DataManager::user().SelectedStage = stage;
-        DataManager::SaveUser_Data(false);
+        SavePark();
         co_await ResourceLoadingSceneManager::LoadSceneAsync(NameOf(stage));
     } catch (...) {
         LogCurrentException();
@@ -83,8 +89,7 @@ Task Travel(Stage destination) {
 void StageTravel::Begin(Stage stage) {
     if (IsUnderWay()) return;
     DataManager::user().OnValueChanged = nullptr;
-    DataManager::SaveStage_Data();
-    DataManager::SaveUser_Data(false);
+    SavePark();
     InterstitialAd::Instance().StopInterstitialAdLoop();
     SnsPopUp::Instance().StopPopupWaiting();
     PerRun<Journey>().task = Travel(stage);
