@@ -7,7 +7,6 @@
 #include "content/characters/Workers.h"
 #include "content/progression/Pads.h"
 #include "content/ui/Widgets.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Queries.h"
@@ -128,7 +127,6 @@ void BuildPlayer(Node& root, Vec3 position) {
     agent.slidesAlongEdges = true;
     agent.SetEnabled(true);
     AddBody(root);
-    root.Add<AudioListener>();
     root.Add<JoystickPlayerMovement>();
 
     Player& player = root.Add<Player>();
