@@ -2,6 +2,7 @@
 
 #include "content/characters/Cast.h"
 #include "content/core/Core.h"
+#include "content/facilities/Facilities.h"
 #include "content/progression/StageProgression.h"
 #include "content/ui/KitViews.h"
 #include "content/ui/Screens.h"
@@ -11,6 +12,7 @@ namespace content {
 void RegisterContent() {
     RegisterCore();
     RegisterCharacters();
+    RegisterFacilities();
     RegisterProgression();
     RegisterScreens();
     RegisterKitViews();

@@ -1,0 +1,217 @@
+#include "content/facilities/FacilityRig.h"
+
+#include <algorithm>
+
+#include "content/facilities/FacilityEffects.h"
+#include "content/facilities/StandingPad.h"
+#include "content/kit/Shapes.h"
+#include "content/progression/Pads.h"
+#include "content/ui/Widgets.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/characters/camera/FacilityBehindSystem.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingAnimController.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/hub/StaffController.h"
+#include "game/facilities/upkeep/MaintenanceSystem.h"
+#include "game/facilities/upkeep/MaintenanceTrigger.h"
+
+using namespace widgets;
+
+namespace {
+
+constexpr float kFloor = 0.035f;
+
+/// Shows a node while a facility's animator is in one state.
+class StateSign : public engine::Component {
+public:
+    StateSign(Animator& animator, BuildingAnimState state, Node& sign) : animator(animator), state(state), sign(sign) {}
+
+private:
+    void OnUpdate() override { sign->SetActive(animator->GetFloat("State") == static_cast<float>(state)); }
+
+    Ref<Animator> animator;
+    BuildingAnimState state;
+    Ref<Node> sign;
+};
+
+std::shared_ptr<const AnimationGraph> HubGraph() {
+    const Curve bounce = Keyed({{0, {0.6f, 0.1f, 0.6f}},
+                                {0.22f, {0.95f, 1.2f, 0.95f}, Ease::OutQuad},
+                                {0.36f, {1.05f, 0.92f, 1.05f}},
+                                {0.5f, kOne}});
+    const Clip birth{
+        .name = "Birth", .length = 0.5f, .tracks = {{"", Channel::Scale, bounce}}, .events = {{0, BirthPuff::kEvent}}};
+    return std::make_shared<AnimationGraph>(
+        AnimationGraph{.states = {{.name = "Idle"}, birth}, .next = {{"Birth", "Idle"}}, .blendSeconds = 0});
+}
+
+/// One unit of a stack of notes; a pile stretches it upwards.
+MeshPtr NoteStack(const Theme& theme) {
+    return SharedMesh("NoteStack" + theme.name, [&theme] {
+        constexpr float kThickness = 0.75f / MoneyMeshScaleController::kHeightPerWorldUnit;
+        return Box({0.34f, kThickness, 0.22f}, theme.money, 0)
+                   .Graded(Darker(theme.money, 0.2f), Lighter(theme.money, 0.1f)) +
+               Box({0.09f, kThickness * 1.02f, 0.23f}, theme.cream, 0);
+    });
+}
+
+} // namespace
+
+Node& AddFading(Node& model, const Model& look, Vec3 at) {
+    return AddModel(model, "Mesh", look, at, Material::SeeThrough());
+}
+
+FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& theme)
+    : plot(plot),
+      theme(theme),
+      root(root.SetLocalPosition(plot.position).SetLocalRotation(Euler(0, plot.yaw, 0))),
+      hub(root.AddChild("Hub").Add<Building>()),
+      pile(root.AddChild("Pile")),
+      fittings(root.AddChild("Fittings")),
+      facility(root.Add<Facility>()),
+      pads(root.AddChild("Pads")),
+      markers(root.AddChild("Markers")) {
+    fittings.SetActive(false);
+    facility._FacilityKey = plot.key;
+    facility._building = hub;
+    // The chooser's cards cover the bottom of the screen, so the camera aims low.
+    facility._buildingViewPoint = Marker({0, -0.8f, 0});
+
+    AddPart<BuildingAnimController>().anim = hubNode().Add<Animator>(HubGraph());
+    AddPart<BirthPuff>().dust = AddBirthDust(markers, GroundOf(plot), theme);
+
+    Node& stacks = pile.AddChild("Stacks", kUp * kFloor);
+    for (const float z : {-0.125f, 0.125f, 0.375f, -0.375f}) {
+        for (const float x : {0.0f, 0.37f, -0.37f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
+    }
+    pile.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f}, kUp * 0.5f);
+    hub._moneySpawner = pile.Add<BuildingMoneySpawner>();
+}
+
+void FacilityRig::AddModels(const std::vector<int>& variants, const ModelBuilder& build) {
+    for (int level = 0; level < std::ssize(variants); ++level) {
+        Node& models = hubNode().AddChild(fmt::format("Level{}", level));
+        models.SetActive(false);
+        models.Add<WhenShown>([fittings = Ref(fittings)] { fittings->SetActive(true); });
+
+        float& height = levelHeights.emplace_back(0);
+        for (int variant = 0; variant < variants[level]; ++variant) {
+            Node& model = models.AddChild(fmt::format("Variant{}", variant));
+            build(model, level, variant);
+            model.SetActive(false);
+            for (const MeshRenderer* mesh : RenderersUnder(model)) height = std::max(height, mesh->WorldBounds().max.y);
+        }
+    }
+}
+
+void FacilityRig::FadeOver(Rect ground) {
+    // Roofs taper and flags hide nobody. The box reaches as far below the ground as above, since only its size changes.
+    constexpr float kSolidPart = 0.7f;
+    constexpr float kLandmarkHeight = 3;
+    FacilityBehindSystem& fading = root.Add<FacilityBehindSystem>();
+    for (const float height : levelHeights) {
+        fading.levelColSizes.emplace_back(ground.size.x, 2 * kSolidPart * (height > 0 ? height : kLandmarkHeight),
+                                          ground.size.y);
+    }
+    root.Add<BoxCollider>(fading.levelColSizes.front(), Vec3{ground.Center().x, 0, ground.Center().y});
+}
+
+void FacilityRig::Block(Footprint footprint) { fittings.Add<NavObstacle>(std::move(footprint)); }
+
+Node& FacilityRig::Marker(Vec3 at) { return markers.AddChild("Marker", at); }
+
+FacilityRig::Markers FacilityRig::MarkersAt(const Line& points) {
+    Markers made;
+    for (const Vec3 point : points) made.emplace_back(Marker(point));
+    return made;
+}
+
+void FacilityRig::Queue(const Line& slots) {
+    hub.line1Point = MarkersAt(slots);
+    Model spots;
+    for (const Vec3 slot : slots)
+        spots += Patch(CircleOutline(0.2f, 10), Lighter(theme.accents[0], 0.55f)).At(slot + kUp * (kFloor + 0.02f));
+    const Outline carpet{{-0.3f, 0}, {0.3f, 0}, {0.3f, kFloor + 0.012f}, {-0.3f, kFloor + 0.012f}};
+    const Color color = Lighter(theme.accents[0], 0.1f);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        spots += Slab(CircleOutline(0.3f, 12), kFloor + 0.012f, color, 0).At(slots[i]);
+        if (i > 0) spots += Sweep(carpet, {slots[i - 1], slots[i]}, color);
+    }
+    AddModel(fittings, "Carpet", spots, kZero, {.castsShadow = false});
+}
+
+void FacilityRig::Queue(Vec3 head, Vec3 limit, int count) {
+    // A path of one point has no slots.
+    const int points = std::max(count, 2);
+    const float spacing = std::min(Building::queueSpacing, glm::distance(head, limit) / static_cast<float>(points - 1));
+    Line slots;
+    for (int i = 0; i < points; ++i) slots.push_back(head + Normalized(limit - head) * spacing * static_cast<float>(i));
+    Queue(slots);
+}
+
+void FacilityRig::PlacePile(Vec3 at) {
+    pile.SetLocalPosition(at);
+    AddModel(fittings, "Tray",
+             Slab(RoundedRectOutline({1.3f, 1.2f}, 0.2f), kFloor + 0.005f, Lighter(theme.money, 0.25f), 0) +
+                 Patch(RoundedRectOutline({1.14f, 1.04f}, 0.14f), Lighter(theme.money, 0.75f)).Up(kFloor + 0.012f),
+             at, {.castsShadow = false});
+}
+
+void FacilityRig::PayPads(Vec3 unlock, Vec3 upgrade, Vec3 staff) {
+    const auto& table = GameInfo::StageSettingInfo().at(theme.stage).TriggerInfo;
+    using enum TriggerType;
+    for (const auto& [type, at] : {std::pair{_Unlock, unlock}, {_Lv1, upgrade}, {_Lv2, upgrade}, {_Staff, staff}}) {
+        if (table.contains(TriggerKeyOf(plot.key, type))) AddPad(pads, type, at);
+    }
+}
+
+StaffController& FacilityRig::Post(Vec3 at, Vec3 lookAt, const std::string& icon) {
+    Node& node = pads.AddChild("ServePad", at);
+    const StandingPad look = AddStandingPad(node, kZero, icon, ColorOf(Tone::Blue));
+    AddStandingVolume(node);
+    ServeTrigger& pad = node.Add<ServeTrigger>();
+    pad._building = hub;
+    pad.triggerImg = look.ring;
+    pad.triggerOffSpr = FacilitySprite("Ring");
+    pad.triggerOnSpr = FacilitySprite("RingLit");
+
+    StaffController& post = AddPart<StaffController>();
+    post._staffPos = Turned(at);
+    post._staffLookAtPos = Turned(lookAt);
+    return post;
+}
+
+void FacilityRig::ServiceGauge(StaffController& post, Vec3 at) {
+    Node& canvas = WorldCanvas(fittings, "Gauge", at, {124, 124});
+    Picture(canvas, WidgetSprite("Disc"), Stretched(), kInk);
+    Picture(canvas, WidgetSprite("Disc"), Stretched(6), kSand);
+    post._gaugeImage = Picture(canvas, WidgetSprite("Disc"), Stretched(6), ColorOf(Tone::Green));
+    post._gaugeImage->fillMethod = FillMethod::Clockwise;
+    Picture(canvas, WidgetSprite("Disc"), Stretched(22), kCream);
+    post._iconImage = Icon(canvas, {}, Stretched(26));
+    post.staffCanvas = canvas;
+    canvas.SetActive(false);
+}
+
+void FacilityRig::Breakdowns(Vec3 pad, Vec3 smoke) {
+    Node& node = pads.AddChild("RepairPad", pad);
+    const StandingPad look = AddStandingPad(node, kZero, "UI_System_Repair", ColorOf(Tone::Red));
+    AddStandingVolume(node);
+    node.layer = LayerNamed("MaintenanceTrigger");
+    MaintenanceTrigger& repair = node.Add<MaintenanceTrigger>();
+    repair._gaugeImage = look.gauge;
+    repair.shadow = look.plate;
+    root.Add<MaintenanceSystem>();
+
+    Animator& state = hubNode().Get<Animator>();
+    fittings.Add<StateSign>(state, BuildingAnimState::Broken, AddBreakdownSign(fittings, smoke));
+    fittings.Add<StateSign>(state, BuildingAnimState::Dirty,
+                            AddWarningBubble(fittings, smoke + kUp, "CleanWorker_Unlock"));
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "content/facilities/Facilities.h"
+#include "content/kit/Outlines.h"
+#include "engine/navigation/NavVolume.h"
+#include "engine/render/Sprite.h"
+#include "game/facilities/Fwd.h"
+
+namespace content {
+
+/// Calls back each time that its node is shown.
+class WhenShown : public engine::Component {
+public:
+    explicit WhenShown(std::function<void()> callback) : callback(std::move(callback)) {}
+
+private:
+    void OnEnable() override { callback(); }
+
+    std::function<void()> callback;
+};
+
+/// What every kind of facility has, and the pieces that kinds choose from. Positions are local to the plot.
+class FacilityRig {
+public:
+    using Markers = std::vector<engine::Ref<engine::Node>>;
+    using ModelBuilder = std::function<void(engine::Node& model, int level, int variant)>;
+
+    FacilityRig(engine::Node& root, const FacilityPlot& plot, const Theme& theme);
+
+    const FacilityPlot& plot;
+    const Theme& theme;
+    engine::Node& root;
+    VELMODEV::Building& hub;
+    engine::Node& pile;
+    /// Whatever appears with the facility and stays the same at every level.
+    engine::Node& fittings;
+    VELMODEV::Facility& facility;
+
+    /// Adds a component beside the hub.
+    template <class Part>
+    Part& AddPart() {
+        return hubNode().Add<Part>();
+    }
+    engine::Node& hubNode() const { return root.Child(0); }
+
+    /// So many variants for each level.
+    void AddModels(const std::vector<int>& variants, const ModelBuilder& build);
+    /// Lets the models fade when they hide the player. `ground` is what their tall part stands on.
+    void FadeOver(engine::Rect ground);
+    /// Keeps walkers out once the facility is built.
+    void Block(engine::Footprint footprint);
+
+    engine::Node& Marker(engine::Vec3 at);
+    Markers MarkersAt(const Line& points);
+    /// The waiting line, one point for each visitor, head first.
+    void Queue(const Line& slots);
+    /// A straight line of `count` slots, which close up if they would not fit between the two points.
+    void Queue(engine::Vec3 head, engine::Vec3 limit, int count);
+
+    void PlacePile(engine::Vec3 at);
+    /// Adds those of the facility's pads that the stage's trigger table lists.
+    void PayPads(engine::Vec3 unlock, engine::Vec3 upgrade, engine::Vec3 staff = engine::kZero);
+    /// A staff member's post, with the pad from which the player serves for as long as there is nobody.
+    VELMODEV::StaffController& Post(engine::Vec3 at, engine::Vec3 lookAt, const std::string& icon = "Icon_Counter");
+    void ServiceGauge(VELMODEV::StaffController& post, engine::Vec3 at);
+    /// Has the facility wear out, with a repair pad and a plume of smoke.
+    void Breakdowns(engine::Vec3 pad, engine::Vec3 smoke);
+
+    /// A local offset along the world's axes.
+    engine::Vec3 Turned(engine::Vec3 offset) const { return root.Rotation() * offset; }
+
+private:
+    engine::Node& pads;
+    engine::Node& markers;
+    std::vector<float> levelHeights;
+};
+
+/// One kind of facility: how it looks, and how it is wired.
+struct FacilityKind {
+    /// The number of variants at each level.
+    std::vector<int> variants;
+    std::function<engine::Rect(const FacilityPlot&)> ground;
+    std::function<void(engine::Node& model, const FacilityPlot&, const Theme&, int level, int variant)> look;
+    std::function<void(FacilityRig&)> wire;
+};
+
+FacilityKind TicketOfficeKind();
+FacilityKind RideKindOfFacility();
+FacilityKind SnackShopKind();
+FacilityKind GoodsShopKind();
+FacilityKind PhotoZoneKind();
+FacilityKind MainPlaceKind();
+
+/// A mesh that may fade with its facility.
+engine::Node& AddFading(engine::Node& model, const Model& look, engine::Vec3 at = engine::kZero);
+
+} // namespace content

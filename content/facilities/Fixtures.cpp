@@ -1,0 +1,70 @@
+#include <fmt/core.h>
+
+#include "content/facilities/Facilities.h"
+#include "content/kit/Shapes.h"
+#include "engine/navigation/NavVolume.h"
+#include "engine/physics/Collider.h"
+#include "game/facilities/Door.h"
+#include "game/facilities/upkeep/TrashBox.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace content {
+
+namespace {
+
+Model Bin(const Theme& theme) {
+    const Color green = Rgb(0x4fc98a);
+    const Model can =
+        Lathe({{0.27f, 0}, {0.35f, 0.62f}, {0.4f, 0.64f}, {0.4f, 0.74f}, {0.29f, 0.76f}, {0.27f, 0.6f}, {0, 0.6f}},
+              Bands({green, theme.cream, theme.cream, theme.cream, Darker(green, 0.5f), theme.ink}), 12);
+    const Model lid =
+        (Dome(0.38f, green).Scaled(1, 0.35f, 1) + Patch(CircleOutline(0.38f, 12), Darker(green)).Scaled(1, -1, 1) +
+         Sphere(0.07f, theme.cream, 5).Up(0.16f))
+            .At(0, 0, -0.38f)
+            .Pitch(62)
+            .At(0, 0.76f, 0.38f);
+    return (can + lid + Emblem(theme, 0.15f).At(0, 0.34f, -0.32f)).Yaw(45);
+}
+
+} // namespace
+
+Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
+    constexpr float kReach = 0.8f;
+    return parent.AddChild(fmt::format("Bin{}", number), [&](Node& node) {
+        node.SetLocalPosition(position);
+        AddModel(node, "Can", Bin(theme));
+        node.Add<SphereCollider>(kReach, kUp * 0.3f);
+        node.Add<NavObstacle>(Footprint::Circle(0.3f));
+        TrashBox& bin = node.Add<TrashBox>();
+        bin._clearPosition = {-0.5f, 0, -0.5f};
+        const Model mat = Slab(CircleOutline(kReach, 20), 0.04f, kWhite, 0) +
+                          Patch(CircleOutline(kReach - 0.08f, 20), Rgb(0xa5e8c2)).Up(0.046f);
+        bin.shadow = AddModel(node, "Mat", mat, kZero, {.castsShadow = false});
+    });
+}
+
+Node& AddSwingDoors(Node& parent, Vec3 position, float yaw, float width, const Theme& theme) {
+    const float leaf = width / 2 - 0.08f;
+    const Model door = Extrude(ArchOutline(leaf, 0.7f), 0.07f, theme.accents[0]).At(leaf / 2 + 0.06f, 0.12f, 0) +
+                       Extrude(CircleOutline(0.13f, 10), 0.1f, theme.cream, 0).At(leaf / 2 + 0.06f, 0.52f, 0);
+    return parent.AddChild("Doors", [&](Node& doors) {
+        doors.SetLocalPosition(position).SetLocalRotation(Euler(0, yaw, 0));
+        AddModel(doors, "Posts",
+                 (Cylinder(0.09f, 0.9f, theme.cream, 8) + Sphere(0.12f, theme.gold, 6).Up(0.95f))
+                     .At(width / 2, 0, 0)
+                     .MirroredX());
+        for (const float side : {-1.0f, 1.0f}) {
+            // A door swings about its own zero rotation, so a frame turns the second one round.
+            Node& frame =
+                doors.AddChild("Frame", kRight * side * width / 2.0f).SetLocalRotation(Euler(0, side < 0 ? 0 : 180, 0));
+            Node& hinge = AddModel(frame, "Door", door);
+            hinge.layer = LayerNamed("Door");
+            hinge.Add<SphereCollider>(width / 2, kUp * 0.4f);
+            hinge.Add<Door>();
+        }
+    });
+}
+
+} // namespace content

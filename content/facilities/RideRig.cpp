@@ -1,0 +1,318 @@
+#include <algorithm>
+
+#include "content/facilities/FacilityRig.h"
+#include "content/facilities/StandingPad.h"
+#include "content/rides/LiftTimetable.h"
+#include "content/rides/RideModel.h"
+#include "content/rides/TowelDropper.h"
+#include "content/rides/Trimmings.h"
+#include "content/ui/Widgets.h"
+#include "engine/physics/Queries.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/StaffController.h"
+#include "game/facilities/rides/Attraction_Type1.h"
+#include "game/facilities/rides/Attraction_Type2.h"
+#include "game/facilities/rides/Attraction_Type2_MultiVisitor.h"
+#include "game/facilities/rides/Attraction_Type2_animcontroll.h"
+#include "game/facilities/rides/Attraction_Type3.h"
+#include "game/facilities/rides/Attraction_Type4.h"
+#include "game/facilities/rides/Chair.h"
+#include "game/facilities/rides/OnTriggerEndBox.h"
+#include "game/facilities/rides/OnTriggerStartBox.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace content {
+
+namespace {
+
+/// The depth of the ground in front of the deck: a row for the line, then one for the pads.
+constexpr float kApron = 2.6f;
+constexpr float kWalkSpeed = 1.9f;
+constexpr int kLaneRideQueue = 4;
+
+/// Runs an animator at the pace of its parameter "Speed".
+class PacedBySpeed : public engine::Component {
+    void OnCreate() override { animator = Sibling<Animator>(); }
+    void OnUpdate() override { animator->speed = animator->GetFloat("Speed"); }
+
+    Ref<Animator> animator;
+};
+
+content::Line Joined(content::Line first, const content::Line& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+content::Line OnDeck(content::Line points) {
+    for (Vec3& point : points) point.y += kDeckHeight;
+    return points;
+}
+
+float LengthOf(const content::Line& line) { return Path(line, PathShape::Linear).Length(); }
+
+/// Wires the models of a ride family to the ride part of its kind.
+class RideRig {
+public:
+    explicit RideRig(FacilityRig& rig)
+        : rig(rig),
+          family(RideFamilyNamed(rig.plot.family)),
+          rides(DescribeRides(family, rig.theme)),
+          first(rides[0][0]),
+          half(DeckSize(family.size) / 2.0f),
+          lineRow(-half.y - 0.5f),
+          head(first.Gate().x, 0, lineRow),
+          corner(0.55f - half.x, 0, lineRow) {}
+
+    void Wire() {
+        rig.hub.attractionUsingTimer = family.seconds;
+        switch (family.kind) {
+            case RideKind::Path: WirePath(); break;
+            case RideKind::Lift: WireLift(); break;
+            case RideKind::Group: WireGroup(); break;
+            case RideKind::Seat: WireSeats(); break;
+        }
+        const float padRow = -half.y - 1.7f;
+        rig.PlacePile({0.55f - half.x, 0, padRow});
+        rig.PayPads({0, 0, -half.y - 0.3f}, {0.1f, 0, padRow});
+        rig.Breakdowns({half.x - 0.45f, 0, padRow}, {0, 2, -0.3f});
+        rig.Block(Footprint::Box(half * 2.0f - 0.1f));
+        rig.FadeOver({0.6f - half, half * 2.0f - 1.2f});
+    }
+
+private:
+    using Wiring = std::function<void(const RideModel&, int level, int variant)>;
+
+    void AddModels(const Wiring& wire) {
+        rig.AddModels(RideKindOfFacility().variants, [&](Node& model, int level, int variant) {
+            wire(AddRideModel(model, family, rides[level][variant]), level, variant);
+        });
+    }
+
+    void AddLine(int atFirst, int atMost) {
+        rig.hub._maxWaitingVisitor = atFirst;
+        rig.Queue(head, {half.x - 0.3f, 0, lineRow}, atMost);
+    }
+
+    content::Line WayIn() const { return {{head.x, kDeckHeight, -half.y}, first.Gate() + kUp * kDeckHeight}; }
+    content::Line WayOut() const {
+        return {{first.Exit().x, kDeckHeight, -half.y}, {first.Exit().x, 0, lineRow - 0.1f}};
+    }
+
+    void AddRidePad() {
+        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{0, 0, -0.03f});
+        AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink)).plate.SetLocalScale(0.75f);
+        // Small, so that nobody is swept aboard on the way to the pile.
+        pad.Add<SphereCollider>(0.2f, kUp * 0.3f);
+        pad.Add<PlayerRideAttractionTrigger>().building = rig.hub;
+    }
+
+    void AddLanes(RideLines& lines, const content::Line& wayIn) {
+        for (int level = 0; level < kRideLevels; ++level) {
+            for (int pair = 0; const RideLane& lane : rides[level][0].lanes) {
+                lines.WalkMarkers(level, pair) = rig.MarkersAt(Joined(wayIn, OnDeck(lane.walk)));
+                lines.RideMarkers(level, pair++) = rig.MarkersAt(Joined(OnDeck(lane.slide), WayOut()));
+            }
+        }
+    }
+
+    void WirePath() {
+        const bool strolled = rig.theme.stage == Stage::Stage2 || rig.theme.stage == Stage::Stage6;
+        auto& ride = rig.AddPart<Attraction_Type1>();
+        AddLanes(ride, WayIn());
+        ride.waitTime = first.scares.empty() ? 2 : 3;
+        ride.WalkTime = LengthOf(Joined(Joined({head}, WayIn()), rides[1][0].lanes[0].walk)) / kWalkSpeed;
+        for (const auto& level : rides)
+            ride.AttractTime.push_back(LengthOf(Joined(level[0].lanes[0].slide, WayOut())) /
+                                       (strolled ? kWalkSpeed : 4));
+        for (const RideScare& scare : first.scares)
+            ride.eventPoint.emplace_back(AddScare(ride.Level_1_Attract.at(scare.point), scare));
+
+        const bool chair = rig.plot.deckChair;
+        if (chair) {
+            AddDeckChair();
+        } else {
+            AddAttendant();
+        }
+        AddModels([&](const RideModel& model, int, int) {
+            model.animator.SetEnabled(true);
+            if (chair) DropTowels(model);
+        });
+        AddLine(kLaneRideQueue, kLaneRideQueue);
+    }
+
+    static Node& AddScare(Node& point, const RideScare& scare) {
+        Node& trapdoor = point.AddChild("Scare", scare.at + kUp * kDeckHeight - point.LocalPosition());
+        AddModel(trapdoor, "Figure", scare.figure);
+        const auto scaling = [](const char* name, Vec3 from, Vec3 to, Ease ease) {
+            return Clip{.name = name,
+                        .length = 0.35f,
+                        .tracks = {{"Figure", Channel::Scale, Keyed({{0, from}, {0.35f, to, ease}})}}};
+        };
+        Animator& animator = trapdoor.Add<Animator>(std::vector{scaling("Hidden", kZero, kZero, Ease::Linear),
+                                                                scaling("Play", kZero, kOne, Ease::OutBack),
+                                                                scaling("BackPlay", kOne, kZero, Ease::InBack)});
+        animator.Play("Hidden");
+        point.Add<GhostZonePannel>().pannel = animator;
+        return point;
+    }
+
+    void AddAttendant() {
+        Node& booth = AddModel(rig.fittings, "Parasol",
+                               Parasol(0.45f, 1.55f, rig.theme.accents[1], rig.theme).At(0.12f, 0, 0.33f));
+        booth.SetActive(false);
+        rig.Post(corner, head - kForward).miniOffice = booth;
+    }
+
+    void AddDeckChair() {
+        const Theme& theme = rig.theme;
+        const Line cloth{{0, 0.24f, -0.4f}, {0, 0.2f, -0.15f}, {0, 0.22f, 0.1f}, {0, 0.42f, 0.27f}, {0, 0.65f, 0.4f}};
+        const Model frame = Rod({0.28f, 0, -0.3f}, {0.28f, 0.66f, 0.42f}, 0.03f, theme.wood, 4) +
+                            Rod({0.28f, 0.25f, -0.42f}, {0.28f, 0, 0.35f}, 0.03f, theme.wood, 4);
+        AddModel(rig.fittings, "DeckChair",
+                 Sweep({{-0.26f, -0.03f}, {0.26f, -0.03f}, {0.26f, 0}, {-0.26f, 0}}, cloth,
+                       Bands({theme.accents[1], theme.cream})) +
+                     frame.MirroredX(),
+                 corner);
+        Chair& chair = rig.AddPart<Chair>();
+        chair.trashPoint = rig.MarkersAt({corner + Vec3{0, 0.24f, -0.15f}, corner + Vec3{0.55f, 0.03f, -0.2f}});
+        chair.towel2.color = Lighter(theme.accents[1], 0.5f);
+        chair.towel3.color = Lighter(theme.gold, 0.3f);
+    }
+
+    void DropTowels(const RideModel& model) {
+        if (rig.plot.runsPerTowel > 0) model.animator.GetNode().Add<TowelDropper>(rig.hub, rig.plot.runsPerTowel);
+    }
+
+    Node& AddLiftBox(const char* name) {
+        Node& box = rig.root.AddChild(name);
+        box.layer = LayerNamed("LiftBox");
+        box.Add<SphereCollider>(0.15f);
+        return box;
+    }
+
+    static void MakeLiftBody(Node& node) {
+        node.layer = LayerNamed("LiftSeat");
+        Collider& body = node.Add<SphereCollider>(0.1f);
+        body.isBody = true;
+        body.isTrigger = false;
+    }
+
+    void WireLift() {
+        SetLayerMeetsOnly(LayerNamed("LiftSeat"), LayerMask::Of({"LiftBox"}));
+        SetLayerMeetsOnly(LayerNamed("LiftBox"), LayerMask::Of({"LiftSeat"}));
+        auto& ride = rig.AddPart<Attraction_Type2>();
+        auto& lift = rig.AddPart<Attraction_Type2_animcontroll>();
+        ride.StartCol = AddLiftBox("StartBox").Add<OnTriggerStartBox>();
+        ride.EndCol = AddLiftBox("EndBox").Add<OnTriggerEndBox>();
+
+        const Vec3 station = Flat(LiftTimetable(*first.lift).PointOfCar(0, first.lift->seats[0].at));
+        ride.startWalkLine = rig.MarkersAt(Joined(WayIn(), OnDeck({station})));
+        ride.StartTime = LiftTimetable::kBoardingSeconds;
+        AddLanes(ride, {});
+        const RideLane& lane = rides[1][0].lanes[0];
+        ride.WalkTime = (LengthOf(lane.walk) + 0.8f) / kWalkSpeed;
+        ride.AttractTime = LengthOf(Joined(lane.slide, WayOut())) / 3.5f;
+
+        const int perCar = static_cast<int>(first.lift->seats.size());
+        if (perCar > 1) {
+            auto& cars = rig.AddPart<Attraction_Type2_MultiVisitor>();
+            cars.startTrigger = ride.StartCol;
+            cars.endTrigger = ride.EndCol;
+            cars.maxPeople = perCar;
+        }
+        AddModels([&](const RideModel& model, int level, int variant) {
+            KeepAnimator(lift, model, level);
+            lift.SearchSeat(level, variant) = model.seats;
+            model.animator.speed = 0;
+            model.animator.GetNode().Add<PacedBySpeed>();
+            for (Node& car : model.cars) {
+                MakeLiftBody(perCar > 1 ? car : car.Child(0));
+                if (perCar > 1) car.Add<SeatList>().seats = car.Children();
+            }
+            PlaceBoxesWith(model.animator.GetNode(), ride, *rides[level][variant].lift);
+        });
+        AddRidePad();
+        AddLine(kLaneRideQueue, kLaneRideQueue);
+    }
+
+    /// The ride has one pair of boxes, which go wherever the model on view needs them.
+    static void PlaceBoxesWith(Node& works, Attraction_Type2& ride, const RideLift& lift) {
+        const LiftTimetable timetable(lift);
+        const Vec3 body = lift.seats.size() > 1 ? kZero : lift.seats[0].at;
+        const Vec3 start = timetable.PointOfCar(0, body) + kUp * kDeckHeight;
+        const Vec3 end = timetable.PointOfCar(timetable.Alighting(), body) + kUp * kDeckHeight;
+        works.Add<WhenShown>([ride = Ref(ride), start, end] {
+            ride->StartCol->GetNode().SetLocalPosition(start);
+            ride->EndCol->GetNode().SetLocalPosition(end);
+        });
+    }
+
+    template <class Part>
+    static void KeepAnimator(Part& part, const RideModel& model, int level) {
+        if (level == 0) {
+            part.lv0_playanimator = model.animator;
+        } else {
+            (level == 1 ? part.lv1_playanimator : part.lv2_playanimator).emplace_back(model.animator);
+        }
+    }
+
+    template <class Part>
+    static void KeepSeats(Part& part, const RideModel& model, int level, int variant) {
+        part.SearchSeat(level, variant) = model.seats;
+        if (variant == 0) part._maximumPeople.push_back(static_cast<int>(model.seats.size()));
+    }
+
+    void WireGroup() {
+        auto& ride = rig.AddPart<Attraction_Type3>();
+        ride.Entrance_WalkLine = rig.MarkersAt(Joined(WayIn(), OnDeck({first.Gate() + kForward * 0.5f})));
+        ride.Exit_WalkLine = rig.MarkersAt(Joined(OnDeck({first.Exit() + Vec3{-0.1f, 0, 0.5f}}), WayOut()));
+        ride.EntranceWalkTime = 0.6f;
+        ride.ExitWalkTime = 1.7f;
+        AddModels([&](const RideModel& model, int level, int variant) {
+            KeepSeats(ride, model, level, variant);
+            ride.ControllersOf(level).emplace_back(model.animator.GetNode().Add<Attraction_Type3_AnimControll>());
+        });
+        AddRidePad();
+        AddLine(ride._maximumPeople.front(), ride._maximumPeople.back());
+    }
+
+    void WireSeats() {
+        auto& ride = rig.AddPart<Attraction_Type4>();
+        ride.trashPoint = rig.MarkersAt({corner + Vec3{-0.15f, 0.04f, 0}, corner + Vec3{-0.15f, 0.04f, -0.35f}});
+        AddModels([&](const RideModel& model, int level, int variant) {
+            KeepAnimator(ride, model, level);
+            KeepSeats(ride, model, level, variant);
+            DropTowels(model);
+        });
+        AddLine(ride._maximumPeople.front(), ride._maximumPeople.back());
+    }
+
+    FacilityRig& rig;
+    const RideFamily& family;
+    const RideRange rides;
+    const Ride& first;
+    const Vec2 half;
+    const float lineRow;
+    /// The head of the line, and the spot to its left that each kind has its own use for.
+    const Vec3 head;
+    const Vec3 corner;
+};
+
+} // namespace
+
+FacilityKind RideKindOfFacility() {
+    return {.variants = {RideVariantsAt(0), RideVariantsAt(1), RideVariantsAt(2)},
+            .ground =
+                [](const FacilityPlot& plot) {
+                    const Vec2 deck = DeckSize(RideFamilyNamed(plot.family).size);
+                    return Rect{-deck / 2.0f - Vec2{0, kApron}, deck + Vec2{0, kApron}};
+                },
+            .look = [](Node& model, const FacilityPlot& plot, const Theme& theme, int level,
+                       int variant) { AddRideModel(model, RideFamilyNamed(plot.family), theme, level, variant); },
+            .wire = [](FacilityRig& rig) { RideRig(rig).Wire(); }};
+}
+
+} // namespace content

@@ -1,0 +1,184 @@
+#include <array>
+
+#include "content/facilities/FacilityRig.h"
+#include "content/facilities/StandingPad.h"
+#include "content/rides/Trimmings.h"
+#include "content/ui/Widgets.h"
+#include "engine/physics/Collider.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/shops/BuildingOperatingTimer.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
+
+using namespace widgets;
+
+namespace {
+
+/// Level 0 has the first two, and each level one more.
+constexpr std::array<Vec3, 4> kTables{{{0.5f, 0, -1.65f}, {-2, 0, -1.65f}, {0.5f, 0, -3.35f}, {-2, 0, -3.35f}}};
+constexpr float kTableHeight = 0.52f;
+constexpr float kChairOffset = 0.72f;
+constexpr float kChairHeight = 0.3f;
+constexpr float kCounterZ = 0.95f;
+constexpr float kCounterHeight = 0.58f;
+
+Model Burger(const Theme& theme) {
+    const Color bun = Rgb(0xf2b05e);
+    return Cylinder(0.6f, 0.22f, bun, 14, 0.08f) + Cylinder(0.65f, 0.18f, Rgb(0x8a4b35), 14, 0.06f).Up(0.22f) +
+           Box({1.05f, 0.05f, 1.05f}, theme.gold, 0).Yaw(30).Up(0.4f) +
+           Slab(FlowerOutline(0.72f, 9, 0.82f), 0.07f, Rgb(0x7ed957), 0).Up(0.45f) +
+           Cylinder(0.58f, 0.08f, Rgb(0xff5a55), 12).Up(0.52f) + Dome(0.63f, bun, 14).Scaled(1, 0.7f, 1).Up(0.6f) +
+           Around(7, [&](int i) {
+               return Sphere(0.04f, theme.cream, 4).At(0, i % 2 == 0 ? 0.92f : 1.01f, i % 2 == 0 ? 0.43f : 0.22f);
+           });
+}
+
+Model Sundae(const Theme& theme) {
+    return Lathe({{0.3f, 0}, {0.12f, 0.15f}, {0.6f, 0.7f}, {0, 0.7f}}, Stripes({Rgb(0xf2b05e), Rgb(0xe09a48)})) +
+           Around(3, [&](int i) { return Sphere(0.36f, Lighter(theme.Accent(i), 0.35f), 9).At(0, 0.85f, 0.28f); }) +
+           Sphere(0.34f, kWhite, 9).Up(1.25f) + Sphere(0.12f, Rgb(0xff4560), 6).Glossy().Up(1.65f);
+}
+
+Model Cake(const Theme& theme) {
+    Model cake;
+    for (int tier = 0; tier < 3; ++tier) {
+        const float radius = 0.75f - 0.2f * static_cast<float>(tier);
+        cake += (Cylinder(radius, 0.4f, Lighter(theme.Accent(tier), 0.3f), 14) +
+                 Slab(FlowerOutline(radius + 0.06f, 10, 0.88f), 0.1f, kWhite, 0).Up(0.33f) +
+                 Torus(radius, 0.05f, theme.gold, 14, 4).Up(0.04f))
+                    .Up(0.42f * static_cast<float>(tier));
+    }
+    return cake + Emblem(theme, 0.3f).Up(1.55f);
+}
+
+Model Kiosk(const Theme& theme, int level, int variant) {
+    const Color main = theme.Accent(variant);
+    const Color trim = variant == 2 ? theme.gold : theme.Accent(variant + 1);
+    const auto grade = static_cast<float>(level);
+    const Model treat = std::array{Burger, Sundae, Cake}.at(variant)(theme);
+
+    Model house =
+        Box({3.4f, 2, 0.8f}, theme.cream, 0.08f) + Box({3.46f, 0.4f, 0.86f}, main) +
+        Box({3.7f, 0.22f, 1.1f}, trim, 0.08f).Up(2) + Box({1.5f, 0.75f, 0.06f}, theme.ink, 0.02f).At(0, 0.85f, -0.42f) +
+        Box({1.1f, 0.06f, 0.04f}, theme.cream, 0).Row(3, kUp * 0.18f).At(0, 1.2f, -0.46f) +
+        Emblem(theme, 0.25f).At(1.2f, 1.2f, -0.42f).MirroredX() +
+        Awning(3.5f, 0.55f, main, theme.cream).At(0, 2.05f, -0.5f) + treat.Scaled(0.85f + 0.2f * grade).Up(2.2f);
+    if (level >= 1)
+        house += Pennant(trim, theme, 0.9f).At(1.6f, 2.2f, 0).MirroredX() + Shrub(theme).At(2.2f, 0, 0).MirroredX() +
+                 Bulbs({{-1.7f, 2.28f, -0.5f}}, theme).Row(9, kRight * 0.425f).At(1.7f, 0, 0);
+    if (level == 2)
+        house += (CandyPole(0.07f, 2.3f, main, theme).At(3.1f, 0, 0) +
+                  Bunting({1.8f, 2.2f, 0}, {3.1f, 2.3f, 0}, theme) + Balloons(theme, 0.5f).At(3.1f, 2.3f, 0))
+                     .MirroredX();
+
+    const Model counter = Box({3.2f, kCounterHeight - 0.08f, 0.45f}, main) +
+                          Box({0.2f, 0.4f, 0.47f}, theme.cream, 0).Row(7, kRight * 0.44f).Up(0.05f) +
+                          Box({3.5f, 0.08f, 0.6f}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
+    return house.At(0, 0, 2.4f) + counter.At(0, 0, kCounterZ);
+}
+
+Model TableSet(const Theme& theme, int level, int variant) {
+    const Color main = theme.Accent(variant);
+    const Color trim = variant == 2 ? theme.gold : theme.Accent(variant + 1);
+    const Outline top = variant == 1   ? RoundedRectOutline({0.9f, 0.85f}, 0.15f)
+                        : variant == 2 ? FlowerOutline(0.54f, 8, 0.85f)
+                                       : CircleOutline(0.5f);
+    Model chair =
+        Lathe({{0.16f, 0}, {0.07f, 0.08f}, {0.07f, 0.2f}, {0.24f, 0.23f}, {0.22f, kChairHeight}, {0, kChairHeight}},
+              Bands({theme.cream, theme.cream, trim, trim, trim}), 10);
+    if (level >= 1)
+        chair += Extrude(level == 2 ? HeartOutline(0.24f) : CircleOutline(0.21f, 10), 0.06f, trim)
+                     .Yaw(90)
+                     .At(0.24f, 0.5f, 0);
+    return Lathe({{0.26f, 0}, {0.08f, 0.1f}, {0.08f, kTableHeight - 0.07f}}, theme.cream, 8) +
+           Slab(top, 0.07f, main, 0.02f).Up(kTableHeight - 0.07f) +
+           Patch(CircleOutline(0.38f), theme.cream).Up(kTableHeight + 0.005f) +
+           chair.At(kChairOffset, 0, 0).MirroredX();
+}
+
+int TablesAt(int level) { return 2 + level; }
+
+void AddLook(Node& model, const FacilityPlot& /*plot*/, const Theme& theme, int level, int variant) {
+    AddFading(model, Kiosk(theme, level, variant));
+}
+
+void AddMealBar(Node& table, SnackShopTable& rules) {
+    Node& canvas = WorldCanvas(table, "MealBar", kUp * 1.6f, {170, 38});
+    const BarParts bar = ProgressBar(canvas, Tone::Orange, Stretched(), 1);
+    auto& pieces = canvas.Add<BuildingOperatingUIObj>();
+    pieces.HorizontalFrameObj = bar.root;
+    pieces.HorizontalFillImage = bar.fill;
+    rules.buildingOperating = table.Add<BuildingOperatingTimer>();
+    rules.buildingOperating->operatingUI = pieces;
+}
+
+void AddCrumbs(Node& table, const Theme& theme) {
+    const Model stains = Around(5, [&](int i) {
+        return Patch(FlowerOutline(0.07f + 0.02f * static_cast<float>(i % 3)),
+                     i % 2 == 0 ? theme.wood : theme.accents[0])
+            .At(0, 0, 0.3f);
+    });
+    AddModel(table, "Stains", stains, kUp * (kTableHeight + 0.012f));
+    const Clip clean{.name = "Clean", .tracks = {{"Stains", Channel::Scale, Keyed({{0, kZero}})}}};
+    const auto choose = [](const Animator& animator) -> std::string_view {
+        return animator.GetBool("Dirt") ? "Dirty" : "Clean";
+    };
+    table
+        .Add<Animator>(
+            std::make_shared<AnimationGraph>(AnimationGraph{.states = {clean, {.name = "Dirty"}}, .choose = choose}))
+        .Play("Clean");
+}
+
+void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme) {
+    Node& table = AddModel(model, fmt::format("Table{}", number), look, kTables.at(number));
+    for (const int seat : {0, 1}) {
+        const float side = seat == 0 ? 1 : -1;
+        table.AddChild(fmt::format("tablePoint{}", seat), Vec3{side * 0.22f, kTableHeight, 0});
+        table.AddChild(fmt::format("chairPoint{}", seat), Vec3{side * kChairOffset, kChairHeight, 0})
+            .SetLocalRotation(Euler(0, -90 * side, 0));
+    }
+    table.Add<BoxCollider>(Vec3{1.7f, 1, 1.1f}, kUp * 0.5f);
+    table.Add<NavObstacle>(Footprint::Circle(0.32f));
+    AddCrumbs(table, theme);
+    AddMealBar(table, table.Add<SnackShopTable>());
+}
+
+void Wire(FacilityRig& rig) {
+    const Theme& theme = rig.theme;
+    rig.AddModels(SnackShopKind().variants, [&](Node& model, int level, int variant) {
+        AddLook(model, rig.plot, theme, level, variant);
+        const MeshPtr table = TableSet(theme, level, variant).ToMesh();
+        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme);
+    });
+    AddModel(rig.fittings, "Patio",
+             Slab(RoundedRectOutline({7, 7}, 0.7f), 0.025f, Lighter(theme.accents[1], 0.35f), 0) +
+                 Patch(RoundedRectOutline({6.7f, 6.7f}, 0.58f), Lighter(theme.wood, 0.62f)).Up(0.03f),
+             {0, 0, -0.7f}, {.castsShadow = false});
+
+    const Vec3 pad{0.55f, 0, -0.05f};
+    SnackShop& shop = rig.AddPart<SnackShop>();
+    AddStandingVolume(rig.hubNode(), pad);
+    shop.shadow = AddStandingPad(rig.fittings, pad, "Food", ColorOf(Tone::Orange)).plate;
+    shop.createSpan = 0.15f;
+    shop.workerStackingPos = rig.Turned(pad);
+    for (int slot = 0; slot < SnackShopTable::maxCount * TablesAt(2); ++slot) {
+        shop.foodsCreatePos.emplace_back(
+            rig.Marker({1.47f - 0.42f * static_cast<float>(slot), kCounterHeight, kCounterZ}));
+    }
+
+    rig.hub.attractionUsingTimer = 5;
+    rig.hub._maxWaitingVisitor = 4;
+    rig.Queue({-0.8f, 0, 0.1f}, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
+    rig.Post({-0.6f, 0, 1.6f}, {-0.8f, 0, 0});
+    rig.PlacePile({2.3f, 0, -0.1f});
+    rig.PayPads({0, 0, -0.6f}, {2.55f, 0, -2.6f});
+    rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
+    rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
+    rig.FadeOver({{-1.7f, 2}, {3.4f, 0.8f}});
+}
+
+} // namespace
+
+FacilityKind SnackShopKind() {
+    return {{1, 3, 3}, [](const FacilityPlot&) { return Rect{{-3.5f, -4.2f}, {7, 7}}; }, AddLook, Wire};
+}

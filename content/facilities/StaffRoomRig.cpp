@@ -1,0 +1,114 @@
+#include "content/facilities/Facilities.h"
+#include "content/facilities/StandingPad.h"
+#include "content/rides/Trimmings.h"
+#include "content/ui/Widgets.h"
+#include "engine/navigation/NavVolume.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/camera/TargetAlphaController.h"
+#include "game/facilities/hub/BuildingAnimController.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/StaffRoom.h"
+#include "game/facilities/shops/StorageRetrun.h"
+
+using namespace widgets;
+
+namespace {
+
+constexpr Vec2 kHalf{2.1f, 1.7f};
+constexpr float kDoorway = 1.5f;
+constexpr float kBeltHeight = 0.42f;
+constexpr float kBeltZ = 1.1f;
+constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
+constexpr Vec3 kPad{0, 0, -0.15f};
+
+/// Three low walls, so that the camera sees in, and a tall one at the back.
+Model Walls(const Theme& theme) {
+    const auto wall = [&theme](Vec2 size) {
+        return Box({size.x, 0.55f, size.y}, theme.cream) +
+               Box({size.x + 0.08f, 0.1f, size.y + 0.08f}, theme.accents[1], 0.03f).Up(0.52f);
+    };
+    const float front = kHalf.x - kDoorway / 2;
+    const Model window = Box({0.7f, 0.6f, 0.26f}, theme.accents[1], 0.03f) +
+                         Box({0.56f, 0.46f, 0.28f}, theme.lamp, 0).Glowing(0.6f).Up(0.07f);
+    return Box({2 * kHalf.x, 0.03f, 2 * kHalf.y}, Lighter(theme.wood, 0.55f), 0) +
+           (wall({0.2f, 2 * kHalf.y}).At(kHalf.x - 0.1f, 0, 0) +
+            wall({front, 0.2f}).At(kHalf.x - front / 2, 0, 0.1f - kHalf.y))
+               .MirroredX() +
+           (Box({2 * kHalf.x, 2, 0.2f}, theme.cream) + window.Row(2, kRight * 1.2f).At(-0.6f, 1.05f, 0))
+               .At(0, 0, kHalf.y - 0.1f);
+}
+
+Model Conveyor(const Theme& theme) {
+    const Model machine = Box({0.8f, 1.35f, 0.9f}, theme.accents[0], 0.1f) +
+                          Box({0.1f, 0.6f, 0.62f}, theme.ink, 0).At(-0.37f, kBeltHeight, 0) +
+                          Lathe({{0.12f, 1.3f}, {0.14f, 1.5f}, {0.3f, 1.7f}, {0, 1.55f}}, theme.gold, 8) +
+                          Bulbs({{-0.2f, 1.1f, -0.46f}, {0, 1.1f, -0.46f}, {0.2f, 1.1f, -0.46f}}, theme);
+    return (Box({3.1f, kBeltHeight - 0.04f, 0.72f}, theme.accents[2]) +
+            Box({3, 0.04f, 0.56f}, theme.ink, 0).Up(kBeltHeight - 0.04f) +
+            Box({0.05f, 0.045f, 0.56f}, theme.metal, 0).Row(10, kRight * 0.3f).Up(kBeltHeight - 0.04f))
+               .At(-0.35f, 0, kBeltZ) +
+           machine.At(Flat(kHatch));
+}
+
+Model Roof(const Theme& theme) {
+    return (Awning(2 * kHalf.x + 0.2f, 0.85f, theme.accents[1], theme.cream).Up(2.25f) +
+            Box({2 * kHalf.x + 0.3f, 0.3f, 0.35f}, theme.accents[1], 0.08f).Up(2) +
+            Box({0.7f, 0.6f, 0.6f}, Lighter(theme.wood, 0.3f)).Yaw(15).Up(2.3f) +
+            Box({0.16f, 0.62f, 0.62f}, theme.cream, 0).Yaw(15).Up(2.3f))
+        .At(0, 0, kHalf.y - 0.1f);
+}
+
+GoodsStorageTrigger& AddStoragePad(Node& room) {
+    Node& node = room.AddChild("StoragePad", kPad);
+    AddStandingVolume(node);
+    auto& storage = node.Add<GoodsStorageTrigger>();
+    storage.shadow = AddStandingPad(node, kZero, "Box", ColorOf(Tone::Yellow)).plate;
+    node.Add<GoodsAnimatorTrigger>().storage = storage;
+    for (const float x : {-1.5f, -0.85f, -0.2f, 0.45f})
+        storage.goodsCreatePos.emplace_back(room.AddChild("Slot", Vec3{x, kBeltHeight, kBeltZ}));
+
+    Node& carrier = room.AddChild("Carrier", kHatch);
+    const Track glide{"", Channel::Position, Keyed({{0, kZero}, {1, -kRight * 1.1f, Ease::Linear}})};
+    storage.animator = carrier.Add<Animator>(std::vector<Clip>{{.name = "Idle"},
+                                                               {.name = BuildingAnimController::kPlayState,
+                                                                .tracks = {glide},
+                                                                .events = {{1, GoodsAnimController::kArrivalEvent}}}});
+    carrier.Add<GoodsAnimController>().trigger = storage;
+    return storage;
+}
+
+void BuildStaffRoom(Node& room, const Theme& theme) {
+    AddModel(room, "Walls", Walls(theme) + Conveyor(theme));
+    AddSwingDoors(room, {0, 0, 0.1f - kHalf.y}, 0, kDoorway, theme);
+    for (const float side : {-1.0f, 1.0f}) {
+        const float x = side * (kHalf.x - 0.1f);
+        room.Add<NavObstacle>(Footprint::Strip({x, -kHalf.y}, {x, kHalf.y}, 0.2f));
+        room.Add<NavObstacle>(Footprint::Strip({x, 0.1f - kHalf.y}, {side * kDoorway / 2, 0.1f - kHalf.y}, 0.2f));
+    }
+    room.Add<NavObstacle>(Footprint::Box({2 * kHalf.x, 1}, {0, kHalf.y - 0.5f}));
+
+    Node& inside = room.AddChild("Inside");
+    inside.Add<BoxCollider>(Vec3{2 * kHalf.x - 0.8f, 1, 2 * kHalf.y - 0.8f}, kUp * 0.5f);
+    auto& fading = inside.Add<TargetAlphaController>();
+    fading._meshRenderer = AddModel(room, "Roof", Roof(theme), kZero, Material::SeeThrough()).Get<MeshRenderer>();
+    fading.enterAlpha = 0.3f;
+
+    Node& returns = room.AddChild("ReturnPad", Vec3{1.55f, 0, -2.55f});
+    AddStandingPad(returns, kZero, "Return", ColorOf(Tone::Purple));
+    AddStandingVolume(returns);
+    returns.Add<StorageRetrun>();
+
+    StaffRoom& registry = room.Add<StaffRoom>();
+    registry.goodsStorageTrigger = AddStoragePad(room);
+    registry.goodsBoxPos = registry.goodsStorageTrigger->GetNode();
+    registry.goodsStorageAlphaController = fading;
+}
+
+} // namespace
+
+Node& AddStaffRoom(Node& parent, Vec3 position, float yaw, const Theme& theme) {
+    return parent.AddChild("StaffRoom", [&](Node& room) {
+        BuildStaffRoom(room.SetLocalPosition(position).SetLocalRotation(Euler(0, yaw, 0)), theme);
+    });
+}

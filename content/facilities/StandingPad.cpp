@@ -1,0 +1,31 @@
+#include "content/facilities/StandingPad.h"
+
+#include "content/ui/Widgets.h"
+#include "engine/core/PerRun.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Sprites.h"
+
+using namespace widgets;
+
+Sprite FacilitySprite(const std::string& name) {
+    const Sprite own = PerRun<Sprites>().Find("Facilities/" + name);
+    return own ? own : PerRun<Sprites>().At("Pools/Sprites/Global/" + name);
+}
+
+StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color color) {
+    constexpr float kCameraYaw = 45;
+    constexpr float kFace = 200;
+    Node& plate = parent.AddChild("Plate", at).SetRotation(Euler(0, kCameraYaw, 0));
+    Node& face = WorldCanvas(plate, "Face", kUp * 0.07f, Vec2{kFace}, Facing::Sky, 2 * kStandingPadRadius / kFace);
+
+    Picture(face, WidgetSprite("Disc"), Stretched(8), color);
+    Image& gauge = Picture(face, WidgetSprite("Disc"), Stretched(8), ColorOf(Tone::Green));
+    gauge.fillMethod = FillMethod::Clockwise;
+    gauge.fillAmount = 0;
+    Image& ring = Picture(face, FacilitySprite("Ring"), Stretched());
+    // Drawn out in depth, to undo some of the camera's foreshortening.
+    Picture(face, FacilitySprite(icon), Sized(112, 134));
+    return {plate, ring, gauge};
+}
+
+void AddStandingVolume(Node& node, Vec3 at) { node.Add<SphereCollider>(kStandingPadRadius, at + kUp * 0.3f); }
