@@ -6,7 +6,10 @@
 #include "engine/core/PerRun.h"
 #include "engine/scene/Templates.h"
 
-using namespace widgets;
+using namespace engine;
+using namespace content::widgets;
+
+namespace content {
 
 namespace {
 
@@ -47,7 +50,7 @@ Emitter RisingArrows(float scale) {
 }
 
 void AddPooled(const std::string& name, const Builder& build) {
-    PerRun<Templates>().Add("Pools/Particle/" + name, [build](Node& node) {
+    PerRun<Templates>().Add("Pools/Obj/" + name, [build](Node& node) {
         build(node.AddChild("Look"));
         node.SetActive(false);
     });
@@ -153,3 +156,5 @@ void RegisterFacilityEffects() {
         AddEmitter(look, kUp * 0.6f, Sparkles(14, 0.7f));
     });
 }
+
+} // namespace content

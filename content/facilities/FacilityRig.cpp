@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "content/facilities/FacilityEffects.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
@@ -22,7 +24,11 @@
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 
-using namespace widgets;
+using namespace engine;
+using namespace VELMODEV;
+using namespace content::widgets;
+
+namespace content {
 
 namespace {
 
@@ -215,3 +221,5 @@ void FacilityRig::Breakdowns(Vec3 pad, Vec3 smoke) {
     fittings.Add<StateSign>(state, BuildingAnimState::Dirty,
                             AddWarningBubble(fittings, smoke + kUp, "CleanWorker_Unlock"));
 }
+
+} // namespace content

@@ -9,7 +9,11 @@
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/ui/widgets/UITubeShopCount.h"
 
-using namespace widgets;
+using namespace engine;
+using namespace VELMODEV;
+using namespace content::widgets;
+
+namespace content {
 
 namespace {
 
@@ -107,3 +111,5 @@ void Wire(FacilityRig& rig) {
 FacilityKind GoodsShopKind() {
     return {{1}, [](const FacilityPlot&) { return Rect{{-2, -2.4f}, {4, 4.4f}}; }, AddLook, Wire};
 }
+
+} // namespace content

@@ -1,5 +1,7 @@
 #include <array>
 
+#include <fmt/core.h>
+
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
 #include "content/rides/Trimmings.h"
@@ -10,7 +12,11 @@
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
 
-using namespace widgets;
+using namespace engine;
+using namespace VELMODEV;
+using namespace content::widgets;
+
+namespace content {
 
 namespace {
 
@@ -182,3 +188,5 @@ void Wire(FacilityRig& rig) {
 FacilityKind SnackShopKind() {
     return {{1, 3, 3}, [](const FacilityPlot&) { return Rect{{-3.5f, -4.2f}, {7, 7}}; }, AddLook, Wire};
 }
+
+} // namespace content

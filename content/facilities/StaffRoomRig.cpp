@@ -11,7 +11,11 @@
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/shops/StorageRetrun.h"
 
-using namespace widgets;
+using namespace engine;
+using namespace VELMODEV;
+using namespace content::widgets;
+
+namespace content {
 
 namespace {
 
@@ -112,3 +116,5 @@ Node& AddStaffRoom(Node& parent, Vec3 position, float yaw, const Theme& theme) {
         BuildStaffRoom(room.SetLocalPosition(position).SetLocalRotation(Euler(0, yaw, 0)), theme);
     });
 }
+
+} // namespace content

@@ -5,7 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprites.h"
 
-using namespace widgets;
+using namespace engine;
+using namespace content::widgets;
+
+namespace content {
 
 Sprite FacilitySprite(const std::string& name) {
     const Sprite own = PerRun<Sprites>().Find("Facilities/" + name);
@@ -29,3 +32,5 @@ StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color
 }
 
 void AddStandingVolume(Node& node, Vec3 at) { node.Add<SphereCollider>(kStandingPadRadius, at + kUp * 0.3f); }
+
+} // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "game/facilities/rides/Attraction_Type2_MultiVisitor.h"
 
