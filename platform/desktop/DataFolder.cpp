@@ -15,8 +15,10 @@ namespace platform {
 namespace {
 
 std::string ShippedFolder(const std::string& name) {
-    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
-    return fs::exists(programs / name) ? programs / name : programs.parent_path() / "share/jubilora" / name;
+    std::error_code reportedOnUse;
+    const fs::path programs = fs::read_symlink("/proc/self/exe", reportedOnUse).parent_path();
+    return fs::exists(programs / name, reportedOnUse) ? programs / name
+                                                      : programs.parent_path() / "share/jubilora" / name;
 }
 
 } // namespace
