@@ -25,6 +25,13 @@ const PropShelf& AllProps() {
     return all;
 }
 
+void AddProp(Node& node, const PropMaker& make, const Theme& theme) {
+    Random dice;
+    const Prop prop = make(theme, dice);
+    if (!prop.model.Empty()) AddModel(node, "Prop", prop.model, kZero, Material::SeeThrough());
+    if (prop.liven) prop.liven(node);
+}
+
 Node& AddSpinner(Node& parent, const Model& model, Vec3 position, Vec3 axis, float degreesPerSecond) {
     Node& node = AddModel(parent, "Spinner", model, position);
     auto& wheel = node.Add<VELMODEV::WheelController>();

@@ -30,6 +30,9 @@ using PropShelf = std::map<std::string, PropMaker>;
 /// Every kind of prop. Any park may use any of them.
 const PropShelf& AllProps();
 
+/// Shows one prop by itself on a node, rather than as part of the scenery.
+void AddProp(engine::Node& node, const PropMaker& make, const Theme& theme);
+
 /// A child that turns for ever about one of its own axes.
 engine::Node& AddSpinner(engine::Node& parent, const Model& model, engine::Vec3 position, engine::Vec3 axis,
                          float degreesPerSecond);

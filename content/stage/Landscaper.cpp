@@ -33,15 +33,11 @@ StaticScenery& SceneryOf(Node& node) {
 
 } // namespace
 
-Landscaper::Landscaper(const StageLayout& layout, const Theme& theme, std::vector<Ref<Node>> areaNodes)
-    : layout(layout),
-      theme(theme),
-      areaNodes(std::move(areaNodes)),
-      dice(layout.seed),
-      paths(layout.paths),
-      waters(layout.waters) {}
+Landscaper::Landscaper(const StageLayout& layout, const Theme& theme)
+    : layout(layout), theme(theme), dice(layout.seed), paths(layout.paths), waters(layout.waters) {}
 
-void Landscaper::Dress() {
+void Landscaper::Dress(std::vector<Ref<Node>> parents) {
+    areaNodes = std::move(parents);
     Plant(Take(layout.gate.kind), layout.gate, layout.gate.scale);
     for (const StageLayout::PlacedProp& placed : layout.props) Plant(Take(placed.kind), placed, placed.scale);
     RunFence(areaNodes.front(), layout.fence, layout.boundary,

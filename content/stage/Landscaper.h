@@ -11,14 +11,14 @@ namespace content {
 /// Dresses a park: the props that its layout places, then fences, path edging and planting wherever there is room.
 class Landscaper {
 public:
-    /// `areaNodes` holds the parent for each area's scenery, the starting ground first.
-    Landscaper(const StageLayout& layout, const Theme& theme, std::vector<engine::Ref<engine::Node>> areaNodes);
+    Landscaper(const StageLayout& layout, const Theme& theme);
 
     /// Keeps ground free of props, and in view. Call these before Dress.
     void Reserve(Outline outline) { reserved.Add(std::move(outline)); }
     void Reserve(engine::Vec2 center, float radius) { reserved.Add(center, radius); }
 
-    void Dress();
+    /// `parents` holds the node for each area's scenery, the starting ground first.
+    void Dress(std::vector<engine::Ref<engine::Node>> parents);
     /// Low planting, under `parent`, for a plot that has nothing on it yet.
     void PlantVacantPlot(engine::Node& parent, const Outline& plot, const Region& keepClear);
     /// Earth, barriers and builders' clutter, under `parent`, which keep everybody out of a closed area.

@@ -134,7 +134,8 @@ StageLayout StageLayout::Parse(std::string_view text) {
         return Tint{ReadShape(e), ParseColor(e.at("color").get<std::string>())};
     };
     const auto readPlot = [](const json& e) {
-        return Plot{ReadSpot(e), ReadName<VELMODEV::FacilityKeys>(e.at("key")), e.value("model", "")};
+        return Plot{ReadSpot(e), ReadName<VELMODEV::FacilityKeys>(e.at("key")), e.value("model", ""),
+                    e.value("deckChair", false)};
     };
     const auto readWorker = [](const json& e) {
         return WorkerHome{ReadSpot(e), ReadName<VELMODEV::Enums::WorkType>(e.at("type")), e.value("slot", 1)};
@@ -149,10 +150,11 @@ StageLayout StageLayout::Parse(std::string_view text) {
             .waters = ReadList(file, "waters", ReadShape),
             .tints = ReadList(file, "tints", readTint),
             .plots = ReadList(file, "plots", readPlot),
+            .prizes = ReadList(file, "prizes", ReadName<VELMODEV::FacilityKeys>),
             .staffRoom = ReadSpot(file.at("staffRoom")),
             .bins = ReadList(file, "bins", ReadSpot),
-            .chairs = ReadList(file, "chairs", ReadSpot),
             .workers = ReadList(file, "workers", readWorker),
+            .plazaBoost = ReadPlace(file.at("plazaBoost")),
             .pickups = ReadList(file, "pickups", ReadPlace),
             .lessons = ReadList(file, "lessons", ReadSpot),
             .props = ReadList(file, "props", ReadProp),

@@ -22,6 +22,7 @@ struct StageLayout {
         VELMODEV::FacilityKeys key{};
         /// A ride's family, or the prop that is the main place's landmark.
         std::string model;
+        bool deckChair = false;
     };
     struct WorkerHome : Spot {
         VELMODEV::Enums::WorkType type{};
@@ -64,10 +65,12 @@ struct StageLayout {
     std::vector<Tint> tints;
 
     std::vector<Plot> plots;
+    /// What the level-up popup shows at star level 2, 3 and so on.
+    std::vector<VELMODEV::FacilityKeys> prizes;
     Spot staffRoom;
     std::vector<Spot> bins;
-    std::vector<Spot> chairs;
     std::vector<WorkerHome> workers;
+    engine::Vec2 plazaBoost;
     std::vector<engine::Vec2> pickups;
     /// Where the sign that teaches the controls stands, if anywhere.
     std::vector<Spot> lessons;

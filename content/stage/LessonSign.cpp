@@ -1,0 +1,24 @@
+#include "content/stage/LessonSign.h"
+
+#include "content/kit/Shapes.h"
+#include "content/progression/StageProgression.h"
+#include "content/ui/Widgets.h"
+
+using namespace engine;
+
+namespace content {
+
+void AddLessonSign(Node& parent, Vec3 position, const Theme& theme) {
+    using namespace widgets;
+    Node& sign = parent.AddChild("Lesson", position);
+    HideWhenBuilt(sign, VELMODEV::FacilityKeys::TicketOffice);
+    AddModel(sign, "Posts", Cylinder(0.09f, 1.2f, theme.wood, 8).At(1.3f, 0, 0).MirroredX().Yaw(45));
+
+    Node& board = WorldCanvas(sign, "Board", {0, 2.1f, 0}, {760, 380});
+    Node& panel = Panel(board, Stretched()).GetNode();
+    Text(panel, "Drag anywhere to walk", kLargeType, CenteredAt(kTop, {0, -100}, {670, 90})).color =
+        ColorOf(Tone::Yellow);
+    Caption(panel, "Stand still on a pad\nto pay for it and build!", CenteredAt(kBottom, {0, 140}, {670, 150}), 52);
+}
+
+} // namespace content

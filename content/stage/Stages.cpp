@@ -1,0 +1,164 @@
+#include "content/stage/Stages.h"
+
+#include <fmt/core.h>
+
+#include "content/characters/Cast.h"
+#include "content/core/Core.h"
+#include "content/progression/Pads.h"
+#include "content/progression/StageProgression.h"
+#include "content/stage/Ground.h"
+#include "content/stage/Landscaper.h"
+#include "content/stage/LessonSign.h"
+#include "content/stage/SitePlan.h"
+#include "content/ui/Hud.h"
+#include "engine/navigation/NavVolume.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/progression/pads/MoneyTrigger.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace content {
+namespace {
+
+constexpr float kApproachWidth = 2.8f;
+/// Walkers stay this far inside the boundary, clear of its fence.
+constexpr float kFenceClearance = 0.15f;
+
+void AddWalkableGround(Node& root, const StageLayout& layout) {
+    Node& ground = root.AddChild("Walkable");
+    const Model park = Patch(Grown(layout.boundary, -kFenceClearance), kWhite);
+    for (std::size_t i = 0; i < park.indices.size(); i += 3) {
+        const auto corner = [&](std::size_t n) { return OnPlan(park.vertices[park.indices[i + n]].position); };
+        ground.Add<NavSurface>(Footprint{{corner(0), corner(1), corner(2)}});
+    }
+    const Vec2 arrival = ArrivalPoint(layout);
+    const Vec2 overshoot = Normalized(arrival - layout.gate.at);
+    ground.Add<NavSurface>(Footprint::Strip(layout.gate.at - overshoot, arrival + overshoot, kApproachWidth));
+    for (const Outline& water : layout.waters) ground.Add<NavObstacle>(Footprint{water});
+}
+
+/// Builds one stage. What lies in an area is put under that area's node, so that it shows once the area is open.
+class StageBuilder {
+public:
+    StageBuilder(Node& root, const StageLayout& layout, const Theme& theme)
+        : root(root), layout(layout), theme(theme), landscaper(layout, theme) {}
+
+    void Build() {
+        root.AddChild("Sun").Add<Lighting>(theme.sun);
+        AddGround(root, layout, theme);
+        AddWalkableGround(root, layout);
+        AddManagers();
+        AddCast();
+        AddAreas();
+        AddFacilities();
+        AddUpkeep();
+        for (const Spot& lesson : layout.lessons) AddLessonSign(root, OnGround(lesson.at), theme);
+        AddPlazaBoost(root, OnGround(layout.plazaBoost));
+        landscaper.Reserve(layout.plazaBoost, kStandingRoom);
+        landscaper.Dress(areaNodes);
+    }
+
+private:
+    Node& AreaNodeAt(Vec2 place) const { return areaNodes.at(layout.AreaAt(place)); }
+
+    void AddManagers() {
+        PickupPoints pickups;
+        for (const Vec2 place : layout.pickups) {
+            pickups.at(layout.AreaAt(place)).push_back(OnGround(place));
+            landscaper.Reserve(place, kStandingRoom / 2);
+        }
+        AddHud(root, theme);
+        AddProgression(root, pickups);
+        AddFacilityManagers(root);
+    }
+
+    void AddCast() { CAST }
+
+    void AddAreas() {
+        areaNodes.emplace_back(root.AddChild("Scenery"));
+        for (const StageLayout::Area& area : layout.areas) {
+            AddArea(root,
+                    {.area = static_cast<Area>(areaNodes.size()),
+                     .pad = OnGround(area.pad),
+                     .center = OnGround(area.center),
+                     .closed = [&](Node& site) { landscaper.FenceOffBuildingSite(site, area); },
+                     .open = [&](Node& scenery) { areaNodes.emplace_back(scenery); }},
+                    theme);
+            landscaper.Reserve(area.pad, kStandingRoom);
+        }
+    }
+
+    void AddFacilities() {
+        for (const StageLayout::Plot& plot : layout.plots) {
+            const Node& facility = AddFacility(root, RigPlotOf(plot, theme), theme);
+            landscaper.Reserve(OutlineOf(plot));
+            if (plot.key == FacilityKeys::MainPlace) continue;
+
+            Region pads;
+            for (const Ref<MoneyTrigger>& pad : facility.GetAllInChildren<MoneyTrigger>()) {
+                pads.Add(OnPlan(pad->GetNode().Position()), kPadRadius);
+            }
+            Node& lot = AreaNodeAt(plot.at).AddChild("Vacant plot");
+            HideWhenBuilt(lot, plot.key);
+            landscaper.PlantVacantPlot(lot, OutlineOf(plot), pads);
+        }
+    }
+
+    void AddUpkeep() {
+        AddStaffRoom(AreaNodeAt(layout.staffRoom.at), OnGround(layout.staffRoom.at), layout.staffRoom.yaw, theme);
+        landscaper.Reserve(StaffRoomOutline(layout));
+        for (int number = 0; const Spot& bin : layout.bins) {
+            AddBin(AreaNodeAt(bin.at), number++, OnGround(bin.at), theme);
+            landscaper.Reserve(bin.at, kStandingRoom);
+        }
+        for (const StageLayout::WorkerHome& home : layout.workers) {
+            WORKER
+            landscaper.Reserve(home.at, kStandingRoom);
+        }
+    }
+
+    Node& root;
+    const StageLayout& layout;
+    const Theme& theme;
+    Landscaper landscaper;
+    std::vector<Ref<Node>> areaNodes;
+};
+
+void RegisterPictures(const StageLayout& layout, const Theme& theme) {
+    for (const StageLayout::Plot& plot : layout.plots) {
+        const FacilityPlot rig = RigPlotOf(plot, theme);
+        RegisterFacilitySprites(rig, theme);
+        for (std::size_t i = 0; i < layout.prizes.size(); ++i) {
+            if (layout.prizes[i] != plot.key) continue;
+            // The last level has nothing left to promise, and shows the park's pride instead.
+            const int grandeur = i + 1 == layout.prizes.size() ? 2 : 0;
+            RegisterFacilityPortrait(fmt::format("NextAttraction_Level{}", i + 2), rig, theme, grandeur, grandeur);
+        }
+    }
+}
+
+} // namespace
+
+void BuildStage(Node& root, StageLayout layout, const Theme& theme) {
+    for (const StageLayout::Plot& plot : layout.plots) {
+        if (Outline forecourt = ForecourtOf(plot); !forecourt.empty()) layout.paths.push_back(std::move(forecourt));
+    }
+    StageBuilder(root, layout, theme).Build();
+}
+
+void RegisterStages() {
+    for (int index = 0; index < kStageCount; ++index) {
+        const Theme& theme = ThemeOf(index);
+        const StageLayout layout = StageLayout::Load(theme.stage);
+        RegisterPictures(layout, theme);
+        CurrentScene().Register(NameOf(theme.stage), [layout, &theme](Node& root) { BuildStage(root, layout, theme); });
+        for (const auto& [name, make] : AllProps()) {
+            PerRun<Templates>().Add(fmt::format("Gallery/Props/{}/{}", NameOf(theme.stage), name),
+                                    [make, &theme](Node& node) { AddProp(node, make, theme); });
+        }
+    }
+}
+
+} // namespace content
