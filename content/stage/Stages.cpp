@@ -14,6 +14,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/progression/pads/MoneyTrigger.h"
 
 using namespace engine;
@@ -23,6 +24,8 @@ namespace content {
 namespace {
 
 constexpr float kApproachWidth = 2.8f;
+/// From a worker's pad to where it rests.
+constexpr float kRestDistance = 1.3f;
 /// Walkers stay this far inside the boundary, clear of its fence.
 constexpr float kFenceClearance = 0.15f;
 
@@ -49,8 +52,8 @@ public:
         root.AddChild("Sun").Add<Lighting>(theme.sun);
         AddGround(root, layout, theme);
         AddWalkableGround(root, layout);
-        AddManagers();
         AddCast();
+        AddManagers();
         AddAreas();
         AddFacilities();
         AddUpkeep();
@@ -74,7 +77,14 @@ private:
         AddFacilityManagers(root);
     }
 
-    void AddCast() { CAST }
+    void AddCast() {
+        AddPlayer(root, OnGround(layout.start));
+        landscaper.Reserve(layout.start, kStandingRoom);
+        AddStageSound(root, AddCameraRig(root).GetNode());
+        const Vec3 arrival = OnGround(ArrivalPoint(layout));
+        const Vec3 lane = Euler(0, layout.gate.yaw, 0) * kRight * (kApproachWidth / 4);
+        AddVisitorSpawner(root, arrival - lane, arrival + lane);
+    }
 
     void AddAreas() {
         areaNodes.emplace_back(root.AddChild("Scenery"));
@@ -114,7 +124,9 @@ private:
             landscaper.Reserve(bin.at, kStandingRoom);
         }
         for (const StageLayout::WorkerHome& home : layout.workers) {
-            WORKER
+            const Vec3 restOffset = Euler(0, home.yaw, 0) * kForward * kRestDistance;
+            AddWorkerSlot(root, {home.type, static_cast<WorkCount>(home.slot - 1), OnGround(home.at), restOffset});
+            landscaper.Reserve(home.at + OnPlan(restOffset), kStandingRoom / 2);
             landscaper.Reserve(home.at, kStandingRoom);
         }
     }
