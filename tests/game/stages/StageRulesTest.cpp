@@ -1,0 +1,199 @@
+// The rules that a stage's tables and layout must keep, each of which would otherwise lock or spoil a park.
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "content/rides/RideFamily.h"
+#include "content/stage/Region.h"
+#include "content/stage/SitePlan.h"
+#include "engine/navigation/NavVolume.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace content;
+using namespace VELMODEV;
+
+namespace {
+
+class StageRules : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    using Keys = std::set<std::string>;
+
+    static Stage StageUnderTest() { return Stage{GetParam()}; }
+    static const StageSettingData& Tables() { return GameInfo::StageSettingInfo().at(StageUnderTest()); }
+    static StageLayout Layout() { return StageLayout::Load(StageUnderTest()); }
+    static std::string AreaKey(std::size_t area) { return NameOf(static_cast<Area>(area)); }
+
+    /// Every pad that must be paid before this one shows.
+    static Keys Before(const std::string& key) {
+        Keys before;
+        for (const std::string& needed : Tables().TriggerInfo.at(key).needkey) {
+            if (before.insert(needed).second) before.merge(Before(needed));
+        }
+        return before;
+    }
+
+    static bool Follows(const std::string& key, const std::string& earlier) { return Before(key).contains(earlier); }
+};
+
+TEST_P(StageRules, TheUnlockGraphRunsInOrderFromTheTicketOfficeToTheEnd) {
+    const auto& pads = Tables().TriggerInfo;
+    EXPECT_EQ(pads.begin()->first, "TicketOffice_Unlock");
+    const Keys beforeEnd = Before(kEndTriggerKey);
+    Keys seen;
+    for (const auto& [key, pad] : pads) {
+        SCOPED_TRACE(key);
+        const bool isArea = key.starts_with("Area");
+        EXPECT_EQ(pad.needkey.empty(), isArea || seen.empty());
+        for (const std::string& needed : pad.needkey) EXPECT_TRUE(seen.contains(needed)) << needed;
+        EXPECT_TRUE(key == kEndTriggerKey || beforeEnd.contains(key));
+        EXPECT_TRUE(pad.isCamMove || !(isArea || pad.isOnlyArrow));
+        EXPECT_LT(pad.cost, 1'000'000);
+
+        const std::string subject = key.substr(0, key.rfind('_'));
+        if (key.ends_with("_Lv1")) EXPECT_TRUE(Follows(key, subject + "_Unlock"));
+        if (key.ends_with("_Lv2")) EXPECT_TRUE(Follows(key, subject + "_Lv1"));
+        if (key.ends_with("_Staff")) EXPECT_EQ(subject, "TicketOffice");
+        if (key.starts_with("Serve")) EXPECT_TRUE(Follows(key, "SnackShop_Unlock"));
+        if (key.starts_with("Delivery") || (key.starts_with("GoodsShop") && subject != "GoodsShop_01")) {
+            EXPECT_TRUE(Follows(key, "GoodsShop_01_Unlock"));
+        }
+        seen.insert(key);
+    }
+
+    const std::vector<Keys> namedInCode{
+        {"KidsRide01_Lv1", "KidsDropTower01_Unlock", "KidsDropTower02_Lv1", "Rail01_Unlock", "Repair01Worker_Unlock"},
+        {"KidsRide02_Unlock"},
+        {"KidsRide02_Unlock"},
+        {},
+        {"KidsRide03_Unlock"},
+        {},
+        {}};
+    EXPECT_TRUE(std::ranges::includes(seen, namedInCode.at(static_cast<std::size_t>(GetParam()))));
+    EXPECT_TRUE(seen.contains("TicketOffice_Lv1"));
+}
+
+TEST_P(StageRules, StarsOpenEveryAreaAndReachTheTopLevel) {
+    const StageSettingData& tables = Tables();
+    const auto threshold = [&](int level) { return level == 0 ? 0 : tables.LevelInfo.at(level).MaxStarPoint; };
+    const auto starsOf = [&](const auto& counts) {
+        int stars = 0;
+        for (const auto& [key, pad] : tables.TriggerInfo) stars += counts(key) ? pad.exp : 0;
+        return stars;
+    };
+    ASSERT_GE(tables.MaxLevel, 2);
+    const int allStars = starsOf([](const std::string&) { return true; });
+    EXPECT_LE(threshold(tables.MaxLevel - 1), allStars);
+    EXPECT_LT(allStars, threshold(tables.MaxLevel));
+    EXPECT_EQ(Layout().prizes.size(), static_cast<std::size_t>(tables.MaxLevel - 1));
+
+    for (const auto& [level, setting] : tables.LevelInfo) {
+        for (const auto& [key, pad] : tables.TriggerInfo)
+            EXPECT_LE(pad.exp, threshold(level) - threshold(level - 1)) << key;
+        const auto area = EnumNamed<Area>(setting.Triggerkey);
+        if (!area) continue;
+        EXPECT_EQ(tables.AreaInfo.at(*area), threshold(level - 1));
+        const auto needsNoSuchArea = [&](const std::string& key) {
+            Keys road = Before(key);
+            road.insert(key);
+            return std::ranges::none_of(
+                road, [&](const std::string& k) { return k.starts_with("Area") && k >= setting.Triggerkey; });
+        };
+        EXPECT_GE(starsOf(needsNoSuchArea), threshold(level - 1)) << setting.Triggerkey;
+    }
+    EXPECT_EQ(tables.AreaInfo.size(), Layout().areas.size());
+    EXPECT_TRUE(GetParam() == 0  ? tables.AreaInfo.size() == 3
+                : GetParam() < 4 ? tables.AreaInfo.size() == 2
+                                 : tables.AreaInfo.size() >= 2);
+}
+
+TEST_P(StageRules, TheFirstWalletBuysTheTicketOfficeAndARide) {
+    const auto& earlier = GameInfo::StageSettingInfo().at(Stage{std::max(GetParam() - 1, 0)});
+    const int wallet = earlier.LevelInfo.at(GetParam() == 0 ? 1 : earlier.MaxLevel).RewardMoney;
+    const auto office = Tables().TriggerInfo.begin();
+    const auto ride = std::next(office);
+    EXPECT_GT(wallet, office->second.cost + ride->second.cost);
+    for (auto later = std::next(ride); later != Tables().TriggerInfo.end(); ++later) {
+        EXPECT_TRUE(later->first.starts_with("Area") || Follows(later->first, ride->first)) << later->first;
+    }
+}
+
+TEST_P(StageRules, EverythingHasItsOwnGroundInOneArea) {
+    const StageLayout layout = Layout();
+    std::vector<std::pair<std::string, Outline>> grounds{{"staff room", StaffRoomOutline(layout)}};
+    const auto addSpot = [&](std::string name, Vec2 at) {
+        grounds.emplace_back(std::move(name), Moved(CircleOutline(0.8f), at));
+    };
+    for (const auto& plot : layout.plots) grounds.emplace_back(NameOf(plot.key), OutlineOf(plot));
+    for (const auto& home : layout.workers) addSpot(NameOf(home.type) + " worker", home.at);
+    for (const auto& bin : layout.bins) addSpot("bin", bin.at);
+    for (const auto& area : layout.areas) addSpot("area pad", area.pad);
+    addSpot("plaza boost", layout.plazaBoost);
+
+    const Region water(layout.waters);
+    for (const auto& [name, outline] : grounds) {
+        std::set<std::size_t> areas;
+        std::set<std::string> faults;
+        for (const EdgePoint& edge : AlongEdge(Grown(outline, -0.1f), 0.25f)) {
+            areas.insert(layout.AreaAt(edge.place));
+            if (DistanceTo(layout.boundary, edge.place) > 0) faults.insert("the fence");
+            if (water.Touches(edge.place)) faults.insert("water");
+            for (const auto& [otherName, other] : grounds) {
+                if (&other != &outline && DistanceTo(other, edge.place) < 0) faults.insert(otherName);
+            }
+        }
+        EXPECT_EQ(faults, std::set<std::string>{}) << name << " runs into these";
+        EXPECT_EQ(areas.size(), 1U) << name << " lies across the edge of an area";
+    }
+}
+
+TEST_P(StageRules, NothingIsOfferedBeforeItsAreaIsOpen) {
+    const StageLayout layout = Layout();
+    const auto expectOpen = [&](const std::string& key, Vec2 place) {
+        const std::size_t area = layout.AreaAt(place);
+        EXPECT_TRUE(area == 0 || Follows(key, AreaKey(area))) << key;
+    };
+    const auto hasBinBy = [&](const std::string& key) {
+        return std::ranges::any_of(layout.bins, [&](const Spot& bin) {
+            return layout.AreaAt(bin.at) == 0 || Follows(key, AreaKey(layout.AreaAt(bin.at)));
+        });
+    };
+    std::set<RideKind> kinds;
+    for (const auto& plot : layout.plots) {
+        if (plot.key == FacilityKeys::MainPlace) continue;
+        const std::string key = TriggerKeyOf(plot.key, TriggerType::_Unlock);
+        expectOpen(key, plot.at);
+        EXPECT_TRUE(hasBinBy(key)) << key;
+        if (key.starts_with("GoodsShop")) expectOpen(key, layout.staffRoom.at);
+        if (!plot.model.empty()) kinds.insert(RideFamilyNamed(plot.model).kind);
+    }
+    EXPECT_EQ(kinds.size(), 4U);
+    for (const auto& home : layout.workers) {
+        expectOpen(TriggerKeyOf({home.type, static_cast<WorkCount>(home.slot - 1)}, TriggerType::Worker_Unlock),
+                   home.at);
+    }
+
+    std::vector<int> pickups(layout.areas.size() + 1);
+    for (const Vec2 place : layout.pickups) ++pickups.at(layout.AreaAt(place));
+    EXPECT_GE(pickups.front(), 5);
+    EXPECT_EQ(std::ranges::count(pickups, 0), 0);
+    for (std::size_t i = 0; i < layout.areas.size(); ++i) EXPECT_LE(layout.AreaAt(layout.areas[i].pad), i);
+}
+
+TEST_P(StageRules, TheSceneHasOnePadPerRow) {
+    Play(StageUnderTest());
+    Keys inScene;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive))
+        inScene.insert(pad->_triggerKey);
+    Keys inTable = Before(kEndTriggerKey);
+    inTable.insert(kEndTriggerKey);
+    EXPECT_EQ(inScene, inTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageRules, testing::Range(0, kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
+
+} // namespace
