@@ -11,6 +11,7 @@
 #include "content/stage/LessonSign.h"
 #include "content/stage/SitePlan.h"
 #include "content/ui/Hud.h"
+#include "engine/core/PerRun.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
