@@ -4,6 +4,7 @@
 #include "content/core/Core.h"
 #include "content/facilities/Facilities.h"
 #include "content/progression/StageProgression.h"
+#include "content/stage/Stages.h"
 #include "content/ui/KitViews.h"
 #include "content/ui/Screens.h"
 
@@ -16,6 +17,7 @@ void RegisterContent() {
     RegisterProgression();
     RegisterScreens();
     RegisterKitViews();
+    RegisterStages();
 }
 
 } // namespace content

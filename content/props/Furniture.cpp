@@ -1,6 +1,7 @@
 #include "content/props/Furniture.h"
 
 #include "content/props/Plants.h"
+#include "content/rides/Trimmings.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace engine;
@@ -42,30 +43,24 @@ Prop FlowerBed(const Theme& theme, Random& dice) {
     return {bed, 0.6f};
 }
 
-Prop Flagpole(const Theme& theme, Random& dice) {
-    const Model pennant = Extrude({{0, 0.2f}, {0.7f, 0}, {0, -0.2f}}, 0.03f, theme.Accent(dice.Range(0, 3)), 0);
-    return {Cylinder(0.035f, 2, theme.cream, 5, 0) + Sphere(0.07f, theme.gold, 6).Up(2.03f) + pennant.Yaw(45).Up(1.75f),
-            0.2f};
-}
-
 Prop BuntingPoles(const Theme& theme, Random&) {
     const Model pole = Cylinder(0.04f, 1.6f, theme.cream, 5, 0) + Sphere(0.08f, theme.gold, 6).Up(1.63f);
-    return {pole.At(1.1f, 0, 0).MirroredX() + Bunting(theme, {-1.1f, 1.55f, 0}, {1.1f, 1.55f, 0}), 0.6f};
+    return {pole.At(1.1f, 0, 0).MirroredX() + Bunting({-1.1f, 1.55f, 0}, {1.1f, 1.55f, 0}, theme), 0.6f};
 }
 
-Prop Balloons(const Theme& theme, Random&) {
-    const auto balloon = [&](int i) {
-        return Balloon(theme.Accent(i), {0, 1.15f + 0.17f * static_cast<float>(i), 0.2f});
-    };
-    return {Cylinder(0.1f, 0.12f, theme.gold, 6) + Around(3, balloon), 0.35f};
+Prop Flagpole(const Theme& theme, Random& dice) {
+    return {Pennant(theme.Accent(dice.Range(0, 3)), theme, 1.3f).Scaled(1.5f), 0.2f};
 }
 
-Prop Parasol(const Theme& theme, Random& dice) {
+Prop BalloonBunch(const Theme& theme, Random&) {
+    return {Cylinder(0.1f, 0.12f, theme.gold, 6) + Balloons(theme), 0.35f};
+}
+
+Prop PicnicTable(const Theme& theme, Random& dice) {
     const Color color = theme.Accent(dice.Range(0, 3));
-    const Model table = Cylinder(0.035f, 1.5f, theme.cream, 5, 0) + Cylinder(0.45f, 0.06f, theme.cream, 10).Up(0.45f);
-    const Model canopy =
-        Lathe({{0.85f, 0}, {0.85f, 0.08f}, {0.5f, 0.3f}, {0, 0.42f}}, Stripes({color, theme.cream}), 12);
-    return {table + canopy.Up(1.35f) + Cylinder(0.17f, 0.26f, color, 7).At(0, 0, 0.68f).Around(3), 0.9f, 0.5f};
+    return {Parasol(0.85f, 1.5f, color, theme) + Cylinder(0.45f, 0.06f, theme.cream, 10).Up(0.45f) +
+                Cylinder(0.17f, 0.26f, color, 7).At(0, 0, 0.68f).Around(3),
+            0.9f, 0.5f};
 }
 
 Prop Signpost(const Theme& theme, Random&) {
@@ -95,18 +90,6 @@ Prop PicketFence(const Theme& theme, Random&) {
 
 } // namespace
 
-Model Bunting(const Theme& theme, Vec3 from, Vec3 to) {
-    const Line rope = Hanging(from, to, 0.25f, Truncate(glm::distance(from, to) / 0.3f) + 2);
-    const auto flag = [&](int i) {
-        return Extrude({{-0.12f, 0}, {0.12f, 0}, {0, -0.28f}}, 0.02f, theme.Accent(i), 0).Yaw(90);
-    };
-    return Tube(rope, 0.012f, theme.cream, 3) + Along(std::span(rope).subspan(1, rope.size() - 2), flag);
-}
-
-Model Balloon(Color color, Vec3 at) {
-    return Rod(kZero, at, 0.008f, kWhite, 3) + Sphere(0.2f, color, 8).Scaled(1, 1.2f, 1).Glossy().At(at);
-}
-
 void AddSpray(Node& parent, const Theme& theme, Vec3 position, float speed) {
     parent.AddChild("Spray", position)
         .Add<ParticleSystem>(Emitter{.loops = true,
@@ -128,8 +111,8 @@ PropShelf FurnitureProps() {
             {"FlowerBed", FlowerBed},
             {"Flagpole", Flagpole},
             {"Bunting", BuntingPoles},
-            {"Balloons", Balloons},
-            {"Parasol", Parasol},
+            {"Balloons", BalloonBunch},
+            {"Parasol", PicnicTable},
             {"Signpost", Signpost},
             {"Tent", Tent},
             {"PicketFence", PicketFence}};

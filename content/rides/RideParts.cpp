@@ -1,7 +1,5 @@
 #include "content/rides/RideParts.h"
 
-#include "content/props/Furniture.h"
-
 using namespace engine;
 
 namespace content {
@@ -18,32 +16,20 @@ Model Spire(const Ride& ride, float radius, float height) {
                                   : Sphere(0.1f, ride.theme.gold, 6).Up(height));
 }
 
-Model Bulbs(const Theme& theme, float radius, int count) {
-    return Sphere(0.07f, theme.lamp, 4).Glowing().At(0, 0, radius).Around(count);
-}
-
-Model Pennant(Color color) { return Extrude({{0, 0.15f}, {0.5f, 0}, {0, -0.15f}}, 0.03f, color, 0); }
+Model BulbRing(const Theme& theme, float radius, int count) { return Bulbs({kForward * radius}, theme).Around(count); }
 
 Model CornerFlags(const Ride& ride) {
     constexpr float kHeight = 1.9f;
     const Vec3 corner{ride.Room().x - 0.1f, 0, ride.Room().y - 0.1f};
-    const Model pole = Cylinder(0.04f, kHeight, ride.theme.cream, 5, 0) + Sphere(0.08f, ride.theme.gold, 5).Up(kHeight);
-    const Model flags =
-        (pole + Pennant(ride.Trim()).Yaw(45).Up(kHeight - 0.22f)).Row(2, kRight * (2 * corner.x)).At(0, 0, corner.z);
+    const Model flags = Pennant(ride.Trim(), ride.theme, kHeight).Row(2, kRight * (2 * corner.x)).At(0, 0, corner.z);
     const Vec3 knot = corner + kUp * (kHeight - 0.45f);
-    return ride.level > 1 ? flags + Bunting(ride.theme, knot * Vec3{-1, 1, 1}, knot) : flags;
+    return ride.level > 1 ? flags + Bunting(knot * Vec3{-1, 1, 1}, knot, ride.theme) : flags;
 }
 
 Model BucketSeat(Color shell, Color bar) {
     return Box({0.58f, 0.12f, 0.48f}, shell).Up(-0.12f) + Box({0.58f, 0.55f, 0.1f}, shell).At(0, -0.08f, -0.25f) +
            Tube({{-0.28f, 0.2f, -0.22f}, {-0.26f, 0.2f, 0.24f}, {0.26f, 0.2f, 0.24f}, {0.28f, 0.2f, -0.22f}}, 0.03f,
                 bar, 4);
-}
-
-Model Chute(const Line& line, const Paint& paint) {
-    const Outline trough{{-0.42f, 0.18f}, {-0.3f, -0.08f}, {0.3f, -0.08f}, {0.42f, 0.18f},
-                         {0.34f, 0.18f},  {0.25f, 0},      {-0.25f, 0},    {-0.34f, 0.18f}};
-    return Sweep(trough, line, paint).Glossy(0.5f);
 }
 
 } // namespace content

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "content/rides/RideFamily.h"
+#include "content/rides/Trimmings.h"
 
-// Trimmings that many ride families share, so that they look like one fair.
+// Pieces that many ride families share, coloured and sized to suit the ride.
 namespace content {
 
 template <class T>
@@ -15,14 +16,10 @@ Model Podium(const Ride& ride, float radius);
 /// A striped, pointed roof. Above level 0 it bears the park's emblem.
 Model Spire(const Ride& ride, float radius, float height);
 /// A level ring of lit bulbs.
-Model Bulbs(const Theme& theme, float radius, int count);
-/// A flag that flies towards +x from the origin.
-Model Pennant(engine::Color color);
+Model BulbRing(const Theme& theme, float radius, int count);
 /// Flagpoles in the deck's far corners; at level 2, with bunting between them.
 Model CornerFlags(const Ride& ride);
 /// A seat with a back and a lap bar. Its top is the origin and it faces +z.
 Model BucketSeat(engine::Color shell, engine::Color bar);
-/// An open slide whose floor follows a line.
-Model Chute(const Line& line, const Paint& paint);
 
 } // namespace content

@@ -31,8 +31,8 @@ Model Mast(const Ride& ride, float height) {
 
 Model Crown(const Ride& ride) {
     const Theme& theme = ride.theme;
-    const Model hub =
-        Lathe({{0.3f, -0.2f}, {0.62f, 0}, {0.62f, 0.18f}, {0, 0.2f}}, ride.Second()) + Bulbs(theme, 0.63f, 8).Up(0.09f);
+    const Model hub = Lathe({{0.3f, -0.2f}, {0.62f, 0}, {0.62f, 0.18f}, {0, 0.2f}}, ride.Second()) +
+                      BulbRing(theme, 0.63f, 8).Up(0.09f);
     if (ride.variant == 0) return hub + Spire(ride, 0.72f, 0.75f).Up(0.18f);
     if (ride.variant == 1) {
         const auto balloon = [&](int i) {
@@ -53,7 +53,7 @@ void BuildDropTower(Ride& ride) {
     const Vec3 foot{0, 0, 0.25f};
     ride.Show((Podium(ride, 1.55f) + Mast(ride, height) + Crown(ride).Up(height)).At(foot));
     if (ride.level > 0) ride.Show(CornerFlags(ride));
-    if (ride.level > 1) ride.Show(Bulbs(ride.theme, 1.5f, 14).At(foot).Up(0.16f));
+    if (ride.level > 1) ride.Show(BulbRing(ride.theme, 1.5f, 14).At(foot).Up(0.16f));
 
     const Model collar = Lathe({{0.72f, 0}, {0.72f, 0.2f}, {0.55f, 0.85f}, {0.36f, 0.9f}},
                                Stripes({ride.Second(), ride.theme.cream}), 2 * seats);

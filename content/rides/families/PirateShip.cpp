@@ -44,7 +44,7 @@ Model Hull(const Ride& ride) {
 
     const Model stern = ride.Premium()
                             ? Tube(Smooth({kZero, {-0.3f, 0.3f, 0}, {-0.1f, 0.7f, 0}}, 5), 0.16f, ride.Main(), 6, 0.2f)
-                            : Rod(kZero, {0, 0.8f, 0}, 0.03f, theme.wood) + Pennant(ride.Second()).Yaw(180).Up(0.65f);
+                            : Pennant(ride.Second(), theme);
     return Extrude(side, 1.3f, planks, 0.12f) + flank.MirroredZ() + Figurehead(ride).At(kHalfLength + 0.1f, 0.75f, 0) +
            stern.At(-kHalfLength, 0.75f, 0);
 }

@@ -14,7 +14,7 @@ Model Canopy(const Ride& ride) {
         return (Dome(1.45f, ride.Main(), 16) + spot.Pitch(55).Around(6) + spot.Pitch(22).Around(3)).Scaled(1, 0.55f, 1);
     }
     const Model valance = Lathe({{1.4f, -0.1f}, {1.45f, 0.2f}}, Stripes({ride.Second(), ride.Trim()}), 16) +
-                          Bulbs(theme, 1.45f, 16).Up(0.05f);
+                          BulbRing(theme, 1.45f, 16).Up(0.05f);
     const Model roof = valance + Spire(ride, 1.45f, 0.7f).Up(0.2f);
     return ride.Premium() ? roof + Emblem(theme, 0.24f).At(0, 0.4f, 1.35f).Around(6) : roof;
 }
@@ -29,7 +29,7 @@ void BuildSwings(Ride& ride) {
         Lathe({{0.6f, 0}, {0.5f, 0.4f}, {0.26f, 0.7f}, {0.22f, height + 0.6f}}, Stripes({ride.Second(), theme.cream}));
     ride.Show(Podium(ride, 1.8f) + column);
     if (ride.level > 0) ride.Show(CornerFlags(ride));
-    if (ride.level > 1) ride.Show(Bulbs(theme, 1.76f, 16).Up(0.15f));
+    if (ride.level > 1) ride.Show(BulbRing(theme, 1.76f, 16).Up(0.15f));
 
     RidePart& top = ride.Add(Canopy(ride), {0, height, 0}).Spin(kUp, 3).Move([](float run) {
         return kUp * (0.5f * Envelope(run));

@@ -37,7 +37,7 @@ Model Rim(const Ride& ride, float radius, int spokes) {
         star.push_back(star.front());
         rim += Tube(star, 0.05f, theme.gold, 4).Glowing(0.5f);
     }
-    return ride.level > 0 ? rim + Bulbs(theme, radius, 2 * spokes).Up(0.07f) : rim;
+    return ride.level > 0 ? rim + BulbRing(theme, radius, 2 * spokes).Up(0.07f) : rim;
 }
 
 } // namespace
