@@ -9,6 +9,7 @@
 #include "content/ui/Hud.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/tables/GameInfo.h"
