@@ -6,11 +6,18 @@ namespace Tamberlo {
 
 /// A number over time: a cubic through each pair of keys, level before the first and after the last.
 struct AnimationCurve {
+    /// Which of a key's tangents reach as far as their weight says. The others reach a third of the way.
+    enum class WeightedMode { None, In, Out, Both };
+
     struct Keyframe {
         float time = 0;
         float value = 0;
         float inTangent = 0;
         float outTangent = 0;
+        WeightedMode weightedMode = WeightedMode::None;
+        /// Fractions of the time to the neighbouring key.
+        float inWeight = 0;
+        float outWeight = 0;
     };
 
     /// In rising order of time. A curve without keys is 0 throughout.
