@@ -1,6 +1,5 @@
 #include "services/util/debug/ScreenLogPrinter.h"
 
-#include <algorithm>
 #include <array>
 
 #include "engine/core/Device.h"
@@ -59,8 +58,9 @@ void ScreenLogPrinter::UseDebugLogScreen(bool use) {
 }
 
 ScreenLogPrinter::IPrinterHandler& ScreenLogPrinter::GetPrinterHandler(const std::string& key) {
-    const auto line = std::ranges::find(_handlers, key, &PrinterHandler::Key);
-    return line != _handlers.end() ? *line : _handlers.emplace_back(PrinterHandler{key});
+    PrinterHandler*& line = _handlerSet[key];
+    if (!line) line = &_handlers.emplace_back(PrinterHandler{key});
+    return *line;
 }
 
 void ScreenLogPrinter::CreatePrinter() {

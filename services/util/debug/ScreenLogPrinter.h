@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <map>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -36,6 +37,8 @@ private:
     engine::Ref<engine::Node> _printer;
     bool _useDebugLogScreen = true;
     std::deque<PrinterHandler> _handlers;
+    /// By the key a line was asked for, which holds even if its Key is rewritten.
+    std::map<std::string, PrinterHandler*> _handlerSet;
 };
 
 } // namespace Tamberlo

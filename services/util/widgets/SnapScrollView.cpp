@@ -58,7 +58,10 @@ void SnapScrollView::OnEndDrag(const ui::Pointer& pointer) {
     if (DragLock) return;
     _isOnDrag = false;
     ScrollView::OnEndDrag(pointer);
-    if (-_snapThreshold <= velocity.x && velocity.x < _snapThreshold) _coSnap = Co_Snap();
+    if (velocity.x < -_snapThreshold || velocity.x >= _snapThreshold) return;
+    // A move that was asked for during the drag would otherwise fight the snap.
+    _coSnap.Stop();
+    _coSnap = Co_Snap();
 }
 
 void SnapScrollView::ItemIndex(int index) {
