@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "services/analytics/ads/IAdsEventHandler.h"
+#include "services/analytics/bus/EventDelegator.h"
+
+namespace Tamberlo::Core::AnalyticsV2 {
+
+/// Reports the steps in the life of one kind of ad.
+class AdsEventDelegator : public EventDelegator<IAdsEventHandler> {
+public:
+    using Text = const std::string&;
+
+    void Prompt(Text placement) const { FanOut(&IAdsEventHandler::Prompt, placement); }
+    void Load(Text placement) const { FanOut(&IAdsEventHandler::Load, placement); }
+    void Loaded(Text placement) const { FanOut(&IAdsEventHandler::Loaded, placement); }
+    void Start(Text placement) const { FanOut(&IAdsEventHandler::Start, placement); }
+    void Show(Text placement) const { FanOut(&IAdsEventHandler::Show, placement); }
+    void Complete(Text placement) const { FanOut(&IAdsEventHandler::Complete, placement); }
+    void Click(Text adUnitId) const { FanOut(&IAdsEventHandler::Click, adUnitId); }
+    void RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) const;
+
+    void FailedToLoad(Text placement, const ErrorInfo& errorInfo) const;
+    void FailedToLoad(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
+    void FailedToStart(Text placement, const ErrorInfo& errorInfo) const;
+    void FailedToShow(Text placement, const ErrorInfo& errorInfo) const;
+    void FailedToShow(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
+    void FailedToComplete(Text placement, const ErrorInfo& errorInfo) const;
+    void FailedToComplete(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
+};
+
+class InterstitialEventDelegator : public AdsEventDelegator {
+    void TryAddGameStatsHandler() override;
+    void TryAddMobileAnalyticsHandler() override;
+    void TryAddAttribution() override;
+    void TryAddRemoteAnalytics() override;
+};
+
+class RewardedEventDelegator : public AdsEventDelegator {
+    void TryAddGameStatsHandler() override;
+    void TryAddMobileAnalyticsHandler() override;
+    void TryAddAttribution() override;
+    void TryAddRemoteAnalytics() override;
+};
+
+class BannerEventDelegator : public AdsEventDelegator {
+    void TryAddGameStatsHandler() override;
+    void TryAddMobileAnalyticsHandler() override;
+    void TryAddAttribution() override;
+    void TryAddRemoteAnalytics() override;
+};
+
+class OpenAdEventDelegator : public AdsEventDelegator {
+    void TryAddMobileAnalyticsHandler() override;
+    void TryAddRemoteAnalytics() override;
+};
+
+class NativeAdEventDelegator : public AdsEventDelegator {
+    void TryAddGameStatsHandler() override;
+    void TryAddMobileAnalyticsHandler() override;
+};
+
+} // namespace Tamberlo::Core::AnalyticsV2

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Json.h"
+
+namespace Tamberlo {
+
+/// The described record in the shipped file `path`.json; nothing when it is missing or, with an error line, malformed.
+/// Include this from source files only.
+template <class Settings>
+std::optional<Settings> LoadSettingsAsset(const std::string& path) {
+    const std::optional<std::string> text = engine::ReadAsset(path + ".json");
+    if (!text) return std::nullopt;
+    try {
+        return engine::Deserialize<Settings>(*text);
+    } catch (const std::exception& error) {
+        engine::LogError("Cannot read the settings asset {}: {}", path, error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace Tamberlo
