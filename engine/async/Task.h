@@ -81,6 +81,10 @@ public:
     void Stop() const {
         if (fiber) fiber->Stop();
     }
+    /// Gives a coroutine that is still running to another owner.
+    void HandTo(const Object& owner) const {
+        if (IsRunning()) fiber->SetOwner(owner);
+    }
     CompletionWait operator co_await() const { return {fiber}; }
 
 private:

@@ -1,11 +1,11 @@
 #include "engine/ui/text/ShapedText.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <limits>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/text/GlyphSource.h"
 
 namespace engine::ui {
@@ -15,24 +15,6 @@ constexpr float kCapitalHeight = 0.7f;
 constexpr float kAdvanceWithoutFonts = 0.5f;
 /// Text that was measured to fit must still fit after rounding.
 constexpr float kSlack = 1e-3f;
-
-char32_t TakeCharacter(std::string_view& text) {
-    constexpr char32_t kReplacement = 0xFFFD;
-    constexpr char32_t kLastCharacter = 0x10FFFF;
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
-
-    char32_t character = lead & (0x7FU >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        character = character << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    return character <= kLastCharacter ? character : kReplacement;
-}
 
 /// Applies and removes a colour tag at the front of the text, if there is one.
 bool TakeTag(std::string_view& text, std::vector<Color>& colors) {

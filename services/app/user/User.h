@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include <boost/multiprecision/fwd.hpp>
+
 #include "engine/core/Event.h"
 #include "services/util/text/DateTime.h"
 
 namespace Tamberlo::Core {
 
 /// The service layer's own user record, apart from the game's saves. Setters only mark it changed; Save writes it.
-/// It loads itself on first use. The big-integer balance is in BigCoin.h.
+/// It loads itself on first use.
 class User {
 public:
     static constexpr int SKIN_ID_MAX = 100;
@@ -57,6 +59,7 @@ public:
     };
 
     using ChangedCoinEvent = engine::Event<int>;
+    using ChangeBigCoinEvent = engine::Event<const boost::multiprecision::cpp_int&>;
 
     /// Loads the record: afresh with `dataClear`, else only when none is loaded.
     static void Init(bool dataClear);
@@ -69,6 +72,7 @@ public:
     /// Not saved.
     static int& LastLoseCoin();
     static ChangedCoinEvent& OnChangedCoinEvent();
+    static ChangeBigCoinEvent& OnChangeBigCoinEvent();
 
     /// Whether the first launch is over, so that the boot may show an app-open ad.
     static bool IsOnOpenAppAds() { return Data().isOnOpenAppAds; }
@@ -109,6 +113,8 @@ public:
     // Balances never go below 0.
     static int Coin() { return Data().coin; }
     static void Coin(int value);
+    static const boost::multiprecision::cpp_int& BigCoin();
+    static void BigCoin(const boost::multiprecision::cpp_int& value);
     static int RoundCoin() { return Data().roundCoin; }
     static void RoundCoin(int value);
     static int Key() { return Data().key; }

@@ -1,0 +1,27 @@
+#include "services/app/ads/mediation/PreBidSetting.h"
+
+#include <boost/describe/class.hpp>
+
+#include "engine/core/Device.h"
+#include "engine/core/PerRun.h"
+#include "services/app/settings/SettingsAsset.h"
+
+using namespace engine;
+
+namespace Tamberlo::Ads {
+
+BOOST_DESCRIBE_STRUCT(PreBidSetting::SlotIds, (), (Banner, Interstitial, RewardedVideo))
+BOOST_DESCRIBE_STRUCT(PreBidSetting::PlatformInfo, (), (Id, SlotIds))
+BOOST_DESCRIBE_STRUCT(PreBidSetting, (), (_aosPlatformInfo, _iosPlatformInfo))
+
+PreBidSetting& PreBidSetting::Instance() {
+    if (auto* loaded = Find<PreBidSetting>()) return *loaded;
+    return PerRun<PreBidSetting>() =
+               LoadSettingsAsset<PreBidSetting>("Tamberlo/PreBidSetting").value_or(PreBidSetting{});
+}
+
+const PreBidSetting::PlatformInfo& PreBidSetting::CurPlatform() const {
+    return Use<Device>().System() == OperatingSystem::Android ? _aosPlatformInfo : _iosPlatformInfo;
+}
+
+} // namespace Tamberlo::Ads
