@@ -27,6 +27,8 @@ public:
     /// A description for people, such as "Linux 6.1".
     virtual std::string SystemName() const = 0;
     virtual std::string Model() const = 0;
+    /// What its owner calls it.
+    virtual std::string Name() const { return Model(); }
     /// The user's language as a lower-case tag, such as "en", "ko" or "zh-tw".
     virtual std::string Language() const = 0;
     /// May be called from any thread.
@@ -36,6 +38,10 @@ public:
     virtual Vec2 ScreenSize() const = 0;
     /// The part of the screen clear of notches, in pixels from the bottom left.
     virtual Rect SafeArea() const { return {{0, 0}, ScreenSize()}; }
+    /// The whole display's, in pixels.
+    virtual Vec2 DisplaySize() const { return ScreenSize(); }
+    /// Takes over the display, at the nearest resolution that it has.
+    virtual void SetFullScreen(Vec2 resolution) = 0;
 
     virtual void SetTargetFrameRate(int framesPerSecond) = 0;
     /// One light tick, where there is anything to shake.

@@ -29,6 +29,14 @@ Json ParseJson(std::string_view text) {
     });
 }
 
+Json TryParseJson(std::string_view text) {
+    try {
+        return ParseJson(text);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 std::string JsonText(const Json& json, int indent) {
     return json.dump(indent, ' ', false, Json::error_handler_t::replace);
 }

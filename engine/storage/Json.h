@@ -21,6 +21,8 @@ using Json = nlohmann::ordered_json;
 
 /// Raises an exception for malformed or absurdly nested text.
 Json ParseJson(std::string_view text);
+/// Null for such text.
+Json TryParseJson(std::string_view text);
 /// Compact unless an indentation is given.
 std::string JsonText(const Json& json, int indent = -1);
 /// The member of exactly that name or, failing that, of that name in any letter case. Null when there is none.
@@ -115,7 +117,11 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (detail::List<T>) {
         detail::Expect(json.is_array(), "an array");
         value.clear();
-        for (const Json& item : json) FromJson(item, value.emplace_back());
+        for (const Json& item : json) {
+            typename T::value_type element{};
+            FromJson(item, element);
+            value.push_back(std::move(element));
+        }
     } else if constexpr (detail::Optional<T>) {
         FromJson(json, value.emplace());
     } else if constexpr (std::is_enum_v<T>) {

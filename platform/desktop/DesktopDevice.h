@@ -20,6 +20,8 @@ public:
     std::string Language() const override;
     engine::CalendarTime Now() const override;
     engine::Vec2 ScreenSize() const override;
+    engine::Vec2 DisplaySize() const override;
+    void SetFullScreen(engine::Vec2 resolution) override;
     void SetTargetFrameRate(int framesPerSecond) override;
     void HapticTick() override {}
     bool HasPermission(std::string_view /*permission*/) const override { return true; }

@@ -36,6 +36,7 @@ public:
     engine::CalendarTime Now() const override { return {.utcMilliseconds = utcMicroseconds / 1000}; }
     engine::Vec2 ScreenSize() const override { return screenSize; }
     engine::Rect SafeArea() const override { return {{0, 0}, {screenSize.x, screenSize.y - notchHeight}}; }
+    void SetFullScreen(engine::Vec2 resolution) override { screenSize = resolution; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
     void HapticTick() override { ++hapticTicks; }
     bool HasPermission(std::string_view permission) const override { return permissions.contains(permission); }
