@@ -1,5 +1,6 @@
 #include "content/Catalogue.h"
 
+#include "content/boot/Boot.h"
 #include "content/characters/Cast.h"
 #include "content/core/Core.h"
 #include "content/facilities/Facilities.h"
@@ -12,6 +13,7 @@ namespace content {
 
 void RegisterContent() {
     RegisterCore();
+    RegisterBoot();
     RegisterCharacters();
     RegisterFacilities();
     RegisterProgression();

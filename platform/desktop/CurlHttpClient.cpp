@@ -1,5 +1,6 @@
 #include "platform/desktop/CurlHttpClient.h"
 
+#include <algorithm>
 #include <list>
 #include <mutex>
 #include <thread>

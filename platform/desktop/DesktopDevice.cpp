@@ -48,6 +48,10 @@ CalendarTime DesktopDevice::Now() const {
 
 Vec2 DesktopDevice::ScreenSize() const { return window->PixelSize(); }
 
+Vec2 DesktopDevice::DisplaySize() const { return window->DisplaySize(); }
+
+void DesktopDevice::SetFullScreen(Vec2 resolution) { window->SetFullScreen(resolution); }
+
 void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }

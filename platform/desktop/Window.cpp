@@ -88,6 +88,18 @@ Vec2 Window::PointSize() const {
     return glm::max(size, 1);
 }
 
+Vec2 Window::DisplaySize() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) != 0) return PixelSize();
+    return {mode.w, mode.h};
+}
+
+void Window::SetFullScreen(Vec2 resolution) {
+    const SDL_DisplayMode mode{.w = static_cast<int>(resolution.x), .h = static_cast<int>(resolution.y)};
+    SDL_SetWindowDisplayMode(window.get(), &mode);
+    SDL_SetWindowFullscreen(window.get(), SDL_WINDOW_FULLSCREEN);
+}
+
 void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window.get(), SurfaceOver(icon).get()); }
 
 void Window::Swap() { SDL_GL_SwapWindow(window.get()); }

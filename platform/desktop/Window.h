@@ -26,6 +26,9 @@ public:
     engine::Vec2 PixelSize() const;
     /// The size in the units of mouse events, which differ from pixels on a dense display.
     engine::Vec2 PointSize() const;
+    /// Of the display that the window is on.
+    engine::Vec2 DisplaySize() const;
+    void SetFullScreen(engine::Vec2 resolution);
     void SetIcon(const engine::Bitmap& icon);
     void Swap();
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "content/boot/Boot.h"
 #include "content/core/Core.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
 #include "launcher/Launcher.h"
 #include "platform/headless/SilentAudio.h"
+#include "services/app/shell/App.h"
 #include "tests/support/EngineTest.h"
 
 /// The real game, without the boot loader and its waits. A test begins in the boot scene with the tables and saves
@@ -15,14 +17,17 @@ protected:
         using VELMODEV::SceneChanger;
         engine::Provide<engine::AudioDevice>(audio);
         launcher::Wire();
-        engine::CurrentScene().Register(SceneChanger::kBootScene, content::AddGameBootObjects);
+        engine::CurrentScene().Register(SceneChanger::kBootScene, content::AddBootServices);
         engine::CurrentScene().Load(SceneChanger::kBootScene);
         SceneChanger::onStageReady().Subscribe([this] { ++stagesEntered; });
         Step();
+        // The shell of a release build lets only errors through.
+        engine::PerRun<engine::Logbook>().threshold = engine::LogLevel::Info;
     }
 
     /// Loads the selected stage and runs up to its first playable frame. Once per launch.
     void Play() {
+        ASSERT_TRUE(RunUntil(Tamberlo::Core::App::IsInitialized));
         VELMODEV::SceneChanger::IsReadyMove() = true;
         VELMODEV::SceneChanger::ChangeScene();
         AwaitStage();

@@ -4,8 +4,8 @@
 
 #include "engine/core/PerRun.h"
 #include "engine/storage/Json.h"
+#include "services/app/user/BigCoin.h"
 #include "services/app/user/FileSaveUtil.h"
-#include "services/util/text/BigIntegerUtil.h"
 #include "services/util/text/CollectionExtensions.h"
 
 using namespace engine;
@@ -27,7 +27,7 @@ struct Store {
     int _lastLoseCoin = 0;
     DateTime lastAdTime = DateTime::Now();
     User::ChangedCoinEvent onChangedCoin;
-    User::ChangeBigCoinEvent onChangeBigCoin;
+    User::BigCoin::ChangeBigCoinEvent onChangeBigCoin;
 };
 
 Store& State() { return PerRun<Store>(); }
@@ -112,7 +112,7 @@ User::UserData& User::Edit() {
 DateTime& User::LastAdTime() { return State().lastAdTime; }
 int& User::LastLoseCoin() { return State()._lastLoseCoin; }
 User::ChangedCoinEvent& User::OnChangedCoinEvent() { return State().onChangedCoin; }
-User::ChangeBigCoinEvent& User::OnChangeBigCoinEvent() { return State().onChangeBigCoin; }
+User::BigCoin::ChangeBigCoinEvent& User::BigCoin::OnChangeBigCoinEvent() { return State().onChangeBigCoin; }
 
 void User::IsOnOpenAppAds(bool value) {
     if (value != IsOnOpenAppAds()) Edit().isOnOpenAppAds = value;
@@ -123,12 +123,12 @@ void User::Coin(int value) {
     OnChangedCoinEvent()(Coin());
 }
 
-const BigInteger& User::BigCoin() { return Loaded()._bigCoin; }
+const BigInteger& User::BigCoin::Value() { return Loaded()._bigCoin; }
 
-void User::BigCoin(const BigInteger& value) {
+void User::BigCoin::Value(const BigInteger& value) {
     Loaded()._bigCoin = value < 0 ? BigInteger() : value;
     State()._dirty = true;
-    OnChangeBigCoinEvent()(BigCoin());
+    OnChangeBigCoinEvent()(Value());
 }
 
 void User::RoundCoin(int value) { Edit().roundCoin = std::max(value, 0); }

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include <boost/multiprecision/fwd.hpp>
-
 #include "engine/core/Event.h"
 #include "services/util/text/DateTime.h"
 
@@ -58,8 +56,10 @@ public:
         void InitCPBannerInfo();
     };
 
+    /// Defined in BigCoin.h, since big integers are slow to compile.
+    struct BigCoin;
+
     using ChangedCoinEvent = engine::Event<int>;
-    using ChangeBigCoinEvent = engine::Event<const boost::multiprecision::cpp_int&>;
 
     /// Loads the record: afresh with `dataClear`, else only when none is loaded.
     static void Init(bool dataClear);
@@ -72,7 +72,6 @@ public:
     /// Not saved.
     static int& LastLoseCoin();
     static ChangedCoinEvent& OnChangedCoinEvent();
-    static ChangeBigCoinEvent& OnChangeBigCoinEvent();
 
     /// Whether the first launch is over, so that the boot may show an app-open ad.
     static bool IsOnOpenAppAds() { return Data().isOnOpenAppAds; }
@@ -113,8 +112,6 @@ public:
     // Balances never go below 0.
     static int Coin() { return Data().coin; }
     static void Coin(int value);
-    static const boost::multiprecision::cpp_int& BigCoin();
-    static void BigCoin(const boost::multiprecision::cpp_int& value);
     static int RoundCoin() { return Data().roundCoin; }
     static void RoundCoin(int value);
     static int Key() { return Data().key; }
