@@ -2,6 +2,7 @@
 
 #include "content/boot/Boot.h"
 #include "content/core/Core.h"
+#include "engine/core/Log.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
 #include "launcher/Launcher.h"
