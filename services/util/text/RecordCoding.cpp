@@ -4,6 +4,8 @@
 
 namespace Tamberlo::StringExtensions {
 
+bool IsObject(const JsonNode* node) { return node && node->is_object(); }
+
 std::string MemberText(const JsonNode& object, std::string_view name) {
     const auto member = object.find(name);
     if (member == object.end()) return {};

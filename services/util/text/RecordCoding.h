@@ -17,6 +17,7 @@ namespace Tamberlo::StringExtensions {
 
 using JsonNode = nlohmann::ordered_json;
 
+bool IsObject(const JsonNode* node);
 /// A member's text, whether it was written as a string, a number or a flag; otherwise empty.
 std::string MemberText(const JsonNode& object, std::string_view name);
 
@@ -53,7 +54,7 @@ Enum ReadEnum(std::string_view text) {
 /// and any text but "false" is true. Fields of other kinds keep their values. False when there is no object.
 template <class T>
 bool DecodeTo(const JsonNode* jsonNode, T& record) {
-    if (!jsonNode) {
+    if (!IsObject(jsonNode)) {
         engine::Log("Not JsonClass!!!");
         return false;
     }
