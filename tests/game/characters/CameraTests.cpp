@@ -1,0 +1,108 @@
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/camera/FacilityBehindSystem.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/characters/camera/ZoomInOut.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "tests/game/characters/CastTest.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+class CameraWork : public CastTest {
+protected:
+    static MainCamera& Rig() { return ProductionManager::Instance().mainCamera; }
+    static float Size() { return Camera::Main()->orthographicSize; }
+    static bool IsLookingAt(Vec3 point) {
+        return glm::distance(Rig().GetNode().Position(), point + MainCamera::kOffset) < 0.01f;
+    }
+    static Node& Marker(Vec3 fromPlayer) { return Node::Create("Marker").SetPosition(Here() + fromPlayer); }
+};
+
+TEST_F(CameraWork, ATourFreezesThePlayerVisitsItsPointAndComesBack) {
+    Enter();
+    Node& sight = Marker({10, 0, 0});
+    const Task tour = Rig().CameraWork(1, 1, false, true, {sight});
+
+    Run(1.2f);
+    EXPECT_TRUE(IsLookingAt(sight.Position()));
+    EXPECT_FLOAT_EQ(Size(), 4.5f);
+    EXPECT_FALSE(CanSteer());
+
+    Run(1.7f);
+    EXPECT_TRUE(tour.IsRunning());
+    Run(0.2f);
+    EXPECT_FALSE(tour.IsRunning());
+    EXPECT_TRUE(IsLookingAt(Here()));
+    EXPECT_FLOAT_EQ(Size(), 5.5f);
+    EXPECT_TRUE(CanSteer());
+}
+
+TEST_F(CameraWork, ToursWaitForARideAndForEachOther) {
+    Enter();
+    Node& first = Marker({10, 0, 0});
+    Node& second = Marker({0, 0, 10});
+    ThePlayer().PlayerRideAttraction(true);
+    const Task firstTour = Rig().CameraWork(1, 1, false, false, {first});
+    const Task secondTour = Rig().CameraWork(1, 1, false, false, {second});
+    Run(1);
+    EXPECT_TRUE(IsLookingAt(Here()));
+
+    ThePlayer().PlayerRideAttraction(false);
+    Run(1);
+    EXPECT_TRUE(IsLookingAt(first.Position()));
+    ASSERT_TRUE(RunUntil([&] { return !firstTour.IsRunning(); }));
+    Run(1);
+    EXPECT_TRUE(IsLookingAt(second.Position()));
+    EXPECT_FALSE(CanSteer());
+    ASSERT_TRUE(RunUntil(CanSteer));
+    EXPECT_FALSE(secondTour.IsRunning());
+}
+
+TEST_F(CameraWork, AVisitFollowsAWorkerWhoMovesAndThenReturns) {
+    Enter();
+    Node& worker = Marker({5, 0, 5});
+    Rig().TrackingCameraWork(worker);
+    Run(0.5f);
+    worker.SetPosition(worker.Position() + kRight);
+    Step();
+    EXPECT_TRUE(IsLookingAt(worker.Position()));
+    EXPECT_FALSE(ProductionManager::Instance().staffCamMove);
+
+    ASSERT_TRUE(RunUntil(CanSteer, 2));
+    EXPECT_TRUE(IsLookingAt(Here()));
+    EXPECT_TRUE(ProductionManager::Instance().staffCamMove);
+}
+
+TEST_F(CameraWork, ANewZoomReplacesTheRunningOne) {
+    Enter();
+    ZoomInOut& zoom = Node::Create("Zoom").Add<ZoomInOut>();
+    zoom.ZoomOut();
+    Run(3);
+    EXPECT_FLOAT_EQ(Size(), 10.5f);
+    zoom.Zoom(true);
+    Run(9);
+    EXPECT_FLOAT_EQ(Size(), 4.5f);
+}
+
+TEST_F(CameraWork, AFacilityFadesWhileThePlayerWalksBehindIt) {
+    Enter({Key::Rail01});
+    const Building& tower = HubOf(Key::Rail01);
+    FacilityBehindSystem& occluder = tower._facility->facilityBehindSys;
+    const auto walkAt = [&](Vec3 place) {
+        StandAt(place);
+        ThePlayer().StartMoving();
+        Run(0.7f);
+        ThePlayer().StopMoveing();
+    };
+
+    walkAt(tower.GetNode().Position() + Vec3{3.2f, 0, 3.2f});
+    ASSERT_FALSE(occluder.meshes.empty());
+    EXPECT_FLOAT_EQ(occluder.meshes.front()->material.color.a, 0.3f);
+    walkAt(kAside);
+    EXPECT_FLOAT_EQ(occluder.meshes.front()->material.color.a, 1);
+}
+
+} // namespace

@@ -1,0 +1,195 @@
+#include "engine/animation/Animator.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/carrying/ObjShaker.h"
+#include "game/characters/carrying/PlayerObjectTransportation.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/facilities/rides/Attraction_Type3.h"
+#include "tests/game/characters/CastTest.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+using Steering = CastTest;
+using Carrying = CastTest;
+using Skins = CastTest;
+using RidePad = CastTest;
+
+constexpr Vec2 kUpTheScreen{0, 80};
+
+TEST_F(Steering, ThePlayerMovesAtOnceAtFullSpeedAndStopsDead) {
+    Enter();
+    const Vec3 start = Here();
+    Steer(kUpTheScreen);
+    EXPECT_GT(glm::distance(start, Here()), 0);
+
+    Step(59);
+    const Vec3 awayFromCamera = Normalized(Vec3{1, 0, 1});
+    EXPECT_LT(glm::distance(Here(), start + awayFromCamera * ThePlayer().movingSpeed()), 0.02f);
+    EXPECT_EQ(ThePlayer().anim->CurrentClip().name, "Walk");
+    EXPECT_NEAR(glm::length(UIJoystick::Instance().handle->AnchoredPosition()), 100, 0.01f);
+
+    const Vec3 released = Here();
+    Touch(Phase::Up, kUpTheScreen);
+    Step(10);
+    EXPECT_EQ(Here(), released);
+    EXPECT_FALSE(ThePlayer().particleDust->IsActive());
+}
+
+TEST_F(Steering, ThePlayerSlidesAlongAFenceAndIsNotTrappedByWhatAppearsOnTheSpot) {
+    Enter();
+    Node::Create("Fence").Add<NavObstacle>(Footprint::Strip({-20, -3}, {-5, -3}, 0.2f));
+    Steer(kUpTheScreen);
+    Run(1.5f);
+    EXPECT_LT(Here().z, -3);
+    EXPECT_GT(Here().x, kAside.x + 3);
+    Touch(Phase::Up);
+
+    StandAt(kAside);
+    Node::Create("Kiosk").Add<NavObstacle>(Footprint::Circle(1, {kAside.x, kAside.z - 0.1f}));
+    Step(2);
+    const Vec3 pushedOut = Here();
+    EXPECT_GT(glm::distance(pushedOut, kAside), 0.8f);
+    Steer(-kUpTheScreen);
+    Run(1.5f);
+    EXPECT_GT(glm::distance(Here(), pushedOut), 1);
+}
+
+TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
+    Enter();
+    ThePlayer().PlayerMove(false);
+    EXPECT_TRUE(CanSteer());
+    Step();
+    Steer(kUpTheScreen);
+    EXPECT_EQ(Here(), kAside);
+
+    ThePlayer().PlayerMove(true);
+    Step();
+    ThePlayer().PlayerRideAttraction(true);
+    ThePlayer().PlayerMove(false);
+    Touch(Phase::Move, kUpTheScreen * 2.0f);
+    EXPECT_EQ(Here(), kAside);
+
+    ThePlayer().PlayerRideCamChange();
+    EXPECT_NE(Camera::Viewing(), Camera::Main());
+    ThePlayer().PlayerRideAttraction(false);
+    Step();
+    EXPECT_TRUE(CanSteer());
+    EXPECT_EQ(Camera::Viewing(), Camera::Main());
+}
+
+TEST_F(Carrying, TheStackHoldsOneKindButCupsAndPlatesMixAndBoxesAlwaysFit) {
+    using enum TrashType;
+    Enter();
+    ThePlayer().maxCount(3);
+    const std::vector<std::vector<std::pair<TrashType, bool>>> stories{
+        {{Cup, true}, {FoodTrash, true}, {Trash, false}, {Cup, true}, {Cup, false}, {GoodsBox, true}},
+        {{FoodTrash, true}, {Cup, true}, {Food, false}},
+        {{Trash, true}, {Cup, false}, {Trash, true}}};
+    for (const auto& offers : stories) {
+        for (const auto& [kind, taken] : offers) {
+            Trashes& item = Drop(kind, Here());
+            Run(0.3f);
+            EXPECT_EQ(item.isCarriage, taken) << IntOf(kind);
+            if (!item.isCarriage) ObjectPool::Instance().ReturnObjectToPool(item.GetNode());
+        }
+        std::vector<Ref<Node>> items;
+        EXPECT_FALSE(ThePlayer().GetAllObject(Food, items));
+        ASSERT_TRUE(ThePlayer().GetAllObject(offers.front().first, items));
+        for (const Ref<Node>& item : items) ObjectPool::Instance().ReturnObjectToPool(item);
+        EXPECT_FALSE(ThePlayer()._isCarriage);
+    }
+}
+
+TEST_F(Carrying, TheTowerMovesOntoAVehicleAndIntoABin) {
+    Enter();
+    for (int i = 0; i < 3; ++i) Drop(TrashType::Cup, Here());
+    Run(0.5f);
+    EXPECT_EQ(ThePlayer().anim->CurrentClip().name, "IdleCarry");
+
+    ObjShaker& shaker = ThePlayer().objShaker;
+    ThePlayer().rideState = RideState::Broom;
+    shaker.HolderSet();
+    const Node& holder = shaker.GetNode().Child(IntOf(RideState::Broom));
+    ASSERT_EQ(holder.ChildCount(), 3);
+    EXPECT_FLOAT_EQ(holder.Child(2).LocalPosition().y, 0.3f);
+
+    ThePlayer().rideState = RideState::None;
+    StandAt(kBin);
+    Run(1);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
+    EXPECT_EQ(ThePlayer().anim->CurrentClip().name, "Idle");
+}
+
+TEST_F(Skins, AFreeSkinGivesWayToTheStagesOwnButAPaidOneStaysAndAddsItsBonus) {
+    constexpr int kWizard = 1;
+    constexpr int kNinja = 7;
+    DataManager::user().currentSkinNum = kWizard;
+    Enter();
+    EXPECT_EQ(DataManager::user().currentSkinNum, 0);
+    const float plainSpeed = ThePlayer().DefaultSpeed();
+    EXPECT_FLOAT_EQ(ThePlayer().movingSpeed(), plainSpeed);
+
+    Relaunch();
+    DataManager::user().currentSkinNum = kNinja;
+    Enter();
+    const PlayerSkinData& ninja = GameInfo::skinPackageDatas().at(kNinja);
+    EXPECT_EQ(ThePlayer().anim->GetNode().name, ninja.skinCode);
+    ThePlayer().itemSpeed = 2;
+    ThePlayer().PlayerSpeedSetting();
+    EXPECT_FLOAT_EQ(ThePlayer().movingSpeed(), 2 * (plainSpeed + ninja.playerSpeedUp / 100));
+}
+
+TEST_F(Skins, EveryModelThatATableNamesExistsAndEveryStageHasOneFreeSkin) {
+    Enter();
+    std::vector<std::string> codes;
+    std::map<Stage, int> freeSkins;
+    for (const auto& [id, skin] : GameInfo::skinPackageDatas()) {
+        codes.push_back(skin.skinCode);
+        if (skin.costDia == 0 && skin.costVideo == 0) freeSkins.emplace(skin.requireStage, id);
+    }
+    for (const auto& [id, worker] : GameInfo::workerStatDatas())
+        codes.insert(codes.end(), worker.modelings.begin(), worker.modelings.end());
+    for (const auto& [stage, tables] : GameInfo::StageSettingInfo()) {
+        for (const auto* skins : {&tables.VisitorNormalSkinData, &tables.VisitorVipSkinData}) {
+            EXPECT_FALSE(skins->empty()) << NameOf(stage);
+            for (const VisitorSkinData& skin : *skins) codes.push_back(skin.skinCode);
+        }
+    }
+    for (const std::string& code : codes) EXPECT_TRUE(ObjectPool::Instance().HasTemplate(code)) << code;
+    EXPECT_EQ(freeSkins.size(), 7U);
+    EXPECT_EQ(freeSkins[Stage::Stage6], 5);
+    EXPECT_EQ(freeSkins[Stage::Stage7], 8);
+}
+
+PlayerRideAttractionTrigger& ThePad() {
+    return CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive).at(0);
+}
+
+TEST_F(RidePad, ItAppearsWhenARideThatTakesNoStaffIsBuilt) {
+    Plan({Key::KidsDropTower01});
+    Play();
+    EXPECT_FALSE(ThePad().IsLive());
+    HubOf(Key::KidsDropTower01)._facility->_buildingSetController->UnLock(0);
+    Step(2);
+    EXPECT_TRUE(ThePad().IsLive());
+}
+
+TEST_F(RidePad, AFullRideKeepsThePlayerWaitingUntilThereIsASeat) {
+    Enter({Key::KidsDropTower01});
+    const Building& ride = HubOf(Key::KidsDropTower01);
+    ASSERT_TRUE(RunUntil([&] { return ride._attraction_type3->IsMaxVisitor(); }, 120));
+
+    StandOn(ThePad());
+    EXPECT_FALSE(ride.isPlayerRiding);
+    EXPECT_FALSE(ThePlayer().playerAllStop);
+
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().playerAllStop; }, 60));
+    ASSERT_TRUE(RunUntil([] { return !ThePlayer().playerAllStop; }, 90));
+    Step(2);
+    EXPECT_TRUE(CanSteer());
+}
+
+} // namespace
