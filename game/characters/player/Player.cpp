@@ -60,8 +60,9 @@ void Player::OnCreate() {
 
 void Player::OnStart() {
     _transportation->InitializeOnStart();
-    UserSkinStat::StatUpdate();
+    // The skin may change here, and the bonuses are to be those of the one that is worn.
     ModelingInit();
+    UserSkinStat::StatUpdate();
 }
 
 void Player::ModelingInit() {
@@ -73,7 +74,6 @@ void Player::ModelingInit() {
     }
     CharacterModel::TakeOff(GetNode(), anim);
     anim = CharacterModel::PutOn(GetNode(), skins.at(user.currentSkinNum).skinCode).anim;
-    SetAnimState();
 }
 
 void Player::movingSpeed(float speed) {

@@ -170,6 +170,7 @@ PlayerRideAttractionTrigger& ThePad() {
 
 TEST_F(RidePad, ItAppearsWhenARideThatTakesNoStaffIsBuilt) {
     Plan({Key::KidsDropTower01});
+    RecordOf(Key::TicketOffice).Level = 0;
     Play();
     EXPECT_FALSE(ThePad().IsLive());
     HubOf(Key::KidsDropTower01)._facility->_buildingSetController->UnLock(0);
