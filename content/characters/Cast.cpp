@@ -83,7 +83,7 @@ Emitter FootDust() {
             .life = {0.3f, 0.45f},
             .speed = {0.4f, 0.8f},
             .drag = 2,
-            .size = {0.18f, 0.3f},
+            .size = {0.26f, 0.42f},
             .colors = {Rgb(0xfffaf0, 0.85f)},
             .sizeOverLife = {0.5f, 1, 0.8f, 0}};
 }
@@ -104,12 +104,12 @@ CanvasSetCam& AddHeadSign(Node& player) {
     CanvasSetCam& sign = canvas.Add<CanvasSetCam>();
     sign.happy_icon = PerRun<Sprites>().At("Pools/Sprites/Global/Happy_Emoji");
     sign.max_icon = Art("Max");
-    sign.iconImg = Icon(canvas, sign.max_icon, Stretched());
+    sign.iconImg = Icon(canvas, sign.max_icon, CenteredAt(kCenter, {0, 62}, {170, 170}));
     return sign;
 }
 
 Node& AddRideCamera(Node& player) {
-    Node& node = player.AddChild("RideCamera", {0, 2, -2.4f}).SetLocalRotation(Euler(20, 0, 0));
+    Node& node = player.AddChild("RideCamera", {0, 3, -3.4f}).SetLocalRotation(Euler(26, 0, 0));
     node.SetActive(false);
     Camera& camera = node.Add<Camera>();
     camera.orthographic = false;
