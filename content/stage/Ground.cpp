@@ -18,6 +18,8 @@ constexpr float kMottledMargin = 18;
 constexpr float kKerbWidth = 0.16f;
 constexpr float kShoreWidth = 0.28f;
 constexpr float kLayerGap = 0.004f;
+constexpr float kPavingLayers = 3;
+constexpr float kPavedReach = 45;
 
 /// Calls `visit` for the points of a square grid about the origin, every other row shifted by half a step.
 template <class Visitor>
@@ -34,14 +36,17 @@ Model Patches(const std::vector<Outline>& outlines, float grownBy, Color color) 
     return patches;
 }
 
-Model PavingStones(const StageLayout& layout, const Theme& theme, Random& dice) {
-    const Region paved(layout.paths);
+Model PavingStones(const std::vector<Outline>& outlines, const Theme& theme) {
+    const Region paved(outlines);
     const Outline stone = RoundedRectOutline({0.5f, 0.36f}, 0.1f, 1);
+    // The same dice everywhere, so that overlapping pavings agree.
+    Random dice;
     Model stones;
-    ForEachGridPoint(layout.Reach() + kMottledMargin, 0.58f, [&](Vec2 place) {
-        if (dice.Value() > 0.24f || !paved.Touches(place, -0.35f)) return;
-        const Color color = dice.Value() < 0.6f ? Lerp(theme.path, theme.kerb, 0.28f) : Lighter(theme.path, 0.45f);
-        stones += Patch(stone, color).At(OnGround(place));
+    ForEachGridPoint(kPavedReach, 0.58f, [&](Vec2 place) {
+        const float pick = dice.Value();
+        if (pick > 0.24f || !paved.Touches(place, -0.35f)) return;
+        stones += Patch(stone, pick < 0.15f ? Lerp(theme.path, theme.kerb, 0.28f) : Lighter(theme.path, 0.45f))
+                      .At(OnGround(place));
     });
     return stones;
 }
@@ -79,16 +84,14 @@ void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
     auto& ground = parent.AddChild("Ground").Add<StaticScenery>();
     ground.castsShadow = false;
     // From the top down, so that what is covered is never shaded.
-    float height = 0;
+    ground.Add(Paving(layout.paths, theme).ToMesh());
+    float height = -kPavingLayers * kLayerGap;
     const auto lay = [&](const Model& layer) {
         height -= kLayerGap;
         if (!layer.Empty()) ground.Add(layer.Up(height).ToMesh());
     };
 
     Random dice(layout.seed);
-    lay(PavingStones(layout, theme, dice));
-    lay(Patches(layout.paths, 0, theme.path));
-    lay(Patches(layout.paths, kKerbWidth, theme.kerb));
     lay(Ripples(layout, theme, dice));
     lay(Patches(layout.waters, -kShoreWidth, theme.water));
     lay(Patches(layout.waters, 0, Lighter(theme.water, 0.45f)));
@@ -98,14 +101,19 @@ void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
     lay(Patch(RoundedRectOutline(Vec2{2 * kHorizon}, 1, 1), theme.ground[0]));
 }
 
+Model Paving(const std::vector<Outline>& outlines, const Theme& theme) {
+    return PavingStones(outlines, theme).Up(-kLayerGap) + Patches(outlines, 0, theme.path).Up(-2 * kLayerGap) +
+           Patches(outlines, kKerbWidth, theme.kerb).Up(-kPavingLayers * kLayerGap);
+}
+
 Model BareEarth(const Outline& outline, const Theme& theme) {
-    const Color earth = Lerp(Rgb(0xd9a86c), theme.ground[1], 0.18f);
+    const Color earth = Lerp(Rgb(0xe8b57e), theme.stone, 0.2f);
     Model patch = Patch(outline, earth).Up(kLayerGap);
     Random dice;
     for (const EdgePoint& edge : AlongEdge(outline, 0.7f)) {
         const Vec2 place = edge.place - edge.outwards * dice.Range(1.0f, 7.0f);
         if (DistanceTo(outline, place) > -0.9f) continue;
-        patch += Blot(dice.Range(0.25f, 0.7f), Darker(earth, 0.08f), dice).At(OnGround(place, 2 * kLayerGap));
+        patch += Blot(dice.Range(0.25f, 0.7f), Lerp(earth, theme.wood, 0.22f), dice).At(OnGround(place, 2 * kLayerGap));
     }
     return patch;
 }

@@ -12,9 +12,9 @@ void AddLessonSign(Node& parent, Vec3 position, const Theme& theme) {
     using namespace widgets;
     Node& sign = parent.AddChild("Lesson", position);
     HideWhenBuilt(sign, VELMODEV::FacilityKeys::TicketOffice);
-    AddModel(sign, "Posts", Cylinder(0.09f, 1.2f, theme.wood, 8).At(1.3f, 0, 0).MirroredX().Yaw(45));
+    AddModel(sign, "Posts", Cylinder(0.09f, 1.2f, theme.wood, 8).At(1.1f, 0, 0).MirroredX().Yaw(45));
 
-    Node& board = WorldCanvas(sign, "Board", {0, 2.1f, 0}, {760, 380});
+    Node& board = WorldCanvas(sign, "Board", {0, 1.7f, 0}, {760, 380}, Facing::Camera, 0.0046f);
     Node& panel = Panel(board, Stretched()).GetNode();
     Text(panel, "Drag anywhere to walk", kLargeType, CenteredAt(kTop, {0, -100}, {670, 90})).color =
         ColorOf(Tone::Yellow);

@@ -107,6 +107,12 @@ private:
             landscaper.Reserve(OutlineOf(plot));
             if (plot.key == FacilityKeys::MainPlace) continue;
 
+            if (const Outline forecourt = ForecourtOf(plot); !forecourt.empty()) {
+                ShowWhenBuilt(AddModel(root, "Forecourt", Paving({forecourt}, theme), kZero, {.castsShadow = false}),
+                              plot.key);
+                landscaper.Reserve(forecourt);
+            }
+
             Region pads;
             for (const Ref<MoneyTrigger>& pad : facility.GetAllInChildren<MoneyTrigger>()) {
                 pads.Add(OnPlan(pad->GetNode().Position()), kPadRadius);
@@ -154,19 +160,13 @@ void RegisterPictures(const StageLayout& layout, const Theme& theme) {
 
 } // namespace
 
-void BuildStage(Node& root, StageLayout layout, const Theme& theme) {
-    for (const StageLayout::Plot& plot : layout.plots) {
-        if (Outline forecourt = ForecourtOf(plot); !forecourt.empty()) layout.paths.push_back(std::move(forecourt));
-    }
-    StageBuilder(root, layout, theme).Build();
-}
-
 void RegisterStages() {
     for (int index = 0; index < kStageCount; ++index) {
         const Theme& theme = ThemeOf(index);
         const StageLayout layout = StageLayout::Load(theme.stage);
         RegisterPictures(layout, theme);
-        CurrentScene().Register(NameOf(theme.stage), [layout, &theme](Node& root) { BuildStage(root, layout, theme); });
+        CurrentScene().Register(NameOf(theme.stage),
+                                [layout, &theme](Node& root) { StageBuilder(root, layout, theme).Build(); });
         for (const auto& [name, make] : AllProps()) {
             PerRun<Templates>().Add(fmt::format("Gallery/Props/{}/{}", NameOf(theme.stage), name),
                                     [make, &theme](Node& node) { AddProp(node, make, theme); });

@@ -1,14 +1,8 @@
 #pragma once
 
-#include "content/kit/Theme.h"
-#include "content/stage/StageLayout.h"
-
 namespace content {
 
-/// Builds a whole stage scene from its layout, its theme and the selected stage's tables.
-void BuildStage(engine::Node& root, StageLayout layout, const Theme& theme);
-
-/// The scenes "Stage1" to "Stage7", and the pictures of their facilities.
+/// The scenes "Stage1" to "Stage7", each built from its layout, theme and tables, and their facilities' pictures.
 void RegisterStages();
 
 } // namespace content

@@ -48,7 +48,7 @@ Model Crown(const Ride& ride) {
 } // namespace
 
 void BuildDropTower(Ride& ride) {
-    const float height = ByLevel(ride, 2.9f, 3.4f, 3.9f);
+    const float height = ByLevel(ride, 3.7f, 4.2f, 4.7f);
     const int seats = ByLevel(ride, 4, 5, 6);
     const Vec3 foot{0, 0, 0.25f};
     ride.Show((Podium(ride, 1.55f) + Mast(ride, height) + Crown(ride).Up(height)).At(foot));
@@ -58,7 +58,7 @@ void BuildDropTower(Ride& ride) {
     const Model collar = Lathe({{0.72f, 0}, {0.72f, 0.2f}, {0.55f, 0.85f}, {0.36f, 0.9f}},
                                Stripes({ride.Second(), ride.theme.cream}), 2 * seats);
     RidePart& ring = ride.Add(collar, foot + kUp * 0.2f).Spin(kUp, 1);
-    ring.Move([=](float run) { return kUp * (Altitude(run) * (height - 1.5f)); });
+    ring.Move([=](float run) { return kUp * (Altitude(run) * (height - 1.8f)); });
     for (int i = 0; i < seats; ++i) {
         const float yaw = 360.0f * static_cast<float>(i) / static_cast<float>(seats);
         const Vec3 seat{0, 0.14f, 0.95f};
