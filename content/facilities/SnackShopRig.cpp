@@ -58,16 +58,16 @@ Model Cake(const Theme& theme) {
 }
 
 Model Kiosk(const Theme& theme, int level, int variant) {
-    const Color main = theme.Accent(variant);
-    const Color trim = variant == 2 ? theme.gold : theme.Accent(variant + 1);
+    const Color main = theme.Accent(2 * variant);
+    const Color trim = variant == 2 ? theme.gold : theme.Accent(1 - variant);
     const auto grade = static_cast<float>(level);
     const Model treat = std::array{Burger, Sundae, Cake}.at(variant)(theme);
 
     Model house =
         Box({3.4f, 2, 0.8f}, theme.cream, 0.08f) + Box({3.46f, 0.4f, 0.86f}, main) +
-        Box({3.7f, 0.22f, 1.1f}, trim, 0.08f).Up(2) + Box({1.5f, 0.75f, 0.06f}, theme.ink, 0.02f).At(0, 0.85f, -0.42f) +
-        Box({1.1f, 0.06f, 0.04f}, theme.cream, 0).Row(3, kUp * 0.18f).At(0, 1.2f, -0.46f) +
-        Emblem(theme, 0.25f).At(1.2f, 1.2f, -0.42f).MirroredX() +
+        Box({3.7f, 0.22f, 1.1f}, trim, 0.08f).Up(2) + Box({1.5f, 0.75f, 0.06f}, theme.ink, 0.02f).At(0, 0.55f, -0.42f) +
+        Box({1.1f, 0.06f, 0.04f}, theme.cream, 0).Row(3, kUp * 0.18f).At(0, 0.9f, -0.46f) +
+        Emblem(theme, 0.25f).At(1.2f, 0.9f, -0.42f).MirroredX() +
         Awning(3.5f, 0.55f, main, theme.cream).At(0, 2.05f, -0.5f) + treat.Scaled(0.85f + 0.2f * grade).Up(2.2f);
     if (level >= 1)
         house += Pennant(trim, theme, 0.9f).At(1.6f, 2.2f, 0).MirroredX() + Shrub(theme).At(2.2f, 0, 0).MirroredX() +
@@ -84,8 +84,8 @@ Model Kiosk(const Theme& theme, int level, int variant) {
 }
 
 Model TableSet(const Theme& theme, int level, int variant) {
-    const Color main = theme.Accent(variant);
-    const Color trim = variant == 2 ? theme.gold : theme.Accent(variant + 1);
+    const Color main = theme.Accent(2 * variant);
+    const Color trim = variant == 2 ? theme.gold : theme.Accent(1 - variant);
     const Outline top = variant == 1   ? RoundedRectOutline({0.9f, 0.85f}, 0.15f)
                         : variant == 2 ? FlowerOutline(0.54f, 8, 0.85f)
                                        : CircleOutline(0.5f);

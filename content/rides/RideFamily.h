@@ -136,9 +136,9 @@ public:
 
     bool Premium() const { return variant == 2; }
     /// The theme's accents, shuffled by variant. The premium one is trimmed in gold.
-    engine::Color Main() const { return theme.Accent(variant); }
-    engine::Color Second() const { return theme.Accent(variant + 1); }
-    engine::Color Trim() const { return Premium() ? theme.gold : theme.Accent(variant + 2); }
+    engine::Color Main() const { return theme.Accent(2 * variant); }
+    engine::Color Second() const { return theme.Accent(variant == 0 ? 1 : 0); }
+    engine::Color Trim() const { return Premium() ? theme.gold : theme.Accent(2 - variant); }
 
     /// Half the room inside the fence, in x and z.
     engine::Vec2 Room() const;

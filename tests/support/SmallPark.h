@@ -11,6 +11,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/FacilityManager.h"
@@ -83,6 +84,24 @@ protected:
         Run(0.1f);
     }
     void StandOn(const engine::Component& pad) { StandAt(pad.GetNode().Position()); }
+
+    /// Sends a visitor to a facility, whatever it would have chosen.
+    static void SendTo(Key key, VELMODEV::VisitorUnit& visitor) {
+        visitor.StopMove();
+        visitor.navMeshAgent->SetEnabled(true);
+        visitor.isTrfMoveStop = false;
+        visitor.visit = key;
+        visitor.building = HubOf(key);
+        HubOf(key).VisitorAccommodate(visitor);
+    }
+    /// The same with a new visitor who skips the ticket office.
+    static VELMODEV::VisitorUnit& SendExtraTo(Key key) {
+        VELMODEV::VisitorSpawner& spawner = engine::CurrentScene().FindActive<VELMODEV::VisitorSpawner>();
+        engine::Node& extra = spawner.NoActionVisitorSpawn();
+        VELMODEV::VisitorUnit& visitor = extra.SetPosition({4, 0, 1}).Get<VELMODEV::VisitorUnit>();
+        SendTo(key, visitor);
+        return visitor;
+    }
 
     std::vector<content::FacilityPlot> plots;
     /// Adds to the scene, as for worker slots.

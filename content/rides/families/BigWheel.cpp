@@ -29,15 +29,15 @@ Model Gondola(const Ride& ride) {
 
 Model Wheel(const Ride& ride, float radius) {
     const Theme& theme = ride.theme;
-    Model flat = Torus(radius, 0.08f, ride.Premium() ? theme.gold : ride.Main(), 24, 5) +
-                 Torus(radius * 0.6f, 0.05f, ride.Trim(), 18, 4) +
-                 Rod(kZero, kForward * radius, 0.04f, theme.cream, 4).Around(2 * kGondolas);
+    Model flat = Torus(radius, 0.12f, ride.Premium() ? theme.gold : ride.Main(), 24, 5) +
+                 Torus(radius * 0.6f, 0.07f, ride.Trim(), 18, 4) +
+                 Rod(kZero, kForward * radius, 0.05f, ride.Second(), 4).Around(2 * kGondolas);
     if (ride.variant > 0) {
         flat += Around(kGondolas, [&](int i) {
                     return Extrude(LeafOutline(radius * 0.34f, radius * 0.85f), 0.1f, theme.Accent(i), 0).Pitch(90);
                 }).Yaw(30);
     }
-    if (ride.level > 0) flat += Bulbs(Arc(radius + 0.1f, 0, 345, 24), theme, 0.075f);
+    if (ride.level > 0) flat += Bulbs(Arc(radius + 0.14f, 0, 345, 24), theme, 0.075f);
     return flat.Pitch(-90) + Emblem(theme, 0.4f + 0.1f * static_cast<float>(ride.level)).At(0, 0, -0.15f);
 }
 
@@ -46,8 +46,8 @@ Model Wheel(const Ride& ride, float radius) {
 /// A big wheel with gondolas for two. Riders step out one stop early, and slide the rest of the way.
 void BuildBigWheel(Ride& ride) {
     const Theme& theme = ride.theme;
-    const float radius = 1.6f + 0.25f * static_cast<float>(ride.level);
-    const Vec3 bottom{-0.3f, kDrop + 0.3f, 0.6f};
+    const float radius = 1.95f + 0.22f * static_cast<float>(ride.level);
+    const Vec3 bottom{-0.2f, kDrop + 0.3f, 1};
     const Vec3 axle = bottom + kUp * radius;
 
     Line track;
@@ -69,7 +69,7 @@ void BuildBigWheel(Ride& ride) {
         ride.Show(Rod(foot, bearing, 0.13f, ride.Second()) + Cylinder(0.3f, 0.2f, theme.cream, 8).At(foot));
     }
     ride.Show(Rod(bearing, axle + kForward * kBehind, 0.16f, ride.Trim()) +
-              Box({1.5f, 0.08f, 1.9f}, theme.cream).At(bottom.x, 0, -0.2f));
+              Box({1.5f, 0.08f, 2.3f}, theme.cream).At(bottom.x, 0, 0));
 
     const Vec3 landing = track[alightAt] + Vec3{0.2f, -kDrop, -0.95f};
     const Line slide{landing + Vec3{0.25f, 0, -0.35f}, {2.1f, landing.y * 0.45f, -1.45f}, {2.3f, 0.1f, -2.2f}};

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "game/facilities/WorkerManager.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/hub/StaffController.h"
+#include "game/facilities/rides/Attraction_Type4.h"
+#include "game/facilities/upkeep/MaintenanceManager.h"
+#include "game/facilities/upkeep/TrashBox.h"
+#include "game/facilities/upkeep/TrashManager.h"
+#include "game/progression/boost/AdBuff.h"
+#include "tests/support/SmallPark.h"
+
+using namespace engine;
+using namespace VELMODEV;
+using testing::ElementsAre;
+
+namespace {
+
+using enum FacilityKeys;
+
+int Capacity() { return FacilityManager::Instance().maximumUserCount; }
+
+TEST_F(SmallPark, TicketOfficeWithoutStaffServesOnlyFromItsPadAndOnlyWhileThereIsRoom) {
+    Plan({KidsRide01});
+    RecordOf(TicketOffice).Level = 0;
+    Play();
+    Building& office = HubOf(TicketOffice);
+    StandOn(office.serveTrigger);
+    Run(25);
+    EXPECT_EQ(office.visitorList.size(), 15U);
+    EXPECT_EQ(PileOf(TicketOffice), 0);
+
+    StandAt(kAside);
+    HubOf(KidsRide01)._facility->_buildingSetController->UnLock(0);
+    Run(5);
+    EXPECT_EQ(PileOf(TicketOffice), 0);
+
+    StandOn(office.serveTrigger);
+    Run(1.2f);
+    EXPECT_EQ(PileOf(TicketOffice), 0);
+    Run(0.4f);
+    EXPECT_EQ(PileOf(TicketOffice), kIncome);
+}
+
+TEST_F(SmallPark, VisitorsTakeLinesInTurnAndAShortLineSharesItsLastSlot) {
+    Plan({Rail01});
+    extras = [](Node& root) {
+        Building& hub = root.Find("Rail01/Hub")->Get<Building>();
+        hub._colWaitingVisitor = 2;
+        hub.line1Point = {root.AddChild("Head", Vec3{0, 0, 3}), root.AddChild("Tail", Vec3{3, 0, 3})};
+        hub.line2Point = {root.AddChild("Head", Vec3{0, 0, 5}), root.AddChild("Tail", Vec3{0.5f, 0, 5})};
+    };
+    RecordOf(Rail01).Level = 0;
+    Play();
+    Building& hub = HubOf(Rail01);
+    std::vector<float> slots;
+    for (const Vec3 slot : hub.LinePos[0]) slots.push_back(slot.x);
+    EXPECT_THAT(slots, ElementsAre(0, 0.75f, 1.5f, 2.25f, 3, 2.25f, 1.5f, 0.75f));
+
+    for (int i = 0; i < 6; ++i) SendExtraTo(Rail01);
+    Run(15);
+    ASSERT_EQ(hub._visitorQueueList[0].size(), 3U);
+    EXPECT_LT(glm::distance(hub.VisitorWaitPlace(hub._visitorQueueList[1].at(2)), hub.LinePos[1].back()), 0.05f);
+
+    const VisitorUnit& second = hub._visitorQueueList[0][1];
+    hub.LeaveVisitor(hub._visitorQueueList[0][0]);
+    EXPECT_EQ(second.currentWaitingListCount, 0);
+    EXPECT_EQ(hub._visitorQueueList[1][1]->currentWaitingListCount, 1);
+}
+
+TEST_F(SmallPark, PileShowsAtMostItsLimitAndPaysEverythingOut) {
+    Plan({KidsRide01});
+    RecordOf(KidsRide01).Level = 0;
+    Play();
+    BuildingMoneySpawner& pile = HubOf(KidsRide01)._moneySpawner;
+    const auto shown = [&pile] {
+        float height = 0;
+        for (const Node& stack : pile.GetNode().Child(0).Children())
+            height += stack.IsActive() ? stack.LocalScale().y : 0;
+        return height / MoneyMeshScaleController::kHeightPerUnit;
+    };
+    pile.Income();
+    EXPECT_EQ(shown(), kIncome);
+
+    AdBuff::Instance().RvList = MainPlaceRvList::Dollars;
+    AdBuff::Instance().BuffAmount = 50;
+    pile.Income();
+    EXPECT_EQ(shown(), BuildingMoneySpawner::LIMIT_AMOUNT);
+    EXPECT_EQ(RecordOf(KidsRide01).SaveMoney, 51 * kIncome);
+
+    const float wallet = DataManager::user().StageMoney();
+    StandOn(pile);
+    Run(1);
+    EXPECT_EQ(DataManager::user().StageMoney(), wallet + 51 * kIncome);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_EQ(RecordOf(KidsRide01).SaveMoney, 0);
+}
+
+TEST_F(SmallPark, CapacityCountsSeatsAndLinesWhetherBuiltOrRestored) {
+    const std::vector keys{KidsRide01, KidsDropTower01, Rail01, FacilityKeys::SnackShop};
+    Plan(keys);
+    Play();
+    EXPECT_EQ(Capacity(), 0);
+    for (const FacilityKeys key : keys) HubOf(key)._facility->_buildingSetController->UnLock(0);
+    EXPECT_EQ(Capacity(), 2 * 2 + 2 * 4 + 4 + 4);
+    EXPECT_EQ(FacilityManager::Instance().sortedUnlockKeys, keys);
+
+    Relaunch();
+    Plan(keys);
+    for (const FacilityKeys key : keys) ++RecordOf(key).Level;
+    Play();
+    EXPECT_EQ(Capacity(), 2 * 3 + 2 * 5 + 4 + 6);
+}
+
+TEST_F(SmallPark, QuittingRightAfterPayingLosesNeitherLevelNorStars) {
+    Plan({KidsRide01});
+    RecordOf(TicketOffice).Level = RecordOf(KidsRide01).Level = 0;
+    Play();
+    Facility& ride = HubOf(KidsRide01)._facility;
+    ride._buildingSetController->Upgrade(3, [] {});
+    Run(2);
+    ride.ConfirmUpgrade(2, 3);
+    Relaunch();
+    EXPECT_EQ(RecordOf(KidsRide01).Level, 1);
+    EXPECT_EQ(RecordOf(KidsRide01).ModelingIndex, 2);
+    EXPECT_EQ(DataManager::user().StagePoint(), 3);
+
+    Plan({KidsRide01});
+    Play();
+    Building& office = HubOf(TicketOffice);
+    RecordOf(TicketOffice).HireStaff = true;
+    office._facility->_buildingSetController->HireStaff(office._staffController, 4, true);
+    Relaunch();
+    EXPECT_EQ(DataManager::user().StagePoint(), 7);
+}
+
+TEST_F(SmallPark, UpgradeToALevelThatLacksTheVariantFallsBackToTheFirst) {
+    Plan({KidsRide01});
+    extras = [](Node& root) {
+        Node& level = root.Find("KidsRide01/Hub/Level2");
+        while (level.ChildCount() > 1) level.Child(1).SetParent(root.Find("KidsRide01/Markers"));
+    };
+    RecordOf(KidsRide01) = {.Level = 1, .ModelingIndex = 2};
+    Play();
+    Building& hub = HubOf(KidsRide01);
+    bool told = false;
+    hub._facility->_buildingSetController->Upgrade(0, [&told] { told = true; });
+
+    EXPECT_TRUE(told);
+    EXPECT_EQ(RecordOf(KidsRide01).ModelingIndex, 0);
+    EXPECT_TRUE(hub._facility->Model({2, 0}).IsActive());
+    hub._moneySpawner->Income();
+    EXPECT_EQ(PileOf(KidsRide01), kIncome);
+}
+
+TEST_F(SmallPark, FacilityWithoutThePartItsKeyNeedsIsReportedAtLoad) {
+    Plan({FacilityKeys::SnackShop});
+    extras = [](Node& root) { root.Find("SnackShop")->Get<Facility>()->_FacilityKey = Viking; };
+    Play();
+    EXPECT_THAT(TakeErrors(), testing::Contains("Facility Viking lacks a ride part."));
+}
+
+TEST_F(SmallPark, BinsAreOrderedByTheNumberInTheirNames) {
+    extras = [](Node& root) {
+        for (const char* name : {"Bin10", "B2b", "Bin", "B2a"}) root.AddChild(name).Add<TrashBox>();
+    };
+    Open({});
+    std::vector<std::string> names;
+    for (const TrashBox& bin : TrashManager::Instance().trashBoxes) names.push_back(bin.GetNode().name);
+    EXPECT_THAT(names, ElementsAre("Bin", "Bin1", "B2b", "B2a", "Bin10"));
+}
+
+TEST_F(SmallPark, BrokenRideIsListedOnceAndTakesTheLastPlaceVacated) {
+    MaintenanceManager& repairs = MaintenanceManager::Instance();
+    for (const FacilityKeys key : {Rail01, Viking, Rail01, Roller01}) repairs._maintenanceQueue_Add(key);
+    repairs._maintenanceQueue_Remove(Rail01);
+    repairs._maintenanceQueue_Add(DropTower);
+    EXPECT_THAT(repairs.BrokenRides(), ElementsAre(DropTower, Viking, Roller01));
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "content/rides/LiftTimetable.h"
+#include "content/rides/RideModel.h"
+#include "content/rides/Trimmings.h"
+#include "game/characters/AnimStates.h"
+#include "game/characters/carrying/Trashes.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/characters/visitors/VisitorAnimController.h"
+#include "game/facilities/rides/Attraction_Type1.h"
+#include "game/facilities/rides/Attraction_Type2.h"
+#include "game/facilities/rides/Attraction_Type2_animcontroll.h"
+#include "game/facilities/rides/Attraction_Type3.h"
+#include "game/facilities/rides/Attraction_Type4.h"
+#include "game/facilities/rides/Chair.h"
+#include "game/facilities/rides/OnTriggerEndBox.h"
+#include "game/facilities/rides/OnTriggerStartBox.h"
+#include "game/facilities/upkeep/MaintenanceManager.h"
+#include "game/facilities/upkeep/MaintenanceSystem.h"
+#include "game/facilities/upkeep/MaintenanceTrigger.h"
+#include "tests/support/SmallPark.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+using enum FacilityKeys;
+
+/// The visitors whom a facility has taken off the navigation mesh.
+std::vector<Ref<VisitorUnit>> RidersOf(FacilityKeys key) {
+    std::vector<Ref<VisitorUnit>> riders = CurrentScene().FindAll<VisitorUnit>();
+    std::erase_if(riders, [key](const VisitorUnit& visitor) {
+        return visitor.visit != key || visitor.navMeshAgent->IsEnabled();
+    });
+    return riders;
+}
+
+int SeatedOn(Building& hub) { return static_cast<int>(hub.GetNode().GetAllInChildren<VisitorUnit>().size()); }
+
+class EveryRide : public SmallPark, public testing::WithParamInterface<std::tuple<FacilityKeys, int>> {
+protected:
+    EveryRide() { framesPerSecond = static_cast<float>(std::get<1>(GetParam())); }
+
+    /// Runs until these riders are all back on their feet; nobody may vanish with a hidden model meanwhile.
+    bool AllGetOff(std::vector<Ref<VisitorUnit>> riders) {
+        return RunUntil(
+            [&riders] {
+                for (const VisitorUnit& rider : riders) EXPECT_TRUE(rider.GetNode().IsActive());
+                std::erase_if(riders, [](const VisitorUnit& rider) { return rider.navMeshAgent->IsEnabled(); });
+                return riders.empty();
+            },
+            90);
+    }
+
+    const FacilityKeys key = std::get<0>(GetParam());
+};
+
+TEST_P(EveryRide, TakesVisitorsFromLineToExitAndFillsItsPile) {
+    Open({key});
+    ASSERT_TRUE(RunUntil([&] { return !RidersOf(key).empty(); }, 60));
+    const Ref<VisitorUnit> first = RidersOf(key).front();
+    EXPECT_EQ(PileOf(key), kIncome);
+
+    ASSERT_TRUE(AllGetOff({first}));
+    EXPECT_EQ(first->visitLevel, 2);
+    EXPECT_GT(first->GetNode().Up().y, 0.999f);
+    EXPECT_TRUE(RunUntil([&] { return first->visitLevel == 0; })) << "The visitor never left the park.";
+    EXPECT_TRUE(RunUntil([&] { return PileOf(key) >= 20 * kIncome; }, 180));
+    EXPECT_EQ(FacilityManager::Instance().currentUserCount,
+              std::ranges::count_if(Visitors(), [](const VisitorUnit& v) { return v.HoldsParkPlace(); }));
+}
+
+TEST_P(EveryRide, BreaksDownAndEarnsAgainOnceRepaired) {
+    Open({key});
+    Tables().FacilityInfo[key].maintenaceCycle = {2, 2, 2};
+    MaintenanceTrigger& pad = HubOf(key)._facility->_maintenanceSystem->_CleanTrigger;
+    MaintenanceManager& repairs = MaintenanceManager::Instance();
+
+    for (int breakdown = 0; breakdown < 2; ++breakdown) {
+        ASSERT_TRUE(RunUntil([&] { return pad.IsLive(); }, 120));
+        EXPECT_EQ(repairs.BrokenRides(), std::vector{key});
+        const int takings = PileOf(key);
+        Run(15);
+        EXPECT_EQ(PileOf(key), takings);
+
+        StandOn(pad);
+        Run(pad.repairTime - 0.4f);
+        EXPECT_TRUE(HubOf(key).isNeedClear);
+        Run(0.7f);
+        EXPECT_TRUE(repairs.BrokenRides().empty());
+        StandAt(kAside);
+        EXPECT_TRUE(RunUntil([&] { return PileOf(key) > takings; }));
+    }
+}
+
+TEST_P(EveryRide, IsUpgradedWithRidersAboardAndLosesNone) {
+    Open({key});
+    Building& hub = HubOf(key);
+    Facility& facility = hub._facility;
+
+    // The second time, the player dawdles for longer than a ride lasts.
+    for (const auto& [variant, choosing] : {std::pair{2, 1.0f}, {1, 9.0f}}) {
+        const auto aboard = [&] { return hub._attraction_type1 ? std::ssize(RidersOf(key)) : SeatedOn(hub); };
+        ASSERT_TRUE(RunUntil([&] { return aboard() >= 2; }, 90));
+        const std::vector<Ref<VisitorUnit>> riders = RidersOf(key);
+        const int seated = SeatedOn(hub);
+
+        facility._buildingSetController->Upgrade(0, [] {});
+        EXPECT_EQ(SeatedOn(hub), seated);
+        facility.Preview(0);
+        EXPECT_EQ(SeatedOn(hub), seated);
+        Run(choosing);
+        facility.ConfirmUpgrade(variant, 0);
+
+        std::vector<Ref<VisitorUnit>> left = RidersOf(key);
+        EXPECT_TRUE(AllGetOff(left));
+        for (const VisitorUnit& rider : riders) EXPECT_EQ(rider.GetNode().IsActive(), rider.GetNode().IsActiveSelf());
+        const int takings = PileOf(key);
+        ASSERT_TRUE(RunUntil([&] { return PileOf(key) > takings; }, 60));
+        EXPECT_EQ(PileOf(key) - takings, variant == 2 ? kPremiumIncome : kIncome);
+    }
+    EXPECT_EQ(RecordOf(key).Level, 2);
+    const int takings = PileOf(key);
+    EXPECT_TRUE(RunUntil([&] { return PileOf(key) >= takings + 14 * kIncome; }, 180));
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPark, EveryRide,
+                         testing::Combine(testing::Values(Rail01, Roller01, Roller02, KidsDropTower01, KidsRide01),
+                                          testing::Values(20, 60, 144)),
+                         [](const auto& info) {
+                             return fmt::format("{}At{}", NameOf(std::get<0>(info.param)), std::get<1>(info.param));
+                         });
+
+class RideWithPad : public SmallPark, public testing::WithParamInterface<FacilityKeys> {};
+
+TEST_P(RideWithPad, CarriesThePlayerRoundAndSetsThemDownAtTheExit) {
+    Open({GetParam()});
+    Building& hub = HubOf(GetParam());
+    Node& player = ThePlayer().GetNode();
+    Run(20);
+    StandOn(hub._facility->GetNode().GetInChildren<PlayerRideAttractionTrigger>());
+
+    ASSERT_TRUE(RunUntil([&] { return player.IsUnder(hub.GetNode()); }, 60));
+    // Empty cars pass the end box meanwhile, and must not let the player off from afar.
+    Vec3 seen = player.Position();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (player.IsUnder(hub.GetNode())) seen = player.Position();
+            return !player.IsUnder(hub.GetNode());
+        },
+        90));
+    if (hub._attraction_type2)
+        EXPECT_LT(glm::distance(seen, hub._attraction_type2->EndCol->GetNode().Position()), 1.5f);
+
+    ASSERT_TRUE(RunUntil([&] { return !ThePlayer().playerAllStop; }));
+    EXPECT_TRUE(RunUntil([&] { return !hub.isPlayerRiding; }, 5));
+    EXPECT_NEAR(player.Position().y, 0, 0.05f);
+    const int takings = PileOf(GetParam());
+    EXPECT_TRUE(RunUntil([&] { return PileOf(GetParam()) > takings; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPark, RideWithPad, testing::Values(Roller01, Roller02, KidsDropTower01),
+                         [](const auto& info) { return NameOf(info.param); });
+
+TEST_F(SmallPark, LiftTakesTheSamePooledVisitorTwiceRunning) {
+    Plan({Roller01});
+    RecordOf(Roller01) = {.Level = 0, .HireStaff = true};
+    Play();
+    VisitorUnit& visitor = SendExtraTo(Roller01);
+    ASSERT_TRUE(RunUntil([&] { return visitor.visitLevel == 1; }, 60));
+
+    SendTo(Roller01, visitor);
+    EXPECT_TRUE(RunUntil([&] { return visitor.visitLevel == 2; }, 60));
+}
+
+TEST_F(SmallPark, RiderWhoSitsDownJustAfterAnUpgradeIsConfirmedSitsOnTheShownModel) {
+    Plan({KidsDropTower01});
+    RecordOf(KidsDropTower01) = {.Level = 1, .HireStaff = true};
+    Play();
+    Building& hub = HubOf(KidsDropTower01);
+    const VisitorUnit& visitor = SendExtraTo(KidsDropTower01);
+    ASSERT_TRUE(RunUntil([&] { return !hub._attraction_type3->entranceVisitorList.empty(); }));
+
+    hub._facility->_buildingSetController->Upgrade(0, [] {});
+    Run(0.4f);
+    hub._facility->ConfirmUpgrade(1, 0);
+    ASSERT_TRUE(RunUntil([&] { return hub._attraction_type3->ridingVisitorNum == 1; }));
+    ASSERT_TRUE(hub.isUpgrade);
+    EXPECT_TRUE(visitor.GetNode().IsUnder(hub._facility->Model({2, 1})));
+}
+
+TEST_F(SmallPark, SeatRideTakesNobodyUntilItsLastRiderHasLeft) {
+    Plan({KidsRide01});
+    RecordOf(TicketOffice) = {.Level = 2, .HireStaff = true};
+    RecordOf(KidsRide01) = {.Level = 2, .HireStaff = true};
+    Play();
+    const Attraction_Type4& ride = HubOf(KidsRide01)._attraction_type4;
+
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(RunUntil([&] { return ride.attractionStatus == AttractionStatus::Playing; }, 90));
+        const int takings = PileOf(KidsRide01);
+        ASSERT_TRUE(RunUntil([&] { return ride.Visitors.empty(); }));
+        EXPECT_EQ(PileOf(KidsRide01), takings);
+    }
+}
+
+TEST_F(SmallPark, TowelClosesASeatRideUntilThePlayerPicksItUpAndTheBinTakesIt) {
+    Plan({KidsRide01});
+    plots.back().runsPerTowel = 1;
+    RecordOf(TicketOffice) = RecordOf(KidsRide01) = {.Level = 0, .HireStaff = true};
+    Play();
+    const Attraction_Type4& ride = HubOf(KidsRide01)._attraction_type4;
+    ASSERT_TRUE(RunUntil([&] { return !ride.Trashes.empty(); }, 60));
+    Run(10);
+    EXPECT_EQ(PileOf(KidsRide01), 2 * kIncome);
+
+    const Trashes& towel = ride.Trashes.front();
+    StandOn(towel);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 1);
+    StandAt(kBin + kRight * 0.6f);
+    Run(0.5f);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
+    EXPECT_FALSE(towel.GetNode().IsActiveSelf());
+    EXPECT_TRUE(RunUntil([&] { return PileOf(KidsRide01) > 2 * kIncome; }));
+}
+
+TEST_F(SmallPark, DeckChairHoldsAsManyTowelsAsItHasPlacesAndClosesNothing) {
+    Plan({Rail01});
+    plots.back().deckChair = true;
+    plots.back().runsPerTowel = 1;
+    RecordOf(TicketOffice) = RecordOf(Rail01) = {.Level = 0, .HireStaff = true};
+    Play();
+    const Chair& chair = HubOf(Rail01)._Chair;
+    Run(70);
+    EXPECT_EQ(chair.towels.size(), chair.trashPoint.size());
+    EXPECT_FALSE(HubOf(Rail01).isNeedClear);
+
+    HubOf(Rail01)._facility->_buildingSetController->Upgrade(0, [] {});
+    EXPECT_TRUE(chair.towels.empty());
+}
+
+void BuildSpookyWalk(content::Ride& ride) {
+    ride.Lane({kZero}, {kRight, kRight + kForward, ride.Exit()});
+    ride.Scare(1, content::Sphere(0.3f, kWhite), kOne);
+}
+
+TEST_F(SmallPark, ScareHoldsARiderOnItsPointForAWhile) {
+    content::RegisterRideFamily({"SpookyWalk", content::RideKind::Path, content::RideSize::Small, BuildSpookyWalk});
+    Plan({Rail01});
+    plots.back().family = "SpookyWalk";
+    RecordOf(Rail01) = {.Level = 0, .HireStaff = true};
+    Play();
+    const VisitorUnit& visitor = SendExtraTo(Rail01);
+    const Node& point = HubOf(Rail01)._attraction_type1->eventPoint.at(0);
+
+    ASSERT_TRUE(RunUntil([&] { return visitor.visitorAnimCont->State() == VisitorAnimState::isScare; }));
+    Run(2.3f);
+    EXPECT_LT(glm::distance(visitor.GetNode().Position(), point.Position()), 0.1f);
+    EXPECT_EQ(point.FindDescendant("Figure")->LocalScale(), kOne);
+    EXPECT_TRUE(RunUntil([&] { return visitor.visitLevel == 1; }, 3));
+}
+
+TEST_F(SmallPark, EveryRideFamilyKeepsTheRulesAndComesToRestWhereItBegan) {
+    for (const content::RideFamily* family : content::AllRideFamilies()) {
+        for (const auto& level : content::DescribeRides(*family, content::ThemeOf(family->home))) {
+            for (const content::Ride& ride : level) {
+                const content::RideModel model = content::AddRideModel(Node::Create("Model"), *family, ride);
+                for (const Node& seat : model.seats) {
+                    model.animator.Play("AttractionPlay", 0);
+                    const Vec3 start = seat.Position();
+                    model.animator.Play("AttractionPlay", 0.9999f);
+                    EXPECT_LT(glm::distance(seat.Position(), start), 0.05f)
+                        << family->name << ride.level << ride.variant;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(SmallPark, RideFamilyThatLosesSeatsIsRefusedByName) {
+    const auto build = [](content::Ride& ride) {
+        for (int seat = ride.level; seat < 3; ++seat) ride.Seat(kZero);
+    };
+    const content::RideFamily shrinking{"Shrinking", content::RideKind::Seat, content::RideSize::Small, build};
+    EXPECT_THAT([&] { content::DescribeRides(shrinking, content::ThemeOf(0)); },
+                testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("Shrinking")));
+}
+
+} // namespace

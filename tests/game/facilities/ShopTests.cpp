@@ -1,0 +1,200 @@
+#include "engine/physics/Collider.h"
+#include "game/characters/carrying/Trashes.h"
+#include "game/core/ExtensionMethods.h"
+#include "game/facilities/Door.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
+#include "game/facilities/shops/StaffRoom.h"
+#include "game/facilities/shops/StorageRetrun.h"
+#include "tests/support/SmallPark.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+using Key = FacilityKeys;
+
+class Shops : public SmallPark {
+protected:
+    /// The hub's own volume is the counter of a snack shop and the drop pad of a goods shop.
+    void StandAtCounter(Key key) { StandAt(HubOf(key).Sibling<Collider>()->WorldBounds().Center()); }
+
+    /// Waits for two diners at the first table and brings them their food.
+    SnackShopTable& ServeAMeal() {
+        SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+        SnackShopTable& table = shop.tableList.at(0);
+        EXPECT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
+        StandAtCounter(Key::SnackShop);
+        EXPECT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+        StandAt(table.GetNode().Position() + kForward * 0.6f);
+        Run(0.6f);
+        EXPECT_TRUE(table.IsTableFullOfFoods());
+        StandAt(kBin + kRight * 0.6f);
+        Run(0.6f);
+        return table;
+    }
+
+    void FetchBoxes(int count) {
+        StandOn(StaffRoom::Instance().goodsStorageTrigger);
+        ASSERT_TRUE(RunUntil([count] { return ThePlayer().GetObjectCount() == count; }));
+    }
+};
+
+class ShopsAtRate : public Shops, public testing::WithParamInterface<int> {
+protected:
+    ShopsAtRate() { framesPerSecond = static_cast<float>(GetParam()); }
+};
+
+TEST_P(ShopsAtRate, DinersEatLeaveAndTheirTableIsFreeOnceCleared) {
+    Open({Key::SnackShop});
+    SnackShopTable& table = ServeAMeal();
+    const std::vector<Ref<VisitorUnit>> diners = table._visitors;
+    EXPECT_GE(PileOf(Key::SnackShop), 2 * kIncome);
+
+    ASSERT_TRUE(RunUntil([&] { return table.isDirty; }, 6));
+    ASSERT_EQ(table._foodsTrashs.size(), 2U);
+    for (const VisitorUnit& diner : diners) EXPECT_EQ(diner.visitLevel, 2);
+    Run(10);
+    EXPECT_TRUE(table._visitors.empty());
+
+    StandAt(table.GetNode().Position() + kForward * 0.55f);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 2);
+    EXPECT_TRUE(RunUntil([&] { return !table._visitors.empty(); }));
+}
+
+TEST_P(ShopsAtRate, UpgradeInTheMiddleOfAMealMovesDinersAndFoodToTheNewTable) {
+    Open({Key::SnackShop});
+    const std::vector<Ref<VisitorUnit>> diners = ServeAMeal()._visitors;
+    Building& hub = HubOf(Key::SnackShop);
+    hub._facility->_buildingSetController->Upgrade(0, [] {});
+    Run(2);
+    hub._facility->Preview(1);
+    Run(6);
+    hub._facility->ConfirmUpgrade(2, 0);
+
+    ASSERT_EQ(hub._snackShop->tableList.size(), 3U);
+    const SnackShopTable& table = hub._snackShop->tableList.front();
+    EXPECT_EQ(table._visitors, diners);
+    for (const Node& food : table._foods) EXPECT_TRUE(food.IsActive());
+    EXPECT_TRUE(RunUntil([&] { return diners[0]->visitLevel == 2 && diners[1]->visitLevel == 2; }, 6));
+}
+
+TEST_P(ShopsAtRate, BoxesBecomeGoodsThatVisitorsBuyAndWear) {
+    Open({Key::GoodsShop_01});
+    const GoodsShop& shop = HubOf(Key::GoodsShop_01)._goodsShop;
+    Run(25);
+    EXPECT_EQ(PileOf(Key::GoodsShop_01), 0);
+
+    FetchBoxes(3);
+    Run(2);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 3);
+    StandAtCounter(Key::GoodsShop_01);
+    Run(0.5f);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
+    EXPECT_TRUE(RunUntil(
+        [] { return std::ranges::any_of(Visitors(), [](const VisitorUnit& visitor) { return visitor.isEquip; }); }));
+
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return shop.IsGoodsShopEmpty() && shop.storageStack.empty() && PileOf(Key::GoodsShop_01) == 12 * kIncome;
+        },
+        120));
+}
+
+TEST_P(ShopsAtRate, PhotoIsTakenOnlyWhileThePlayerStandsByTheCamera) {
+    Open({Key::PhotoZone});
+    Building& hub = HubOf(Key::PhotoZone);
+    Run(30);
+    ASSERT_EQ(hub.visitorList.size(), 1U);
+    EXPECT_EQ(PileOf(Key::PhotoZone), 0);
+
+    const VisitorUnit& model = hub.visitorList.front();
+    StandAt(hub.serveTrigger->GetNode().Position() + kRight * 0.3f);
+    ASSERT_TRUE(RunUntil([&] { return hub.visitorList.empty(); }, 7));
+    EXPECT_EQ(PileOf(Key::PhotoZone), kIncome);
+    EXPECT_TRUE(model.navMeshAgent->IsEnabled());
+    EXPECT_TRUE(RunUntil([] { return PileOf(Key::PhotoZone) == 2 * kIncome; }, 40));
+}
+
+TEST_P(ShopsAtRate, MainPlaceKeepsAVisitorForAWhileAndChargesNothing) {
+    Open({Key::MainPlace, Key::PhotoZone});
+    Ref<VisitorUnit> guest;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (VisitorUnit& visitor : Visitors()) {
+                if (visitor.visit == Key::MainPlace && !visitor.HoldsParkPlace()) guest = visitor;
+            }
+            return static_cast<bool>(guest);
+        },
+        60));
+    Run(HubOf(Key::MainPlace).attractionUsingTimer);
+    EXPECT_EQ(guest->visit, Key::MainPlace);
+    EXPECT_TRUE(RunUntil([&] { return guest->visit == Key::TicketOffice; }, 5));
+    EXPECT_EQ(PileOf(Key::MainPlace), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPark, ShopsAtRate, testing::Values(20, 60, 144), testing::PrintToStringParamName());
+
+TEST_F(Shops, UpgradeWithoutAChoiceHandsOverDinersAndAVisitorOnTheWay) {
+    extras = [](Node& root) {
+        Node& level = root.Find("SnackShop/Hub/Level1");
+        while (level.ChildCount() > 1) level.Child(1).SetParent(root.Find("SnackShop/Markers"));
+    };
+    Open({Key::SnackShop});
+    Building& hub = HubOf(Key::SnackShop);
+    const SnackShop& shop = hub._snackShop;
+    ASSERT_TRUE(RunUntil([&] { return shop.serveList.size() == 2; }, 60));
+    ASSERT_EQ(shop.tableList.front()->_visitors.size(), 1U);
+
+    hub._facility->_buildingSetController->Upgrade(0, [] {});
+    ASSERT_FALSE(hub.isUpgrade);
+    const SnackShopTable& table = ServeAMeal();
+    EXPECT_TRUE(RunUntil([&] { return table.isDirty; }, 6));
+}
+
+TEST_F(Shops, CounterHoldsTwoFoodsATableAndCookingEndsWithTheStage) {
+    Open({Key::SnackShop});
+    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+    Run(12);
+    EXPECT_EQ(shop.storageStack.size(), 4U);
+
+    ExtensionMethods::isCancel() = true;
+    StandAtCounter(Key::SnackShop);
+    Run(5);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 4);
+    EXPECT_TRUE(shop.storageStack.empty());
+}
+
+TEST_F(Shops, BinRefusesBoxesAndTheReturnPadTakesThem) {
+    Open({Key::GoodsShop_01});
+    FetchBoxes(2);
+    StandAt(kBin + kRight * 0.6f);
+    Run(1);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 2);
+
+    StandOn(CurrentScene().FindActive<StorageRetrun>());
+    Run(0.3f);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
+}
+
+TEST_F(Shops, DoorSwingsAwayFromThePlayerAndShutsBehindThem) {
+    Open({});
+    const Node& hinge = CurrentScene().FindActive<Door>()->GetNode();
+    const Vec3 doorway = hinge.Position() + hinge.Right() * 0.5f;
+    const Vec3 inwards = hinge.Forward();
+
+    for (const float side : {-1.0f, 1.0f}) {
+        StandAt(doorway + inwards * side * 0.45f);
+        Run(1);
+        EXPECT_LT(glm::dot(hinge.Right(), inwards) * side, -0.8f);
+        StandAt(kAside);
+        Run(0.6f);
+        EXPECT_NEAR(glm::dot(hinge.Right(), inwards), 0, 1e-3f);
+    }
+}
+
+} // namespace
