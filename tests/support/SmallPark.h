@@ -23,7 +23,7 @@
 #include "tests/support/GameTest.h"
 
 /// Stage1 replaced by a lawn with real rigs on it: a ticket office, a bin, a staff room and whichever facilities a
-/// test asks for. The tutorial is over, nothing has pads, and visitors come by themselves.
+/// test asks for. The tutorial is over, only the ticket office has a pad, and visitors come by themselves.
 class SmallPark : public GameTest {
 protected:
     using Key = VELMODEV::FacilityKeys;
@@ -109,9 +109,11 @@ protected:
 
 private:
     void WriteTables() const {
+        const std::string root = "TicketOffice_Unlock";
         constexpr int kNever = 100000;
         VELMODEV::StageSettingData& tables = Tables();
-        tables.TriggerInfo = {{"End", {.triggerKeys = "End"}}};
+        tables.TriggerInfo = {{root, {.triggerKeys = root, .cost = 20}},
+                              {"End", {.triggerKeys = "End", .needkey = {root}}}};
         tables.MaxLevel = 2;
         tables.LevelInfo = {{1, {"End", kNever, 0}}, {2, {"End", 2 * kNever, 0}}};
         tables.AreaInfo.clear();

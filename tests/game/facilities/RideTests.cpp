@@ -183,7 +183,7 @@ TEST_F(SmallPark, RiderWhoSitsDownJustAfterAnUpgradeIsConfirmedSitsOnTheShownMod
     ASSERT_TRUE(RunUntil([&] { return !hub._attraction_type3->entranceVisitorList.empty(); }));
 
     hub._facility->_buildingSetController->Upgrade(0, [] {});
-    Run(0.4f);
+    Run(hub._attraction_type3->EntranceWalkTime - 0.1f);
     hub._facility->ConfirmUpgrade(1, 0);
     ASSERT_TRUE(RunUntil([&] { return hub._attraction_type3->ridingVisitorNum == 1; }));
     ASSERT_TRUE(hub.isUpgrade);
