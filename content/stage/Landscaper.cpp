@@ -132,9 +132,9 @@ bool Landscaper::HasRoom(Vec2 place, float radius) const {
 }
 
 bool Landscaper::WouldHideSomething(Vec2 place, float height) const {
-    return std::ranges::any_of(std::array{0.45f, 0.8f}, [&](float part) {
+    return std::ranges::any_of(std::array{0.45f, 0.75f, 1.0f}, [&](float part) {
         const Vec2 behind = place + kHiddenPerHeight * (height * part);
-        return height > 1 && (paths.Touches(behind) || reserved.Touches(behind, -0.3f));
+        return height > 1 && (paths.Touches(behind) || reserved.Touches(behind, 0.3f));
     });
 }
 
