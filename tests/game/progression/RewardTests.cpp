@@ -1,0 +1,288 @@
+#include <numeric>
+#include <set>
+
+#include "engine/core/EnumNames.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/Player.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/progression/ads/InterstitialAd.h"
+#include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/MainPlaceRv.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
+#include "game/progression/boost/UIBuff.h"
+#include "game/progression/rewards/DancingMascotManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/rewards/RVItem.h"
+#include "game/progression/rewards/RewardOffer.h"
+#include "game/progression/rewards/TriggerMoney.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/ui/hud/OfficePopUp.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIMessege.h"
+#include "game/ui/map/StageTravel.h"
+#include "platform/standins/Script.h"
+#include "services/app/ads/AdManager.h"
+#include "tests/game/progression/ProgressionTest.h"
+#include "tools/playtest/Sights.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+BOOST_DEFINE_ENUM_CLASS(Reward, TripleLevelUp, PremiumVariant, OfficeLevel, PlazaBoost, Money, Vehicle, Mascot);
+BOOST_DEFINE_ENUM_CLASS(Way, Video, Tickets, SkippedVideo, NoVideoReady, TooFewTickets);
+
+class Rewards : public ProgressionTest {
+protected:
+    static RVCreatePoint& Spawner() { return TriggerManager::Instance().rvCreatPoint; }
+
+    void OpenParkWithARide() {
+        PlayPastTutorial();
+        for (const char* pad : {"TicketOffice_Unlock", "KidsRide01_Unlock"}) {
+            Pay(pad);
+            Settle();
+        }
+        StepAside();
+    }
+    void OpenChooser() {
+        Pad("KidsRide01_Lv1").GetNode().SetActive(true);
+        Pay("KidsRide01_Lv1");
+        AwaitPopup("UI_FacilityUpgrade");
+    }
+    void StopOn(RVItem& pickup) {
+        StandAt(pickup.GetNode().Position());
+        AwaitPopup("UI_RVPopUp");
+    }
+};
+
+class EveryReward : public Rewards, public testing::WithParamInterface<std::tuple<Reward, Way>> {
+protected:
+    struct Offer {
+        std::function<bool()> isGranted;
+        std::optional<PassTicketCostType> price;
+        std::string videoButton = "Video";
+        std::string ticketButton = "Tickets";
+    };
+
+    Offer Open(Reward reward) {
+        using enum PassTicketCostType;
+        switch (reward) {
+            case Reward::TripleLevelUp: {
+                const int plain = GameInfo::SelectedStageSetting().LevelInfo.at(Me().StageLevel() + 1).RewardMoney;
+                const float tripled = Me().StageMoney() + static_cast<float>(3 * plain);
+                Me().GetStarPoint(Me().StageMaxPoint() - Me().StagePoint());
+                DataManager::SaveUser_Data(true);
+                AwaitPopup("UI_LevelUp");
+                return {[tripled] { return Me().StageMoney() == tripled; }, LevelUp};
+            }
+            case Reward::PremiumVariant: {
+                OpenChooser();
+                const BuildingData& ride = DataManager::stageData().buildingDatas.at(FacilityKeys::KidsRide01);
+                return {[&ride] { return ride.Level == 1 && ride.ModelingIndex == 2; }, FacilityUp, "Confirm"};
+            }
+            case Reward::OfficeLevel:
+                thumb.Tap(UIIndicator::Instance().officePopUp->officePopUpButton->GetNode());
+                AwaitPopup("UI_UpgradeOffice");
+                return {[] { return DataManager::stageData().upgradeOfficeData.Power == 1; }};
+            case Reward::PlazaBoost:
+                StandAt(MainPlaceRv::Instance().trigger->GetNode().Position());
+                Run(1);
+                return {[] { return AdBuff::Instance().BuffAmount == 2; }, Mainplace, "ADBTN", "PassTicketBTN"};
+            case Reward::Money:
+                StopOn(Spawner().SetRV(RVItemType::Money, 0));
+                return {[before = Me().StageMoney()] { return Me().StageMoney() > before; }, RV};
+            case Reward::Vehicle:
+                StopOn(Spawner().SetRV(RVItemType::Speed, 0));
+                return {
+                    [] { return Player::Instance().itemSpeed > 1 && Player::Instance().rideState != RideState::None; },
+                    RV};
+            case Reward::Mascot:
+                StopOn(Spawner().SetRV(RVItemType::Mascot, 0));
+                return {[] { return DancingMascotManager::Instance().isOn; }, RV};
+        }
+        return {};
+    }
+
+    /// Twice, as an impatient finger does.
+    void Press(const std::string& button) {
+        const Ref<Node> onPlaza = MainPlaceRv::Instance().GetNode().FindDescendant(button);
+        if (onPlaza) thumb.Tap(ui::RectOf(*onPlaza).ScreenRect().Center());
+        if (onPlaza) return Step();
+        Tap(button);
+        if (OpenPopup().starts_with("UI_")) Tap(button);
+    }
+};
+
+TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
+    const auto [reward, way] = GetParam();
+    platform::ReplyTo(platform::Request::RewardedLoad).silent = way == Way::NoVideoReady;
+    OpenParkWithARide();
+    ASSERT_EQ(Tamberlo::AdManager::IsRewardedAdReady(), way != Way::NoVideoReady);
+    const float tickets = way == Way::TooFewTickets ? 0 : 10;
+    Me().PassTicket(tickets);
+
+    const Offer offer = Open(reward);
+    const std::string popup = OpenPopup();
+    const float money = Me().StageMoney();
+    Press(way == Way::Tickets || way == Way::TooFewTickets ? offer.ticketButton : offer.videoButton);
+    EXPECT_EQ(static_cast<bool>(CurrentScene().FindActive<UIMessege>()), way == Way::NoVideoReady);
+    if (way == Way::SkippedVideo) {
+        Run(1.5f);
+        Tap("Skip");
+    }
+    Run(4);
+
+    const bool paid = way == Way::Video || way == Way::Tickets;
+    EXPECT_EQ(offer.isGranted(), paid);
+    EXPECT_EQ(tickets - Me().PassTicket(), way == Way::Tickets ? RewardOffer::TicketPrice(offer.price.value()) : 0);
+    if (paid) return;
+    EXPECT_EQ(Me().StageMoney(), money);
+    EXPECT_EQ(OpenPopup(), popup);
+    if (!offer.price || popup.empty()) return;
+
+    Me().PassTicket(10);
+    Press(offer.ticketButton);
+    EXPECT_TRUE(offer.isGranted()) << "The offer did not stay open.";
+}
+
+std::vector<std::tuple<Reward, Way>> EveryWayOnOffer() {
+    std::vector<std::tuple<Reward, Way>> cases;
+    for (const auto& reward : EnumeratorsOf<Reward>()) {
+        for (const auto& way : EnumeratorsOf<Way>()) {
+            const bool byTickets = way.value == Way::Tickets || way.value == Way::TooFewTickets;
+            if (!byTickets || reward.value != Reward::OfficeLevel) cases.emplace_back(reward.value, way.value);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEveryWay, EveryReward, testing::ValuesIn(EveryWayOnOffer()), [](const auto& info) {
+    return NameOf(std::get<Reward>(info.param)) + "_" + NameOf(std::get<Way>(info.param));
+});
+
+TEST_F(Rewards, OfficeTakesExactlyThePriceAndStopsAtTheTop) {
+    OpenParkWithARide();
+    const std::vector<int> prices = GameInfo::GetUpgradeOfficeCost(Upgrade::Power);
+    Me().StageMoney(10000);
+    thumb.Tap(UIIndicator::Instance().officePopUp->officePopUpButton->GetNode());
+    AwaitPopup("UI_UpgradeOffice");
+    for (std::size_t tap = 0; tap < prices.size() + 2; ++tap) Tap("Money");
+
+    KillAndResume();
+    EXPECT_EQ(DataManager::stageData().upgradeOfficeData.Power, std::ssize(prices));
+    EXPECT_EQ(Me().StageMoney(), static_cast<float>(10000 - std::reduce(prices.begin(), prices.end())));
+}
+
+TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
+    platform::ReplyTo(platform::Request::RewardedLoad).silent = true;
+    PlayPastTutorial();
+    BuyAllBefore("KidsRide01_Lv1");
+    OpenChooser();
+    Tap("Confirm");
+    Run(1);
+    EXPECT_FALSE(IsPlayerFree());
+
+    MoneyTrigger& other = Pad("TicketOffice_Lv2");
+    other.GetNode().SetActive(true);
+    Run(1.5f);
+    Me().StageMoney(5000);
+    StandAt(other.GetNode().Position());
+    Run(2);
+    EXPECT_EQ(Me().StageMoney(), 5000);
+
+    Runtime::Current().SetPaused(true);
+    KillAndResume();
+    const MoneyTrigger& pad = Pad("KidsRide01_Lv1");
+    EXPECT_FALSE(pad.IsBought());
+    EXPECT_LE(PadFile()._savetriggerdata.at(pad._triggerKey), pad._prise / 40);
+}
+
+TEST_F(Rewards, TravelClearsAnOpenChooser) {
+    OpenParkWithARide();
+    OpenChooser();
+    StageTravel::Begin(Stage::Stage1);
+    AwaitStage();
+    EXPECT_FALSE(FacilityUpgradeUI::Instance());
+}
+
+TEST_F(Rewards, PickupOutlastsItsOpenPopupAndThenExpires) {
+    PlayPastTutorial();
+    RvItemSettingData& timers = GameInfo::RvItemSetting().at("Money");
+    timers.InitDelay = 1;
+    timers.IdleRespawnTime = 5;
+    Spawner().CreateRVItemLoop(RVItemType::Money);
+    ASSERT_TRUE(RunUntil([] { return !Spawner().moneyRVs.empty(); }));
+    RVItem& pickup = Spawner().moneyRVs.front();
+    StopOn(pickup);
+
+    EXPECT_FALSE(RunUntil([&] { return !pickup.IsLive(); }, 20));
+    Tap("Close");
+    EXPECT_TRUE(RunUntil([&] { return !pickup.IsLive(); }, 1));
+}
+
+TEST_F(Rewards, RandomPointsAreDistinctUntilNoneIsFree) {
+    PlayPastTutorial();
+    std::set<int> drawn;
+    for (std::size_t i = 1; i < Spawner().rvItemPoints.size(); ++i) drawn.insert(Spawner().GetRandomPoint());
+    EXPECT_EQ(drawn.size(), Spawner().rvItemPoints.size() - 1);
+    EXPECT_FALSE(drawn.contains(0));
+    EXPECT_EQ(Spawner().GetRandomPoint(), 0);
+}
+
+TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
+    OpenParkWithARide();
+    DancingMascotManager& show = DancingMascotManager::Instance();
+    show.Init(Spawner().PointAt(0), Spawner());
+    const float before = Me().StageMoney();
+    ASSERT_TRUE(RunUntil([&] { return !show.isOn; }, 60));
+    Run(2);
+
+    for (const Ref<TriggerMoney>& pile : show.GetNode().GetAllInChildren<TriggerMoney>()) {
+        StandAt(pile->GetNode().Position());
+        Run(0.3f);
+    }
+    EXPECT_EQ(Me().StageMoney() - before, 130);
+}
+
+TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
+    PlayPastTutorial();
+    const RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    const AdBuff& boost = AdBuff::Instance();
+    UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+
+    Run(static_cast<float>(row.Duration) - 1);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
+    Run(2);
+    EXPECT_EQ(boost.BuffAmount, 1);
+    EXPECT_TRUE(boost.IsBuffActive);
+    Run(static_cast<float>(row.PostUseRespawnTime));
+    EXPECT_FALSE(boost.IsBuffActive);
+}
+
+TEST_F(Rewards, InterstitialIsAskedForAfterTheFirstDelayAndThenEveryTwoMinutes) {
+    const auto requests = [this] { return std::ranges::count(logLines, "<color=#00ff00>전면광고 송출</color>"); };
+    PlayPastTutorial();
+    Run(130);
+    InterstitialAd::Instance().StartInterstitialAdLoop(15);
+    Run(14);
+    EXPECT_EQ(requests(), 0);
+    Run(115);
+    EXPECT_EQ(requests(), 1);
+    Run(10);
+    EXPECT_EQ(requests(), 2);
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(130);
+    EXPECT_EQ(requests(), 2);
+}
+
+TEST(BuffTimer, ShowsMinutesAndSecondsAndNeverLessThanNothing) {
+    EXPECT_EQ(UIBuff::FormatTime(65.3f), "01:05");
+    EXPECT_EQ(UIBuff::FormatTime(3601), "00:01");
+    EXPECT_EQ(UIBuff::FormatTime(-0.01f), "00:00");
+}
+
+} // namespace
