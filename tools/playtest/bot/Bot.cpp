@@ -127,8 +127,8 @@ void Bot::ContinueTrip(float seconds) {
 
 void Bot::GiveUp(const char* why) {
     const Vec3 place = trip->errand.place->WorldBounds().Center();
-    fmt::print("{:7.1f} s  gave up trying to {} at ({:.1f}, {:.1f}): {}\n", RealTime(), trip->errand.name, place.x,
-               place.z, why);
+    fmt::print("{:7.1f} s  gave up trying to {} at ({:.1f}, {:.1f}) from ({:.2f}, {:.2f}): {}\n", RealTime(),
+               trip->errand.name, place.x, place.z, PlayerPlace().x, PlayerPlace().z, why);
     chores.PutOff(trip->errand.place, kPutOffSeconds);
     thumb.Lift();
     trip.reset();
