@@ -28,7 +28,7 @@ void RayCasterTransparencyController::OnStart() { ControllerUpdate(); }
 
 Task RayCasterTransparencyController::ControllerUpdate() {
     while (!ExtensionMethods::isCancel()) {
-        co_await Until([] { return Player::Instance().moving; });
+        co_await Until([] { return Player::Instance().moving || Player::Instance().playerAllStop; });
         UpdateRaycastAsync();
         co_await Delay(updateInterval);
     }
@@ -41,7 +41,8 @@ void RayCasterTransparencyController::UpdateRaycastAsync() {
     if (!hit) return;
 
     const Ref<FacilityBehindSystem> system = SystemOf(*hit->collider);
-    if (!system) {
+    // The ride that the player is on is what there is to see.
+    if (!system || Player::Instance().playerAllStop) {
         FadeRenderer(originAlpha);
         lastHitRenderer = nullptr;
         transparentList.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/async/Wait.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorAnimController.h"
@@ -52,7 +53,9 @@ void Attraction_Type3::ApplySeatCount() {
     building->_maxWaitingVisitor = _maximumPeople.at(std::max(building->_facility->SavedModel().level, 0));
 }
 
-bool Attraction_Type3::IsMaxVisitor() const { return std::ssize(entranceVisitorList) >= building->_maxWaitingVisitor; }
+bool Attraction_Type3::IsMaxVisitor() const {
+    return closedEarly || std::ssize(entranceVisitorList) >= building->_maxWaitingVisitor;
+}
 
 float Attraction_Type3::AttractionUsingTimer() const { return building->attractionUsingTimer; }
 
@@ -107,15 +110,24 @@ void Attraction_Type3::TakeSeat(const Rider& rider) {
     seated.push_back(rider);
     if (rider.IsPlayer()) {
         Player::Instance().SetAnim(PlayerAnimState::isAttractSitting);
+        playersWait = CloseForThePlayer();
     } else {
         rider.PoseRiding(building);
     }
     StartWhenFull();
 }
 
-void Attraction_Type3::StartWhenFull() {
-    if (ridingVisitorNum < building->_maxWaitingVisitor) return;
+Task Attraction_Type3::CloseForThePlayer() {
+    constexpr float kPatienceSeconds = 4;
+    co_await Delay(kPatienceSeconds);
+    closedEarly = building->isPlay = true;
+    StartWhenFull();
+}
 
+void Attraction_Type3::StartWhenFull() {
+    if (ridingVisitorNum < (closedEarly ? std::ssize(entranceVisitorList) : building->_maxWaitingVisitor)) return;
+
+    playersWait.Stop();
     attractionStatus = AttractionStatus::Playing;
     for (const Rider& rider : seated) rider.PoseRiding(building);
     anim->SetEnabled(false);
@@ -166,6 +178,7 @@ void Attraction_Type3::CompleteExit() {
     if (--ridingVisitorNum > 0) return;
     ApplySeatCount();
     entranceVisitorList.clear();
+    closedEarly = false;
     building->isPlay = false;
     building->isPlayerRiding = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
+#include "engine/async/Task.h"
 #include "game/facilities/rides/RideLines.h"
 #include "game/facilities/rides/Rider.h"
 
@@ -71,6 +72,8 @@ private:
     void ApplySeatCount();
     void WalkIn(const Rider& rider);
     void TakeSeat(const Rider& rider);
+    /// The player cannot get off, and the visitors who would fill the ride may be waiting for the player elsewhere.
+    engine::Task CloseForThePlayer();
     void StartWhenFull();
     void RestModels();
     void WalkOut(const Rider& rider);
@@ -81,6 +84,9 @@ private:
     Line entranceLine, exitLine;
     /// Those on their seats right now, by seat.
     std::vector<Rider> seated;
+    /// The group is complete although seats are free.
+    bool closedEarly = false;
+    engine::Task playersWait;
 };
 
 } // namespace VELMODEV

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 
 #include "engine/core/Clock.h"
-#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Queries.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -36,10 +35,6 @@ constexpr float kBodyRadius = 0.5f;
 
 Vec3 PlayerPlace() { return Player::Instance().GetNode().Position(); }
 
-std::vector<Vec3> WayTo(Vec3 point) {
-    return FindNavPath(PlayerPlace(), Flat(point), Player::Instance().Sibling<NavAgent>()->areaMask);
-}
-
 bool Touches(Vec3 point, const Ref<Collider>& place) {
     return std::ranges::count(OverlapSphere(point + kBodyRadius * kUp, kBodyRadius), place) > 0;
 }
@@ -50,7 +45,7 @@ std::optional<Vec3> WayOutOf(const Ref<Collider>& place) {
     for (const float distance : {1.0f, 1.6f, 2.4f, 3.5f}) {
         for (int yaw = 0; yaw < 360; yaw += 45) {
             const Vec3 heading = Euler(0, static_cast<float>(yaw), 0) * kForward;
-            const std::vector<Vec3> way = WayTo(PlayerPlace() + heading * distance);
+            const std::vector<Vec3> way = Walk::WayTo(PlayerPlace() + heading * distance);
             if (!way.empty() && !Touches(way.back() - heading * kMargin, place)) return way.back();
         }
     }
@@ -108,10 +103,11 @@ void Bot::ContinueTrip(float seconds) {
         trip.reset();
         return;
     }
-    if (trip->stepOut && !WalkTo(*trip->stepOut, seconds)) trip->stepOut.reset();
+    if (trip->stepOut && !trip->walk.Towards(*trip->stepOut, thumb, seconds)) trip->stepOut.reset();
 
     // Once it stands it stays: a nudge of the joystick would end a payment.
-    if (trip->stepOut || (trip->secondsStanding == 0 && WalkTo(errand.place->WorldBounds().Center(), seconds))) {
+    if (trip->stepOut ||
+        (trip->secondsStanding == 0 && trip->walk.Towards(errand.place->WorldBounds().Center(), thumb, seconds))) {
         if ((trip->secondsWalking += seconds) > kLongestWalk) GiveUp("could not get there");
         return;
     }
@@ -132,17 +128,6 @@ void Bot::GiveUp(const char* why) {
     chores.PutOff(trip->errand.place, kPutOffSeconds);
     thumb.Lift();
     trip.reset();
-}
-
-bool Bot::WalkTo(Vec3 point, float seconds) {
-    const float stride = std::max(0.12f, Player::Instance().movingSpeed() * seconds * 1.1f);
-    for (const Vec3 corner : WayTo(point)) {
-        const Vec3 ahead = Flat(corner - PlayerPlace());
-        if (glm::length(ahead) < stride) continue;
-        thumb.Steer(ahead);
-        return true;
-    }
-    return false;
 }
 
 void Bot::PressPlazaButton() {

@@ -7,6 +7,7 @@
 #include "tools/playtest/bot/Chores.h"
 #include "tools/playtest/bot/Screens.h"
 #include "tools/playtest/bot/Thumb.h"
+#include "tools/playtest/bot/Walk.h"
 
 namespace playtest {
 
@@ -23,6 +24,7 @@ private:
         Errand errand;
         /// Where to step first, so as to enter the place afresh.
         std::optional<engine::Vec3> stepOut;
+        Walk walk;
         float secondsWalking = 0;
         float secondsStanding = 0;
     };
@@ -31,8 +33,6 @@ private:
     void BeginTrip();
     void ContinueTrip(float seconds);
     void GiveUp(const char* why);
-    /// False once the player is as near as the paths allow.
-    bool WalkTo(engine::Vec3 point, float seconds);
     void PressPlazaButton();
     int WantedStage() const;
 
