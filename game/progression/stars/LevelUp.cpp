@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/analytics/FunnelEvent.h"
@@ -131,8 +132,10 @@ Task LevelUp::MoneyMoveAction(int getmoney) {
 
 void LevelUp::Close() {
     UI_MapBTN& mapButton = UIIndicator::Instance()._mapBtn;
-    Player::Instance().PlayerMove(true);
-    ProductionManager::Instance().tutorialPlay = true;
+    ProductionManager& director = ProductionManager::Instance();
+    // A lock sign may have sent the camera to its area's pad; that tour frees the player when it is back.
+    if (!director.mainCamera->MainCameraCanMove()) Player::Instance().PlayerMove(true);
+    director.tutorialPlay = true;
     mapButton.MapBtnOnOff(true);
     SnsPopUp::Instance().isSnsPopupwait = false;
     _countinueButton->SetActive(false);

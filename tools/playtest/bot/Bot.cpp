@@ -61,6 +61,7 @@ void Bot::Act(float seconds) {
 
     if (covering) {
         thumb.Lift();
+        trip.reset();
         if (pause > 0) return;
         pause = kReadingSeconds;
         screens.Answer(covering, InPark() ? WantedStage() : 0);

@@ -1,5 +1,6 @@
 #include "tools/playtest/bot/Thumb.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
@@ -23,12 +24,13 @@ Vec2 MiddleOf(Node& widget) { return ui::RectOf(widget).ScreenRect().Center(); }
 } // namespace
 
 void Thumb::Steer(Vec3 direction) {
-    constexpr float kReach = 110;
+    // A thumb is never quite still, and only a move takes up a joystick that the game has let go of.
+    const float reach = FrameCount() % 2 == 0 ? 110 : 112;
     if (!std::exchange(steering, true)) Send(Phase::Down, ThumbSpot());
 
     const Node& camera = Camera::Main()->GetNode();
     const Vec2 onScreen{glm::dot(direction, camera.Right()), glm::dot(direction, Normalized(Flat(camera.Forward())))};
-    position = ThumbSpot() + Normalized(onScreen) * kReach * ui::OverlayScale();
+    position = ThumbSpot() + Normalized(onScreen) * reach * ui::OverlayScale();
     Send(Phase::Move, position);
 }
 
