@@ -58,13 +58,23 @@ std::shared_ptr<const AnimationGraph> HubGraph() {
         AnimationGraph{.states = {{.name = "Idle"}, birth}, .next = {{"Birth", "Idle"}}, .blendSeconds = 0});
 }
 
-/// One unit of a stack of notes; a pile stretches it upwards.
+/// A slightly untidy stack of notes, one unit of a pile high. The pile stretches it upwards.
 MeshPtr NoteStack(const Theme& theme) {
     return SharedMesh("NoteStack" + theme.name, [&theme] {
-        constexpr float kThickness = 0.75f / MoneyMeshScaleController::kHeightPerWorldUnit;
-        return Box({0.34f, kThickness, 0.22f}, theme.money, 0)
-                   .Graded(Darker(theme.money, 0.2f), Lighter(theme.money, 0.1f)) +
-               Box({0.09f, kThickness * 1.02f, 0.23f}, theme.cream, 0);
+        constexpr int kBundles = 4;
+        constexpr float kHeight = 0.45f / MoneyMeshScaleController::kHeightPerWorldUnit;
+        constexpr float kBundle = kHeight / kBundles;
+        Model stack;
+        for (int i = 0; i < kBundles; ++i) {
+            const Model bundle =
+                Box({0.47f, kBundle, 0.27f}, theme.money, 0).Graded(Darker(theme.money, 0.3f), theme.money);
+            stack +=
+                bundle.Yaw(static_cast<float>(4 * ((kBundles - 1 - i) % 3) - 4)).Up(kBundle * static_cast<float>(i));
+        }
+        const Model face =
+            Patch(RoundedRectOutline({0.39f, 0.2f}, 0.05f, 1), Lighter(theme.money, 0.55f)).Up(kHeight * 1.01f) +
+            Patch(CircleOutline(0.075f, 8), Darker(theme.money, 0.1f)).Up(kHeight * 1.02f);
+        return stack + face.Yaw(-4);
     });
 }
 
@@ -93,9 +103,9 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
     AddPart<BuildingAnimController>().anim = hubNode().Add<Animator>(HubGraph());
     AddPart<BirthPuff>().dust = AddBirthDust(markers, GroundOf(plot), theme);
 
-    Node& stacks = pile.AddChild("Stacks", kUp * kFloor);
-    for (const float z : {-0.125f, 0.125f, 0.375f, -0.375f}) {
-        for (const float x : {0.0f, 0.37f, -0.37f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
+    Node& stacks = pile.AddChild("Stacks", kUp * (kFloor + 0.012f));
+    for (const float z : {0.0f, 0.34f, -0.34f}) {
+        for (const float x : {0.275f, -0.275f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
     }
     pile.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f}, kUp * 0.5f);
     hub._moneySpawner = pile.Add<BuildingMoneySpawner>();

@@ -31,6 +31,7 @@ namespace {
 /// The depth of the ground in front of the deck: a row for the line, then one for the pads.
 constexpr float kApron = 2.6f;
 constexpr float kWalkSpeed = 1.9f;
+constexpr float kBoardingSpeed = 2.6f;
 constexpr int kLaneRideQueue = 4;
 
 /// Runs an animator at the pace of its parameter "Speed".
@@ -210,7 +211,7 @@ private:
 
         const Vec3 station = Flat(LiftTimetable(*first.lift).PointOfCar(0, first.lift->seats[0].at));
         ride.startWalkLine = rig.MarkersAt(Joined(WayIn(), OnDeck({station})));
-        ride.StartTime = LiftTimetable::kBoardingSeconds;
+        ride.StartTime = std::min(glm::distance(head, station) / kBoardingSpeed, LiftTimetable::kBoardingSeconds);
         AddLanes(ride, {});
         const RideLane& lane = rides[1][0].lanes[0];
         ride.WalkTime = (LengthOf(lane.walk) + 0.8f) / kWalkSpeed;

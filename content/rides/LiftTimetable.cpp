@@ -29,7 +29,7 @@ void LiftTimetable::RunWithoutStopping() {
 }
 
 void LiftTimetable::StopForRiders() {
-    constexpr float kPerBoarder = 2.4f;
+    constexpr float kPerBoarder = kBoardingSeconds + 1.5f;
     constexpr float kMargin = 0.8f;
     // Stops are rounded, so that cars which reach both ends together stop once.
     constexpr int kTicks = 720;

@@ -11,7 +11,7 @@ namespace content {
 class LiftTimetable {
 public:
     /// The longest that a rider may take from the head of the line to their seat.
-    static constexpr float kBoardingSeconds = 0.7f;
+    static constexpr float kBoardingSeconds = 1.2f;
 
     explicit LiftTimetable(const RideLift& lift);
 

@@ -47,7 +47,7 @@ Model Wheel(const Ride& ride, float radius) {
 void BuildBigWheel(Ride& ride) {
     const Theme& theme = ride.theme;
     const float radius = 1.95f + 0.22f * static_cast<float>(ride.level);
-    const Vec3 bottom{-0.2f, kDrop + 0.3f, 1};
+    const Vec3 bottom{-0.2f, kDrop + 0.3f, 0.6f};
     const Vec3 axle = bottom + kUp * radius;
 
     Line track;
@@ -69,15 +69,20 @@ void BuildBigWheel(Ride& ride) {
         ride.Show(Rod(foot, bearing, 0.13f, ride.Second()) + Cylinder(0.3f, 0.2f, theme.cream, 8).At(foot));
     }
     ride.Show(Rod(bearing, axle + kForward * kBehind, 0.16f, ride.Trim()) +
-              Box({1.5f, 0.08f, 2.3f}, theme.cream).At(bottom.x, 0, 0));
+              Box({1.5f, 0.08f, 1.6f}, ride.Trim()).At(bottom.x, 0, 0.2f));
 
     const Vec3 landing = track[alightAt] + Vec3{0.2f, -kDrop, -0.95f};
     const Line slide{landing + Vec3{0.25f, 0, -0.35f}, {2.1f, landing.y * 0.45f, -1.45f}, {2.3f, 0.1f, -2.2f}};
     ride.Lane({landing + kForward * 0.2f, landing}, slide);
     ride.Show(Cylinder(0.5f, landing.y, Stripes({ride.Main(), theme.cream})).At(Flat(landing)) +
               Chute(Smooth(slide, 9), ride.Trim()));
-    ride.Show(Shrub(theme).At(-2.3f, 0, -1.6f) + Shrub(theme, 1).At(0.3f, 0, -1.95f) + Shrub(theme, 2).At(2.3f, 0, 2));
-    if (ride.level == 2) ride.Show(Balloons(theme).At(-2.35f, 0, -0.9f));
+    ride.Show(Shrub(theme).At(-2.05f, 0.1f, -1.3f) + Shrub(theme, 1).At(0.6f, 0.1f, -1.65f) +
+              Shrub(theme, 2).At(2.3f, 0, 2));
+    const Model bed = Slab(FlowerOutline(0.7f, 8, 0.85f), 0.1f, theme.cream) +
+                      Patch(CircleOutline(0.52f), theme.leaves[1]).Up(0.105f);
+    ride.Show(bed.At(-2.05f, 0, -1.3f) + bed.At(0.6f, 0, -1.65f));
+    if (ride.level >= 1) ride.Show(Balloons(theme).At(-2.45f, 0, -0.4f));
+    if (ride.level == 2) ride.Show(Pennant(ride.Main(), theme, 2.2f).At(2.5f, 0, 2.25f).MirroredX());
 }
 
 } // namespace content

@@ -73,10 +73,10 @@ void BuildSlideTower(Ride& ride) {
     slide.insert(slide.begin(), top + kRight * 0.8f);
     const Line bed = Smooth(slide, 8 * quarters + 12);
     const Paint paint = ride.Premium() ? Bands({theme.accents[0], theme.gold, theme.accents[1], theme.accents[2]}, 2)
-                                       : Bands({ride.Second(), Lighter(ride.Second(), 0.4f)}, 3);
+                                       : Bands({ride.Main(), Lighter(ride.Main(), 0.45f)}, 3);
     ride.Show(Chute(bed, paint) + Tower(ride, height).At(tower) + Stairs(foot, landing, ride.Trim(), theme.cream));
 
-    ride.Show(CandyPole(0.26f, height + 0.7f, ride.Main(), theme).At(pole));
+    ride.Show(CandyPole(0.26f, height + 0.7f, ride.Second(), theme).At(pole));
     for (std::size_t i = 2; i + 2 < slide.size(); i += 2) {
         ride.Show(Rod(pole + kUp * std::max(slide[i].y - 0.55f, 0.0f), slide[i] - kUp * 0.1f, 0.05f, theme.cream, 4));
     }
