@@ -61,8 +61,8 @@ std::shared_ptr<const AnimationGraph> HubGraph() {
 /// A slightly untidy stack of notes, one unit of a pile high. The pile stretches it upwards.
 MeshPtr NoteStack(const Theme& theme) {
     return SharedMesh("NoteStack" + theme.name, [&theme] {
-        constexpr int kBundles = 4;
-        constexpr float kHeight = 0.45f / MoneyMeshScaleController::kHeightPerWorldUnit;
+        constexpr int kBundles = 5;
+        constexpr float kHeight = 0.3f / MoneyMeshScaleController::kHeightPerWorldUnit;
         constexpr float kBundle = kHeight / kBundles;
         Model stack;
         for (int i = 0; i < kBundles; ++i) {
@@ -97,8 +97,6 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
     fittings.SetActive(false);
     facility._FacilityKey = plot.key;
     facility._building = hub;
-    // The chooser's cards cover the bottom of the screen, so the camera aims low.
-    facility._buildingViewPoint = Marker({0, -0.8f, 0});
 
     AddPart<BuildingAnimController>().anim = hubNode().Add<Animator>(HubGraph());
     AddPart<BirthPuff>().dust = AddBirthDust(markers, GroundOf(plot), theme);
@@ -125,6 +123,8 @@ void FacilityRig::AddModels(const std::vector<int>& variants, const ModelBuilder
             for (const MeshRenderer* mesh : RenderersUnder(model)) height = std::max(height, mesh->WorldBounds().max.y);
         }
     }
+    // The chooser's cards cover the bottom of the screen, so the camera aims below the middle.
+    facility._buildingViewPoint = Marker(kUp * (levelHeights.back() * 0.4f - 2.3f));
 }
 
 void FacilityRig::FadeOver(Rect ground) {

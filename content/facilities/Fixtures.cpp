@@ -20,11 +20,11 @@ Model Bin(const Theme& theme) {
         Lathe({{0.27f, 0}, {0.35f, 0.62f}, {0.4f, 0.64f}, {0.4f, 0.74f}, {0.29f, 0.76f}, {0.27f, 0.6f}, {0, 0.6f}},
               Bands({green, theme.cream, theme.cream, theme.cream, Darker(green, 0.5f), theme.ink}), 12);
     const Model lid =
-        (Dome(0.38f, green).Scaled(1, 0.35f, 1) + Patch(CircleOutline(0.38f, 12), Darker(green)).Scaled(1, -1, 1) +
-         Sphere(0.07f, theme.cream, 5).Up(0.16f))
+        (Dome(0.38f, green).Scaled(1, 0.35f, 1) + Patch(CircleOutline(0.38f, 12), green).Scaled(1, -1, 1) +
+         Torus(0.36f, 0.05f, theme.cream, 12, 4) + Sphere(0.07f, theme.cream, 5).Up(0.16f))
             .At(0, 0, -0.38f)
-            .Pitch(62)
-            .At(0, 0.76f, 0.38f);
+            .Pitch(100)
+            .At(0, 0.7f, 0.36f);
     return (can + lid + Emblem(theme, 0.15f).At(0, 0.34f, -0.32f)).Yaw(45);
 }
 

@@ -40,7 +40,7 @@ Model MillWheel(const Ride& ride, float radius) {
 /// Boats climb a water channel to a lookout, and their riders take a slide down into the pond.
 void BuildFlume(Ride& ride) {
     const Theme& theme = ride.theme;
-    const float height = 1.5f + 0.5f * static_cast<float>(ride.level);
+    const float height = 1.45f + 0.3f * static_cast<float>(ride.level);
     const Line track{{-1.15f, 0.25f, -1.65f}, {-2.1f, 0.3f, -1.0f},  {-2.2f, height * 0.55f, 0.5f},
                      {-1.7f, height, 1.75f},  {-0.4f, height, 1.9f}, {0.3f, height * 0.88f, 1.0f},
                      {0.35f, 0.5f, -0.4f},    {-0.1f, 0.25f, -1.45f}};
@@ -55,11 +55,12 @@ void BuildFlume(Ride& ride) {
                      {2.3f, 0.12f, -1.95f}};
     ride.Lane({{0.7f, height, 2.05f}, {1.6f, height, 2.05f}, {2.15f, height, 1.75f}}, slide);
 
+    const Color wall = ride.Premium() ? ride.Second() : ride.Main();
     Line channel = Smooth(track, 36, true);
     channel.push_back(channel.front());
     const Line bed = Smooth(slide, 16);
     ride.Show(Slab(RoundedRectOutline(ride.Room() * 2.0f - 0.3f, 0.9f), 0.03f, theme.water, 0).Glossy());
-    ride.Show(Chute(channel, Bands({ride.Main(), Lighter(ride.Main(), 0.3f)}, 2), 1.0f).Up(-0.08f) +
+    ride.Show(Chute(channel, Bands({wall, Lighter(wall, 0.3f)}, 2), 1.0f).Up(-0.08f) +
               Sweep({{-0.38f, 0}, {0.38f, 0}, {0.38f, 0.04f}, {-0.38f, 0.04f}}, channel,
                     Bands({theme.water, Lighter(theme.water, 0.35f)}))
                   .Glossy() +
