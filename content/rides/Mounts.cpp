@@ -11,6 +11,69 @@ Model Body(Color coat, Color saddle) {
            Dome(0.27f, saddle, 8).Scaled(1.08f, 0.7f, 1).Up(-0.18f);
 }
 
+Model Dolphin(Color skin, const Theme& theme) {
+    const Model body =
+        Lathe({{0, -0.6f}, {0.14f, -0.45f}, {0.29f, -0.05f}, {0.3f, 0.35f}, {0.22f, 0.62f}, {0, 0.74f}}, skin, 8)
+            .Pitch(90)
+            .Graded(theme.cream, skin);
+    const Model fin = Sphere(0.16f, skin, 5).Scaled(1.3f, 0.3f, 0.75f);
+    return (body + Capsule(0.08f, 0.32f, Lighter(skin, 0.6f), 6).Pitch(90).At(0, -0.06f, 0.62f) +
+            Eyes(0.26f, theme).At(0, 0.03f, 0.45f) + fin.Roll(-30).At(0.36f, -0.14f, 0.25f).MirroredX() +
+            fin.Yaw(30).At(0.15f, 0.05f, -0.64f).MirroredX() +
+            Cone(0.1f, 0.3f, skin, 5).Pitch(-30).At(0, 0.16f, -0.28f))
+        .Up(-0.29f)
+        .Glossy(0.6f);
+}
+
+Model Turtle(Color shell, const Theme& theme) {
+    const Color skin = theme.leaves[1];
+    const Model flipper = Sphere(0.17f, skin, 5).Scaled(1.3f, 0.35f, 0.7f).Roll(-20).At(0.42f, -0.42f, 0);
+    return (Dome(0.4f, Stripes({shell, Lighter(shell, 0.4f)}), 8) + Torus(0.38f, 0.06f, theme.cream, 8, 4))
+               .Scaled(1, 0.9f, 1.25f)
+               .Up(-0.36f) +
+           (Sphere(0.22f, skin, 8) + Eyes(0.22f, theme)).At(0, -0.18f, 0.62f) +
+           flipper.Row(2, kForward * 0.6f).MirroredX();
+}
+
+Model Seahorse(Color skin, const Theme& theme) {
+    const Line tail{
+        {0, -0.3f, -0.2f}, {0, -0.4f, -0.55f}, {0, -0.15f, -0.72f}, {0, 0.02f, -0.55f}, {0, -0.12f, -0.48f}};
+    const Model head = Sphere(0.19f, skin, 7) + Eyes(0.19f, theme) +
+                       Lathe({{0.1f, 0}, {0.06f, 0.2f}, {0.09f, 0.27f}, {0, 0.25f}}, Lighter(skin), 6)
+                           .Pitch(105)
+                           .At(0, -0.02f, 0.12f) +
+                       Extrude(StarOutline(0.3f, 7, 0.7f), 0.05f, theme.gold, 0).Yaw(90).At(0, 0.04f, -0.07f);
+    const Model fin = Extrude(LeafOutline(0.3f, 0.45f), 0.04f, theme.gold, 0).Yaw(90).Pitch(-70).Roll(-50);
+    return Body(skin, theme.gold) + Rod({0, -0.28f, 0.38f}, {0, 0.22f, 0.55f}, 0.14f, skin) + head.At(0, 0.3f, 0.6f) +
+           Tube(tail, 0.16f, Bands({skin, Lighter(skin)}), 5, 0.3f) + fin.At(0.26f, -0.3f, 0.2f).MirroredX();
+}
+
+Model ToyRocket(Color paint, const Theme& theme) {
+    const Model hull = Lathe({{0, -0.55f}, {0.2f, -0.55f}, {0.3f, -0.15f}, {0.3f, 0.3f}, {0.2f, 0.6f}, {0, 0.85f}},
+                             Bands({theme.ink, theme.cream, theme.cream, paint, paint}), 8);
+    const Model fin = Extrude({{0.2f, -0.1f}, {0.5f, -0.45f}, {0.5f, -0.7f}, {0.15f, -0.5f}}, 0.06f, paint, 0);
+    const Model flame = Cone(0.15f, 0.35f, theme.gold, 6).Glowing().Pitch(180).Up(-0.55f);
+    return (hull.Glossy(0.6f) + fin.Yaw(90).Around(3) + flame).Pitch(90).Up(-0.28f) +
+           Dome(0.17f, theme.lamp, 6).Glowing(0.5f).At(0, -0.06f, 0.38f);
+}
+
+Model ToySaucer(Color paint, const Theme& theme) {
+    return Lathe({{0, -0.5f}, {0.25f, -0.45f}, {0.52f, -0.25f}, {0.3f, -0.1f}, {0.24f, 0}, {0, 0}},
+                 Bands({theme.metal, theme.metal, paint, theme.cream, theme.cream}), 10)
+               .Glossy(0.6f) +
+           Sphere(0.06f, theme.lamp, 4).Glowing().At(0, -0.19f, 0.46f).Around(6) +
+           Rod({0, -0.15f, 0.36f}, {0, 0.25f, 0.45f}, 0.02f, theme.cream, 3) +
+           Sphere(0.07f, paint, 5).At(0, 0.28f, 0.46f);
+}
+
+Model ShootingStar(Color trail, const Theme& theme) {
+    const Model streak = Tube({{0, -0.22f, 0.45f}, {0, -0.22f, -0.2f}, {0, -0.05f, -0.85f}}, 0.24f,
+                              Stripes({trail, theme.cream}), 8, 0.25f);
+    return streak + (Extrude(StarOutline(0.48f, 5, 0.58f), 0.24f, theme.gold, 0.07f).Glowing(0.4f) +
+                     Eyes(0.18f, theme).At(0, 0, 0.02f))
+                        .At(0, -0.12f, 0.52f);
+}
+
 } // namespace
 
 Model Eyes(float headRadius, const Theme& theme) {
@@ -66,6 +129,14 @@ Model Whale(Color skin, const Theme& theme) {
     return (Body(skin, theme.cream) + head.At(0, -0.24f, 0.45f) + fluke + fin + spout +
             Tube({{0, -0.3f, -0.3f}, {0, -0.2f, -0.58f}, {0, 0.1f, -0.7f}}, 0.18f, skin, 6, 0.3f))
         .Glossy(0.5f);
+}
+
+Model NativeMount(const Theme& theme, int variant, Color color) {
+    switch (theme.motif) {
+        case Motif::Shell: return std::array{Dolphin, Turtle, Seahorse}.at(variant)(color, theme);
+        case Motif::Planet: return std::array{ToyRocket, ToySaucer, ShootingStar}.at(variant)(color, theme);
+        default: return {};
+    }
 }
 
 } // namespace content

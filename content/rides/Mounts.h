@@ -17,4 +17,7 @@ Model Bunny(engine::Color saddle, const Theme& theme);
 Model Duck(engine::Color saddle, const Theme& theme);
 Model Whale(engine::Color skin, const Theme& theme);
 
+/// What a park rides on in place of the farmyard's animals, by ride variant; empty for a park that keeps those.
+Model NativeMount(const Theme& theme, int variant, engine::Color color);
+
 } // namespace content

@@ -10,6 +10,7 @@ namespace {
 
 Model Steed(const Ride& ride, int i) {
     const Color saddle = ride.theme.Accent(i);
+    if (Model native = NativeMount(ride.theme, ride.variant, saddle); !native.Empty()) return native;
     if (ride.Premium()) return Unicorn(saddle, ride.theme);
     return ride.variant == 0 ? Pony(saddle, ride.theme) : Bunny(saddle, ride.theme);
 }

@@ -9,6 +9,7 @@ namespace content {
 namespace {
 
 Model Animal(const Ride& ride, int i) {
+    if (Model native = NativeMount(ride.theme, ride.variant, ride.theme.Accent(i)); !native.Empty()) return native;
     if (ride.Premium()) return Unicorn(ride.theme.Accent(i), ride.theme);
     return ride.variant == 0 ? Duck(ride.theme.Accent(i), ride.theme) : Whale(ride.theme.Accent(i), ride.theme);
 }
