@@ -1,0 +1,172 @@
+#include <set>
+
+#include "engine/ui/Button.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/core/pool/ObjectPool.h"
+#include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/UIBuff.h"
+#include "game/progression/upgrades/UpgradeUI.h"
+#include "game/ui/hud/MoneyUI.h"
+#include "game/ui/hud/UI2DArrow.h"
+#include "game/ui/hud/UIManager.h"
+#include "game/ui/hud/UIMessege.h"
+#include "game/ui/hud/UIPopUpMoney.h"
+#include "game/ui/map/UIMap.h"
+#include "game/ui/settings/SnsPopUp.h"
+#include "game/ui/settings/UISetting.h"
+#include "game/ui/shop/UIShop.h"
+#include "tests/game/ui/HudTest.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+using HudService = HudTest;
+
+TEST_F(HudService, AnUntouchedStageStartsWithTheRewardOfTheStageBefore) {
+    Play(Stage::Stage2);
+
+    const StageSettingData& first = GameInfo::StageSettingInfo().at(Stage::Stage1);
+    EXPECT_EQ(Record().StageMoney(), first.LevelInfo.at(first.MaxLevel).RewardMoney);
+
+    Record().StageMoney(12'345.9f);
+    EXPECT_EQ(MoneyUI::Instance().moneyText->Text(), "12.3k");
+}
+
+TEST_F(HudService, AnEmptyWalletStaysEmptyOnceSomethingIsBuilt) {
+    DataManager::stageDataDic().at(Stage::Stage2).buildingDatas[FacilityKeys::TicketOffice].Level = 0;
+    Play(Stage::Stage2);
+    EXPECT_EQ(Record().StageMoney(), 0);
+}
+
+TEST_F(HudService, ANewRideBoostEndsTheOldOneAndThenRunsItsFullTime) {
+    Play();
+    GameInfo::RvItemSetting().at("KickScooter").Duration = 2;
+    RvItemSettingData& broom = GameInfo::RvItemSetting().at("Broom");
+    broom.Duration = 4;
+
+    Hud().CreateBuff("KickScooter", MainPlaceRvList::None);
+    Run(1);
+    Hud().CreateBuff("Broom", MainPlaceRvList::None);
+    Run(3);
+    EXPECT_EQ(Showing<UIBuff>().size(), 1U);
+    EXPECT_EQ(Player::Instance().itemSpeed, broom.Speedmultiplier);
+
+    Run(1.2f);
+    EXPECT_TRUE(Showing<UIBuff>().empty());
+    EXPECT_EQ(Player::Instance().itemSpeed, 1);
+}
+
+TEST_F(HudService, ThePlazaBoostGivesWayToOneCooldownTimer) {
+    Play();
+    RvItemSettingData& row = GameInfo::RvItemSetting().at("MainPlace");
+    row.Duration = row.PostUseRespawnTime = 2;
+
+    Hud().CreateBuff("MainPlace", MainPlaceRvList::Dollars);
+    EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::Dollars);
+    Run(3);
+    EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::CoolDown);
+    EXPECT_EQ(Showing<UIBuff>().size(), 1U);
+    Run(2);
+    EXPECT_FALSE(AdBuff::Instance().IsBuffActive);
+    EXPECT_TRUE(Showing<UIBuff>().empty());
+}
+
+TEST_F(HudService, ACoinFlightHasTwoToTwelveCoinsAndCreditsNothing) {
+    Play();
+    const float money = Record().StageMoney();
+    for (const auto& [amount, coins] : {std::pair{0, 2}, {7, 7}, {5000, 12}}) {
+        const Task flight = Hud().MoneyMoveToUI(amount, Hud().buffUITrf);
+        std::set<Ref<Node>> seen;
+        ASSERT_TRUE(RunUntil([&] {
+            for (const auto& coin : Hud().moneyUITrf->Children()) seen.insert(coin);
+            return !flight.IsRunning() && Hud().moneyUITrf->ChildCount() == 0;
+        }));
+        EXPECT_EQ(std::ssize(seen), coins);
+    }
+    EXPECT_EQ(Record().StageMoney(), money);
+}
+
+TEST_F(HudService, ToastsAndFloatingMoneyPutThemselvesAway) {
+    Play();
+    UIMessege::ShowNoVideo();
+    UIManager::Instance().SetPopUpUI(GoodsType::Gold, Player::Instance().GetNode().Position(), 1500);
+    EXPECT_EQ(The<UIPopUpMoney>()._moneyTxt->Text(), "1500");
+    EXPECT_EQ(Showing<UIMessege>().size(), 1U);
+
+    Run(1.5f);
+    EXPECT_TRUE(Showing<UIMessege>().empty());
+    EXPECT_TRUE(Showing<UIPopUpMoney>().empty());
+}
+
+TEST_F(HudService, TheGuideArrowPointsAtItsLatestTargetUntilItIsStopped) {
+    PlayFinishedPark();
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const auto aside = [&](float units) -> Node& {
+        return Node::Create("Target").SetPosition(Player::Instance().GetNode().Position() +
+                                                  camera.GetNode().Right() * units);
+    };
+
+    guide.Start2DArrow_co(aside(-40), camera);
+    guide.Start2DArrow_co(aside(40), camera);
+    Step(3);
+    EXPECT_TRUE(guide.arrow->IsActive());
+    EXPECT_GT(guide.GetNode().Up().x, 0.99f);
+
+    guide.Start2DArrow_co(aside(1), camera);
+    Step(3);
+    EXPECT_FALSE(guide.arrow->IsActive()) << "The target is on screen.";
+
+    camera.SetCamOnOff(true);
+    guide.Start2DArrow_co(aside(40), camera);
+    Step(3);
+    guide.Stop2DArrow();
+    camera.SetCamOnOff(false);
+    Step(3);
+    EXPECT_FALSE(guide.arrow->IsActive()) << "It was stopped while it waited for the camera.";
+}
+
+int OpenScreens() {
+    const Scene& scene = CurrentScene();
+    return static_cast<int>(scene.FindAll<UISetting>().size() + scene.FindAll<UIMap>().size() +
+                            scene.FindAll<UIShop>().size() + scene.FindAll<UpgradeUI>().size() +
+                            scene.FindAll<SnsPopUp>().size() - 1);
+}
+
+/// The closing button of whichever screen is open.
+Node& Closer() {
+    for (const auto& button : CurrentScene().FindAll<ui::Button>()) {
+        if (button->GetNode().name == "Close") return button->GetNode();
+    }
+    throw std::runtime_error("No screen is open");
+}
+
+TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFreesThePlayer) {
+    using Phase = ui::PointerEvent::Phase;
+    PlayFinishedPark();
+    const std::array buttons{"Settings", "Map", "Skins", "Social", "Office"};
+    for (const char* first : buttons) {
+        for (const char* second : buttons) {
+            SCOPED_TRACE(std::string(first) + " and " + second);
+            for (const Phase phase : {Phase::Down, Phase::Up}) {
+                PerRun<ui::PointerInput>().Push({phase, MiddleOf(Widget(Hud(), first)), 0});
+                PerRun<ui::PointerInput>().Push({phase, MiddleOf(Widget(Hud(), second)), 1});
+            }
+            Run(0.6f);
+            ASSERT_EQ(OpenScreens(), 1);
+
+            const Vec2 closer = MiddleOf(Closer());
+            for (int tap = 0; tap < 4; ++tap) {
+                PerRun<ui::PointerInput>().PushTap(closer);
+                Step(3);
+            }
+            Run(0.4f);
+            ASSERT_EQ(OpenScreens(), 0);
+            ASSERT_TRUE(CanSteer());
+        }
+    }
+}
+
+} // namespace

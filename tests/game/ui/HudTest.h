@@ -1,0 +1,60 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/ui/developer/Cheat.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/map/StageTravel.h"
+#include "tests/support/GameTest.h"
+
+/// The real game, worked through its interface.
+class HudTest : public GameTest {
+protected:
+    static VELMODEV::UIIndicator& Hud() { return VELMODEV::UIIndicator::Instance(); }
+    static VELMODEV::User& Record() { return VELMODEV::DataManager::user(); }
+    static bool CanSteer() { return VELMODEV::UIJoystick::Instance().isjoyStickMove; }
+
+    /// Every T that is showing.
+    template <class T>
+    static std::vector<engine::Ref<T>> Showing() {
+        return engine::CurrentScene().FindAll<T>();
+    }
+    /// Raises an exception unless a T is showing.
+    template <class T>
+    static T& The() {
+        return *engine::CurrentScene().FindActive<T>();
+    }
+
+    static engine::Vec2 MiddleOf(engine::Node& widget) { return engine::ui::RectOf(widget).ScreenRect().Center(); }
+    static engine::Node& Widget(const engine::Component& screen, std::string_view name) {
+        return *screen.GetNode().FindDescendant(name);
+    }
+    /// Queues a tap for the next frame, whatever it may hit by then.
+    static void QueueTap(engine::Node& widget) { engine::PerRun<engine::ui::PointerInput>().PushTap(MiddleOf(widget)); }
+    /// Taps a widget that must be within reach, and lets what it opens or closes settle.
+    void Tap(const engine::Component& screen, std::string_view name) {
+        engine::Node& widget = Widget(screen, name);
+        ASSERT_TRUE(engine::ui::TapTargetAt(MiddleOf(widget)) == &widget) << name << " cannot be tapped.";
+        QueueTap(widget);
+        Run(0.6f);
+    }
+
+    /// Plays a finished Stage1, where the HUD has all its buttons and nothing takes the camera away.
+    void PlayFinishedPark() {
+        SkipTutorial();
+        Play();
+        FinishStage();
+    }
+    void FinishStage(bool thenNext = false) {
+        VELMODEV::Cheat::StageToMoveBTN(thenNext);
+        AwaitStage();
+        Run(1);
+    }
+};

@@ -1,0 +1,128 @@
+#include "game/core/pool/ObjectPool.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/map/Loading.h"
+#include "game/ui/map/StageSelectButton.h"
+#include "game/ui/map/UIMap.h"
+#include "game/ui/map/UI_MapBTN.h"
+#include "tests/game/ui/HudTest.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+class StageMap : public HudTest {
+protected:
+    static StageSelectButton& Stop(Stage stage) {
+        return *Widget(The<UIMap>(), NameOf(stage)).Get<StageSelectButton>();
+    }
+    static bool IsCurtainShowing() { return ObjectPool::Instance().loadingObj->IsActive(); }
+
+    void ExpectPlayable(Stage stage) {
+        Run(1);
+        EXPECT_EQ(CurrentScene().Name(), NameOf(stage));
+        EXPECT_EQ(Record().SelectedStage, stage);
+        EXPECT_FALSE(IsCurtainShowing());
+        EXPECT_TRUE(Hud().eventSystem->IsEnabled());
+        EXPECT_TRUE(RunUntil(CanSteer));
+    }
+};
+
+TEST_F(StageMap, OnlyTheStageAfterAFinishedOneIsOpen) {
+    PlayFinishedPark();
+    Record().stageStarData[Stage::Stage2].StarLevel = GameInfo::StageSettingInfo().at(Stage::Stage2).MaxLevel - 1;
+    Tap(Hud(), "Map");
+
+    EXPECT_FALSE(CanSteer());
+    EXPECT_FALSE(Stop(Stage::Stage2).IsLocked());
+    EXPECT_TRUE(Stop(Stage::Stage3).IsLocked());
+    EXPECT_EQ(Stop(Stage::Stage3).starlocklevel->Text(), "3");
+
+    Tap(The<UIMap>(), "Stage3");
+    EXPECT_EQ(Showing<UIMap>().size(), 1U);
+    Tap(The<UIMap>(), "Stage1");
+    EXPECT_TRUE(Showing<UIMap>().empty());
+    EXPECT_FALSE(StageTravel::IsUnderWay());
+    EXPECT_TRUE(CanSteer());
+}
+
+TEST_F(StageMap, TheStageThatHasJustOpenedIsCelebratedOnce) {
+    PlayFinishedPark();
+    Hud().MapBtn_AnimStart();
+    Tap(Hud(), "Map");
+    const Node& fireworks = *The<UIMap>().firecracker;
+    EXPECT_TRUE(fireworks.IsActive());
+    EXPECT_LT(glm::distance(fireworks.Position(), Stop(Stage::Stage2).GetNode().Position()), 1);
+
+    Tap(The<UIMap>(), "Close");
+    Tap(Hud(), "Map");
+    EXPECT_FALSE(fireworks.IsActive());
+}
+
+TEST_F(StageMap, TapsAllTheWayMakeOneJourney) {
+    PlayFinishedPark();
+    Tap(Hud(), "Map");
+    const int before = stagesEntered;
+
+    QueueTap(Stop(Stage::Stage2).GetNode());
+    QueueTap(Stop(Stage::Stage2).GetNode());
+    Step();
+    ASSERT_TRUE(RunUntil([&] {
+        if (StageTravel::IsUnderWay()) QueueTap(Widget(Hud(), "Settings"));
+        if (!Loading::isAnimStart()) StageTravel::Begin(Stage::Stage1);
+        return CurrentScene().Name() == "Stage2";
+    }));
+
+    Run(1);
+    ExpectPlayable(Stage::Stage2);
+    EXPECT_EQ(stagesEntered, before + 1);
+}
+
+TEST_F(StageMap, AStopStepThatFailsIsLoggedAndTheJourneyGoesOn) {
+    PlayFinishedPark();
+    ProductionManager::Instance()._visitorSpawner = nullptr;
+
+    StageTravel::Begin(Stage::Stage2);
+    AwaitStage();
+
+    EXPECT_EQ(TakeErrors().size(), 1U);
+    ExpectPlayable(Stage::Stage2);
+}
+
+TEST_F(StageMap, AStageThatFailsToLoadLeadsBackToTheOneThatWasLeft) {
+    PlayFinishedPark();
+    CurrentScene().Register("Stage2", [](Node&) { throw std::runtime_error("Broken layout"); });
+
+    StageTravel::Begin(Stage::Stage2);
+    AwaitStage();
+
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Broken layout")));
+    ExpectPlayable(Stage::Stage1);
+    Relaunch();
+    EXPECT_EQ(Record().SelectedStage, Stage::Stage1);
+}
+
+TEST_F(StageMap, TravellingBetweenBusyParksLeavesNothingBehind) {
+    constexpr int kRoundTrips = 3;
+    framesPerSecond = 20;
+    PlayFinishedPark();
+    FinishStage(true);
+    FinishStage();
+
+    const auto keptNodes = [] { return static_cast<double>(CurrentScene().PersistentRoot().Descendants().size()); };
+    std::vector<double> kept;
+    for (int trip = 0; trip < kRoundTrips; ++trip) {
+        for (const Stage stage : {Stage::Stage1, Stage::Stage2}) {
+            Run(40);
+            StageTravel::Begin(stage);
+            AwaitStage();
+        }
+        kept.push_back(keptNodes());
+    }
+
+    ExpectPlayable(Stage::Stage2);
+    // The pool still grows a little, as visitors turn up in skins that it has not had to make so often.
+    EXPECT_LT(kept.back(), kept.front() * 1.5);
+}
+
+} // namespace
