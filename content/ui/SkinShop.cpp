@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "content/kit/Shapes.h"
 #include "content/ui/Screens.h"
 #include "engine/render/Camera.h"
@@ -21,6 +23,20 @@ constexpr float kCarouselHeight = 810;
 constexpr Vec2 kCardButtonSize{243, 122};
 constexpr float kBonusWidth = 470;
 constexpr float kPreviewSide = 660;
+
+/// Fills a gap: shows a node for as long as some others are all hidden.
+class StandIn : public engine::Component {
+public:
+    StandIn(Node& filler, std::vector<Ref<Node>> others) : filler(filler), others(std::move(others)) {}
+
+private:
+    void OnLateUpdate() override {
+        filler->SetActive(std::ranges::none_of(others, [](const Ref<Node>& other) { return other->IsActiveSelf(); }));
+    }
+
+    Ref<Node> filler;
+    std::vector<Ref<Node>> others;
+};
 
 /// A podium and its camera, far below any park.
 void AddFittingRoom(Node& root, UIShop& shop, const Sprite& picture) {
@@ -81,6 +97,10 @@ void AddBonusLists(Node& page, UIShop& shop) {
     };
     addList(shop.swiper->skilltext, shop.activeSkillTitleTrf, shop.activeSkillListTrf);
     addList(shop.swiper->skillPassiveText, shop.passiveSkillTitleTrf, shop.passiveSkillListTrf);
+
+    Node& plain = Plate(column, kInk.WithAlpha(0.6f), Sized(kBonusWidth - 60, 170), 32).GetNode();
+    Text(plain, "No bonus,\njust style!", kBodyType, Stretched(16));
+    column.Add<StandIn>(plain, std::vector{shop.activeSkillListTrf, shop.passiveSkillListTrf});
 }
 
 void AddCardPicture(Node& face, UIShopContents& card, UIShopContentsAutoSizer& sizer) {
@@ -88,7 +108,7 @@ void AddCardPicture(Node& face, UIShopContents& card, UIShopContentsAutoSizer& s
     sizer.contentsImage = RectOf(frame);
     Icon(frame, WidgetSprite("Glow"), Stretched());
     card.icon = Icon(frame, {}, Stretched(4));
-    card.lockMaskTrf = Plate(frame, kInk.WithAlpha(0.22f), Stretched(), 28).GetNode();
+    card.lockMaskTrf = Plate(frame, kWhite.WithAlpha(0.18f), Stretched(), 28).GetNode();
     sizer.lockImg = RectOf(AddRect(frame, "Lock", At(kTopRight, {-8, -2}, {67, 83})));
     card.lockIconTrf = sizer.lockImg->GetNode();
     Icon(*card.lockIconTrf, SharedSprite("Lock_Icon"), Stretched(-4));
@@ -98,8 +118,9 @@ void AddCardPicture(Node& face, UIShopContents& card, UIShopContentsAutoSizer& s
 
 void AddBuyButtons(Node& slots, UIShopContents& card, UIShopContentsAutoSizer& sizer) {
     card.buyBTNTrf = AddRect(slots, "Buy");
-    // A skin with a price has a button in front of this.
-    Caption(*card.buyBTNTrf, "A gift for\ngetting there!", At(kTop, {0, -12}, {210, 90}), kSmallType).color = kSoftInk;
+    Node& gift = AddRect(*card.buyBTNTrf, "Gift");
+    Icon(gift, ScreenSprite("Shop/Gift"), At(kTop, {0, -6}, {150, 150}));
+    Caption(gift, "Free when\nyou get there", At(kBottom, {0, 6}, {236, 90}), kSmallType);
     Node& column = Column(*card.buyBTNTrf, Stretched(), 10, kTop);
     const auto add = [&](Tone tone, const char* icon) {
         const ButtonParts parts =
@@ -122,6 +143,7 @@ void AddBuyButtons(Node& slots, UIShopContents& card, UIShopContentsAutoSizer& s
     card.costPassTicketBTNImg = tickets.icon;
     card.costPassTicketBTNText = tickets.label;
 
+    card.buyBTNTrf->Add<StandIn>(gift, std::vector{card.videoBTNTrf, card.passTicketBTNTrf});
     card.selectCanBuy_Video = ButtonSprite(Tone::Green);
     card.selectCanBuy_PassTicket = ButtonSprite(Tone::Purple);
     card.selectCantBuy_Gray = ButtonSprite(Tone::Gray);

@@ -41,6 +41,11 @@ void AddWaters(Node& stop, int stage) {
     }
     const bool boat = stage % 3 == 1;
     Icon(stop, ScreenSprite(boat ? "Map/Boat" : "Map/Cloud"), CenteredAt(kCenter, {inward * 570, 70}, {250, 150}));
+    // These two lie beyond the sides of a phone.
+    Icon(stop, ScreenSprite("Map/Cloud"),
+         CenteredAt(kCenter, {inward * -random.Range(800.0f, 1400.0f), -120}, {380, 190}));
+    Icon(stop, ScreenSprite(boat ? "Map/Cloud" : "Map/Boat"),
+         CenteredAt(kCenter, {inward * random.Range(1150.0f, 1700.0f), 0}, {280, 160}));
     if (stage + 1 == kStageCount) return;
 
     constexpr int kDots = 9;
@@ -84,7 +89,7 @@ void AddStage(Node& content, int stage) {
     AddSurfacing(floor, stage);
     button.regionImage = Icon(floor, ScreenSprite("Map/" + stop.name), Stretched());
     button.regionImage->GetNode().name = "Picture";
-    button.regionBubbleIcon = Picture(floor, ButtonSprite(Tone::Yellow), CenteredAt(kBottom, {0, 24}, {460, 108}));
+    button.regionBubbleIcon = Picture(floor, ButtonSprite(Tone::Pink), CenteredAt(kBottom, {0, 24}, {460, 108}));
     Text(button.regionBubbleIcon->GetNode(), ThemeOf(stage).name, 48,
          Stretched({.left = 28, .right = 28, .bottom = 16}));
 

@@ -65,6 +65,8 @@ void UIIndicator::OnCreate() {
     grayBTNSpr = sprites.GetSprite("Gray_Btn");
     grayIconSpr = sprites.GetSprite("Ticket_Icon_Gray");
     pupleIconSpr = sprites.GetSprite("Ticket_Icon");
+    // The sound service outlives the stage, but the switches start on again.
+    RestoreEffects();
     cheat->CheatInit();
 }
 

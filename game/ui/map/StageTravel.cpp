@@ -76,9 +76,9 @@ Task Travel(Stage destination) {
     const Stage origin = DataManager::user().SelectedStage;
     for (const Stage stage : {destination, origin}) {
         ExtensionMethods::isCancel() = true;
-        // A stage can also fail late, with the curtain open again.
+        // A stage can fail late, with the curtain open again, or early, leaving no park to stop.
         if (!Loading::isAnimStart()) co_await DrawCurtain();
-        co_await StopPark();
+        if (ProductionManager::Existing()) co_await StopPark();
         if (co_await Enter(stage)) co_return;
     }
     if (Loading::isAnimStart()) co_await Loading::ActionStart();

@@ -73,19 +73,21 @@ TEST_F(Settings, OnlyAPageThatOpensPays) {
 
 TEST_F(Settings, TheSocialButtonWaitsForItsPadOnlyWhereThereIsOne) {
     Play();
+    TriggerManager::Instance().Sns_Setting();
     Node& button = SnsPopUp::Instance().snsBtn->GetNode();
     EXPECT_FALSE(button.IsActive());
     TriggerManager::Instance().FindPad("KidsRide01_Lv1")->_triggeronFullFilled("KidsRide01_Lv1");
     EXPECT_TRUE(button.IsActive());
 
     TriggerManager::Instance()._ref_triggerDict.erase("KidsRide01_Lv1");
-    SnsPopUp::Instance().SnsPopUpSetting();
+    TriggerManager::Instance().Sns_Setting();
     EXPECT_TRUE(button.IsActive());
 }
 
 TEST_F(Settings, TheDailyOfferComesAfterNinetySecondsOfALaterDay) {
     framesPerSecond = 10;
     Play();
+    TriggerManager::Instance().Sns_Setting();
     Run(95);
     EXPECT_FALSE(IsDailyOfferShowing());
 
@@ -93,6 +95,7 @@ TEST_F(Settings, TheDailyOfferComesAfterNinetySecondsOfALaterDay) {
     Relaunch();
     Record().YoutubeClick = true;
     Play();
+    TriggerManager::Instance().Sns_Setting();
     Run(88);
     EXPECT_FALSE(IsDailyOfferShowing());
     Run(3);

@@ -135,7 +135,7 @@ TEST_F(SkinShop, AFreeSkinWaitsForItsStageAndTheShopSurvivesTheJourneyThere) {
     Run(0.5f);
     EXPECT_FALSE(Entry().isLocked);
     EXPECT_EQ(Showing<UIShopContents>().size(), GameInfo::skinPackageDatas().size());
-    EXPECT_EQ(The<UIShop>().center, 0);
+    EXPECT_EQ(The<UIShop>().center, Record().currentSkinNum);
 }
 
 TEST_F(SkinShop, TheCarouselSnapsToTheNearestCardAfterADrag) {
