@@ -32,8 +32,10 @@ int StartingMoney(Stage stage) {
 
 void SeedUntouchedStage() {
     User& user = DataManager::user();
-    const bool nothingBuilt = std::ranges::all_of(DataManager::stageData().buildingDatas,
-                                                  [](const auto& record) { return record.second.Islocked(); });
+    // The plaza stands from the start, and earns nothing.
+    const bool nothingBuilt = std::ranges::all_of(DataManager::stageData().buildingDatas, [](const auto& record) {
+        return record.second.Islocked() || record.first == FacilityKeys::MainPlace;
+    });
     if (nothingBuilt && user.StageMoney() == 0)
         user.SetNextStageMoney(user.SelectedStage, StartingMoney(user.SelectedStage));
 }
