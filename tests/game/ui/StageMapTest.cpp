@@ -18,6 +18,9 @@ protected:
     }
     static bool IsCurtainShowing() { return ObjectPool::Instance().loadingObj->IsActive(); }
 
+    /// To and fro between two finished parks, each left while it is busy.
+    void Shuttle(int roundTrips);
+
     void ExpectPlayable(Stage stage) {
         Run(1);
         EXPECT_EQ(CurrentScene().Name(), NameOf(stage));
@@ -102,8 +105,7 @@ TEST_F(StageMap, AStageThatFailsToLoadLeadsBackToTheOneThatWasLeft) {
     EXPECT_EQ(Record().SelectedStage, Stage::Stage1);
 }
 
-TEST_F(StageMap, TravellingBetweenBusyParksLeavesNothingBehind) {
-    constexpr int kRoundTrips = 3;
+void StageMap::Shuttle(int roundTrips) {
     framesPerSecond = 20;
     PlayFinishedPark();
     FinishStage(true);
@@ -111,7 +113,7 @@ TEST_F(StageMap, TravellingBetweenBusyParksLeavesNothingBehind) {
 
     const auto keptNodes = [] { return static_cast<double>(CurrentScene().PersistentRoot().Descendants().size()); };
     std::vector<double> kept;
-    for (int trip = 0; trip < kRoundTrips; ++trip) {
+    for (int trip = 0; trip < roundTrips; ++trip) {
         for (const Stage stage : {Stage::Stage1, Stage::Stage2}) {
             Run(40);
             StageTravel::Begin(stage);
@@ -124,5 +126,10 @@ TEST_F(StageMap, TravellingBetweenBusyParksLeavesNothingBehind) {
     // The pool still grows a little, as visitors turn up in skins that it has not had to make so often.
     EXPECT_LT(kept.back(), kept.front() * 1.5);
 }
+
+TEST_F(StageMap, TravellingBetweenBusyParksLeavesNothingBehind) { Shuttle(3); }
+
+// Takes a minute, and far longer under the sanitisers that it is meant for.
+TEST_F(StageMap, DISABLED_FiftyRoundTripsLeaveNothingBehind) { Shuttle(50); }
 
 } // namespace
