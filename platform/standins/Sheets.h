@@ -11,10 +11,10 @@ namespace platform::sheets {
 
 using namespace engine::ui;
 
-/// Sort orders, all above anything of the game's.
-inline constexpr int kBannerDepth = 2000;
-inline constexpr int kNoticeDepth = 2010;
-inline constexpr int kFullScreenDepth = 2020;
+/// Sort orders, above anything of a stage. Only full-screen sheets are above the boot screen too.
+inline constexpr int kBannerDepth = 900;
+inline constexpr int kNoticeDepth = 910;
+inline constexpr int kFullScreenDepth = 2000;
 
 inline constexpr engine::Color kInk = engine::Rgb(0x3B2A63);
 

@@ -1,0 +1,102 @@
+#include <filesystem>
+
+#include "services/analytics/device/DeviceInstallationInfo.h"
+#include "services/analytics/session/SessionTimeTracker.h"
+#include "tests/support/ServicesTest.h"
+
+using namespace engine;
+using namespace testing;
+using Tamberlo::DeviceInstallationInfo;
+using Tamberlo::SessionTimeTracker;
+
+namespace {
+
+using Tracking = ServicesTest;
+constexpr double kMinute = 60;
+constexpr double kHour = 3600;
+
+TEST_F(Tracking, ReadingBeforeTheTrackerRunsIsAnError) {
+    EXPECT_THROW(SessionTimeTracker::GetSessionCount(), std::logic_error);
+}
+
+TEST_F(Tracking, APauseCountsNothingAndOnlyALongOneEndsTheSession) {
+    BootShell();
+    const auto stayAway = [this](double seconds) {
+        runtime->SetPaused(true);
+        Run(10);
+        device->AdvanceCalendar(seconds);
+        runtime->SetPaused(false);
+        Run(2);
+    };
+
+    stayAway(4 * kMinute);
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
+    EXPECT_EQ(SessionTimeTracker::GetElapsedTimeSeconds(), 3);
+
+    stayAway(6 * kMinute);
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 2);
+    EXPECT_EQ(SessionTimeTracker::GetElapsedTimeSeconds(), 2);
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 5);
+}
+
+TEST_F(Tracking, MidnightRestartsTodayAndOnlyALaunchOnANewDayRestartsTheCount) {
+    device->AdvanceCalendar(12 * kHour - 5.5);
+    BootShell();
+    Relaunch();
+    BootShell();
+    Run(8);
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 2);
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 10);
+    EXPECT_NEAR(SessionTimeTracker::GetTodayPlayTimeSeconds(), 3.5, 0.5);
+    EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 1);
+    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 0);
+
+    device->AdvanceCalendar(48 * kHour);
+    Relaunch();
+    BootShell();
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
+    EXPECT_EQ(SessionTimeTracker::GetTodayPlayTimeSeconds(), 1);
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 11);
+    EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 3);
+    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 1);
+}
+
+TEST_F(Tracking, ASpanThatDoesNotParseCountsAsZeroWhileTheOthersGoOn) {
+    Files().Write("session_data.json", R"({"totalPlayTime": "1.23:59:59", "userTotalPlayTime": "soon"})");
+    SessionTimeTracker::Initialize();
+    SessionTimeTracker::Quit();
+    Run(3);
+
+    const Json file = ParseJson(Files().Read("session_data.json").value());
+    EXPECT_EQ(file.at("totalPlayTime"), "2.00:00:00");
+    EXPECT_EQ(file.at("userTotalPlayTime"), "00:00:01");
+    EXPECT_EQ(file.at("lastSessionEndTime"), "2025-06-01T12:00:00.0000000+00:00");
+}
+
+TEST_F(Tracking, UnreadableFilesAreKeptAsideAndStartedAfresh) {
+    for (const char* name : {"session_data.json", "device_info.json"}) Files().Write(name, "{damaged");
+    Files().Write("device_installation_info.json", R"({"installationDate": "damaged"})");
+    BootShell();
+
+    EXPECT_THAT(TakeErrors(), IsSupersetOf({StartsWith("Failed to load device info: "),
+                                            StartsWith("Failed to load device installation info: ")}));
+    EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 0);
+    EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(dataFolder.Path()),
+                                    [](const auto& file) {
+                                        return file.path().filename() != platform::kEventFileName &&
+                                               ReadFile(file.path()).value_or("").find("damaged") != std::string::npos;
+                                    }),
+              3);
+}
+
+TEST_F(Tracking, TheFirstChannelAndTheFirstCampaignAreKept) {
+    BootShell();
+    DeviceInstallationInfo::SetUserAcquisitionChannel("network", "summer");
+    DeviceInstallationInfo::SetUserAcquisitionChannel("other", "winter");
+    Relaunch();
+
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionChannel(), "Unattributed");
+    EXPECT_EQ(DeviceInstallationInfo::UserAcquisitionCampaign(), "summer");
+}
+
+} // namespace

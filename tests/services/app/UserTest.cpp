@@ -1,0 +1,72 @@
+#include <filesystem>
+
+#include "services/app/user/BigCoin.h"
+#include "services/app/user/FileSaveUtil.h"
+#include "tests/support/ServicesTest.h"
+
+using namespace engine;
+using namespace testing;
+using namespace Tamberlo::Core;
+
+namespace {
+
+using ServiceUser = ServicesTest;
+constexpr const char* kStoredName = "VQBzAGUAcgBEAGEAdABhAA==";
+
+TEST_F(ServiceUser, ANewRecordIsWrittenAtOnceInItsEncodedForm) {
+    User::Init(true);
+    const std::string json = ExtensionMethod::DecodeFromBase64(Files().Read(kStoredName).value());
+    EXPECT_THAT(json, StartsWith(R"({"score":0,"last_ranking":0,"fb_id":"","color":-1,)"));
+    EXPECT_THAT(json, HasSubstr(R"("country":"US","createTime":"6/1/2025 12:00:00 PM")"));
+
+    Files().Remove(kStoredName);
+    User::IsOnOpenAppAds(false);
+    User::Save();
+    EXPECT_FALSE(Files().Exists(kStoredName)) << "Nothing changed.";
+}
+
+TEST_F(ServiceUser, ChangesSurviveARestartEvenIfTheFirstWriteFails) {
+    const Tamberlo::BigInteger fortune("123456789012345678901234567890");
+    User::NickName("놀이 🎡");
+    User::Coin(-5);
+    User::BigCoin::Value(fortune);
+    User::IncreaseSkinCnt(120, 2);
+    User::SetSkinFound(7);
+
+    Files().Remove(kStoredName);
+    std::filesystem::create_directories(Files().PathOf(kStoredName) + "/in the way");
+    User::Save();
+    EXPECT_THAT(TakeErrors(), Contains(StartsWith("[FileSaveUtil - Save] ")));
+    std::filesystem::remove_all(Files().PathOf(kStoredName));
+    User::Save();
+    Relaunch();
+
+    EXPECT_EQ(User::NickName(), "놀이 🎡");
+    EXPECT_EQ(User::Coin(), 0);
+    EXPECT_EQ(User::BigCoin::Value(), fortune);
+    EXPECT_EQ(User::GetSkinCnt(120), 2);
+    EXPECT_TRUE(User::IsSkinFound(7));
+}
+
+TEST_F(ServiceUser, ShortBannerListsAreMadeWholeAndDailyCountsStartOver) {
+    FileSaveUtil::Save("UserData", R"({"banner_total_cnt": [4, 4], "banner_daily_cnt": [], "banner_daily_time": [1]})",
+                       true, true);
+    User::IncreaseBannerCount(1);
+    User::IncreaseBannerCount(10);
+    User::IncreaseBannerCount(11);
+    EXPECT_EQ(User::GetDailyBannerCount(10), 1);
+    EXPECT_EQ(User::GetBannerCount(11), 0);
+
+    device->AdvanceCalendar(24 * 3600);
+    EXPECT_EQ(User::GetDailyBannerCount(1), 0);
+    EXPECT_EQ(User::GetBannerCount(1), 5);
+}
+
+TEST_F(ServiceUser, ADamagedFileGivesAFreshRecord) {
+    Files().Write(kStoredName, "not Base64!");
+    EXPECT_EQ(User::Stage(), 1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileSaveUtil - Load] ")));
+    EXPECT_THAT(FileSaveUtil::Load("UserData", true, true), StartsWith("{"));
+}
+
+} // namespace
