@@ -84,11 +84,13 @@ void AddTitle(Node& parent, Clip& clip) {
         float x;
     };
     constexpr std::array<Letter, 8> kLetters{
-        {{"J", -396}, {"u", -258}, {"b", -114}, {"i", -10}, {"l", 56}, {"o", 160}, {"r", 280}, {"a", 396}}};
+        {{"J", -410}, {"u", -274}, {"b", -128}, {"i", -24}, {"l", 42}, {"o", 146}, {"r", 268}, {"a", 388}}};
 
     for (std::size_t i = 0; i < kLetters.size(); ++i) {
         const auto [text, x] = kLetters.at(i);
-        Label& letter = Text(parent, text, 228, CenteredAt(kCenter, {x, 620 - x * x / 2600}, {400, 400}));
+        Label& letter = Text(parent, text, 206, CenteredAt(kCenter, {x, 620 - x * x / 2600}, {400, 400}));
+        letter.SetStyle({.size = letter.Style().size,
+                         .ink = {.weight = 0.03f, .outline = 0.06f, .outlineColor = kInk, .drop = 0.05f}});
         letter.color = kCandy.at(i % 5);
         letter.GetNode().SetLocalRotation(Euler(0, 0, -x / 40));
         Animate(clip, letter.GetNode(), Channel::Position, Sway({0, 10, 0}, 16, -0.7f * static_cast<float>(i)));

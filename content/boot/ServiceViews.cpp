@@ -30,7 +30,7 @@ void BuildUpdatePopup(Node& root) {
 
     auto& view = root.Add<AppUpdateNotifyPopupView>();
     view.TXT_Title = popup.title;
-    view.TXT_Message = Caption(popup.body, "", Across(0, 350, 150), 48);
+    view.TXT_Message = Caption(popup.body, "", Across(0, 350, 150, 70), 52);
     view.TXT_UpdateCaption = update.label;
     view.TXT_NotNowCaption = notNow.label;
     view.BTN_Update = update.button;

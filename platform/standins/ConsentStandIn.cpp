@@ -25,7 +25,7 @@ void BuildForm(Node& root, const std::function<void(bool agreed)>& onAnswer) {
     };
 
     Sheet(root, kFullScreenDepth);
-    Backdrop(root, kInk.WithAlpha(0.7f));
+    Backdrop(root, Rgb(0x5B3FC4, 0.8f));
     Node& board = Picture(root, "Widgets/Panel", Sized(920, 1080)).GetNode();
     Picture(board, "StandIns/Shield", CenteredAt(kTop, {0, -60}, {300, 300}));
     Words(board, "Your privacy", 76, kInk, Across(1, -230, 110, 60));

@@ -48,9 +48,9 @@ class NotificationsStandIn final : public Notifications {
 void BuildNotice(Node& root) {
     Sheet(root, kNoticeDepth);
     root.Add<CanvasGroup>().alpha = 0;
-    Node& board = Picture(root, "Widgets/Panel", At(kBottom, {0, 460}, {780, 250})).GetNode();
+    Node& board = Picture(root, "Widgets/Panel", At(kBottom, {0, 110}, {700, 230})).GetNode();
     Picture(board, "StandIns/Stars", At(kTop, {0, -34}, {400, 80}));
-    Words(board, "Enjoying the park? Tell a friend!", 42, kInk, Across(0, 50, 76, 40));
+    Words(board, "Enjoying the park? Tell a friend!", 38, kInk, Across(0, 44, 66, 30));
 }
 
 Task ShowNotice(std::function<void()> done) {

@@ -32,7 +32,9 @@ protected:
     bool ReachesPlayWithin(float seconds) {
         return RunUntil([this] { return playable; }, seconds);
     }
-    static Ref<AppUpdateNotifyPopupView> UpdatePopup() { return CurrentScene().FindActive<AppUpdateNotifyPopupView>(); }
+    static engine::Ref<AppUpdateNotifyPopupView> UpdatePopup() {
+        return CurrentScene().FindActive<AppUpdateNotifyPopupView>();
+    }
 
     bool playable = false;
 };

@@ -46,7 +46,7 @@ TEST_F(ServiceAudio, EffectsShareAPoolAndStopByKey) {
 TEST_F(ServiceAudio, AMusicListPlaysInTurnSkipsWhatIsMissingAndIsMutedAfterARestart) {
     AudioManager::IsMuteBGM(true);
     Relaunch();
-    const Ref<AudioSource> music = AudioManager::PlayBGMList({Clip(0), "missing.wav", "", Clip(1)}).Source();
+    const engine::Ref<AudioSource> music = AudioManager::PlayBGMList({Clip(0), "missing.wav", "", Clip(1)}).Source();
     EXPECT_TRUE(music->mute);
     Run(1.5f);
     EXPECT_THAT(music->clip->File(), EndsWith(Clip(1)));
