@@ -42,9 +42,10 @@ Outline OutlineOf(const StageLayout::Plot& plot) {
 Outline StaffRoomOutline(const StageLayout& layout) { return Placed(kStaffRoomGround, layout.staffRoom); }
 
 Outline ForecourtOf(const StageLayout::Plot& plot) {
-    if (plot.key == FacilityKeys::MainPlace || plot.key == FacilityKeys::TicketOffice) return {};
+    if (plot.key == FacilityKeys::MainPlace) return {};
     const Rect ground = LocalGround(plot);
-    const Vec2 size{ground.size.x, kForecourtDepth + kForecourtLap};
+    const float depth = plot.key == FacilityKeys::TicketOffice ? ground.size.y + kForecourtLap : kForecourtDepth;
+    const Vec2 size{ground.size.x, depth + kForecourtLap};
     const Vec2 center{ground.Center().x, ground.min.y - kForecourtLap + size.y / 2};
     return Moved(Moved(RoundedRectOutline(size, 0.6f), center), plot.at, plot.yaw);
 }
