@@ -36,7 +36,7 @@ void AddWaters(Node& stop, int stage) {
     const float inward = stage % 2 == 0 ? 1 : -1;
     Random random(static_cast<std::uint64_t>(stage) + 7);
     for (int i = 0; i < 16; ++i) {
-        const Vec2 at{(static_cast<float>(i) - 7.5f) * 230 + inward * 190, random.Range(-0.5f, 0.5f) * kRowHeight};
+        const Vec2 at{(static_cast<float>(i) - 7.5f) * 230 + inward * 190, random.Range(-0.45f, 0.35f) * kRowHeight};
         Icon(stop, ScreenSprite("Map/Ripple"), CenteredAt(kCenter, at, {110, 48}), kWhite.WithAlpha(0.4f));
     }
     const bool boat = stage % 3 == 1;
