@@ -79,7 +79,7 @@ void RegisterFacilityPortrait(const std::string& name, const FacilityPlot& plot,
     PerRun<Sprites>().AddPortrait(
         SpritePath(name, theme),
         [plot, &theme, level, variant](Node& node) { KindOf(plot.key).look(node, plot, theme, level, variant); },
-        {.size = {320, 320}, .yaw = 30});
+        {.size = {480, 480}, .yaw = 30});
 }
 
 void RegisterFacilitySprites(const FacilityPlot& plot, const Theme& theme) {

@@ -19,6 +19,9 @@ using namespace VELMODEV;
 
 namespace {
 
+/// Behind a ride's portrait, whose pale colours would be lost on a white card.
+constexpr Color kSky = Rgb(0x7CCBF5);
+
 constexpr int kOfferOrder = 10;
 constexpr int kChooserOrder = 11;
 /// A level can be reached while any other popup is open.
@@ -38,9 +41,10 @@ void BuildLevelUp(Node& root) {
     view.popup = popup.window;
 
     Node& stage = AddRect(popup.body, "Showcase", Across(1, 0, 500));
-    Sunburst(stage, Sized(620, 620));
-    view.nextAttractionImg = Icon(stage, SharedSprite("Area_Unlock"), Sized(470, 470));
-    Node& star = Icon(stage, SharedSprite("Star_Icon"), CenteredAt(kTopLeft, {100, -90}, {230, 230})).GetNode();
+    Plate(stage, kSky, Stretched({.left = 10, .right = 10, .top = 10, .bottom = 0}), 48);
+    Sunburst(stage, Sized(490, 490), kWhite.WithAlpha(0.8f));
+    view.nextAttractionImg = Icon(stage, SharedSprite("Area_Unlock"), Sized(560, 540));
+    Node& star = Icon(stage, SharedSprite("Star_Icon"), CenteredAt(kTopLeft, {70, -80}, {230, 230})).GetNode();
     star.SetLocalRotation(Euler(0, 0, 10));
     view._level_txt = Text(star, "2", 110, CenteredAt(kCenter, {0, -8}, {150, 130}));
 
@@ -79,17 +83,18 @@ Label& Figure(Node& parent, Sprite icon, const Anchoring& at) {
 void AddVariantCard(FacilityUpgradeUI& chooser, Node& row, BuildingProductType product) {
     using View = FacilityUpgradeUIContent;
     const bool premium = product == BuildingProductType::Premium;
-    Node& card = AddRect(row, "Variant", Sized(330, 540));
+    Node& card = AddRect(row, "Variant", Sized(330, 500));
     auto& view = card.Add<View>();
     view.producttype = product;
     chooser.contentList.emplace_back(view);
-    chooser.selectImage.emplace_back(Plate(card, ColorOf(Tone::Yellow), Stretched(-12), 48));
+    chooser.selectImage.emplace_back(Plate(card, ColorOf(Tone::Orange), Stretched(-14), 50));
     Card(card, Stretched(), premium ? Rgb(0xEBD9FF) : kWhite);
 
-    Node& picture = AddRect(card, "Preview", Across(1, -8, 380));
+    Node& picture = AddRect(card, "Preview", Across(1, -8, 344));
     Button& preview = Bind(Tappable(picture), "Preview", view, &View::OnclickPreviewButton);
-    if (premium) Sunburst(picture, CenteredAt(kTop, {0, -150}, {310, 310}));
-    view.previewImage = Icon(picture, SharedSprite("Pad_Build"), CenteredAt(kTop, {0, -150}, {290, 290}));
+    Plate(picture, premium ? ShadeOf(Tone::Purple) : kSky, Across(1, -8, 254, 16), 28);
+    if (premium) Sunburst(picture, CenteredAt(kTop, {0, -135}, {290, 250}));
+    view.previewImage = Icon(picture, SharedSprite("Pad_Build"), CenteredAt(kTop, {0, -130}, {300, 290}));
     if (premium) Ribbon(card, "PREMIUM", Tone::Purple, CenteredAt(kTop, {0, 0}, {330, 84}));
 
     view.moneyImage = Picture(picture, SharedSprite(view.normalBoxImageName), Across(0, 4, 72, 18));
@@ -120,12 +125,12 @@ void BuildChooser(Node& root) {
     auto& chooser = root.Add<FacilityUpgradeUI>();
     Node& frame = SafeFrame(root);
 
-    Node& level = Plate(frame, kInk, CenteredAt(kTop, {0, -400}, {300, 110}), 40).GetNode();
+    Node& level = Plate(frame, kInk, CenteredAt(kTop, {0, -390}, {300, 110}), 40).GetNode();
     chooser._faciltyleveltxt = Text(level, "LEVEL 1", 50, Across(0, 8, 66));
     chooser._faciltyleveltxt->color = ColorOf(Tone::Yellow);
-    chooser._faciltyNametxt = Ribbon(frame, "ATTRACTION UPGRADE", Tone::Pink, CenteredAt(kTop, {0, -320}, {920, 150}));
+    chooser._faciltyNametxt = Ribbon(frame, "ATTRACTION UPGRADE", Tone::Pink, CenteredAt(kTop, {0, -320}, {740, 130}));
 
-    Node& cards = Row(frame, Across(0, kBannerRoom + 20, 540), 26);
+    Node& cards = Row(frame, Across(0, kBannerRoom - 10, 500), 26);
     AddVariantCard(chooser, cards, BuildingProductType::Normal);
     AddVariantCard(chooser, cards, BuildingProductType::Normal);
     AddVariantCard(chooser, cards, BuildingProductType::Premium);

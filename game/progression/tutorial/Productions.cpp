@@ -47,7 +47,11 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     }
     co_await Until([this] { return IsStageFree(); });
 
-    if (withCamera) mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+    if (withCamera) {
+        // Another production that was waiting for the stage may just have put up a caption for something else.
+        TutorialGuideText(std::nullopt);
+        mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+    }
     if (TriggerAction) TriggerAction();
     if (withCamera) {
         co_await Until([this] { return !mainCamera->MainCameraCanMove(); });

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Log.h"
 #include "engine/storage/FileStore.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -65,6 +66,7 @@ void FacilityUpgradeUIContent::OnclickPreviewButton() {
 }
 
 void FacilityUpgradeUIContent::OnclickConfirmButton() {
+    if (!FacilityUpgradeUI::Instance()) return LogError("FacilityUpgradeUI.Instance이 null입니다.");
     if (FacilityUpgradeUI::isSelect()) return;
     LockChoice();
     SoundManager::PlaySFXOneShot(SFX::SE_Btn_Basic);

@@ -22,13 +22,17 @@ bool Walk::Towards(Vec3 point, Thumb& thumb, float seconds) {
     const Player& player = Player::Instance();
     const auto toCorner = [&] { return Flat(corners.back() - player.GetNode().Position()); };
 
-    bool newLeg = !goal || glm::length(Flat(*goal - point)) > kGoalDrift || GameTime() > deadline;
+    const bool heldUp = goal && GameTime() > deadline;
+    // Corners within a stride are cut, except after a hold-up: cutting one may have been the cause.
+    const float reach = heldUp ? 0.01f : player.movingSpeed() * seconds * 1.5f;
+
+    bool newLeg = !goal || heldUp || glm::length(Flat(*goal - point)) > kGoalDrift;
     if (newLeg) {
         goal = point;
         corners = WayTo(point);
         std::ranges::reverse(corners);
     }
-    while (!corners.empty() && glm::length(toCorner()) < player.movingSpeed() * seconds * 1.5f) {
+    while (!corners.empty() && glm::length(toCorner()) < reach) {
         corners.pop_back();
         newLeg = true;
     }
