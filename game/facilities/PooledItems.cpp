@@ -5,6 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
+#include "game/core/pool/Looks.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/sound/SFX.h"
 #include "game/core/sound/SoundManager.h"
@@ -23,7 +24,7 @@ Node& ShowEffect(const std::string& name, Vec3 position) {
     constexpr float kSeconds = 2;
     Node& effect = ObjectPool::Instance().GetObjectFromPool(name);
     effect.SetPosition(position);
-    for (int i = 0; i < effect.ChildCount(); ++i) effect.Child(i).SetActive(i == 0);
+    ShowOnlyChild(effect, 0);
     effect.SetActive(true);
     ObjectPool::Instance().ReturnObjectToPool(effect, kSeconds);
     return effect;

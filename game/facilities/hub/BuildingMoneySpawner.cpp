@@ -10,6 +10,7 @@
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
+#include "game/core/pool/Looks.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/save/StageData.h"
@@ -77,8 +78,7 @@ Routine BuildingMoneySpawner::FlyCoins(Ref<Node> collector) {
     for (int left = std::clamp(shown, minMoneyObj, maxMoneyObj); left > 0; --left) {
         co_await Delay(kCoinInterval);
         Node& coin = ObjectPool::Instance().GetObjectFromPool("Money");
-        const int look = IntOf(DataManager::user().SelectedStage);
-        for (int i = 0; i < coin.ChildCount(); ++i) coin.Child(i).SetActive(i == look);
+        ShowStageLook(coin);
         coin.SetPosition(top).SetLocalScale({1, 4, 1}).SetActive(true);
         ExtensionMethods::MoveInRandomArc(coin, collector, true);
     }

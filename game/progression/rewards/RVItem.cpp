@@ -9,6 +9,7 @@
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
+#include "game/core/pool/Looks.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/core/tables/GameInfo.h"
@@ -19,7 +20,6 @@
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/rewards/ConfirmUI.h"
 #include "game/progression/rewards/DancingMascotManager.h"
-#include "game/progression/rewards/Looks.h"
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/ui/hud/UIIndicator.h"
 

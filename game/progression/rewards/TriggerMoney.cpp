@@ -4,9 +4,9 @@
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
+#include "game/core/pool/Looks.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/sound/SoundManager.h"
-#include "game/progression/rewards/Looks.h"
 #include "game/ui/hud/UIManager.h"
 
 namespace VELMODEV {

@@ -1,4 +1,4 @@
-#include "game/progression/rewards/Looks.h"
+#include "game/core/pool/Looks.h"
 
 #include "engine/core/EnumNames.h"
 #include "game/core/save/DataManager.h"
