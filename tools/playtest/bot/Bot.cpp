@@ -28,6 +28,7 @@ namespace {
 constexpr float kReadingSeconds = 1;
 constexpr float kGlanceSeconds = 0.25f;
 constexpr float kLongestWalk = 30;
+constexpr float kDetour = 6;
 constexpr double kPutOffSeconds = 15;
 constexpr double kOfficeInterval = 150;
 /// A little more than the player's own.
@@ -68,6 +69,7 @@ void Bot::Act(float seconds) {
     } else if (!InPark() || !UIJoystick::Instance().isjoyStickMove || Player::Instance().playerAllStop) {
         thumb.Lift();
         trip.reset();
+        hasRidden |= InPark() && Player::Instance().playerAllStop;
     } else if (trip) {
         ContinueTrip(seconds);
     } else if (pause <= 0) {
@@ -93,8 +95,12 @@ void Bot::BeginTrip() {
     std::optional<Errand> errand = chores.Next();
     if (!errand) return;
     trip.emplace(std::move(*errand));
-    if (trip->errand.freshEntry && Touches(PlayerPlace(), trip->errand.place))
+    if (std::exchange(hasRidden, false)) {
+        // The straight way led over a ride's boarding pad, and would again.
+        trip->stepOut = PlayerPlace() + Euler(0, random.Range(0.0f, 360.0f), 0) * kForward * kDetour;
+    } else if (trip->errand.freshEntry && Touches(PlayerPlace(), trip->errand.place)) {
         trip->stepOut = WayOutOf(trip->errand.place);
+    }
 }
 
 void Bot::ContinueTrip(float seconds) {

@@ -22,7 +22,7 @@ public:
 private:
     struct Trip {
         Errand errand;
-        /// Where to step first, so as to enter the place afresh.
+        /// Where to go first, such as out of a place that has to be entered afresh.
         std::optional<engine::Vec3> stepOut;
         Walk walk;
         float secondsWalking = 0;
@@ -46,6 +46,7 @@ private:
     /// Seconds until it next taps or decides anything.
     float pause = 0;
     double nextOfficeVisit = 0;
+    bool hasRidden = false;
 };
 
 } // namespace playtest
