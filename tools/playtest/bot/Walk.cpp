@@ -23,23 +23,30 @@ bool Walk::Towards(Vec3 point, Thumb& thumb, float seconds) {
     const auto toCorner = [&] { return Flat(corners.back() - player.GetNode().Position()); };
 
     const bool heldUp = goal && GameTime() > deadline;
-    // Corners within a stride are cut, except after a hold-up: cutting one may have been the cause.
-    const float reach = heldUp ? 0.01f : player.movingSpeed() * seconds * 1.5f;
-
     bool newLeg = !goal || heldUp || glm::length(Flat(*goal - point)) > kGoalDrift;
     if (newLeg) {
         goal = point;
         corners = WayTo(point);
         std::ranges::reverse(corners);
+        heading = kZero;
+        careful = heldUp;
     }
-    while (!corners.empty() && glm::length(toCorner()) < reach) {
+
+    // Corners within a stride are cut, except after a hold-up: cutting one may have been the cause.
+    const auto isPassed = [&] {
+        if (!careful) return glm::length(toCorner()) < player.movingSpeed() * seconds * 1.5f;
+        return glm::length(toCorner()) < 1e-3f || glm::dot(toCorner(), heading) < 0;
+    };
+    while (!corners.empty() && isPassed()) {
         corners.pop_back();
+        heading = kZero;
         newLeg = true;
     }
     if (corners.empty()) return false;
 
     if (newLeg) deadline = GameTime() + glm::length(toCorner()) / player.movingSpeed() + kSlackSeconds;
-    thumb.Steer(toCorner());
+    heading = toCorner();
+    thumb.Steer(heading);
     return true;
 }
 

@@ -23,6 +23,9 @@ private:
     std::vector<engine::Vec3> corners;
     /// By when the next corner should have been reached.
     double deadline = 0;
+    /// As steered in the last frame; zero at the start of a leg.
+    engine::Vec3 heading{0};
+    bool careful = false;
 };
 
 } // namespace playtest
