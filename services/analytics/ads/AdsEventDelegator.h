@@ -12,22 +12,22 @@ class AdsEventDelegator : public EventDelegator<IAdsEventHandler> {
 public:
     using Text = const std::string&;
 
-    void Prompt(Text placement) const { FanOut(&IAdsEventHandler::Prompt, placement); }
-    void Load(Text placement) const { FanOut(&IAdsEventHandler::Load, placement); }
-    void Loaded(Text placement) const { FanOut(&IAdsEventHandler::Loaded, placement); }
-    void Start(Text placement) const { FanOut(&IAdsEventHandler::Start, placement); }
-    void Show(Text placement) const { FanOut(&IAdsEventHandler::Show, placement); }
-    void Complete(Text placement) const { FanOut(&IAdsEventHandler::Complete, placement); }
-    void Click(Text adUnitId) const { FanOut(&IAdsEventHandler::Click, adUnitId); }
-    void RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) const;
+    virtual void Prompt(Text placement) const { FanOut(&IAdsEventHandler::Prompt, placement); }
+    virtual void Load(Text placement) const { FanOut(&IAdsEventHandler::Load, placement); }
+    virtual void Loaded(Text placement) const { FanOut(&IAdsEventHandler::Loaded, placement); }
+    virtual void Start(Text placement) const { FanOut(&IAdsEventHandler::Start, placement); }
+    virtual void Show(Text placement) const { FanOut(&IAdsEventHandler::Show, placement); }
+    virtual void Complete(Text placement) const { FanOut(&IAdsEventHandler::Complete, placement); }
+    virtual void Click(Text adUnitId) const { FanOut(&IAdsEventHandler::Click, adUnitId); }
+    virtual void RevenuePaid(Text adUnitId, const RevenuePaidInfo& info) const;
 
-    void FailedToLoad(Text placement, const ErrorInfo& errorInfo) const;
-    void FailedToLoad(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
-    void FailedToStart(Text placement, const ErrorInfo& errorInfo) const;
-    void FailedToShow(Text placement, const ErrorInfo& errorInfo) const;
-    void FailedToShow(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
-    void FailedToComplete(Text placement, const ErrorInfo& errorInfo) const;
-    void FailedToComplete(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
+    virtual void FailedToLoad(Text placement, const ErrorInfo& errorInfo) const;
+    virtual void FailedToLoad(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
+    virtual void FailedToStart(Text placement, const ErrorInfo& errorInfo) const;
+    virtual void FailedToShow(Text placement, const ErrorInfo& errorInfo) const;
+    virtual void FailedToShow(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
+    virtual void FailedToComplete(Text placement, const ErrorInfo& errorInfo) const;
+    virtual void FailedToComplete(Text placement, EErrorFromType fromType, int errorCode, Text errorStr) const;
 };
 
 class InterstitialEventDelegator : public AdsEventDelegator {

@@ -75,6 +75,7 @@ void DeviceInfoManager::SetGoogleAdId(const std::string& googleAdId) {
     kFile.Save(Facts());
 }
 
+std::string DeviceInfoManager::FilePath() { return Files().PathOf(InfoFileName); }
 const std::string& DeviceInfoManager::CountryCode() { return Facts().countryCode; }
 const std::string& DeviceInfoManager::DeviceId() { return Facts().deviceId; }
 const std::string& DeviceInfoManager::OperatingSystem() { return Facts().operatingSystem; }

@@ -8,6 +8,7 @@ namespace Tamberlo::Analytics::DeviceInfo {
 /// Facts about the device, kept in "device_info.json". All are empty before Initialize.
 struct DeviceInfoManager {
     static constexpr const char* InfoFileName = "device_info.json";
+    static std::string FilePath();
 
     /// The callback runs once the country is settled: at once when it is stored, else after the lookup, whatever it
     /// found.

@@ -1,5 +1,7 @@
 #include "services/analytics/device/DeviceInstallationInfo.h"
 
+#include <algorithm>
+
 #include <boost/describe/class.hpp>
 
 #include "engine/core/PerRun.h"
@@ -56,6 +58,7 @@ Installation& State() { return PerRun<Installation>(); }
 
 } // namespace
 
+std::string DeviceInstallationInfo::FilePath() { return Files().PathOf(InfoFileName); }
 DateTime& DeviceInstallationInfo::InstallationDate() { return State().date; }
 const std::set<std::string>& DeviceInstallationInfo::AccessedDates() { return State().accessedDates; }
 std::string& DeviceInstallationInfo::UserAcquisitionChannel() { return State().channel; }
@@ -84,6 +87,6 @@ int DeviceInstallationInfo::GetDaysSinceInstallation() {
     return today.DaysSince(installation.date);
 }
 
-int DeviceInstallationInfo::GetActiveDaysCount() { return static_cast<int>(AccessedDates().size()) - 1; }
+int DeviceInstallationInfo::GetActiveDaysCount() { return std::max(static_cast<int>(AccessedDates().size()) - 1, 0); }
 
 } // namespace Tamberlo::Analytics::DeviceInfo

@@ -10,6 +10,7 @@ namespace Tamberlo::Analytics::DeviceInfo {
 /// When the app was installed, the days it was opened on, and what brought the user. Loaded on first use.
 struct DeviceInstallationInfo {
     static constexpr const char* InfoFileName = "device_installation_info.json";
+    static std::string FilePath();
 
     static DateTime& InstallationDate();
     static const std::set<std::string>& AccessedDates();
@@ -21,7 +22,7 @@ struct DeviceInstallationInfo {
     static void SetUserAcquisitionChannel(const std::string& channel, const std::string& campaign);
     /// 0 on the day of installation.
     static int GetDaysSinceInstallation();
-    /// The days recorded, less one.
+    /// The days recorded after the first; 0 also while none has been.
     static int GetActiveDaysCount();
 };
 

@@ -61,7 +61,7 @@ TimeSpan SessionData::TotalPlayTimeSpan() const { return SpanOf(totalPlayTime); 
 TimeSpan SessionData::UserTotalPlayTimeSpan() const { return SpanOf(userTotalPlayTime); }
 
 void SessionData::BeginSession(DateTime now) {
-    sessionStartTime = now.ToRoundTrip();
+    SessionStartTimeDateTime(now);
     elapsedTime = SpanText(0);
     if (sessionCount < std::numeric_limits<int>::max()) ++sessionCount;
 }

@@ -27,7 +27,9 @@ struct SessionData {
     static SessionData CreatedAt(DateTime now);
 
     DateTime SessionStartTimeDateTime() const;
+    void SessionStartTimeDateTime(DateTime time) { sessionStartTime = time.ToRoundTrip(); }
     DateTime LastSessionEndTimeDateTime() const;
+    void LastSessionEndTimeDateTime(DateTime time) { lastSessionEndTime = time.ToRoundTrip(); }
     TimeSpan ElapsedTimeSpan() const;
     TimeSpan TodayPlayTimeSpan() const;
     TimeSpan TotalPlayTimeSpan() const;

@@ -49,7 +49,7 @@ void SessionTimeTracker::Quit() {
     if (!tracking) return;
     tracking->_timeTracker.Stop();
     SessionData& record = tracking->_sessionData;
-    record.lastSessionEndTime = DateTime::Now().ToRoundTrip();
+    record.LastSessionEndTimeDateTime(DateTime::Now());
     SessionFileManager::SaveSessionData(record, record.ElapsedTimeSpan());
 }
 

@@ -19,6 +19,10 @@ TEST_F(Tracking, ReadingBeforeTheTrackerRunsIsAnError) {
     EXPECT_THROW(SessionTimeTracker::GetSessionCount(), std::logic_error);
 }
 
+TEST_F(Tracking, AStageThatLoadsBehindTheConsentFormFindsNoActiveDays) {
+    EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 0);
+}
+
 TEST_F(Tracking, APauseCountsNothingAndOnlyALongOneEndsTheSession) {
     BootShell();
     const auto stayAway = [this](double seconds) {
