@@ -2,10 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/core/PerRun.h"
 #include "services/app/settings/SettingsAsset.h"
-
-using namespace engine;
 
 namespace Tamberlo::Core::AnalyticsV2 {
 
@@ -25,9 +22,7 @@ std::optional<std::string> LastToken(const std::vector<Row>& rows, Predicate mat
 } // namespace
 
 AttributionEventSettings& AttributionEventSettings::Instance() {
-    if (auto* loaded = Find<AttributionEventSettings>()) return *loaded;
-    const auto asset = LoadSettingsAsset<AttributionEventSettings>("Tamberlo/AttributionEventSettings");
-    return PerRun<AttributionEventSettings>() = asset.value_or(AttributionEventSettings{});
+    return SharedSettings<AttributionEventSettings>("Tamberlo/AttributionEventSettings");
 }
 
 std::optional<std::string> AttributionEventSettings::TryGetFirstOpenEventToken(EFirstOpenStyle style) const {

@@ -2,10 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "engine/core/PerRun.h"
 #include "services/app/settings/SettingsAsset.h"
-
-using namespace engine;
 
 namespace Tamberlo::Core::AnalyticsV2 {
 
@@ -20,9 +17,7 @@ BOOST_DESCRIBE_STRUCT(AttributionEvents, (),
                        first_shop_ad_reward))
 
 AttributionEvents& AttributionEvents::singleton() {
-    if (auto* loaded = Find<AttributionEvents>()) return *loaded;
-    const auto asset = LoadSettingsAsset<AttributionEvents>("Tamberlo/AttributionEvents");
-    return PerRun<AttributionEvents>() = asset.value_or(AttributionEvents{});
+    return SharedSettings<AttributionEvents>("Tamberlo/AttributionEvents");
 }
 
 std::map<int, std::string> Util::ImpressionTokenSet() {

@@ -28,10 +28,10 @@ std::string ForPlatform(const std::string& android, const std::string& other) {
 BuildSetting& BuildSetting::singleton() {
     if (BuildSetting* loaded = Find<BuildSetting>()) return *loaded;
 
-    BuildSetting setting = LoadSettingsAsset<BuildSetting>("Tamberlo/BuildSetting").value_or(BuildSetting{});
+    auto& setting = SharedSettings<BuildSetting>("Tamberlo/BuildSetting");
     setting._dev |= Runtime::Current().Options().developerBuild;
     setting._attribution_secret = Configuration::AttributionSecret();
-    return PerRun<BuildSetting>() = std::move(setting);
+    return setting;
 }
 
 bool BuildSetting::IS_ON_DEBUGLOG_AT_RELEASEMODE() {

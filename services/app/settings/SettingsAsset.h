@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/Assets.h"
 #include "engine/storage/Json.h"
 
@@ -21,6 +22,13 @@ std::optional<Settings> LoadSettingsAsset(const std::string& path) {
         engine::LogError("Cannot read the settings asset {}: {}", path, error.what());
         return std::nullopt;
     }
+}
+
+/// The run's one copy of that record, loaded at first use. Without the asset it holds its defaults.
+template <class Settings>
+Settings& SharedSettings(const std::string& path) {
+    if (Settings* loaded = engine::Find<Settings>()) return *loaded;
+    return engine::PerRun<Settings>() = LoadSettingsAsset<Settings>(path).value_or(Settings{});
 }
 
 } // namespace Tamberlo

@@ -14,11 +14,7 @@ BOOST_DESCRIBE_STRUCT(PreBidSetting::SlotIds, (), (Banner, Interstitial, Rewarde
 BOOST_DESCRIBE_STRUCT(PreBidSetting::PlatformInfo, (), (Id, SlotIds))
 BOOST_DESCRIBE_STRUCT(PreBidSetting, (), (_aosPlatformInfo, _iosPlatformInfo))
 
-PreBidSetting& PreBidSetting::Instance() {
-    if (auto* loaded = Find<PreBidSetting>()) return *loaded;
-    return PerRun<PreBidSetting>() =
-               LoadSettingsAsset<PreBidSetting>("Tamberlo/PreBidSetting").value_or(PreBidSetting{});
-}
+PreBidSetting& PreBidSetting::Instance() { return SharedSettings<PreBidSetting>("Tamberlo/PreBidSetting"); }
 
 const PreBidSetting::PlatformInfo& PreBidSetting::CurPlatform() const {
     return Use<Device>().System() == OperatingSystem::Android ? _aosPlatformInfo : _iosPlatformInfo;
