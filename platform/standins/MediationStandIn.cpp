@@ -48,6 +48,8 @@ class MediationStandIn final : public Mediation {
         AdEvents events;
         bool loaded = false;
         Ref<Node> view;
+        /// A load ends unheard with the view that it was for.
+        int viewsDestroyed = 0;
     };
 
     static void Record(const std::string& event, Json data = Json::object()) {
@@ -74,11 +76,14 @@ class MediationStandIn final : public Mediation {
     }
 
     void Load(AdFormat format, const std::string& adUnitId) override {
-        Answer(LoadRequestOf(format), [&unit = units[format], info = InfoOf(format, adUnitId)](const Reply& reply) {
-            if (reply.fails) return unit.events.onLoadFailed({info.adUnitId, reply.errorCode, reply.message});
-            unit.loaded = true;
-            unit.events.onLoaded(info);
-        });
+        Unit& unit = units[format];
+        Answer(LoadRequestOf(format),
+               [&unit, views = unit.viewsDestroyed, info = InfoOf(format, adUnitId)](const Reply& reply) {
+                   if (views != unit.viewsDestroyed) return;
+                   if (reply.fails) return unit.events.onLoadFailed({info.adUnitId, reply.errorCode, reply.message});
+                   unit.loaded = true;
+                   unit.events.onLoaded(info);
+               });
     }
 
     bool IsReady(AdFormat format, const std::string&) const override {
@@ -123,7 +128,9 @@ class MediationStandIn final : public Mediation {
     }
 
     void DestroyView(AdFormat format, const std::string&) override {
-        if (const Ref<Node> view = std::exchange(units[format].view, nullptr)) view->Destroy();
+        Unit& unit = units[format];
+        if (const Ref<Node> view = std::exchange(unit.view, nullptr)) view->Destroy();
+        ++unit.viewsDestroyed;
     }
 
     std::map<AdFormat, Unit> units;

@@ -213,6 +213,19 @@ TEST_F(Advertising, TheBannerNeedsLoadingFirstAndIsMadeAnewAfterHiding) {
     EXPECT_TRUE(Shown("MRec"));
 }
 
+TEST_F(Advertising, ABannerHiddenWhileItLoadsCanBeShownAgain) {
+    BootShell();
+    ReplyTo(Request::BannerLoad).delaySeconds = 1;
+    AdManager::ShowBanner();
+    Step(3);
+    AdManager::HideBanner();
+    Run(2);
+
+    AdManager::ShowBanner();
+    Run(2);
+    EXPECT_TRUE(Shown("Banner"));
+}
+
 TEST_F(Advertising, TheSkipSwitchesWorkOnlyInDeveloperBuilds) {
     AdsHelper::RewardedVideo::IsOnSkippedCheat(true);
     AdsHelper::Interstitial::IsOnSkippedCheat(true);
