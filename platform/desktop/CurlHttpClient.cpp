@@ -23,6 +23,8 @@ public:
     Transfer(const HttpRequest& request, Done done) : done(std::move(done)) {
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
+        // A setting that names only a host must not send tokens in the clear.
+        Set(CURLOPT_DEFAULT_PROTOCOL, "https");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
         Set(CURLOPT_NOSIGNAL, 1L);
         // Otherwise dropping a transfer waits for its name lookup.

@@ -96,6 +96,15 @@ TEST_F(Network, ARequestTimesOutAndAQuitDoesNotWaitForOne) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, 5s);
 }
 
+TEST_F(Network, AnAddressWithoutASchemeIsNotSpokenToInTheClear) {
+    server.Serve("/", {200, "KR"});
+    const std::string host = server.Url().substr(std::string_view("http://").size());
+    const auto answer = Fetch({.url = host, .timeoutSeconds = 0.2f});
+    RunOnline(0.1f);
+    EXPECT_FALSE(answer.Result().value().Ok());
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
 TEST_F(Network, OnlyTwoLettersAreTakenForACountryAndEveryAnswerCallsBack) {
     const std::vector<std::pair<LoopbackServer::Page, std::string>> launches{{{200, ""}, "Unknown"},
                                                                              {{200, "<html>"}, "Unknown"},
@@ -209,6 +218,16 @@ TEST_F(ErrorReporter, PostsEachErrorOnceWithItsThreadAndAScreenshot) {
             request("/chat/post_message", AllOf(HasSubstr("17.5"), HasSubstr("Device Model"), HasSubstr("Callstack"))),
             request("/chat/upload_file", AllOf(HasSubstr("screenshot.png"), HasSubstr("\x89PNG")))));
     EXPECT_THAT(logLines, Not(Contains(HasSubstr("hush-hush"))));
+}
+
+TEST_F(ErrorReporter, ARefusedMessageGetsNoThread) {
+    BootAsDeveloper();
+    Setting("chat_api_url", server.Url());
+    server.Serve("/post_message", {200, R"({"error": "unknown token"})"});
+    LogError("The wheel came off");
+    TakeErrors();
+    RunOnline(3);
+    EXPECT_THAT(server.Requests(), SizeIs(1));
 }
 
 TEST_F(ErrorReporter, AnIgnoredErrorStillReachesTheChatAndAFailureThereIsNoNewError) {

@@ -40,7 +40,7 @@ Json Attachment(const char* color, const char* title, const std::string& text) {
 void LogFailure(std::string_view reason) { LogWarning("[Tamberlo.ChatLogger.Send] Failed. {}", reason); }
 
 /// The service's answer, or nothing after a failure.
-TaskOf<std::optional<Json>> Post(std::string method, std::vector<FormField> fields) {
+TaskOf<std::optional<std::string>> Post(std::string method, std::vector<FormField> fields) {
     co_await AcrossScenes();
     fields.insert(fields.begin(), {"token", ChatLogger::S_TOKEN()});
     fields.push_back({"icon_emoji", ":" + BuildSetting::CODE() + ":"});
@@ -48,9 +48,20 @@ TaskOf<std::optional<Json>> Post(std::string method, std::vector<FormField> fiel
     const HttpResponse response =
         co_await Fetch({.method = HttpMethod::Post, .url = Configuration::ChatUrl(method), .form = fields});
 
-    const Json answer = TryParseJson(response.body);
-    if (response.Ok() && answer.is_object()) co_return std::make_optional(answer);
-    LogFailure(response.Ok() ? "The answer cannot be parsed." : response.error);
+    if (response.Ok() && !response.body.empty()) co_return response.body;
+    LogFailure(response.Ok() ? "The answer is empty." : response.error);
+    co_return std::nullopt;
+}
+
+/// The stamp of the posted message, or nothing after a failure. A refusal has none, whatever its HTTP status.
+TaskOf<std::optional<std::string>> PostMessage(std::vector<FormField> fields) {
+    co_await AcrossScenes();
+    const std::optional<std::string> answer = co_await Post(kPostMethod, std::move(fields));
+    if (!answer) co_return std::nullopt;
+
+    const std::string stamp = StringExtensions::MemberText(TryParseJson(*answer), ChatLogger::JNN_THREAD_TS);
+    if (!stamp.empty()) co_return stamp;
+    LogFailure("The answer cannot be parsed.");
     co_return std::nullopt;
 }
 
@@ -60,14 +71,13 @@ Task Co_Send(std::string condition, std::string stackTrace) {
         fmt::format("`Alert!`  `{}`  {}  v{}  {}\n<@{}>", BuildSetting::IS_DeployAll() ? "QA" : "DEV",
                     ChatLogger::PLATFORM_TYPE, AppVersion(), Configuration::kProductName, ChatLogger::ChatUserId());
     const Json summary = Json::array({Attachment("ff5040", "Exception type", condition)});
-    const auto message =
-        co_await Post(kPostMethod, {{"channel", channel}, {"text", headline}, {"attachments", JsonText(summary)}});
-    if (!message) co_return;
+    const auto thread =
+        co_await PostMessage({{"channel", channel}, {"text", headline}, {"attachments", JsonText(summary)}});
+    if (!thread) co_return;
 
-    const std::string thread = StringExtensions::MemberText(*message, ChatLogger::JNN_THREAD_TS);
     Json details = PerRun<Reporter>()._additionalDatas;
     details.push_back(Attachment("50ff40", "Callstack", stackTrace));
-    if (!co_await Post(kPostMethod, {{"thread_ts", thread}, {"channel", channel}, {"attachments", JsonText(details)}}))
+    if (!co_await PostMessage({{"thread_ts", *thread}, {"channel", channel}, {"attachments", JsonText(details)}}))
         co_return;
 
     Files().Remove(kScreenshotFile);
@@ -75,8 +85,8 @@ Task Co_Send(std::string condition, std::string stackTrace) {
     co_await Delay(kUploadDelaySeconds);
     const std::optional<std::string> picture = Files().Read(kScreenshotFile);
     if (!picture) co_return LogFailure("There is no screenshot.");
-    co_await Post(kUploadMethod,
-                  {{"thread_ts", thread}, {"channels", channel}, {"file", *picture, "screenshot.png", "image/png"}});
+    const FormField file{"file", *picture, "screenshot.png", "image/png"};
+    if (!co_await Post(kUploadMethod, {{"thread_ts", *thread}, {"channels", channel}, file})) co_return;
     Log("[Tamberlo.ChatLogger.Send] End");
 }
 
