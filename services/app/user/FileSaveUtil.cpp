@@ -22,9 +22,13 @@ bool CheckData(const std::string& data) {
     return !data.empty();
 }
 
+void LogFailure(std::string_view operation, std::string_view reason) {
+    LogError("[FileSaveUtil - {}] {}\n\n", operation, reason);
+}
+
 bool Write(const std::string& path, std::string content) {
     const bool written = Files().Write(path, std::move(content));
-    if (!written) LogError("[FileSaveUtil - Save] Cannot write {}\n\n", path);
+    if (!written) LogFailure("Save", "Cannot write " + path);
     return written;
 }
 
@@ -45,17 +49,24 @@ std::string Load(const std::string& fileName, bool useEncodeFileName, bool useEn
     try {
         return useEncodeData ? ExtensionMethod::DecodeFromBase64(stored) : stored;
     } catch (const std::exception& error) {
-        LogError("[FileSaveUtil - Load] {}\n\n", error.what());
+        LogFailure("Load", error.what());
         return {};
     }
 }
 
 std::optional<std::string> LoadBytes(const std::string& fileName, bool useEncodeFileName) {
-    return CheckName(fileName, "Load") ? Files().Read(Encoded(fileName, useEncodeFileName)) : std::nullopt;
+    if (!CheckName(fileName, "Load")) return std::nullopt;
+    const std::string path = Encoded(fileName, useEncodeFileName);
+    std::optional<std::string> bytes = Files().Read(path);
+    if (!bytes && Files().Exists(path)) LogFailure("Load", "Cannot read " + path);
+    return bytes;
 }
 
 void Delete(const std::string& fileName, bool useEncodeFileName) {
-    if (CheckName(fileName, "Delete")) Files().Remove(Encoded(fileName, useEncodeFileName));
+    if (!CheckName(fileName, "Delete")) return;
+    const std::string path = Encoded(fileName, useEncodeFileName);
+    Files().Remove(path);
+    if (Files().Exists(path)) LogFailure("Delete", "Cannot delete " + path);
 }
 
 } // namespace Tamberlo::Core::FileSaveUtil

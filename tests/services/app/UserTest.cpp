@@ -62,6 +62,16 @@ TEST_F(ServiceUser, ShortBannerListsAreMadeWholeAndDailyCountsStartOver) {
     EXPECT_EQ(User::GetBannerCount(1), 5);
 }
 
+TEST_F(ServiceUser, WhatCannotBeReadOrDeletedIsReportedButAMissingFileIsNot) {
+    Files().Write("folder/file", "content");
+    for (const char* name : {"missing", "folder"}) {
+        EXPECT_FALSE(FileSaveUtil::LoadBytes(name, false));
+        FileSaveUtil::Delete(name, false);
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileSaveUtil - Load] "), StartsWith("Could not delete"),
+                                          StartsWith("[FileSaveUtil - Delete] ")));
+}
+
 TEST_F(ServiceUser, ADamagedFileGivesAFreshRecord) {
     Files().Write(kStoredName, "not Base64!");
     EXPECT_EQ(User::Stage(), 1);
