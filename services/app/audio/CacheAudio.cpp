@@ -10,16 +10,20 @@ namespace Tamberlo::Core::Audio {
 
 void ClipInfo::Chain(AudioSource& source) {
     std::erase(_chain, &source);
-    HasValidChain();
+    Prune();
     _chain.emplace_back(source);
     ++_priority;
 }
 
 bool ClipInfo::HasValidChain() {
+    Prune();
+    return !_chain.empty();
+}
+
+void ClipInfo::Prune() {
     std::erase_if(_chain, [this](const Ref<AudioSource>& source) {
         return !source || !source->IsPlaying() || source->clip != _clip;
     });
-    return !_chain.empty();
 }
 
 CacheAudio::CacheAudio(int autoClearCondition, int autoClearTargetCount)

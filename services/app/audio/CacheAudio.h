@@ -19,6 +19,8 @@ struct ClipInfo {
     void Chain(engine::AudioSource& source);
     /// Whether any source is playing it now.
     bool HasValidChain();
+    /// Forgets the sources that are gone, idle or playing another clip.
+    void Prune();
 };
 
 /// Clips by asset path. When it fills up it drops the least used of those that are silent.

@@ -125,6 +125,7 @@ Task Co_InitAdManager() {
 void InitAdvertiserTracking() {
     Sdk::Social& social = Use<Sdk::Social>();
     if (social.IsInitialized()) social.SetAdvertiserTrackingEnabled(Ads::ConsentHelper::HasConsent());
+    Log("[Tamberlo.App.Boot] Proc AdvertiserTracking. Social only; the audience service is not used");
 }
 
 /// Values that arrive after the budget still take effect.

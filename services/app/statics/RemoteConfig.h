@@ -23,7 +23,7 @@ struct RemoteConfig : Data {
     /// The oldest version that is not asked to update: at boot, and after an ad. "0" asks nobody.
     static constexpr const char* AO_MV = "AO_MV";
     static constexpr const char* ADS_NR = "ADS_NR";
-    /// The app's store page, on Android and on iOS.
+    /// The app's store page, on Android and on the other platform.
     static constexpr const char* USPATH_A = "USPATH_A";
     static constexpr const char* USPATH_I = "USPATH_I";
 
