@@ -16,6 +16,8 @@ const PropShelf& AllProps() {
                  FurnitureProps(),
                  BuildingSiteProps(),
                  MeadowProps(),
+                 CoveProps(),
+                 StarportProps(),
              }) {
             shelf.merge(more);
             if (!more.empty()) throw std::logic_error("There are two props named " + more.begin()->first);

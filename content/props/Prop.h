@@ -41,5 +41,7 @@ PropShelf PlantProps();
 PropShelf FurnitureProps();
 PropShelf BuildingSiteProps();
 PropShelf MeadowProps();
+PropShelf CoveProps();
+PropShelf StarportProps();
 
 } // namespace content

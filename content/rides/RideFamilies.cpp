@@ -4,12 +4,17 @@ namespace content {
 
 // Each has a file in families/.
 void BuildBigWheel(Ride& ride);
+void BuildBumperBoats(Ride& ride);
 void BuildCarousel(Ride& ride);
 void BuildDropTower(Ride& ride);
 void BuildFlume(Ride& ride);
+void BuildGyro(Ride& ride);
+void BuildOctopus(Ride& ride);
 void BuildPirateShip(Ride& ride);
 void BuildRocker(Ride& ride);
+void BuildRockets(Ride& ride);
 void BuildSlideTower(Ride& ride);
+void BuildStarCoaster(Ride& ride);
 void BuildSwings(Ride& ride);
 void BuildTeacups(Ride& ride);
 void BuildTrain(Ride& ride);
@@ -17,13 +22,19 @@ void BuildWheel(Ride& ride);
 
 void RegisterRideFamilies() {
     using enum RideSize;
+    using enum VELMODEV::Enums::Stage;
     RegisterRideFamily({"BigWheel", RideKind::Lift, Large, BuildBigWheel});
+    RegisterRideFamily({"BumperBoats", RideKind::Seat, Large, BuildBumperBoats, 8, Stage4});
     RegisterRideFamily({"Carousel", RideKind::Group, Medium, BuildCarousel, 9});
     RegisterRideFamily({"DropTower", RideKind::Seat, Medium, BuildDropTower, 8});
     RegisterRideFamily({"Flume", RideKind::Lift, Large, BuildFlume});
+    RegisterRideFamily({"Gyro", RideKind::Seat, Medium, BuildGyro, 8, Stage7});
+    RegisterRideFamily({"Octopus", RideKind::Group, Large, BuildOctopus, 9, Stage4});
     RegisterRideFamily({"PirateShip", RideKind::Group, Medium, BuildPirateShip, 9});
     RegisterRideFamily({"Rocker", RideKind::Seat, Small, BuildRocker, 6});
+    RegisterRideFamily({"Rockets", RideKind::Group, Medium, BuildRockets, 9, Stage7});
     RegisterRideFamily({"SlideTower", RideKind::Path, Large, BuildSlideTower});
+    RegisterRideFamily({"StarCoaster", RideKind::Lift, Large, BuildStarCoaster, 8, Stage7});
     RegisterRideFamily({"Swings", RideKind::Group, Medium, BuildSwings, 9});
     RegisterRideFamily({"Teacups", RideKind::Group, Medium, BuildTeacups, 8});
     RegisterRideFamily({"Train", RideKind::Lift, Large, BuildTrain});

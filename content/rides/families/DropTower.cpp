@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "content/rides/RideParts.h"
+#include "content/rides/Spacecraft.h"
 
 using namespace engine;
 
@@ -33,6 +34,11 @@ Model Crown(const Ride& ride) {
     const Theme& theme = ride.theme;
     const Model hub = Lathe({{0.3f, -0.2f}, {0.62f, 0}, {0.62f, 0.18f}, {0, 0.2f}}, ride.Second()) +
                       BulbRing(theme, 0.63f, 8).Up(0.09f);
+    if (theme.motif == Motif::Planet) {
+        if (ride.variant == 1) return hub + FlyingSaucer(ride.Main(), theme).Up(0.45f);
+        if (ride.Premium()) return hub + RingedPlanet(0.62f, ride.Main(), theme.gold).Up(0.8f);
+        return hub + StandingRocket(ride.Main(), ride.Second(), theme).Scaled(0.55f).Yaw(45).Up(0.18f);
+    }
     if (ride.variant == 0) return hub + Spire(ride, 0.72f, 0.75f).Up(0.18f);
     if (ride.variant == 1) {
         const auto balloon = [&](int i) {

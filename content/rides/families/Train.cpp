@@ -1,5 +1,6 @@
 #include "content/props/Plants.h"
 #include "content/rides/RideParts.h"
+#include "content/rides/Spacecraft.h"
 
 using namespace engine;
 
@@ -13,6 +14,11 @@ Model Engine(const Ride& ride) {
     const Model wheel = Cylinder(0.14f, 0.07f, ride.Trim(), 8).Roll(-90).At(0.3f, 0.14f, 0);
     const Model wagon =
         Box({0.62f, 0.3f, 1.05f}, ride.Second(), 0.07f).At(0, 0.12f, -0.28f) + wheel.Row(3, {0, 0, 0.5f}).MirroredX();
+    if (theme.motif == Motif::Planet) {
+        if (ride.variant == 1) return wagon + Alien(theme.leaves[0], theme).Yaw(180).At(0, 0.25f, 0.5f);
+        const Color paint = ride.Premium() ? theme.gold : ride.Main();
+        return wagon + StandingRocket(paint, ride.Trim(), theme).Scaled(0.5f, 0.26f, 0.5f).Pitch(90).At(0, 0.42f, 0.2f);
+    }
     if (ride.variant == 1) {
         const Model face = Sphere(0.05f, theme.ink, 5).At(0.12f, 0.58f, 0.8f) +
                            Rod({0.1f, 0.7f, 0.55f}, {0.2f, 1, 0.6f}, 0.02f, theme.ink, 3) +
