@@ -5,6 +5,7 @@
 
 #include "engine/core/Runtime.h"
 #include "game/core/migration/Datacorrect.h"
+#include "game/core/migration/LossRecovery.h"
 #include "game/core/migration/VersionUpdate.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
@@ -83,6 +84,7 @@ void DataCorrectionManager::Init() {
         ConvertOldLayout(user);
         return;
     }
+    RecoverLostRecords();
     const std::string& version = Runtime::Current().Options().appVersion;
     if (user.Version != version) UpdateVersion(user, version);
     if (dataCorrection) ForceRepair(user);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
+#include <span>
 
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
@@ -13,28 +15,24 @@ using namespace engine;
 namespace VELMODEV {
 namespace {
 
-/// By the level that they lead to.
+/// Both by the level that they lead to.
+constexpr std::array kFacilityPads{TriggerType::_Unlock, TriggerType::_Lv1, TriggerType::_Lv2};
 constexpr std::array kWorkerPads{TriggerType::Worker_Unlock, TriggerType::Worker_Lv1, TriggerType::Worker_Lv2,
                                  TriggerType::Worker_Lv3};
 
-std::optional<int> WorkerLevelOf(TriggerType kind) {
-    const auto pad = std::ranges::find(kWorkerPads, kind);
-    if (pad == kWorkerPads.end()) return std::nullopt;
-    return static_cast<int>(pad - kWorkerPads.begin());
+std::optional<int> LevelAmong(std::span<const TriggerType> pads, TriggerType kind) {
+    const auto pad = std::ranges::find(pads, kind);
+    if (pad == pads.end()) return std::nullopt;
+    return static_cast<int>(pad - pads.begin());
 }
 
 bool Shows(const BuildingData& building, TriggerType kind) {
-    switch (kind) {
-        case TriggerType::_Unlock: return building.Level >= 0;
-        case TriggerType::_Lv1: return building.Level >= 1;
-        case TriggerType::_Lv2: return building.Level >= 2;
-        case TriggerType::_Staff: return building.HireStaff;
-        default: return false;
-    }
+    const auto level = LevelAmong(kFacilityPads, kind);
+    return level ? building.Level >= *level : kind == TriggerType::_Staff && building.HireStaff;
 }
 
 bool Shows(const WorkerData& worker, TriggerType kind) {
-    const auto level = WorkerLevelOf(kind);
+    const auto level = LevelAmong(kWorkerPads, kind);
     return level && (*level == 0 ? worker.HireWorker : worker.SpeedLevel >= *level);
 }
 
@@ -55,8 +53,22 @@ VersionUpdate::VersionUpdate(Stage stage, const TriggerSaveData& saved)
     for (const auto& [area, state] : saved._areatriggerdata) MarkPaid(area);
     for (const auto& [shown, price] : saved._savetriggerdata) {
         if (!setting.TriggerInfo.contains(shown)) continue;
-        for (const std::string& needed : setting.TriggerInfo.at(shown).needkey) {
-            if (RecordsShowPaid(needed)) MarkPaid(needed);
+        std::ranges::copy(setting.TriggerInfo.at(shown).needkey, std::back_inserter(claimed));
+    }
+    for (const std::string& key : claimed) {
+        if (RecordsShowPaid(key)) MarkPaid(key);
+    }
+}
+
+void VersionUpdate::RebuildRecord() {
+    for (const std::string& key : claimed) MarkPaid(key);
+    for (const std::string& key : paid) {
+        const TriggerKeyParts parts = ReadTriggerKey(key);
+        if (parts.facility) {
+            int& level = record.buildingDatas[*parts.facility].Level;
+            level = std::max(level, LevelAmong(kFacilityPads, parts.kind).value_or(level));
+        } else if (parts.worker) {
+            record.workerDatas.try_emplace(*parts.worker, WorkerData{parts.worker->workType, parts.worker->workCount});
         }
     }
 }
@@ -126,7 +138,7 @@ void VersionUpdate::TakeOpenPad(const TriggerInfoData& pad) {
 void VersionUpdate::TakePaidPad(const TriggerInfoData& pad) {
     const std::string& key = pad.triggerKeys;
     const TriggerKeyParts parts = ReadTriggerKey(key);
-    const auto workerLevel = WorkerLevelOf(parts.kind);
+    const auto workerLevel = LevelAmong(kWorkerPads, parts.kind);
     if (key == kEndTriggerKey) {
         pads._savetriggerdata[key] = 0;
     } else if (parts.facility) {

@@ -16,6 +16,8 @@ class VersionUpdate {
 public:
     VersionUpdate(Stage stage, const TriggerSaveData& saved);
 
+    /// For a stage whose record was lost: builds and hires whatever the pad save alone shows as paid.
+    void RebuildRecord();
     /// Saves the stage and its pads; the stars are left for the next save of the user.
     void Apply();
 
@@ -36,6 +38,8 @@ private:
     StageData& record;
     User::StageStarData& stars;
     std::set<std::string> paid;
+    /// What the pads on show needed. It counts as paid where the stage's record agrees.
+    std::vector<std::string> claimed;
     TriggerSaveData pads;
 };
 

@@ -80,6 +80,34 @@ TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesA
     EXPECT_FALSE(Files().Exists(LocalDatabase::PathOfKey("Stage2_Trigger")));
 }
 
+TEST_F(Migration, UnreadableStageAndUserFilesAreRestoredFromThePadSave) {
+    for (const char* lost : {"Stage1", "User"}) {
+        Boot();
+        Building(FacilityKeys::TicketOffice).Level = 0;
+        Building(FacilityKeys::Roller01).Level = 1;
+        DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = true;
+        Stars(Stage::Stage1) = {.StarLevel = 2, .StarPoint = 9};
+        DataManager::SaveUser_Data(false);
+        DataManager::SaveStage_Data();
+        const std::string pads = R"({"_savetriggerdata":{"Clean01Worker_Lv1":40,"GoodsShop_01_Unlock":70},)"
+                                 R"("_remainingtriggerkeydata":{},"_areatriggerdata":{"Area01_Unlock":"Unlock"}})";
+        LocalDatabase::SetData("Stage1_Trigger", pads);
+        Files().Write(LocalDatabase::PathOfKey(lost), "noise");
+        Boot();
+        DataCorrectionManager::Instance().Init();
+        Boot();
+
+        SCOPED_TRACE(lost);
+        EXPECT_EQ(Building(FacilityKeys::TicketOffice).Level, 0);
+        EXPECT_EQ(Building(FacilityKeys::Roller01).Level, 1);
+        EXPECT_TRUE(Building(FacilityKeys::GoodsShop_01).Islocked());
+        EXPECT_TRUE(DataManager::stageData().workerDatas.at(kFirstCleaner).HireWorker);
+        EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
+        EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 9);
+        EXPECT_EQ(SavedJson("Stage1_Trigger"), pads);
+    }
+}
+
 TEST_F(Migration, ForcedRepairRaisesACompletedStageToItsTopLevel) {
     Boot();
     Stars(Stage::Stage1) = {.LevelMax = true, .StarLevel = 2};
