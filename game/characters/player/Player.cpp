@@ -106,13 +106,18 @@ void Player::PlayerRideAttraction(bool play) {
 void Player::PlayerRideCamChange() { playerCamera->SetActive(!playerCamera->IsActiveSelf()); }
 
 void Player::SetAnim(AnimState state, float /*duration*/) {
+    pose = state;
     if (!anim) return;
     anim->SetFloat(kAnimStateParameter, static_cast<float>(state));
     anim->SetBool(kCarriageStateParameter, _isCarriage);
     anim->SetFloat(kRideStateParameter, static_cast<float>(rideState));
 }
 
-void Player::SetAnimState() { SetAnim(moving ? AnimState::isWalking : AnimState::isIdle); }
+void Player::SetAnimState() {
+    // A speed boost can end during a ride, and must not stand the player up in the seat.
+    if (playerAllStop) return SetAnim(pose);
+    SetAnim(moving ? AnimState::isWalking : AnimState::isIdle);
+}
 
 void Player::ShowHappy() { SetAnim(AnimState::isDancing); }
 

@@ -58,7 +58,7 @@ public:
 
     /// The duration has no effect.
     void SetAnim(AnimState state, float duration = 0);
-    /// Walking or idle, whichever is true.
+    /// Walking or idle, whichever is true. A rider keeps the pose that the ride gave.
     void SetAnimState();
     void ShowHappy();
     void StartMoving();
@@ -88,6 +88,7 @@ private:
 
     float _movingSpeed = 0;
     int _maxCount = 0;
+    AnimState pose = AnimState::isIdle;
 };
 
 } // namespace VELMODEV::Component::Players

@@ -80,6 +80,17 @@ TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
     EXPECT_EQ(Camera::Viewing(), Camera::Main());
 }
 
+TEST_F(Steering, ARiderStaysSeatedWhenASpeedBoostEnds) {
+    Enter();
+    ThePlayer().PlayerRideAttraction(true);
+    ThePlayer().SetAnim(PlayerAnimState::isAttractSitting);
+    Run(0.5f);
+    const std::string seated = ThePlayer().anim->CurrentClip().name;
+    ThePlayer().PlayerSpeedSetting();
+    Run(0.5f);
+    EXPECT_EQ(ThePlayer().anim->CurrentClip().name, seated);
+}
+
 TEST_F(Carrying, TheStackHoldsOneKindButCupsAndPlatesMixAndBoxesAlwaysFit) {
     using enum TrashType;
     Enter();
