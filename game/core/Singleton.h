@@ -27,6 +27,8 @@ protected:
         if (!Registered()) Registered() = static_cast<T*>(this);
     }
     void OnDisable() override {}
+    /// For a manager that outlives its scene and wants to know of the next. Nothing subscribes it by default.
+    virtual void OnSceneLoaded(const std::string& /*scene*/) {}
 
 private:
     struct Registration {

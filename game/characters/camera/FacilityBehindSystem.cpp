@@ -1,5 +1,7 @@
 #include "game/characters/camera/FacilityBehindSystem.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/save/StageData.h"
@@ -50,7 +52,7 @@ void FacilityBehindSystem::FindMeshRenderers(const Node& root) {
         const Node& child = root.Child(i);
         FindMeshRenderers(child);
         const Ref<MeshRenderer> renderer = child.Get<MeshRenderer>();
-        if (renderer && renderer->material.shader == kToonShader &&
+        if (renderer && std::ranges::count(shaderName, renderer->material.shader) > 0 &&
             renderer->material.renderQueue == kTransparentQueue) {
             meshes.push_back(renderer);
         }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
@@ -21,6 +22,8 @@ public:
     /// The see-through renderers of the model shown at the last OnClear.
     std::vector<engine::Ref<engine::MeshRenderer>> meshes;
     engine::Ref<Facility> facility;
+    /// The shaders whose see-through materials may fade.
+    std::vector<std::string_view> shaderName{engine::kToonShader};
     bool cameraMove = false;
     /// The box's size at each level; empty to leave it alone.
     std::vector<engine::Vec3> levelColSizes;

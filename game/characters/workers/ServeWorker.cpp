@@ -58,6 +58,7 @@ Routine ServeWorker::TakeFood() {
     while (HasRoom() && Load() < std::ssize(snackShop->serveList) && !counter.empty()) {
         const Ref<Trashes> food = counter.back();
         counter.pop_back();
+        ++snackShop->usingCount;
         co_await Carry(*food, Trashes::kTallItem);
         co_await Delay(kPickUpSeconds, cancel.Token());
     }

@@ -28,6 +28,8 @@ public:
     std::vector<std::pair<engine::Ref<VisitorUnit>, bool>> serveList;
     /// The foods on the counter, the newest last.
     std::vector<engine::Ref<Trashes>> storageStack;
+    /// The foods that serving workers have taken from it.
+    int usingCount = 0;
 
     /// Where serving workers pick food up.
     engine::Vec3 WorkerStackingPos() const { return GetNode().Position() + workerStackingPos; }
