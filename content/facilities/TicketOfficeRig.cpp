@@ -1,4 +1,5 @@
 #include "content/facilities/FacilityRig.h"
+#include "content/rides/Spacecraft.h"
 #include "content/rides/Trimmings.h"
 #include "game/facilities/hub/Building.h"
 
@@ -18,15 +19,25 @@ Model Ticket(const Theme& theme) {
     return Extrude(stub, 0.08f, theme.gold) + Extrude(StarOutline(0.19f), 0.12f, theme.accents[0], 0);
 }
 
+Model TowerRoof(const Theme& theme, int level) {
+    const float height = 1.1f + 0.15f * static_cast<float>(level);
+    const Color trim = level == 2 ? theme.gold : theme.cream;
+    switch (theme.motif) {
+        case Motif::Planet: return NoseCone(0.7f, height, theme.accents[0], trim, theme);
+        case Motif::Shell:
+            return Cylinder(0.85f, 0.12f, theme.accents[0], 14) + Torus(0.8f, 0.04f, trim, 14, 3).Up(0.34f) +
+                   Cylinder(0.42f, height - 0.45f, theme.lamp, 8).Glowing() +
+                   Dome(0.52f, theme.accents[0]).Up(height - 0.5f);
+        default: return TentRoof(0.92f, height, theme.accents[0], trim, 12);
+    }
+}
+
 Model Tower(const Theme& theme, int level, float height) {
     const Model window = Extrude(ArchOutline(0.5f, 0.7f), 0.1f, theme.accents[1]) +
                          Extrude(ArchOutline(0.36f, 0.58f), 0.14f, theme.lamp, 0).Glowing(0.7f).Up(0.05f);
     Model tower = Cylinder(0.76f, 0.35f, theme.accents[1], 14) + Cylinder(0.66f, height, theme.cream, 14) +
                   window.At(0, 0.75f, 0.62f).Around(4) +
-                  Torus(0.68f, 0.08f, theme.accents[2], 14, 4).Up(height - 0.35f) +
-                  TentRoof(0.92f, 1.1f + 0.15f * static_cast<float>(level), theme.accents[0],
-                           level == 2 ? theme.gold : theme.cream, 12)
-                      .Up(height) +
+                  Torus(0.68f, 0.08f, theme.accents[2], 14, 4).Up(height - 0.35f) + TowerRoof(theme, level).Up(height) +
                   Pennant(theme.accents[1], theme).Up(height + 1 + 0.15f * static_cast<float>(level));
     if (level >= 1) tower += Bulbs(Arc(0.76f, 0, 330, 12), theme).Up(height - 0.35f);
     if (level == 2) tower += window.Scaled(0.7f).At(0, 1.75f, 0.64f).Around(4);

@@ -12,7 +12,7 @@ Color CoralColor(const Theme& theme, Random& dice) {
     return std::array{theme.accents[0], Rgb(0xff8fc0), Rgb(0xb58cf5), Rgb(0xffa94d)}.at(dice.Range(0, 4));
 }
 
-Color Sandstone(const Theme& theme) { return Lerp(theme.ground[1], theme.gold, 0.4f); }
+Color Sandstone(const Theme& theme) { return Lerp(theme.gold, theme.wood, 0.45f); }
 
 /// A ribbed half shell that lies open upwards, hinged at the origin and reaching to z = -1.
 Model Scallop(Color color, Color rib) {

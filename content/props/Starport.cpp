@@ -216,7 +216,7 @@ Prop Orrery(const Theme& theme, Random&) {
             const float reach = 1.3f - 0.24f * static_cast<float>(i);
             const float lift = 0.35f + 0.3f * static_cast<float>(i);
             const Model planet =
-                i == 0 ? RingedPlanet(0.24f, theme.accents[0], theme.cream) : Sphere(0.19f, theme.Accent(i), 8);
+                i == 0 ? RingedPlanet(0.3f, theme.accents[0], theme.cream) : Sphere(0.25f, theme.Accent(i), 8);
             const Model arm =
                 Tube({kZero, {reach, 0, 0}, {reach, lift, 0}}, 0.03f, theme.gold, 4) + planet.At(reach, lift, 0);
             AddSpinner(node, arm.Yaw(130.0f * static_cast<float>(i)), kUp * (0.8f + 0.2f * static_cast<float>(i)), kUp,

@@ -1,5 +1,7 @@
 #include "content/rides/RideParts.h"
 
+#include "content/rides/Spacecraft.h"
+
 using namespace engine;
 
 namespace content {
@@ -10,8 +12,10 @@ Model Podium(const Ride& ride, float radius) {
 }
 
 Model Spire(const Ride& ride, float radius, float height) {
-    const Model roof = Lathe({{radius, 0}, {radius * 0.45f, height * 0.42f}, {0, height}},
-                             Stripes({ride.Main(), ride.theme.cream}), radius > 1 ? 16 : 12);
+    const Model roof = ride.theme.motif == Motif::Planet
+                           ? StationDome(radius, height, ride.Main(), ride.theme)
+                           : Lathe({{radius, 0}, {radius * 0.45f, height * 0.42f}, {0, height}},
+                                   Stripes({ride.Main(), ride.theme.cream}), radius > 1 ? 16 : 12);
     return roof + (ride.level > 0 ? Emblem(ride.theme, 0.22f).Yaw(45).Up(height + 0.15f)
                                   : Sphere(0.1f, ride.theme.gold, 6).Up(height));
 }

@@ -24,6 +24,20 @@ Model StandingRocket(Color paint, Color fins, const Theme& theme) {
            porthole.Scaled(0.7f).At(0, 1.25f, -0.49f);
 }
 
+Model NoseCone(float radius, float height, Color paint, Color rim, const Theme& theme) {
+    return Lathe({{1, 0}, {0.95f, 0.18f}, {0.78f, 0.42f}, {0.4f, 0.78f}, {0, 1}},
+                 Bands({rim, theme.cream, paint, paint}))
+        .Scaled(radius, height, radius)
+        .Glossy(0.6f);
+}
+
+Model StationDome(float radius, float height, Color paint, const Theme& theme) {
+    const Model dome = Lathe({{1, 0}, {0.88f, 0.22f}, {0.6f, 0.42f}, {0.48f, 0.72f}, {0.26f, 0.94f}, {0, 1}},
+                             Bands({paint, theme.cream, theme.water, theme.water, theme.water}), 16);
+    const Model windows = Sphere(0.07f, theme.gold, 4).Glowing().At(0, 0.34f, 0.74f).Around(8);
+    return (dome.Glossy() + windows).Scaled(radius, height, radius);
+}
+
 Model RingedPlanet(float radius, Color color, Color ring) {
     const Model ball = Sphere(1, Bands({color, color, Lighter(color, 0.45f)}), radius > 0.45f ? 14 : 8);
     const Model disc = Lathe({{1.3f, 0}, {1.7f, 0}, {1.5f, 0.05f}, {1.3f, 0}}, Bands({ring, ring, Lighter(ring, 0.5f)}),

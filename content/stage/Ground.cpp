@@ -51,9 +51,31 @@ Model PavingStones(const std::vector<Outline>& outlines, const Theme& theme) {
     return stones;
 }
 
+/// The seams of a boardwalk, each plank a few pieces long.
+Model Planking(const std::vector<Outline>& outlines, const Theme& theme) {
+    constexpr float kPlank = 0.5f;
+    constexpr float kSeam = 0.035f;
+    const Region paved(outlines);
+    const Color shade = Lerp(theme.path, Darker(theme.wood), 0.4f);
+    const Model seam = Patch({{-kPlank / 2, 0}, {kPlank / 2, 0}, {kPlank / 2, kSeam}, {-kPlank / 2, kSeam}}, shade);
+    Random dice;
+    Model seams;
+    ForEachGridPoint(kPavedReach, kPlank, [&](Vec2 place) {
+        const bool plankEnds = dice.Value() < 0.2f;
+        if (!paved.Touches(place, -0.12f)) return;
+        seams += seam.At(OnGround(place));
+        if (plankEnds && paved.Touches(place + Vec2{0, kPlank}))
+            seams += seam.Yaw(90).At(OnGround(place + Vec2{0, kPlank / 2}));
+    });
+    return seams;
+}
+
 Model Ripples(const StageLayout& layout, const Theme& theme, Random& dice) {
     const Region water(layout.waters);
-    const Model ripple = Patch(RoundedRectOutline({0.6f, 0.08f}, 0.04f, 1), Lighter(theme.water, 0.55f)).Yaw(45);
+    // A park in orbit has the night sky for its sea.
+    const Outline glint =
+        theme.motif == Motif::Planet ? StarOutline(0.13f, 4, 0.35f) : RoundedRectOutline({0.6f, 0.08f}, 0.04f, 1);
+    const Model ripple = Patch(glint, Lighter(theme.water, 0.55f)).Yaw(45);
     Model ripples;
     ForEachGridPoint(layout.Reach() + kMottledMargin, 1.2f, [&](Vec2 place) {
         if (dice.Value() < 0.4f && water.Touches(place, -0.7f))
@@ -102,7 +124,8 @@ void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
 }
 
 Model Paving(const std::vector<Outline>& outlines, const Theme& theme) {
-    return PavingStones(outlines, theme).Up(-kLayerGap) + Patches(outlines, 0, theme.path).Up(-2 * kLayerGap) +
+    const Model pattern = theme.motif == Motif::Shell ? Planking(outlines, theme) : PavingStones(outlines, theme);
+    return pattern.Up(-kLayerGap) + Patches(outlines, 0, theme.path).Up(-2 * kLayerGap) +
            Patches(outlines, kKerbWidth, theme.kerb).Up(-kPavingLayers * kLayerGap);
 }
 

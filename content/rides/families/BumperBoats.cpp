@@ -10,7 +10,7 @@ constexpr float kWaterLevel = 0.24f;
 
 Model Boat(const Ride& ride, Color color) {
     const Theme& theme = ride.theme;
-    const Model floor = Patch(CircleOutline(0.36f, 8), theme.ink).Up(0.08f);
+    const Model floor = Patch(CircleOutline(0.36f, 8), Lighter(color)).Up(0.08f);
     if (ride.variant == 0) {
         return floor + Torus(0.4f, 0.15f, Bands({color, theme.cream}, 2), 12, 5).Glossy().Up(0.1f) +
                Pennant(color, theme, 0.85f).At(0, 0.2f, -0.42f);
@@ -35,7 +35,7 @@ Model Centerpiece(const Ride& ride) {
                    Bands({ride.Main(), theme.cream}), 10) +
                Sphere(0.18f, theme.lamp, 7).Glowing().Up(1.32f) + Cone(0.24f, 0.25f, ride.Main(), 8).Up(1.43f);
     }
-    if (ride.variant == 1) return Whale(Darker(theme.accents[1], 0.15f), theme).Yaw(200).Up(0.55f);
+    if (ride.variant == 1) return Whale(Lerp(theme.accents[1], theme.ink, 0.55f), theme).Yaw(200).Up(0.55f);
     const Model jet = Tube(Hanging({0, 1.3f, 0}, {0, 0, 0.7f}, -0.6f, 6), 0.04f, Lighter(theme.water, 0.6f), 4);
     return Lathe({{0.5f, 0}, {0.18f, 0.3f}, {0.14f, 1}, {0.42f, 1.25f}, {0, 1.25f}}, theme.gold, 10).Glossy() +
            jet.Around(6) + Emblem(theme, 0.42f).Yaw(45).Up(1.75f);

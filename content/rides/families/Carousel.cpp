@@ -1,5 +1,6 @@
 #include "content/rides/Mounts.h"
 #include "content/rides/RideFamily.h"
+#include "content/rides/Spacecraft.h"
 #include "content/rides/Trimmings.h"
 
 using namespace engine;
@@ -20,7 +21,12 @@ Model Canopy(const Ride& ride, float radius) {
     Model canopy =
         Torus(radius, 0.06f, ride.Trim(), 16, 4) + Bulbs(Arc(radius + 0.04f, 0, 337.5f, 16), theme).Up(0.08f);
     float peak = 0.85f;
-    if (ride.variant == 1) {
+    if (theme.motif == Motif::Planet) {
+        canopy += StationDome(radius, peak, ride.Main(), theme);
+    } else if (theme.motif == Motif::Shell && ride.variant == 1) {
+        const Model rib = Sphere(0.5f, Lighter(theme.accents[0], 0.3f), 6).Scaled(0.8f, 0.5f, 1.65f).Pitch(24);
+        canopy += rib.At(0, 0.36f, 0.8f).Around(10).Graded(theme.accents[0], theme.cream);
+    } else if (ride.variant == 1) {
         const auto spot = [&](int i) {
             return Dome(0.2f, theme.cream, 7).Scaled(1, 0.3f, 1).Up(radius * 0.98f).Pitch(i % 2 == 0 ? 62 : 32);
         };

@@ -12,9 +12,7 @@ Model TowerRoof(const Ride& ride) {
     const Theme& theme = ride.theme;
     if (theme.motif == Motif::Planet) {
         if (ride.variant == 1) return FlyingSaucer(ride.Main(), theme).Scaled(1.1f).Up(0.15f);
-        return Lathe({{0.9f, 0}, {0.85f, 0.3f}, {0.6f, 0.9f}, {0.25f, 1.4f}, {0, 1.6f}},
-                     Bands({ride.Trim(), theme.cream, ride.Main(), ride.Main()}))
-            .Glossy(0.6f);
+        return NoseCone(0.9f, 1.6f, ride.Main(), ride.Trim(), theme);
     }
     if (ride.variant == 1) {
         const Model onion = Lathe({{0.8f, 0}, {0.95f, 0.3f}, {0.75f, 0.7f}, {0.22f, 1.05f}, {0, 1.45f}},

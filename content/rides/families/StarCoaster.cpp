@@ -78,9 +78,8 @@ void BuildStarCoaster(Ride& ride) {
               Box({0.85f, kStationHeight, 1.1f}, ride.Second(), 0.07f).At(Flat(platform)) +
               Chute(Smooth(slide, 6), ride.Trim()));
     ride.Add(Crown(ride), kAxis + kUp * height).Spin(kUp, 2);
-    const Model hoop = Torus(0.78f, 0.06f, ride.Trim(), 12, 4).Glowing(0.6f).Pitch(55).Up(0.5f);
-    for (int i = 0; i <= ride.level; ++i)
-        ride.Show(hoop.At(Lerp(track[2], track[1], 0.35f * static_cast<float>(i) - 0.1f)));
+    const Model star = Patch(StarOutline(0.16f), theme.gold).Glowing().Up(0.03f);
+    ride.Show((star.At(0, 0, 0.95f).Around(5) + star.At(0, 0, 1.65f).Yaw(20).Around(6 + 2 * ride.level)).At(kAxis));
 }
 
 } // namespace content
