@@ -18,6 +18,8 @@ const PropShelf& AllProps() {
                  MeadowProps(),
                  CoveProps(),
                  StarportProps(),
+                 WizardsWoodProps(),
+                 HauntedHollowProps(),
              }) {
             shelf.merge(more);
             if (!more.empty()) throw std::logic_error("There are two props named " + more.begin()->first);

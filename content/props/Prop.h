@@ -43,5 +43,7 @@ PropShelf BuildingSiteProps();
 PropShelf MeadowProps();
 PropShelf CoveProps();
 PropShelf StarportProps();
+PropShelf WizardsWoodProps();
+PropShelf HauntedHollowProps();
 
 } // namespace content

@@ -1,5 +1,6 @@
 #include "content/rides/Mounts.h"
 
+#include "content/rides/EnchantedMounts.h"
 using namespace engine;
 
 namespace content {
@@ -133,6 +134,8 @@ Model Whale(Color skin, const Theme& theme) {
 
 Model NativeMount(const Theme& theme, int variant, Color color) {
     switch (theme.motif) {
+        case Motif::Star: return std::array{Dragon, Frog, Unicorn}.at(variant)(color, theme);
+        case Motif::Moon: return std::array{WitchCat, GiantBat, Dragon}.at(variant)(color, theme);
         case Motif::Shell: return std::array{Dolphin, Turtle, Seahorse}.at(variant)(color, theme);
         case Motif::Planet: return std::array{ToyRocket, ToySaucer, ShootingStar}.at(variant)(color, theme);
         default: return {};

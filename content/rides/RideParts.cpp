@@ -1,5 +1,6 @@
 #include "content/rides/RideParts.h"
 
+#include "content/props/Magic.h"
 #include "content/rides/Spacecraft.h"
 
 using namespace engine;
@@ -12,6 +13,11 @@ Model Podium(const Ride& ride, float radius) {
 }
 
 Model Spire(const Ride& ride, float radius, float height) {
+    if (ride.theme.motif == Motif::Star || ride.theme.motif == Motif::Moon) {
+        const float tip = height + radius * 0.7f;
+        return CrookedRoof(radius, tip, ride.Main()) +
+               Emblem(ride.theme, 0.2f).Yaw(45).At(radius * 0.4f, tip + 0.1f, 0);
+    }
     const Model roof = ride.theme.motif == Motif::Planet
                            ? StationDome(radius, height, ride.Main(), ride.theme)
                            : Lathe({{radius, 0}, {radius * 0.45f, height * 0.42f}, {0, height}},

@@ -13,7 +13,7 @@ T ByLevel(const Ride& ride, T first, T second, T third) {
 
 /// A round base, 0.14 high.
 Model Podium(const Ride& ride, float radius);
-/// A striped, pointed roof. Above level 0 it bears the park's emblem.
+/// A pointed roof: striped, or crooked in the enchanted parks. Above level 0 it bears the park's emblem.
 Model Spire(const Ride& ride, float radius, float height);
 /// A level ring of lit bulbs.
 Model BulbRing(const Theme& theme, float radius, int count);
