@@ -2,6 +2,7 @@
 
 #include "content/props/Plants.h"
 #include "content/rides/Trimmings.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 
 using namespace engine;
@@ -102,6 +103,24 @@ void AddSpray(Node& parent, const Theme& theme, Vec3 position, float speed) {
                                      .size = {0.1f, 0.17f},
                                      .colors = {Lighter(theme.water, 0.5f), kWhite},
                                      .sizeOverLife = {0.7f, 1, 0.5f}});
+}
+
+void AddSmoke(Node& parent, Vec3 position, Color color, float size) {
+    parent.AddChild("Smoke", position)
+        .Add<ParticleSystem>(Emitter{.loops = true,
+                                     .rate = 3,
+                                     .spread = 16,
+                                     .life = 2.2f,
+                                     .speed = 0.3f + size * 0.7f,
+                                     .size = {size * 0.7f, size},
+                                     .colors = {color},
+                                     .sizeOverLife = {0.3f, 0.9f, 1, 0}});
+}
+
+void AddSwayer(Node& parent, const Model& model, Vec3 position, Vec3 degrees, float seconds) {
+    const Track sway{"", Channel::Rotation, Keyed({{0, -degrees}, {seconds / 2, degrees}, {seconds, -degrees}})};
+    AddModel(parent, "Swayer", model, position, Material::SeeThrough())
+        .Add<Animator>(std::vector{Clip{.name = "Sway", .length = seconds, .loops = true, .tracks = {sway}}});
 }
 
 PropShelf FurnitureProps() {

@@ -20,6 +20,8 @@ const PropShelf& AllProps() {
                  StarportProps(),
                  WizardsWoodProps(),
                  HauntedHollowProps(),
+                 CanyonProps(),
+                 JungleProps(),
              }) {
             shelf.merge(more);
             if (!more.empty()) throw std::logic_error("There are two props named " + more.begin()->first);

@@ -45,5 +45,7 @@ PropShelf CoveProps();
 PropShelf StarportProps();
 PropShelf WizardsWoodProps();
 PropShelf HauntedHollowProps();
+PropShelf CanyonProps();
+PropShelf JungleProps();
 
 } // namespace content

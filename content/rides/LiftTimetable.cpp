@@ -60,4 +60,26 @@ Vec3 LiftTimetable::PointOfCar(float run, Vec3 point) const {
     return track.At(run) + (lift.hanging ? point : LookRotation(track.DirectionAt(run)) * point);
 }
 
+Curve PaceOf(const RideLift& lift) {
+    if (!lift.coasts) return [](float run) { return Vec3{run}; };
+    constexpr int kSteps = 120;
+    // The square of the speed that a unit of fall adds, where the haul's speed is 1.
+    constexpr float kGravity = 5;
+    const Path track(lift.track, PathShape::CatmullRom, true);
+    const auto summit = std::ranges::max_element(lift.track, {}, [](Vec3 point) { return point.y; });
+    const float release = track.FractionOf(static_cast<int>(summit - lift.track.begin()));
+    const float brakes = track.FractionOf(lift.alightAt);
+
+    std::vector<Key> keys{{0, kZero}};
+    for (int step = 1; step <= kSteps; ++step) {
+        const float along = static_cast<float>(step) / kSteps;
+        const float fall = along > release ? std::max(summit->y - track.At(along).y, 0.0f) : 0;
+        const float freedom = 1 - glm::smoothstep(brakes - 0.12f, brakes, along);
+        keys.push_back({keys.back().time + 1 / std::sqrt(1 + kGravity * fall * freedom), Vec3{along}, Ease::Linear});
+    }
+    const float lap = keys.back().time;
+    for (Key& key : keys) key.time /= lap;
+    return Keyed(std::move(keys));
+}
+
 } // namespace content

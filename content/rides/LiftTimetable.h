@@ -33,4 +33,7 @@ private:
     engine::Curve progress;
 };
 
+/// The fraction of the track that a car has covered, in x, by the fraction of its lap's running time.
+engine::Curve PaceOf(const RideLift& lift);
+
 } // namespace content

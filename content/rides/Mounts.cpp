@@ -1,6 +1,8 @@
 #include "content/rides/Mounts.h"
 
 #include "content/rides/EnchantedMounts.h"
+#include "content/rides/Dinosaurs.h"
+
 using namespace engine;
 
 namespace content {
@@ -75,6 +77,11 @@ Model ShootingStar(Color trail, const Theme& theme) {
                         .At(0, -0.12f, 0.52f);
 }
 
+Model SaddledDinosaur(const Theme& theme, int variant, Color skin) {
+    const Species species = std::array{Species::Longneck, Species::Triceratops, Species::Rex}.at(variant);
+    return Dinosaur(species, {skin, theme.cream}, theme, 7).At(0, -kDinosaurHeight, 0.08f);
+}
+
 } // namespace
 
 Model Eyes(float headRadius, const Theme& theme) {
@@ -132,10 +139,29 @@ Model Whale(Color skin, const Theme& theme) {
         .Glossy(0.5f);
 }
 
+Model Bull(const Theme& theme, int variant, Color saddle) {
+    const Color coat = std::array{Lighter(theme.wood, 0.05f), Darker(theme.wood, 0.4f), theme.gold}.at(variant);
+    const float spread = variant == 1 ? 0.3f : 0.5f;
+    const Model horn =
+        Tube({{0.12f, 0.14f, 0}, {spread * 0.8f, 0.16f, 0.03f}, {spread, 0.4f, 0.08f}}, 0.07f, theme.cream, 5, 0.2f);
+    const Model muzzle = Sphere(0.16f, Rgb(0xffb9a0), 7).Scaled(1.15f, 0.8f, 0.9f) +
+                         Torus(0.07f, 0.02f, theme.gold, 6, 3).Pitch(70).At(0, -0.09f, 0.15f);
+    Model head = Sphere(0.25f, coat, 8) + Eyes(0.25f, theme) + horn.MirroredX() + muzzle.At(0, -0.1f, 0.2f);
+    if (variant == 1) head += Sphere(0.34f, theme.wood, 7).Lumpy(0.03f, 1).At(0, 0.04f, -0.16f);
+    if (variant == 2) head += Lathe({{0.09f, 0.2f}, {0.15f, 0.38f}, {0, 0.3f}}, saddle, 5);
+    const Model leg = Lathe({{0.09f, -0.7f}, {0.08f, -0.62f}, {0.11f, -0.35f}}, Bands({theme.ink, coat}), 5);
+    const Model tail = Tube({{0, -0.2f, -0.42f}, {0, -0.08f, -0.6f}, {0, 0.1f, -0.66f}}, 0.03f, coat, 3) +
+                       Sphere(0.07f, theme.ink, 4).At(0, 0.12f, -0.66f);
+    return Body(coat, saddle).Scaled(1.15f, 1, 1) + head.At(0, -0.1f, 0.62f) + tail +
+           leg.At(0.18f, 0, 0.05f).Row(2, kForward * 0.54f).MirroredX();
+}
+
 Model NativeMount(const Theme& theme, int variant, Color color) {
     switch (theme.motif) {
         case Motif::Star: return std::array{Dragon, Frog, Unicorn}.at(variant)(color, theme);
         case Motif::Moon: return std::array{WitchCat, GiantBat, Dragon}.at(variant)(color, theme);
+        case Motif::Sun: return variant == 0 ? Pony(color, theme) : Bull(theme, variant, color);
+        case Motif::Leaf: return SaddledDinosaur(theme, variant, color);
         case Motif::Shell: return std::array{Dolphin, Turtle, Seahorse}.at(variant)(color, theme);
         case Motif::Planet: return std::array{ToyRocket, ToySaucer, ShootingStar}.at(variant)(color, theme);
         default: return {};

@@ -16,6 +16,8 @@ Model Unicorn(engine::Color saddle, const Theme& theme);
 Model Bunny(engine::Color saddle, const Theme& theme);
 Model Duck(engine::Color saddle, const Theme& theme);
 Model Whale(engine::Color skin, const Theme& theme);
+/// A longhorn, a bison or a golden bull, by ride variant.
+Model Bull(const Theme& theme, int variant, engine::Color saddle);
 
 /// What a park rides on in place of the farmyard's animals, by ride variant; empty for a park that keeps those.
 Model NativeMount(const Theme& theme, int variant, engine::Color color);

@@ -114,6 +114,8 @@ struct RideLift {
     float speed = 1.5f;
     /// Whether the cars keep one attitude, as on a big wheel, rather than follow the track.
     bool hanging = false;
+    /// For cars of one seat: they are hauled up to the highest point, then run free until riders get off.
+    bool coasts = false;
 };
 
 /// Something that jumps out at a point of a Path ride's first slide line.

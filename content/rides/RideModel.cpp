@@ -159,10 +159,14 @@ Assembly AssemblyFor(const RideFamily& family, const Ride& ride) {
 Markers AddCars(Assembly& assembly, Node& parent, const Ride& ride) {
     const RideLift& lift = *ride.lift;
     Ride train(ride.theme, RideKind::Lift, ride.size, ride.level, ride.variant);
+    const Curve pace = PaceOf(lift);
     Markers cars;
     for (int i = 0; i < lift.cars; ++i) {
-        RidePart& car =
-            train.Add(lift.car).Travel(lift.track, 1, static_cast<float>(i) / static_cast<float>(lift.cars));
+        const float lead = static_cast<float>(i) / static_cast<float>(lift.cars);
+        RidePart& car = train.Add(lift.car).Travel(lift.track);
+        for (Motion* motion : {&car.moves.front(), &car.turns.front()}) {
+            *motion = [along = *motion, pace, lead](float run) { return along(pace(glm::fract(run + lead)).x); };
+        }
         if (lift.hanging) car.turns.clear();
         car.seats = lift.seats;
         cars.emplace_back(assembly.Add(parent, car));
