@@ -1,4 +1,6 @@
 #include "content/facilities/FacilityRig.h"
+#include "content/props/Canyon.h"
+#include "content/props/Jungle.h"
 #include "content/rides/Spacecraft.h"
 #include "content/rides/Trimmings.h"
 #include "game/facilities/hub/Building.h"
@@ -24,6 +26,10 @@ Model TowerRoof(const Theme& theme, int level) {
     const Color trim = level == 2 ? theme.gold : theme.cream;
     switch (theme.motif) {
         case Motif::Planet: return NoseCone(0.7f, height, theme.accents[0], trim, theme);
+        case Motif::Sun:
+            return Sombrero(Lighter(theme.gold, 0.2f), theme.accents[0], theme.accents[1])
+                .Scaled(1.1f, height * 1.2f, 1.1f);
+        case Motif::Leaf: return Thatch(1, theme).Scaled(1, height, 1) + Fronds(7, 1.1f, 0.45f, 5, theme.leaves[0]);
         case Motif::Shell:
             return Cylinder(0.85f, 0.12f, theme.accents[0], 14) + Torus(0.8f, 0.04f, trim, 14, 3).Up(0.34f) +
                    Cylinder(0.42f, height - 0.45f, theme.lamp, 8).Glowing() +

@@ -183,6 +183,14 @@ Prop TrailFire(const Theme& theme, Random&) {
             }};
 }
 
+/// Crossed along x.
+Prop PlankBridge(const Theme& theme, Random&) {
+    const Model side = Box({0.16f, 0.6f, 0.16f}, theme.wood, 0).Row(3, kRight * 1.2f) +
+                       Tube(Hanging({-1.4f, 0.42f, 0}, {1.4f, 0.42f, 0}, -0.14f, 5), 0.06f, theme.accents[0], 4);
+    return {Box({0.32f, 0.025f, 2.5f}, Lighter(theme.wood, 0.25f), 0).Row(8, kRight * 0.35f) +
+            side.At(0, 0, 1.2f).MirroredZ()};
+}
+
 /// One unit of fence along x.
 Prop RanchFence(const Theme& theme, Random& dice) {
     const Model rail = Box({1.04f, 0.11f, 0.05f}, Lighter(theme.wood, 0.25f), 0);
@@ -320,6 +328,7 @@ PropShelf CanyonProps() {
             {"CoveredWagon", CoveredWagon},
             {"Saloon", Saloon},
             {"TrailFire", TrailFire},
+            {"PlankBridge", PlankBridge},
             {"RanchFence", RanchFence},
             {"RanchGate", RanchGate},
             {"DancingCactus", DancingCactus}};

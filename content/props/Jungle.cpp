@@ -16,7 +16,7 @@ constexpr Color kOrchid = Rgb(0xf5508c);
 
 Color Green(const Theme& theme, Random& dice) { return Lerp(theme.leaves[0], theme.leaves[1], dice.Range(0.0f, 0.8f)); }
 
-Prop JunglePalm(const Theme& theme, Random& dice) { return {CoconutPalm(theme, dice), 0.8f, 0.2f}; }
+Prop JunglePalm(const Theme& theme, Random& dice) { return {LeaningPalm(theme, dice), 0.8f, 0.2f}; }
 
 Prop TreeFern(const Theme& theme, Random& dice) {
     const Color green = Green(theme, dice);
@@ -113,7 +113,7 @@ Prop Ribcage(const Theme& theme, Random&) {
 PropMaker Grazing(Species species, Color skin, float size) {
     return [=](const Theme& theme, Random& dice) -> Prop {
         constexpr int kSides = 12;
-        const Hide hide{skin, theme.accents[species == Species::Stegosaurus ? 0 : 2]};
+        const Hide hide{skin, species == Species::Stegosaurus ? theme.accents[0] : theme.gold};
         const Model head = DinosaurHead(species, hide, theme, kSides).Yaw(180).Scaled(size);
         const Vec3 collar = kDinosaurCollar * Vec3{1, 1, -1} * size;
         const float seconds = dice.Range(4.0f, 6.0f);
@@ -184,7 +184,7 @@ Prop JungleFalls(const Theme& theme, Random& dice) {
                              Stripes({theme.water, Lighter(theme.water, 0.55f)}));
     const Model foam = Dome(0.26f, kWhite, 6).At(0, 0, -1.3f).Row(3, kRight * 0.36f);
     return {crag(1.3f, 2.4f).At(0, 0, 0.4f) + crag(1, 1.7f).At(-1.35f, 0, 0) + crag(0.9f, 1.2f).At(1.3f, 0, -0.1f) +
-                fall.Glossy() + foam + CoconutPalm(theme, dice).Scaled(0.7f).At(-1.4f, 1.7f, 0.1f) +
+                fall.Glossy() + foam + LeaningPalm(theme, dice).Scaled(0.7f).At(-1.4f, 1.7f, 0.1f) +
                 ElephantEars(theme, dice).model.At(1.35f, 1.2f, -0.1f),
             2.1f, 1.5f, [&theme](Node& node) { AddSpray(node, theme, {0, 0.1f, -1.3f}, 3); }};
 }
@@ -234,7 +234,7 @@ Model Fronds(int count, float length, float width, float lift, Color color) {
     return frond.Faceted().Pitch(-lift).Around(count);
 }
 
-Model CoconutPalm(const Theme& theme, Random& dice) {
+Model LeaningPalm(const Theme& theme, Random& dice) {
     const Vec3 top{dice.Range(-0.35f, 0.35f), dice.Range(1.8f, 2.3f), 0.2f};
     const Model trunk = Tube(Smooth({kZero, top * Vec3{0.2f, 0.5f, 0.2f}, top}, 6), 0.17f,
                              Bands({theme.wood, Lighter(theme.wood, 0.2f)}), 5, 0.6f);

@@ -8,7 +8,7 @@ namespace content {
 /// A crown of arching leaves that spring from the origin. `lift` is how steeply they start, in degrees.
 Model Fronds(int count, float length, float width, float lift, engine::Color color);
 /// A leaning palm, about 2.4 high.
-Model CoconutPalm(const Theme& theme, engine::Random& dice);
+Model LeaningPalm(const Theme& theme, engine::Random& dice);
 /// A cone with lava running down it, 1 in radius and 1.2 high.
 Model Volcano(const Theme& theme);
 /// A straw roof in layers.

@@ -89,9 +89,9 @@ Model Pterodactyl(Hide hide, const Theme& theme) {
     const Model head = Sphere(0.18f, hide.skin, 7) + Eyes(0.18f, theme) +
                        Cone(0.1f, 0.42f, theme.gold, 5).Pitch(100).At(0, -0.03f, 0.1f) +
                        Cone(0.09f, 0.36f, hide.markings, 4).Pitch(-50).At(0, 0.08f, -0.04f);
-    return Sphere(0.22f, hide.skin, 7).Scaled(1, 0.85f, 1.9f).Up(-0.18f) + head.At(0, 0.04f, 0.56f) +
+    return Sphere(0.22f, hide.skin, 7).Scaled(1, 0.85f, 1.9f).Up(-0.18f) + head.At(0, 0, 0.5f) +
            Cone(0.08f, 0.35f, hide.skin, 4).Pitch(-90).At(0, -0.16f, -0.34f) +
-           wing.Roll(16).At(0.13f, -0.14f, 0).MirroredX();
+           wing.Roll(10).At(0.13f, -0.14f, 0).MirroredX();
 }
 
 Model DinosaurEgg(Color spots, const Theme& theme) {

@@ -1,3 +1,4 @@
+#include "content/props/Jungle.h"
 #include "content/rides/Mounts.h"
 #include "content/rides/RideFamily.h"
 #include "content/rides/Spacecraft.h"
@@ -23,6 +24,9 @@ Model Canopy(const Ride& ride, float radius) {
     float peak = 0.85f;
     if (theme.motif == Motif::Planet) {
         canopy += StationDome(radius, peak, ride.Main(), theme);
+    } else if (theme.motif == Motif::Leaf && !ride.Premium()) {
+        canopy += ride.variant == 0 ? Thatch(1, theme).Scaled(radius, peak, radius)
+                                    : Fronds(10, 1.9f, 0.95f, 0, theme.leaves[1]).Up(peak);
     } else if (theme.motif == Motif::Shell && ride.variant == 1) {
         const Model rib = Sphere(0.5f, Lighter(theme.accents[0], 0.3f), 6).Scaled(0.8f, 0.5f, 1.65f).Pitch(24);
         canopy += rib.At(0, 0.36f, 0.8f).Around(10).Graded(theme.accents[0], theme.cream);

@@ -39,7 +39,7 @@ void BuildDinoSlide(Ride& ride) {
     const Theme& theme = ride.theme;
     const float height = ByLevel(ride, 1.7f, 2.0f, 2.3f);
     const Species species = std::array{Species::Longneck, Species::Triceratops, Species::Rex}.at(ride.variant);
-    const Hide hide{std::array{theme.accents[1], Rgb(0xb07ae8), Rgb(0xf56a4a)}.at(ride.variant), theme.gold};
+    const Hide hide{theme.Accent(ride.variant + 1), theme.gold};
 
     const Vec3 back{-0.1f, height, 1.3f};
     const Vec3 foot{back.x, 0, -1.8f};
@@ -49,7 +49,7 @@ void BuildDinoSlide(Ride& ride) {
     ride.Lane({foot - kForward * 0.2f, landing, back}, slide);
 
     const Line bed = Smooth(slide, 16);
-    ride.Show(Patch(RoundedRectOutline(ride.Room() * 2.0f - 0.2f, 0.5f), theme.leaves[1]).Up(0.012f) +
+    ride.Show(Patch(RoundedRectOutline(ride.Room() * 2.0f - 0.2f, 0.5f), Lighter(theme.leaves[1], 0.35f)).Up(0.012f) +
               Torso(hide, theme, height).At(Flat(back)) + Howdah(ride).At(back) +
               Stairs(foot, landing, theme.wood, theme.cream) +
               Tube(Line(bed.begin(), bed.end() - 3), 0.46f, hide.skin, 8, 0.55f).Up(-0.5f) +
@@ -67,7 +67,7 @@ void BuildDinoSlide(Ride& ride) {
                   BambooTorch(theme).At(0.6f, 0, 0).MirroredX().At(foot));
     }
     Random dice;
-    if (ride.level > 1) ride.Show(CoconutPalm(theme, dice).Scaled(1.3f).At(2.3f, 0, 2.1f));
+    if (ride.level > 1) ride.Show(LeaningPalm(theme, dice).Scaled(1.3f).At(2.3f, 0, 2.1f));
 }
 
 } // namespace content

@@ -17,7 +17,7 @@ void BuildEggSpin(Ride& ride) {
     if (ride.level > 1) ride.Show(BulbRing(theme, 1.9f, 14).Up(0.28f));
 
     const Species species = std::array{Species::Longneck, Species::Triceratops, Species::Rex}.at(ride.variant);
-    const Hide hide{theme.Accent(ride.variant == 0 ? 1 : 0), theme.gold};
+    const Hide hide{theme.Accent(ride.variant + 1), theme.gold};
     const float stump = ByLevel(ride, 0.3f, 0.55f, 0.8f);
     const Model head = DinosaurHead(species, hide, theme, 10).Scaled(1.8f).At(0, 0.85f, -0.25f);
     ride.Show(Cylinder(0.5f, stump, Bands({theme.wood, theme.path, theme.path}), 10));
@@ -25,7 +25,8 @@ void BuildEggSpin(Ride& ride) {
         .Swing({0, 50, 0}, 2)
         .Swing({0, 0, 9}, 5);
 
-    RidePart& nest = ride.Add(Cylinder(1.8f, 0.1f, Stripes({theme.leaves[1], theme.leaves[0]}, 2), 24)).Spin(kUp, 2);
+    RidePart& nest =
+        ride.Add(Cylinder(1.8f, 0.1f, Stripes({theme.wood, Lighter(theme.wood, 0.15f)}, 2), 24)).Spin(kUp, 2);
     for (int i = 0; i < eggs; ++i) {
         nest.Arm(360.0f * static_cast<float>(i) / static_cast<float>(eggs))
             .Add(Eggshell(theme.Accent(i), theme), {0, 0.1f, 1.26f})

@@ -1,3 +1,4 @@
+#include "content/rides/Dinosaurs.h"
 #include "content/rides/Mounts.h"
 #include "content/rides/RideFamily.h"
 #include "content/rides/Trimmings.h"
@@ -18,6 +19,13 @@ Model Boat(const Ride& ride) {
     if (ride.variant == 0) {
         return hull(theme.wood, Lighter(theme.wood, 0.5f)) + Pennant(ride.Main(), theme, 0.6f).At(0, 0.3f, -0.5f) +
                Extrude(LeafOutline(0.2f, 0.35f), 0.03f, theme.leaves[0], 0).Pitch(35).At(0, 0.28f, 0.5f);
+    }
+    if (theme.motif == Motif::Leaf) {
+        const Hide hide{ride.Premium() ? theme.gold : ride.Main(), theme.cream};
+        return hull(hide.skin, hide.markings) + Cone(0.13f, 0.45f, hide.skin, 5).Pitch(-60).At(0, 0.18f, -0.45f) +
+               DinosaurHead(ride.Premium() ? Species::Rex : Species::Longneck, hide, theme, 7)
+                   .Scaled(0.8f)
+                   .At(0, 0.2f, 0.48f);
     }
     const Color coat = ride.Premium() ? theme.gold : kWhite;
     Model head = Sphere(0.15f, coat, 7) + Eyes(0.15f, theme) +

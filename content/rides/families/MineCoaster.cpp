@@ -17,7 +17,7 @@ Model Cart(const Ride& ride) {
     const Model lamp = Sphere(0.08f, theme.lamp, 5).Glowing().At(0, 0.36f, 0.42f);
     const std::vector<Vec2> tub{{0.36f, 0.12f}, {0.46f, 0.42f}, {0.5f, 0.42f}, {0.5f, 0.5f},
                                 {0.42f, 0.5f},  {0.34f, 0.24f}, {0, 0.24f}};
-    const Color body = ride.variant == 0 ? ride.Second() : ride.variant == 1 ? theme.wood : theme.gold;
+    const Color body = ride.variant == 1 ? Lighter(theme.wood) : ride.Premium() ? theme.gold : ride.Main();
     const Color rim = ride.Premium() ? theme.accents[0] : theme.cream;
     const Paint paint = Bands({body, rim, rim, rim, Darker(body), Darker(body)});
     if (ride.variant == 1) return wheels + lamp + Lathe(tub, paint, 8).Scaled(0.78f, 1.1f, 0.82f);
@@ -31,7 +31,7 @@ Model Cart(const Ride& ride) {
 
 /// Rails and sleepers on braced trestles.
 Model Trestles(const Ride& ride, Line line) {
-    const Color timber = ride.variant == 0 ? ride.theme.wood : ride.theme.cream;
+    const Color timber = ride.Premium() ? ride.theme.accents[0] : ride.theme.wood;
     Model works = Along(line, [&](int i) {
         const float height = line[static_cast<std::size_t>(i)].y;
         if (i % 3 != 0 || height < 0.35f) return Model{};
@@ -42,14 +42,14 @@ Model Trestles(const Ride& ride, Line line) {
     });
     line.push_back(line.front());
     for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        works += Box({0.66f, 0.05f, 0.16f}, Lighter(ride.theme.wood, 0.2f), 0)
+        works += Box({0.66f, 0.05f, 0.22f}, ride.Premium() ? ride.theme.ink : ride.theme.wood, 0)
                      .Up(-0.09f)
                      .Turned(LookRotation(line[i + 1] - line[i]))
                      .At(line[i]);
     }
     for (const float x : {-kGauge, kGauge})
-        works +=
-            Sweep(Moved(CircleOutline(0.06f, 3), {x, -0.02f}), line, ride.Premium() ? ride.theme.gold : ride.Main());
+        works += Sweep(Moved(CircleOutline(0.075f, 3), {x, -0.02f}), line,
+                       ride.Premium() ? ride.theme.gold : ride.theme.Accent(1 - ride.variant));
     return works;
 }
 
@@ -96,8 +96,8 @@ void BuildMineCoaster(Ride& ride) {
                .cars = ByLevel(ride, 4, 5, 5),
                .speed = 2,
                .coasts = true});
-    ride.Show(Patch(RoundedRectOutline(ride.Room() * 2.0f - 0.2f, 0.4f), theme.ground[0]).Up(0.012f) +
-              Trestles(ride, Smooth(track, 72, true)) + Centrepiece(ride, height).At(-0.3f, 0, 0.2f));
+    ride.Show(Patch(RoundedRectOutline(ride.Room() * 2.0f - 0.2f, 0.4f), theme.path).Up(0.012f) +
+              Trestles(ride, Smooth(track, 66, true)) + Centrepiece(ride, height).At(-0.3f, 0, 0.2f));
 
     const Vec3 platform{2.2f, kPlatformHeight, -0.5f};
     const Line slide{platform + Vec3{0.1f, 0, -0.45f}, {2.32f, 0.3f, -1.5f}, {2.3f, 0.08f, -2.1f}};

@@ -1,3 +1,4 @@
+#include "content/rides/Dinosaurs.h"
 #include "content/rides/RideParts.h"
 
 using namespace engine;
@@ -10,6 +11,10 @@ constexpr float kHalfLength = 1.35f;
 /// At the +x end of the hull, looking outwards.
 Model Figurehead(const Ride& ride) {
     const Theme& theme = ride.theme;
+    if (theme.motif == Motif::Leaf) {
+        const Species species = std::array{Species::Longneck, Species::Triceratops, Species::Rex}.at(ride.variant);
+        return DinosaurHead(species, {theme.Accent(ride.variant + 1), theme.gold}, theme).Scaled(1.3f).Yaw(90);
+    }
     const Line neck = Smooth({{-0.15f, -0.1f, 0}, {0.15f, 0.25f, 0}, {0.05f, 0.6f, 0}, {0.15f, 0.85f, 0}}, 6);
     const Model eyes = Sphere(0.04f, theme.ink, 5).At(0.27f, 0.95f, 0.15f).MirroredZ();
     if (ride.variant == 0) {

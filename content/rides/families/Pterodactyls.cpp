@@ -9,7 +9,7 @@ using namespace engine;
 namespace content {
 namespace {
 
-constexpr float kReach = 1.45f;
+constexpr float kReach = 1.6f;
 
 /// What the flock circles: a nest on a tree stump, a great palm, or a volcano.
 Model Roost(const Ride& ride, float height) {
@@ -35,9 +35,9 @@ Model Roost(const Ride& ride, float height) {
 void BuildPterodactyls(Ride& ride) {
     const Theme& theme = ride.theme;
     const int flock = ByLevel(ride, 4, 4, 5);
-    const float height = ByLevel(ride, 1.9f, 2.3f, 2.7f);
+    const float height = ByLevel(ride, 2.3f, 2.6f, 2.9f);
     ride.Show(Cylinder(1.9f, 0.1f, theme.stone, 16) +
-              Patch(CircleOutline(1.7f), ride.Premium() ? theme.accents[0] : theme.water).Glossy().Up(0.105f) +
+              Patch(CircleOutline(1.7f), ride.Premium() ? theme.ink : Lighter(theme.water, 0.55f)).Glossy().Up(0.105f) +
               Roost(ride, height) + Fronds(5, 0.65f, 0.35f, 50, theme.leaves[0]).At(1.85f, 0, 1.6f).MirroredX());
     if (ride.level > 0) ride.Show(BambooTorch(theme).Scaled(1.2f).At(2.05f, 0, 1.8f).MirroredX());
     if (ride.level > 1) ride.Show(BulbRing(theme, 1.82f, 16).Up(0.12f));
@@ -47,14 +47,14 @@ void BuildPterodactyls(Ride& ride) {
     const Vec3 saddle{0, 0.15f, kReach};
     for (int i = 0; i < flock; ++i) {
         const float turn = static_cast<float>(i) / static_cast<float>(flock);
-        const Hide hide{theme.Accent(i % 2),
-                        ride.Premium() ? theme.gold : Lighter(theme.Accent(i % 2 + 2 * ride.variant), 0.4f)};
+        const Hide hide{theme.Accent(i), ride.Premium() ? theme.gold : Lighter(theme.Accent(i + ride.variant), 0.2f)};
         hub.Arm(360 * turn)
-            .Add(Rod(kZero, saddle - kUp * 0.3f, 0.06f, theme.cream, 5) + Pterodactyl(hide, theme).Yaw(90).At(saddle))
+            .Add(Rod(kZero, saddle - kUp * 0.3f, 0.06f, theme.cream, 5) +
+                 Pterodactyl(hide, theme).Scaled(1.15f, 1.25f, 1.3f).Yaw(90).Pitch(6).At(saddle))
             .Turn([turn](float run) {
-                return kRight * (Envelope(run) * (-22 - 14 * std::sin(2 * kPi * (3 * run + turn))));
+                return kRight * (Envelope(run) * (-10 - 13 * std::sin(2 * kPi * (3 * run + turn))));
             })
-            .Move([](float run) { return kUp * (0.3f * Envelope(run)); })
+            .Move([](float run) { return kUp * (0.45f * Envelope(run)); })
             .Seat(saddle, 90);
     }
 }

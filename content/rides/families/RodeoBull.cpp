@@ -51,7 +51,9 @@ void BuildRodeoBull(Ride& ride) {
     const Theme& theme = ride.theme;
     const Line places[] = {{{-1.25f, 0, 0.3f}, {0.1f, 0, -0.8f}, {1.25f, 0, 0.4f}},
                            {{-1.4f, 0, 0.55f}, {-0.6f, 0, -0.85f}, {0.45f, 0, 0.55f}, {1.3f, 0, -0.85f}}};
-    ride.Show(Patch(RoundedRectOutline(ride.Room() * 2.0f - 0.2f, 0.5f), Lighter(theme.gold, 0.55f)).Up(0.012f) +
+    ride.Show(Patch(RoundedRectOutline(ride.Room() * 2.0f - 0.2f, 0.5f),
+                    Lighter(ride.Premium() ? theme.accents[1] : theme.gold, 0.55f))
+                  .Up(0.012f) +
               Backdrop(ride).At(0, 0, 1.7f) + StrawBale(theme).At(1.75f, 0, 1.6f).MirroredX());
     if (ride.level > 0) ride.Show(CornerFlags(ride) + Keg(theme).At(-1.9f, 0, -1.5f));
 
@@ -62,12 +64,12 @@ void BuildRodeoBull(Ride& ride) {
                    Cylinder(0.1f, 0.6f, theme.metal, 6, 0))
                       .At(place));
         if (ride.level == 2) ride.Show(BulbRing(theme, 0.68f, 8).At(place).Up(0.12f));
-        ride.Add(Bull(theme, ride.variant, color).Up(0.4f), place + kUp * 0.6f, 180)
+        ride.Add(Bull(theme, ride.variant, color).Scaled(1.15f).Up(0.45f), place + kUp * 0.6f, 180)
             .Spin(kUp, i % 2 == 0 ? 1 : -1)
             .Swing({26, 0, 0}, 7, phase)
             .Swing({0, 28, 8}, 3, phase)
             .Bob(kUp * 0.08f, 7, phase + 0.25f)
-            .Seat({0, 0.4f, 0});
+            .Seat({0, 0.45f, 0});
         ++i;
     }
 }

@@ -1,3 +1,4 @@
+#include "content/props/Canyon.h"
 #include "content/rides/RideFamily.h"
 #include "content/rides/Spacecraft.h"
 #include "content/rides/Trimmings.h"
@@ -10,6 +11,8 @@ namespace {
 
 Model TowerRoof(const Ride& ride) {
     const Theme& theme = ride.theme;
+    if (theme.motif == Motif::Sun && ride.variant == 1)
+        return Sombrero(ride.Main(), ride.Second(), ride.Trim()).Scaled(1.25f, 1.5f, 1.25f);
     if (theme.motif == Motif::Planet) {
         if (ride.variant == 1) return FlyingSaucer(ride.Main(), theme).Scaled(1.1f).Up(0.15f);
         return NoseCone(0.9f, 1.6f, ride.Main(), ride.Trim(), theme);

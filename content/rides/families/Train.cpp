@@ -1,4 +1,6 @@
+#include "content/props/Canyon.h"
 #include "content/props/Plants.h"
+#include "content/rides/Mounts.h"
 #include "content/rides/RideParts.h"
 #include "content/rides/Spacecraft.h"
 
@@ -14,6 +16,8 @@ Model Engine(const Ride& ride) {
     const Model wheel = Cylinder(0.14f, 0.07f, ride.Trim(), 8).Roll(-90).At(0.3f, 0.14f, 0);
     const Model wagon =
         Box({0.62f, 0.3f, 1.05f}, ride.Second(), 0.07f).At(0, 0.12f, -0.28f) + wheel.Row(3, {0, 0, 0.5f}).MirroredX();
+    if (theme.motif == Motif::Sun && ride.variant == 1)
+        return wagon + Bull(theme, 0, ride.Trim()).Scaled(0.75f).At(0, 0.55f, 0.55f);
     if (theme.motif == Motif::Planet) {
         if (ride.variant == 1) return wagon + Alien(theme.leaves[0], theme).Yaw(180).At(0, 0.25f, 0.5f);
         const Color paint = ride.Premium() ? theme.gold : ride.Main();
@@ -54,7 +58,9 @@ Model Railway(const Ride& ride, const Line& track) {
 Model Scenery(const Ride& ride) {
     const Theme& theme = ride.theme;
     Random dice;
-    const Model tree = Trunk(0.09f, 0.6f, theme.wood) + Foliage(theme.leaves[0], dice).Scaled(0.42f).Up(0.85f);
+    const Model tree = theme.motif == Motif::Sun
+                           ? Saguaro(theme, dice).Scaled(0.7f)
+                           : Trunk(0.09f, 0.6f, theme.wood) + Foliage(theme.leaves[0], dice).Scaled(0.42f).Up(0.85f);
     Model scenery = Slab(RoundedRectOutline({1.9f, 1.9f}, 0.9f), 0.08f, theme.leaves[1]).At(-0.5f, 0, 0.2f) +
                     tree.At(-0.95f, 0, 0.55f);
     const Model arch =

@@ -138,6 +138,7 @@ Errands Litter(bool blocking) {
 Errands Bins() {
     Errands errands;
     for (const TrashBox& bin : TrashManager::Instance().trashBoxes) {
+        if (!bin.GetNode().IsActive()) continue;
         errands.push_back({.name = "empty hands", .place = VolumeOf(bin), .done = HandsAreEmpty, .freshEntry = true});
     }
     return errands;
