@@ -158,7 +158,7 @@ void Wire(FacilityRig& rig) {
     });
     AddModel(rig.fittings, "Patio",
              Slab(RoundedRectOutline({7, 7}, 0.7f), 0.025f, Lighter(theme.accents[1], 0.35f), 0) +
-                 Patch(RoundedRectOutline({6.7f, 6.7f}, 0.58f), Lighter(theme.wood, 0.62f)).Up(0.03f),
+                 Patch(RoundedRectOutline({6.7f, 6.7f}, 0.58f), Lerp(theme.wood, theme.cream, 0.7f)).Up(0.03f),
              {0, 0, -0.7f}, {.castsShadow = false});
 
     const Vec3 pad{0.55f, 0, -0.05f};

@@ -46,7 +46,9 @@ Prop Bromeliad(const Theme& theme, Random& dice) {
     return {Fronds(5, 0.62f, 0.3f, 35, theme.leaves[0]) + Fronds(4, 0.55f, 0.22f, 68, heart).Up(0.08f), 0.42f};
 }
 
-Prop JungleFern(const Theme& theme, Random& dice) { return {Fronds(4, 0.45f, 0.2f, 45, Green(theme, dice)), 0.28f}; }
+Prop JungleFern(const Theme& theme, Random& dice) {
+    return {Fronds(4, 0.5f, 0.22f, 45, Lerp(theme.leaves[1], theme.gold, dice.Range(0.0f, 0.3f))), 0.28f};
+}
 
 Prop Rafflesia(const Theme& theme, Random&) {
     const Model petal =
@@ -239,7 +241,7 @@ Model LeaningPalm(const Theme& theme, Random& dice) {
     const Model trunk = Tube(Smooth({kZero, top * Vec3{0.2f, 0.5f, 0.2f}, top}, 6), 0.17f,
                              Bands({theme.wood, Lighter(theme.wood, 0.2f)}), 5, 0.6f);
     const Model nuts = Sphere(0.11f, theme.accents[0], 4).At(0, -0.1f, 0.15f).Around(3);
-    return trunk + (Fronds(7, 1.25f, 0.5f, 25, Green(theme, dice)) + nuts).At(top);
+    return trunk + (Fronds(7, 1.25f, 0.5f, 25, Lerp(Green(theme, dice), theme.leaves[1], 0.4f)) + nuts).At(top);
 }
 
 Model Volcano(const Theme& theme) {
@@ -249,9 +251,10 @@ Model Volcano(const Theme& theme) {
         const Line whole{
             {0, 1.17f, 0.24f}, {0, 1.12f, 0.36f}, {0.03f, 0.72f, 0.47f}, {-0.04f, 0.3f, 0.71f}, {0, 0.02f, 0.97f}};
         const Line line(whole.begin(), whole.end() - i % 3);
-        return Tube(line, 0.085f, kLava, 5, 0.5f) + Sphere(0.06f, kLava, 5).At(line.back());
+        return Tube(line, 0.075f, kLava, 5, 0.8f) + Sphere(0.08f, kLava, 5).At(line.back());
     };
-    const Model lava = (Around(7, flow) + Dome(0.3f, kLava, 8).Scaled(1, 0.3f, 1).Up(1.15f)).Graded(kLava, theme.gold);
+    const Model lava = (Around(7, flow) + Dome(0.3f, kLava, 8).Scaled(1, 0.3f, 1).Up(1.15f))
+                           .Graded(kLava, Lerp(kLava, theme.gold, 0.55f));
     return cone.Graded(Lighter(kBasalt, 0.2f), Darker(kBasalt)).Faceted() + lava.Glowing(0.7f);
 }
 
