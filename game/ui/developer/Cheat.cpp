@@ -79,7 +79,9 @@ void Cheat::VerCheckBTN() {
 
 void Cheat::MoneyCheatBTN() { DataManager::user().AddMoney(kMoneyGrant); }
 
-void Cheat::TicketCheatBTN() { DataManager::user().PassTicket(DataManager::user().PassTicket() + kTicketGrant); }
+void Cheat::TicketCheatBTN() { GrantTickets(kTicketGrant); }
+
+void Cheat::GrantTickets(float tickets) { DataManager::user().PassTicket(DataManager::user().PassTicket() + tickets); }
 
 void Cheat::ADCheatBTN() {
     const bool skip = !AdsHelper::Interstitial::IsOnSkippedCheat() && !AdsHelper::RewardedVideo::IsOnSkippedCheat();

@@ -26,6 +26,7 @@ public:
 
     /// A release's version ends in ".0"; any other is a test build's.
     static bool IsReleaseBuild();
+    static void GrantTickets(float tickets);
 
     void CheatInit();
     void CheatStart();

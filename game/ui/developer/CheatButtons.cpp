@@ -9,12 +9,6 @@ using namespace engine;
 
 namespace VELMODEV {
 
-namespace {
-
-void GrantTickets(float tickets) { DataManager::user().PassTicket(DataManager::user().PassTicket() + tickets); }
-
-} // namespace
-
 void DevelopCheat::OnCreate() {
     if (Cheat::IsReleaseBuild()) GetNode().Destroy();
 }
@@ -37,10 +31,10 @@ void DevelopCheat::SetPannel() {
 void MoneyCheat::OnClickButton() const {
     if (!EnableCheat) return;
     if (type == 0) DataManager::user().AddMoney(1000);
-    if (type == 1) GrantTickets(10);
+    if (type == 1) Cheat::GrantTickets(10);
     Log("MoneyCheat");
 }
 
-void DiaCheat::GetDia() { GrantTickets(2); }
+void DiaCheat::GetDia() { Cheat::GrantTickets(2); }
 
 } // namespace VELMODEV

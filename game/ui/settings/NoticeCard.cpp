@@ -1,5 +1,6 @@
 #include "game/ui/settings/NoticeCard.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/sound/SoundManager.h"
@@ -10,12 +11,12 @@ using namespace engine;
 namespace VELMODEV {
 
 void NoticeCard::Show(const std::string& title, const std::string& body) {
-    Node& node = ObjectPool::Instance().GetObjectFromPool("UI_Notice");
-    node.SetActive(true);
-    const NoticeCard& card = *node.Get<NoticeCard>();
-    card.titleText->SetText(title);
-    card.bodyText->SetText(body);
-    UIIndicator::PopUpUI_Open(*card.popup);
+    Ref<NoticeCard> card = CurrentScene().FindActive<NoticeCard>();
+    if (!card) card = ObjectPool::Instance().GetObjectFromPool("UI_Notice").Get<NoticeCard>();
+    card->GetNode().SetActive(true);
+    card->titleText->SetText(title);
+    card->bodyText->SetText(body);
+    UIIndicator::PopUpUI_Open(*card->popup);
 }
 
 void NoticeCard::Close() {

@@ -14,6 +14,7 @@ public:
     engine::Ref<engine::ui::Label> titleText;
     engine::Ref<engine::ui::Label> bodyText;
 
+    /// Takes the place of a notice that is still showing.
     static void Show(const std::string& title, const std::string& body);
     void Close();
 };

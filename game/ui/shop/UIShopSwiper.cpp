@@ -69,18 +69,18 @@ std::vector<Bonus> Bonuses() {
     };
 }
 
-std::string TitleOf(Category category) {
-    constexpr std::array kColors{"#f4e569", "#94e38e", "#88e0e1", "#88e0e1", "#88e0e1"};
-    return fmt::format("<color={}>{}</color>", kColors.at(IntOf(category)),
-                       LanguageManager::GetLanguageData(kFirstCategoryRow + IntOf(category)));
-}
-
 void ShowIfFilled(Node& list, Node& title) {
     list.SetActive(list.ChildCount() > 0);
     title.SetActive(list.ChildCount() > 0);
 }
 
 } // namespace
+
+std::string UIShopSwiper::SkillCategoryDic(Category category) {
+    constexpr std::array kColors{"#f4e569", "#94e38e", "#88e0e1", "#88e0e1", "#88e0e1"};
+    return fmt::format("<color={}>{}</color>", kColors.at(IntOf(category)),
+                       LanguageManager::GetLanguageData(kFirstCategoryRow + IntOf(category)));
+}
 
 void UIShopSwiper::InitializePosArray() {
     const int cards = shop->contentsTrf->ChildCount();
@@ -163,7 +163,7 @@ void UIShopSwiper::RefreshAbilityText(int num) {
 void UIShopSwiper::AddRow(Category category, Type type, const std::string& title, const std::string& value) {
     Node& row = ObjectPool::Instance().GetObjectFromPool("UISkinShopSkill");
     row.SetParent(type == Type::ActiveSkill ? shop->activeSkillListTrf : shop->passiveSkillListTrf);
-    row.Get<UISkinShopShowingText>()->SetText(TitleOf(category), title, value);
+    row.Get<UISkinShopShowingText>()->SetText(SkillCategoryDic(category), title, value);
     row.ResetLocalPose().SetActive(true);
 }
 

@@ -28,6 +28,9 @@ public:
     float scroll_pos = 0;
     int lastSelectedIndex = -1;
 
+    /// A category's title in its colour and the current language.
+    static std::string SkillCategoryDic(SkillCategory category);
+
     void InitializePosArray();
     /// Pads the row so that the first and the last card can stand in the middle.
     engine::Routine InitPadding();

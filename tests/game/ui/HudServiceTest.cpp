@@ -1,10 +1,13 @@
+#include <map>
 #include <set>
 
 #include "engine/ui/Button.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/UIBuff.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UI2DArrow.h"
@@ -15,6 +18,7 @@
 #include "game/ui/settings/SnsPopUp.h"
 #include "game/ui/settings/UISetting.h"
 #include "game/ui/shop/UIShop.h"
+#include "platform/standins/AdCard.h"
 #include "tests/game/ui/HudTest.h"
 
 using namespace engine;
@@ -128,6 +132,8 @@ TEST_F(HudService, TheGuideArrowPointsAtItsLatestTargetUntilItIsStopped) {
     EXPECT_FALSE(guide.arrow->IsActive()) << "It was stopped while it waited for the camera.";
 }
 
+constexpr std::array kScreenButtons{"Settings", "Map", "Skins", "Social", "Office"};
+
 int OpenScreens() {
     const Scene& scene = CurrentScene();
     return static_cast<int>(scene.FindAll<UISetting>().size() + scene.FindAll<UIMap>().size() +
@@ -144,16 +150,11 @@ Node& Closer() {
 }
 
 TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFreesThePlayer) {
-    using Phase = ui::PointerEvent::Phase;
     PlayFinishedPark();
-    const std::array buttons{"Settings", "Map", "Skins", "Social", "Office"};
-    for (const char* first : buttons) {
-        for (const char* second : buttons) {
+    for (const char* first : kScreenButtons) {
+        for (const char* second : kScreenButtons) {
             SCOPED_TRACE(std::string(first) + " and " + second);
-            for (const Phase phase : {Phase::Down, Phase::Up}) {
-                PerRun<ui::PointerInput>().Push({phase, MiddleOf(Widget(Hud(), first)), 0});
-                PerRun<ui::PointerInput>().Push({phase, MiddleOf(Widget(Hud(), second)), 1});
-            }
+            QueueTaps(Widget(Hud(), first), Widget(Hud(), second));
             Run(0.6f);
             ASSERT_EQ(OpenScreens(), 1);
 
@@ -167,6 +168,54 @@ TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFrees
             ASSERT_TRUE(CanSteer());
         }
     }
+}
+
+TEST_F(HudService, AScreenOpenedAroundACameraShowLeavesThePlayerFree) {
+    PlayFinishedPark();
+    const Ref<Node> sight = Node::Create("Sight").SetPosition(Player::Instance().GetNode().Position() + kRight * 9.0f);
+    const std::map<std::string, std::function<void()>> shows{
+        {"a tour", [&] { The<MainCamera>().CameraWork(0.5f, 0.5f, false, false, {sight}); }},
+        {"a visit", [&] { The<MainCamera>().TrackingCameraWork(sight); }},
+        {"a dance", [] { ProductionManager::Instance().DancingStart(); }}};
+
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    framesPerSecond = 20;
+    for (const auto& [name, show] : shows) {
+        for (const char* button : kScreenButtons) {
+            for (const bool tapFirst : {true, false}) {
+                SCOPED_TRACE(fmt::format("{} {} {}", button, tapFirst ? "before" : "during", name));
+                if (tapFirst) Tap(Hud(), button);
+                show();
+                Step(3);
+                if (!tapFirst) QueueTap(Widget(Hud(), button));
+                Run(6);
+                ASSERT_LE(OpenScreens(), 1);
+                if (OpenScreens() == 1) QueueTap(Closer());
+                Run(0.6f);
+                ASSERT_EQ(OpenScreens(), 0);
+                ASSERT_TRUE(CanSteer());
+            }
+        }
+    }
+}
+
+TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    PlayFinishedPark();
+    Tap(Hud(), "Map");
+    for (int wait = 0; wait < 30 && !adIsUp(); ++wait) {
+        Run(10);
+        InterstitialAd::Instance().PlayInterstitialAd();
+        Run(0.3f);
+    }
+    ASSERT_TRUE(adIsUp());
+
+    QueueTap(Widget(The<UIMap>(), "Stage2"));
+    Run(2);
+    EXPECT_FALSE(adIsUp());
+    EXPECT_FALSE(StageTravel::IsUnderWay());
+    Tap(The<UIMap>(), "Close");
+    EXPECT_TRUE(CanSteer());
 }
 
 } // namespace

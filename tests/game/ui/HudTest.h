@@ -38,6 +38,14 @@ protected:
     }
     /// Queues a tap for the next frame, whatever it may hit by then.
     static void QueueTap(engine::Node& widget) { engine::PerRun<engine::ui::PointerInput>().PushTap(MiddleOf(widget)); }
+    /// The same with two fingers at once.
+    static void QueueTaps(engine::Node& first, engine::Node& second) {
+        using Phase = engine::ui::PointerEvent::Phase;
+        for (const Phase phase : {Phase::Down, Phase::Up}) {
+            engine::PerRun<engine::ui::PointerInput>().Push({phase, MiddleOf(first), 0});
+            engine::PerRun<engine::ui::PointerInput>().Push({phase, MiddleOf(second), 1});
+        }
+    }
     /// Taps a widget that must be within reach, and lets what it opens or closes settle.
     void Tap(const engine::Component& screen, std::string_view name) {
         engine::Node& widget = Widget(screen, name);

@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/UserSettings.h"
 #include "game/core/Vibration.h"
 #include "game/core/sound/SoundManager.h"
@@ -36,6 +37,7 @@ TEST_F(Settings, TheSwitchesShowTheTruthOnEveryStage) {
     FinishStage(true);
     Hud().PushSettingBTN();
     EXPECT_FALSE(SoundManager::Instance().Mute());
+    EXPECT_TRUE(std::ranges::none_of(Showing<AudioSource>(), [](const auto& source) { return source->mute; }));
     EXPECT_TRUE(isOn(panel.sfxFuncBTNImg));
     EXPECT_TRUE(isOn(panel.bgmFuncBTNImg));
     EXPECT_FALSE(isOn(panel.hapticFuncBTNImg));
@@ -56,6 +58,14 @@ TEST_F(Settings, APageWithNoAddressOpensAsANoticeAndPaysOnce) {
     Relaunch();
     EXPECT_TRUE(Record().TikTokClick);
     EXPECT_EQ(Record().StageMoney(), money + 300);
+}
+
+TEST_F(Settings, TwoFingersOnTwoPagesOpenOneNotice) {
+    Play();
+    Tap(Hud(), "Settings");
+    QueueTaps(Widget(The<UISetting>(), "TikTok"), Widget(The<UISetting>(), "YouTube"));
+    Run(0.6f);
+    EXPECT_EQ(Showing<NoticeCard>().size(), 1U);
 }
 
 TEST_F(Settings, OnlyAPageThatOpensPays) {

@@ -4,6 +4,7 @@
 #include "game/ui/map/StageSelectButton.h"
 #include "game/ui/map/UIMap.h"
 #include "game/ui/map/UI_MapBTN.h"
+#include "game/ui/settings/UISetting.h"
 #include "tests/game/ui/HudTest.h"
 
 using namespace engine;
@@ -79,6 +80,25 @@ TEST_F(StageMap, TapsAllTheWayMakeOneJourney) {
     Run(1);
     ExpectPlayable(Stage::Stage2);
     EXPECT_EQ(stagesEntered, before + 1);
+}
+
+TEST_F(StageMap, AJourneyCanBeginInTheMiddleOfADanceABoostAndAClosingPopup) {
+    PlayFinishedPark();
+    ProductionManager::Instance().DancingStart();
+    Hud().CreateBuff("Broom", MainPlaceRvList::None);
+    Tap(Hud(), "Settings");
+    Run(1.5f);
+    The<UISetting>().PushCancelBTN();
+
+    StageTravel::Begin(Stage::Stage2);
+    AwaitStage();
+
+    ExpectPlayable(Stage::Stage2);
+    EXPECT_EQ(Player::Instance().itemSpeed, 1);
+    EXPECT_EQ(Hud().buffUITrf->ChildCount(), 0);
+    Tap(Hud(), "Settings");
+    Tap(The<UISetting>(), "Close");
+    EXPECT_TRUE(Showing<UISetting>().empty());
 }
 
 TEST_F(StageMap, AStopStepThatFailsIsLoggedAndTheJourneyGoesOn) {
