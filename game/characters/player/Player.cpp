@@ -11,6 +11,7 @@
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/shop/UserSkinStat.h"
@@ -89,7 +90,9 @@ void Player::maxCount(int count) {
 
 Task Player::PlayerMove(bool move) {
     co_await Until([this] { return !playerAllStop; });
-    UIJoystick::Instance().MoveStick(move);
+    // Whatever else ends meanwhile, an interstitial for one, only the choice of a variant frees a player who faces it.
+    const Ref<ProductionManager> director = ProductionManager::Existing();
+    UIJoystick::Instance().MoveStick(move && (!director || director->isBuildingChoise));
 }
 
 void Player::PlayerRideAttraction(bool play) {

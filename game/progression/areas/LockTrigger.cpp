@@ -53,6 +53,8 @@ void LockTrigger::LockOff() {
     const std::string key = NameOf(_triggerType);
     if (!IsAreaPad(_triggerType) || DataManager::user().StageLevel() < _unlocklevel) return;
     if (saved.IsAreaOpen(key) || saved._savetriggerdata.contains(key)) return;
+    // A shop's tutorial needs the guide arrow, and asks again when it is over.
+    if (ProductionManager::Instance().isTutorial) return;
 
     Node& pad = AreaManager::Instance()._areaSetsDict.at(AreaOf(_triggerType))->areaTrigger->GetNode();
     ProductionManager::Instance().TutorialArrow(pad);

@@ -31,8 +31,8 @@ void MainPlaceRVHandler::RayCastOnOff(bool isOn) {
 
 std::optional<MainPlaceRVHandler::ButtonType> MainPlaceRVHandler::ButtonAt(Vec2 screenPoint) const {
     for (const Ref<Node>& hit : ui::HitsAt(screenPoint)) {
-        // Only the joystick is looked through: a popup over the panel keeps its taps.
-        if (hit->GetInParents<UIJoystick>()) continue;
+        // The joystick is looked through; a popup over the panel keeps its taps.
+        if (hit->layer != uiLayer() || hit->GetInParents<UIJoystick>()) continue;
         return hit->IsUnder(canvas->GetNode()) ? EnumNamed<ButtonType>(hit->name) : std::nullopt;
     }
     return std::nullopt;

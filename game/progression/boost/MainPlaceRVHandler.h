@@ -28,6 +28,7 @@ public:
     bool isClicked = false;
     std::string RVItemName = "MainPlace";
 
+    static engine::Layer uiLayer() { return engine::LayerNamed("UI"); }
     /// The button that a press at this point would reach.
     std::optional<ButtonType> ButtonAt(engine::Vec2 screenPoint) const;
     void RayCastOnOff(bool isOn);

@@ -29,12 +29,14 @@ void UpgradeMoneyTrigger::Deliver() {
     });
 }
 
+Building& StaffTrigger::_building() const { return _facility->_building; }
+
 void StaffTrigger::Deliver() {
     RemoveArrow();
     LogFunnelStep();
     NotifySuccessors();
     DataManager::stageData().buildingDatas.at(_facility->_FacilityKey).HireStaff = true;
-    if (const auto staff = _facility->_building->_staffController) {
+    if (const auto staff = _building()._staffController) {
         _facility->_buildingSetController->HireStaff(staff, _getexp, true);
     }
 }

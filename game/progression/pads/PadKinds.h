@@ -25,6 +25,7 @@ private:
 
 /// Hires its facility's staff member.
 class StaffTrigger : public MoneyTrigger {
+    Building& _building() const;
     void Deliver() override;
 };
 

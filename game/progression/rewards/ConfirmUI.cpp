@@ -24,14 +24,15 @@ using namespace engine;
 
 void ConfirmUI::Init(std::function<void()> delegate, RVItem& rvItem, const RvItemSettingData& val, int getMoney,
                      int ridetype) {
-    const bool money = rvItem.rvItemType == RVItemType::Money;
-    const bool speed = rvItem.rvItemType == RVItemType::Speed;
-    const bool mascot = rvItem.rvItemType == RVItemType::Mascot;
+    rvItemType = rvItem.rvItemType;
+    const bool money = rvItemType == RVItemType::Money;
+    const bool speed = rvItemType == RVItemType::Speed;
+    const bool mascot = rvItemType == RVItemType::Mascot;
 
     RvItem = rvItem;
     rvItem.isOffered = true;
     buttonAction = std::move(delegate);
-    reportName = speed ? NameOf(static_cast<RideState>(ridetype)) : NameOf(rvItem.rvItemType);
+    rideType = money ? RideState::None : static_cast<RideState>(ridetype);
     closing = false;
     cancelBTN->interactable = confirmBTN->interactable = true;
 
@@ -70,7 +71,8 @@ void ConfirmUI::Confirm() {
             pickup->isClaimed = false;
         }
     };
-    RewardOffer::ShowVideo(*this, RewardOffer::Placement::RVItem, answer, "RvItem_" + reportName);
+    const std::string reward = rvItemType == RVItemType::Speed ? NameOf(rideType) : NameOf(rvItemType);
+    RewardOffer::ShowVideo(*this, RewardOffer::Placement::RVItem, answer, "RvItem_" + reward);
 }
 
 void ConfirmUI::ConfirmPassTicket() {

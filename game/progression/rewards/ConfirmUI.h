@@ -5,6 +5,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
+#include "game/characters/AnimStates.h"
 #include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/progression/Fwd.h"
@@ -47,8 +48,8 @@ private:
     void GiveReward();
 
     std::function<void()> buttonAction;
-    /// What the ad report calls the reward.
-    std::string reportName;
+    RVItemType rvItemType = RVItemType::None;
+    RideState rideType = RideState::None;
     int passticketCost = 0;
     bool closing = false;
 };

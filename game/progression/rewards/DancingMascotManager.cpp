@@ -73,13 +73,13 @@ void DancingMascotManager::CreateSet(Vec3 spawnPos) {
 
 void DancingMascotManager::MoveToVisitor() {
     currentTargetNumber = GetNearbyVisitor();
-    const Node& visitor = pairs.at(static_cast<std::size_t>(currentTargetNumber)).visitor->GetNode();
+    currentTarget = pairs.at(static_cast<std::size_t>(currentTargetNumber)).visitor;
     workerStaff->navMeshAgent->SetEnabled(true);
     workerStaff->AddToQueue(
         [show = Ref<DancingMascotManager>(this)] {
             if (show) show->Dancing();
         },
-        visitor.Position());
+        currentTarget->GetNode().Position());
 }
 
 int DancingMascotManager::GetNearbyVisitor() const {
@@ -91,16 +91,16 @@ int DancingMascotManager::GetNearbyVisitor() const {
 }
 
 Task DancingMascotManager::Dancing() {
-    const Spectator audience = pairs.at(static_cast<std::size_t>(currentTargetNumber));
+    const int point = pairs.at(static_cast<std::size_t>(currentTargetNumber)).point;
     workerStaff->StopMove();
     workerStaff->SetAnim(WorkerAnimState::isDance);
-    tween::FaceTowards(audience.visitor->GetNode(), workerStaff->GetNode().Position(), 0.1f);
-    audience.visitor->_visitorUI->IconOnOff(false);
+    tween::FaceTowards(currentTarget->GetNode(), workerStaff->GetNode().Position(), 0.1f);
+    currentTarget->_visitorUI->IconOnOff(false);
     co_await DelayMs(kDanceMs);
 
-    audience.visitor->_visitorUI->HappyEmotion();
+    currentTarget->_visitorUI->HappyEmotion();
     pairs.erase(pairs.begin() + currentTargetNumber);
-    LeavePark(audience.visitor, audience.point);
+    LeavePark(currentTarget, point);
     co_await DelayMs(kCheerMs);
 
     if (pairs.empty()) {

@@ -41,6 +41,7 @@ private:
     int pairCount = 0;
     int currentTargetNumber = 0;
     engine::Ref<WorkerStaff> workerStaff;
+    engine::Ref<VisitorUnit> currentTarget;
     engine::Ref<VisitorSpawner> visitorSpawner;
     std::vector<Spectator> pairs;
     engine::Ref<RVCreatePoint> rvPoint;

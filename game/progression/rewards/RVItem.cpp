@@ -41,7 +41,8 @@ void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int lo
         case RVItemType::Mascot:
             mascotState = static_cast<DollState>(DataManager::user().SelectedStage);
             ShowStageLook(dollStaffModelingParent);
-            UIIndicator::Instance().CreateBuff(NameOf(mascotState), MainPlaceRvList::None);
+            mascotNameKey = NameOf(mascotState);
+            UIIndicator::Instance().CreateBuff(mascotNameKey, MainPlaceRvList::None);
             GetNode().FaceTowards(Camera::Main()->GetNode().Position());
             break;
         case RVItemType::Speed:

@@ -56,6 +56,7 @@ private:
     void GiveMascot();
 
     engine::Ref<RVCreatePoint> rvManager;
+    std::string mascotNameKey;
 };
 
 } // namespace VELMODEV

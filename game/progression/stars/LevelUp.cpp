@@ -56,7 +56,11 @@ void LevelUp::PayPlainReward() {
     if (!GameIsComplete()) PayOut(0, Reward());
 }
 
-void LevelUp::OnCreate() { continueCaption = _continueText->Text(); }
+void LevelUp::OnCreate() {
+    continueButton = _countinueButton->Get<ui::Button>();
+    adsButton = _adsButton->Get<ui::Button>();
+    continueCaption = _continueText->Text();
+}
 
 void LevelUp::OnEnable() {
     isClaimed = false;
@@ -147,9 +151,6 @@ void LevelUp::Close() {
     ObjectPool::Instance().ReturnObjectToPool(GetNode());
 }
 
-void LevelUp::SetButtonsInteractable(bool on) {
-    _countinueButton->Get<ui::Button>()->interactable = on;
-    _adsButton->Get<ui::Button>()->interactable = on;
-}
+void LevelUp::SetButtonsInteractable(bool on) { continueButton->interactable = adsButton->interactable = on; }
 
 } // namespace VELMODEV::Qorn

@@ -46,6 +46,8 @@ private:
     void OnEnable() override;
     void SetButtonsInteractable(bool on);
 
+    engine::Ref<engine::ui::Button> continueButton;
+    engine::Ref<engine::ui::Button> adsButton;
     int _reward = 0;
     int _level = 0;
     int passticketCost = 0;

@@ -52,10 +52,11 @@ void ProductionManager::OnCreate() {
     stage = DataManager::user().SelectedStage;
 }
 
-void ProductionManager::OnStart() {
+void ProductionManager::ProductionAwake() {
     const UIIndicator& hud = UIIndicator::Instance();
     _tutorialText = hud._tutoraltext;
     _status = hud._status;
+    Arrow2DObj = hud._arrow2DObj;
     TutorialGuideText(std::nullopt);
 }
 
@@ -78,10 +79,10 @@ void ProductionManager::Production_EventStart(PadAction nextTriggerOn, Ref<Node>
         return;
     }
     if (std::exchange(isTriggerActionReady, false)) AdvanceStep();
-    StageStep();
+    TutorialEvent();
 }
 
-void ProductionManager::StageStep() {
+void ProductionManager::TutorialEvent() {
     if (!GameInfo::TutorialData().contains(tutorialOrder)) return;
     const TutorialInfoData& row = GameInfo::TutorialData().at(tutorialOrder);
 

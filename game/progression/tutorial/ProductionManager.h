@@ -41,6 +41,8 @@ public:
     engine::Ref<VisitorSpawner> _visitorSpawner;
     /// The bobbing arrow in the park, while there is one.
     engine::Ref<engine::Node> Arrow3DObj;
+    /// Its partner at the edge of the screen.
+    engine::Ref<UI2DArrow> Arrow2DObj;
 
     /// A pad has opened. During the tutorial this moves the script on, which may hold the pad back until a later step.
     void Production_EventStart(PadAction nextTriggerOn, engine::Ref<engine::Node> nextTriggerTransform, bool OnlyArrow);
@@ -72,15 +74,18 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { ProductionAwake(); }
     /// Facilities that restore themselves at start already need the HUD's pieces.
     int StartOrder() const override { return -1; }
     void OnDisable() override;
     void OnPause(bool paused) override;
 
     static Building& BuildingOf(FacilityKeys key);
+    /// Takes the pieces of the HUD that the director works with.
+    void ProductionAwake();
     void AdvanceStep();
-    void StageStep();
+    /// Stages the current step.
+    void TutorialEvent();
     void BreakFirstRide();
     /// No other show owns the screen.
     bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }

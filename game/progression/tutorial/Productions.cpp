@@ -77,13 +77,13 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
     constexpr float kHeight = 1.7f;
     constexpr float kDip = 0.3f;
 
-    UI2DArrow& edgeArrow = UIIndicator::Instance()._arrow2DObj;
+    if (!Arrow2DObj) Arrow2DObj = UIIndicator::Instance()._arrow2DObj;
     ArrowSequence.Kill();
-    edgeArrow.Stop2DArrow();
+    Arrow2DObj->Stop2DArrow();
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
     if (!transform) return;
 
-    edgeArrow.Start2DArrow_co(transform, mainCamera);
+    Arrow2DObj->Start2DArrow_co(transform, mainCamera);
     const Vec3 top = transform->Position() + kHeight * kUp;
     Arrow3DObj = ObjectPool::Instance().GetObjectFromPool("TargetArrow");
     Arrow3DObj->SetLocalScale(kArrowScale).SetPosition(top).SetActive(true);
@@ -107,8 +107,8 @@ void ProductionManager::TutorialGuideText(const std::optional<std::string>& guid
 
     _tutorialText->SetText(*guide);
     TutorialSequence = tween::Sequence(caption)
-                           .Append(tween::Scale(caption, 1, 1))
-                           .Append(tween::Scale(caption, kSmall, 1))
+                           .Append(tween::Scale(caption, 1, 1).SetEase(Ease::Linear))
+                           .Append(tween::Scale(caption, kSmall, 1).SetEase(Ease::Linear))
                            .SetLoops(tween::kForever);
 }
 

@@ -85,6 +85,7 @@ void ProductionManager::EndShopTutorial() {
     DataManager::SaveTutorial();
     isTutorial = false;
     TriggerManager::Instance().TriggerOn(true);
+    TriggerManager::Instance().LockTrigger_Check();
 }
 
 } // namespace VELMODEV

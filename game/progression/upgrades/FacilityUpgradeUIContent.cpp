@@ -39,8 +39,9 @@ void FacilityUpgradeUIContent::Init(Facility& facility, FacilityUpgradeUI& upgra
         passCost = RewardOffer::TicketPrice(PassTicketCostType::FacilityUp);
         RewardOffer::DressTicketButton(passCost, passticketText, passTicketBTNImg, passTicketIconImg);
     }
-    SelectSetting(
-        fmt::format("UpgradeSelect_{}_Lv0{}_{}", NameOf(facility._FacilityKey), Record().Level + 1, index + 1));
+    _previewSpriteKey =
+        fmt::format("UpgradeSelect_{}_Lv0{}_{}", NameOf(facility._FacilityKey), Record().Level + 1, index + 1);
+    SelectSetting(_previewSpriteKey);
     upgradeUI.EnableButtonsOn(true);
 }
 

@@ -43,6 +43,7 @@ private:
     engine::Ref<Facility> _facility;
     engine::Ref<FacilityUpgradeUI> chooser;
     UISelector _selector;
+    std::string _previewSpriteKey;
     int _index = -1;
     int _getexp = 0;
     int passCost = 0;

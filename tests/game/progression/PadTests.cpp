@@ -134,6 +134,17 @@ TEST_F(Pads, SavedPadThatTheStageLacksIsSkipped) {
     EXPECT_EQ(Remaining(), 3);
 }
 
+TEST_F(Pads, DamagedPadFileOfAnUnbuiltParkIsAFirstVisit) {
+    for (const std::string& damaged :
+         {std::string("%%%"), EncodeBase64("[1,"), EncodeBase64(R"({"_savetriggerdata":[1]})"),
+          EncodeBase64(R"({"_savetriggerdata":null,"_areatriggerdata":null})")}) {
+        Files().Write(FilePath(), damaged);
+        KillAndResume();
+        EXPECT_THAT(OnOffer(), testing::ElementsAre(kFirstTriggerKey)) << damaged;
+        EXPECT_TRUE(First().IsLive()) << damaged;
+    }
+}
+
 TEST_F(Pads, LastPrerequisiteDoesNotOfferAnOpenedAreaAgain) {
     for (const char* area : {"Area01_Unlock", "Area02_Unlock"}) Pad(area)._needkeys = {"Rail01_Unlock"};
     PadFile().OpenArea("Area01_Unlock");

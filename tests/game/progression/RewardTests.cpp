@@ -201,6 +201,17 @@ TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
     EXPECT_LE(PadFile()._savetriggerdata.at(pad._triggerKey), pad._prise / 40);
 }
 
+TEST_F(Rewards, InterstitialThatEndsOverTheChooserLeavesThePlayerFrozen) {
+    OpenParkWithARide();
+    Run(130);
+    OpenChooser();
+    InterstitialAd::Instance().PlayInterstitialAd();
+    ASSERT_TRUE(RunUntil([this] { return std::ranges::count(logLines, "<color=#00ff00>전면광고 종료</color>") > 0; }));
+    Run(1);
+    EXPECT_FALSE(IsPlayerFree());
+    Settle();
+}
+
 TEST_F(Rewards, TravelClearsAnOpenChooser) {
     OpenParkWithARide();
     OpenChooser();

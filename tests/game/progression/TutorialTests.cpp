@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 #include "game/characters/player/Player.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/bot/Bot.h"
@@ -82,6 +83,21 @@ TEST_P(ShopLesson, SurvivesAKillAtItsStartAndAnotherWithFullHands) {
     for (const auto& [key, price] : PadFile()._savetriggerdata) EXPECT_TRUE(Pad(key).IsLive()) << key;
     KillAndResume();
     EXPECT_TRUE(isDone());
+}
+
+TEST_P(ShopLesson, KeepsAnAreasPadWaitingUntilItIsOver) {
+    PlayPastTutorial();
+    BuyAllBefore(GetParam().pad);
+    DataManager::tutorialData().*GetParam().done = false;
+    Pay(GetParam().pad);
+    Settle();
+
+    const MoneyTrigger& area = Pad("Area03_Unlock");
+    TriggerManager::Instance().lockTriggers.back()->_unlocklevel = Me().StageLevel();
+    TriggerManager::Instance().LockTrigger_Check();
+    EXPECT_FALSE(area.IsLive());
+    ASSERT_TRUE(BotPlaysUntil([] { return !ProductionManager::Instance().isTutorial; }));
+    EXPECT_TRUE(area.IsLive());
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
