@@ -252,7 +252,7 @@ Prop PearlFountain(const Theme& theme, Random& dice) {
     const Model pool = Slab(FlowerOutline(1.45f, 12, 0.9f), 0.3f, theme.cream, 0.07f) +
                        Patch(CircleOutline(1.18f, 16), theme.water).Glossy().Up(0.305f);
     const Model half = Scallop(Lighter(theme.accents[0], 0.15f), Lighter(theme.accents[0], 0.55f)).Scaled(1.6f);
-    const Model clam = half + half.Scaled(1, -1, 1).Pitch(88).At(0, 0.2f, 0.15f) +
+    const Model clam = half + Emblem(theme, 1.25f).Pitch(15).At(0, 0.85f, 0.1f) +
                        Sphere(0.36f, theme.cream, 12).Glossy().Glowing(0.4f).At(0, 0.5f, -0.72f);
     const Model garden = BranchCoral(theme, dice).model.At(0.95f, 0.3f, 0.3f).MirroredX();
     return {pool + (Boulder(0.7f, theme.stone, dice).Up(0.3f) + clam.At(0, 0.8f, 0.65f) + garden).Yaw(45), 1.5f, 1.35f,
