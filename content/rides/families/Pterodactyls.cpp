@@ -36,9 +36,10 @@ void BuildPterodactyls(Ride& ride) {
     const Theme& theme = ride.theme;
     const int flock = ByLevel(ride, 4, 4, 5);
     const float height = ByLevel(ride, 2.3f, 2.6f, 2.9f);
-    ride.Show(Cylinder(1.9f, 0.1f, theme.stone, 16) +
-              Patch(CircleOutline(1.7f), ride.Premium() ? theme.ink : Lighter(theme.water, 0.55f)).Glossy().Up(0.105f) +
-              Roost(ride, height) + Fronds(5, 0.65f, 0.35f, 50, theme.leaves[0]).At(1.85f, 0, 1.6f).MirroredX());
+    ride.Show(
+        Cylinder(1.9f, 0.1f, theme.stone, 16) +
+        Patch(CircleOutline(1.7f), ride.Premium() ? Rgb(0xe8452c) : Lighter(theme.water, 0.55f)).Glossy().Up(0.105f) +
+        Roost(ride, height) + Fronds(5, 0.65f, 0.35f, 50, theme.leaves[0]).At(1.85f, 0, 1.6f).MirroredX());
     if (ride.level > 0) ride.Show(BambooTorch(theme).Scaled(1.2f).At(2.05f, 0, 1.8f).MirroredX());
     if (ride.level > 1) ride.Show(BulbRing(theme, 1.82f, 16).Up(0.12f));
 

@@ -278,6 +278,22 @@ TEST_F(SmallPark, EveryRideFamilyKeepsTheRulesAndComesToRestWhereItBegan) {
     }
 }
 
+TEST_F(SmallPark, CoasterCrawlsUpRacesDownAndBrakesForTheRidersToGetOff) {
+    const auto rides = content::DescribeRides(content::RideFamilyNamed("MineCoaster"), content::ThemeOf(0));
+    const content::RideLift& lift = *rides[0][0].lift;
+    const Curve pace = content::PaceOf(lift);
+    constexpr float kStep = 0.01f;
+    const auto stepAt = [&](float run) { return pace(run + kStep).x - pace(run).x; };
+    const float crawl = stepAt(0);
+    float fastest = 0;
+    for (float run = 0; run < 1 - kStep; run += kStep) {
+        fastest = std::max(fastest, stepAt(run));
+        if (pace(run).x >= content::LiftTimetable(lift).Alighting()) EXPECT_NEAR(stepAt(run), crawl, crawl / 10);
+    }
+    EXPECT_GT(fastest, 2.5f * crawl);
+    EXPECT_FLOAT_EQ(pace(1).x, 1);
+}
+
 TEST_F(SmallPark, RideFamilyThatLosesSeatsIsRefusedByName) {
     const auto build = [](content::Ride& ride) {
         for (int seat = ride.level; seat < 3; ++seat) ride.Seat(kZero);
