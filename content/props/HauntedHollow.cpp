@@ -8,7 +8,8 @@ namespace content {
 namespace {
 
 Model Lantern(const Theme& theme) {
-    return Lathe({{0.09f, 0}, {0.16f, 0.28f}}, theme.lamp, 4).Glowing() + Cone(0.22f, 0.17f, theme.ink, 4).Up(0.28f);
+    return Lathe({{0.1f, -0.08f}, {0.21f, 0.16f}, {0.12f, 0.32f}}, theme.lamp, 6).Glowing() +
+           Cone(0.14f, 0.14f, theme.ink, 6).Up(0.31f);
 }
 
 Model FlightOfBats(const Theme& theme, float radius) {

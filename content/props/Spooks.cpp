@@ -15,12 +15,20 @@ Model Pumpkin(float radius, Color rind, const Theme& theme) {
 }
 
 Model JackOLantern(float radius, const Theme& theme) {
-    const auto cut = [&theme](const Outline& shape) { return Patch(shape, theme.lamp).Glowing().Pitch(-90); };
-    const Model eye = cut({{-0.2f, 0}, {0.2f, 0}, {0, 0.34f}}).Pitch(14).At(0, 0.86f, -1.04f).Yaw(-22);
-    const Model grin = cut({{0, 0.62f}, {0.14f, 0.54f}, {0.27f, 0.66f}, {0.55f, 0.74f}, {0.36f, 0.44f}, {0, 0.34f}})
-                           .At(0, 0, -1.04f)
-                           .Yaw(-9);
-    return Pumpkin(radius, theme.accents[0], theme) + (eye + grin).MirroredX().Scaled(radius);
+    // Holes are drawn in (radians round, height) and wrapped on to the rind, each small enough to stay clear of it.
+    const auto hole = [&theme](const Outline& shape) {
+        Model cut = Patch(shape, theme.lamp).Glowing();
+        for (Vertex& vertex : cut.vertices) {
+            const Vec3 flat = vertex.position;
+            vertex.normal = {std::sin(flat.x), 0, -std::cos(flat.x)};
+            vertex.position = vertex.normal * 1.02f + kUp * flat.z;
+        }
+        return cut;
+    };
+    const Model half = hole({{0.2f, 0.8f}, {0.56f, 0.8f}, {0.36f, 1.1f}}) +
+                       hole({{0, 0.66f}, {0.15f, 0.57f}, {0.3f, 0.68f}, {0.3f, 0.42f}, {0, 0.38f}}) +
+                       hole({{0.3f, 0.68f}, {0.66f, 0.72f}, {0.5f, 0.5f}, {0.3f, 0.42f}});
+    return Pumpkin(radius, theme.accents[0], theme) + half.MirroredX().Scaled(radius);
 }
 
 Model Ghost(const Theme& theme) {

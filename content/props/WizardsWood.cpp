@@ -22,7 +22,7 @@ Prop StarTree(const Theme& theme, Random& dice) {
 }
 
 Prop CurlyFir(const Theme& theme, Random& dice) {
-    const Color needles = Lerp(theme.leaves[0], theme.accents[1], dice.Range(0.0f, 0.5f));
+    const Color needles = Darker(Lerp(theme.leaves[0], theme.water, dice.Range(0.1f, 0.5f)), 0.25f);
     const Model boughs =
         Lathe({{0.85f, 0.45f}, {0.42f, 1.15f}, {0.66f, 1.1f}, {0.26f, 1.8f}, {0.44f, 1.76f}, {0.14f, 2.4f}, {0, 2.8f}},
               needles, 8)
@@ -60,10 +60,11 @@ Prop Starflowers(const Theme& theme, Random& dice) {
 }
 
 Prop StarLantern(const Theme& theme, Random&) {
+    const Model star = GoldStar(0.27f, theme).Painted(theme.lamp).Glowing();
     const Line crook{
         kZero, {0, 0.8f, 0.06f}, {0, 1.55f, 0.04f}, {0, 1.85f, -0.14f}, {0, 1.82f, -0.38f}, {0, 1.64f, -0.44f}};
     return {Tube(crook, 0.065f, theme.wood, 5, 0.45f) + Dome(0.17f, theme.stone, 6) +
-                GoldStar(0.24f, theme).Glowing().Yaw(30).At(0, 1.44f, -0.44f),
+                (star + star.Yaw(90)).At(0, 1.44f, -0.44f),
             0.28f};
 }
 
@@ -92,8 +93,8 @@ Prop BrewingPot(const Theme& theme, Random&) {
 
 /// One unit of fence along x.
 Prop Hedgerow(const Theme& theme, Random& dice) {
-    const Model hedge =
-        Box({1.08f, dice.Range(0.5f, 0.6f), 0.45f}, theme.leaves[0], 0.14f).Graded(theme.leaves[0], theme.leaves[1]);
+    const Model hedge = Box({1.08f, dice.Range(0.5f, 0.6f), 0.45f}, theme.leaves[0], 0.14f)
+                            .Graded(Darker(theme.leaves[0], 0.4f), theme.leaves[0]);
     return {hedge + Patch(StarOutline(0.1f), theme.lamp).Glowing(0.6f).At(dice.Range(-0.3f, 0.3f), 0.61f, 0)};
 }
 

@@ -18,7 +18,8 @@ Model Wall(const Ride& ride, Vec3 from, Vec3 to) {
     const int count = Truncate(length / 0.5f);
     Model wall;
     if (ride.variant == 0) {
-        wall = Box({0.36f, kWallHeight, length}, theme.leaves[0], 0.12f).Graded(theme.leaves[0], theme.leaves[1]) +
+        wall = Box({0.36f, kWallHeight, length}, theme.leaves[0], 0.12f)
+                   .Graded(Darker(theme.leaves[0], 0.3f), theme.leaves[1]) +
                Patch(StarOutline(0.09f), theme.lamp).Glowing().Up(kWallHeight + 0.01f).Row(count, kForward * 0.5f);
     } else if (ride.variant == 1) {
         const int books = Truncate(length / 0.17f);
@@ -29,8 +30,8 @@ Model Wall(const Ride& ride, Vec3 from, Vec3 to) {
                         .At(0, 0.12f, 0.17f * (static_cast<float>(i) + 0.5f) - length / 2);
         }
     } else {
-        wall = Box({0.32f, kWallHeight - 0.12f, length}, theme.cream) +
-               Crystal(0.45f, theme.accents[0]).Up(0.32f).Row(count, kForward * 0.5f);
+        wall = Box({0.32f, kWallHeight - 0.12f, length}, theme.accents[0]) +
+               Crystal(0.5f, theme.gold).Up(0.32f).Row(count, kForward * 0.5f);
     }
     return wall.Turned(LookRotation(to - from)).At((from + to) / 2.0f);
 }
