@@ -36,6 +36,22 @@ Model Patches(const std::vector<Outline>& outlines, float grownBy, Color color) 
     return patches;
 }
 
+/// Bands along outlines that tuck just under what they border: covered ground would be shaded all the same.
+Model Borders(const std::vector<Outline>& outlines, float from, float to, Color color) {
+    constexpr float kTuck = 0.03f;
+    Model borders;
+    for (const Outline& outline : outlines) {
+        const Outline inner = Grown(outline, from - kTuck);
+        const Outline outer = Grown(outline, to);
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const std::size_t next = (i + 1) % outline.size();
+            borders +=
+                Patch({inner[i], outer[i], outer[next]}, color) + Patch({inner[i], outer[next], inner[next]}, color);
+        }
+    }
+    return borders;
+}
+
 Model PavingStones(const std::vector<Outline>& outlines, const Theme& theme) {
     const Region paved(outlines);
     const Outline stone = RoundedRectOutline({0.5f, 0.36f}, 0.1f, 1);
@@ -105,7 +121,6 @@ Model Mottling(const StageLayout& layout, const Theme& theme, Random& dice) {
 void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
     auto& ground = parent.AddChild("Ground").Add<StaticScenery>();
     ground.castsShadow = false;
-    // From the top down, so that what is covered is never shaded.
     ground.Add(Paving(layout.paths, theme).ToMesh());
     float height = -kPavingLayers * kLayerGap;
     const auto lay = [&](const Model& layer) {
@@ -116,8 +131,8 @@ void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
     Random dice(layout.seed);
     lay(Ripples(layout, theme, dice));
     lay(Patches(layout.waters, -kShoreWidth, theme.water));
-    lay(Patches(layout.waters, 0, Lighter(theme.water, 0.45f)));
-    lay(Patches(layout.waters, kShoreWidth, Lerp(theme.stone, theme.cream, 0.5f)));
+    lay(Borders(layout.waters, -kShoreWidth, 0, Lighter(theme.water, 0.45f)));
+    lay(Borders(layout.waters, 0, kShoreWidth, Lerp(theme.stone, theme.cream, 0.5f)));
     for (const StageLayout::Tint& tint : layout.tints) lay(Patch(tint.outline, tint.color));
     lay(Mottling(layout, theme, dice));
     lay(Patch(RoundedRectOutline(Vec2{2 * kHorizon}, 1, 1), theme.ground[0]));
@@ -126,7 +141,7 @@ void AddGround(Node& parent, const StageLayout& layout, const Theme& theme) {
 Model Paving(const std::vector<Outline>& outlines, const Theme& theme) {
     const Model pattern = theme.motif == Motif::Shell ? Planking(outlines, theme) : PavingStones(outlines, theme);
     return pattern.Up(-kLayerGap) + Patches(outlines, 0, theme.path).Up(-2 * kLayerGap) +
-           Patches(outlines, kKerbWidth, theme.kerb).Up(-kPavingLayers * kLayerGap);
+           Borders(outlines, 0, kKerbWidth, theme.kerb).Up(-kPavingLayers * kLayerGap);
 }
 
 Model BareEarth(const Outline& outline, const Theme& theme) {

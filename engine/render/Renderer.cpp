@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/render/ViewBuilder.h"
 #include "engine/scene/Node.h"
@@ -23,10 +24,11 @@ constexpr float kShadowCeiling = 4;
 
 } // namespace
 
-const Sprite& Renderer::DrawFrame() {
+const Sprite& Renderer::DrawFrame(int mostPortraits) {
     counts = {};
+    portraitsLeft = mostPortraits;
     PerRun<Roster<Camera>>().ForEach([this](const Camera& camera) {
-        if (camera.target) DrawCamera(camera, camera.target);
+        if (camera.target) DrawWorld(camera, camera.target);
     });
 
     const Vec2 size = glm::max(Use<Device>().ScreenSize(), Vec2{1});
@@ -39,6 +41,11 @@ const Sprite& Renderer::DrawFrame() {
 }
 
 void Renderer::DrawCamera(const Camera& camera, const Sprite& target) {
+    portraitsLeft = kEveryPortrait;
+    DrawWorld(camera, target);
+}
+
+void Renderer::DrawWorld(const Camera& camera, const Sprite& target) {
     Begin(target);
     AddWorld(camera);
     Submit();
@@ -56,15 +63,13 @@ void Renderer::AddWorld(const Camera& camera) {
     const Viewpoint viewpoint(camera.GetNode().Position(), camera.GetNode().Rotation(), camera, view.target.Size());
     ViewBuilder builder(view, viewpoint, kShadowFloor, kShadowCeiling);
     const auto shows = [&camera](const Component& part) { return camera.cullingMask.Contains(part.GetNode().layer); };
+    // Scenery's see-through parts are mostly water, which lies under the others.
+    PerRun<Roster<StaticScenery>>().ForEach([&](const StaticScenery& scenery) {
+        if (shows(scenery)) builder.Add(scenery);
+    });
     PerRun<Roster<MeshRenderer>>().ForEach([&](const MeshRenderer& renderer) {
         if (shows(renderer)) builder.Add(renderer.mesh, renderer.GetNode().WorldMatrix(), renderer.material);
     });
-    // The ground casts no shadow and goes last, where what stands on it saves shading it.
-    for (const bool casting : {true, false}) {
-        PerRun<Roster<StaticScenery>>().ForEach([&](const StaticScenery& scenery) {
-            if (scenery.castsShadow == casting && shows(scenery)) builder.Add(scenery);
-        });
-    }
     PerRun<Roster<Painter>>().ForEach([&](const Painter& painter) {
         if (painter.placement != Placement::Overlay && shows(painter)) builder.Add(painter);
     });
@@ -82,11 +87,13 @@ void Renderer::AddOverlays() {
 
 void Renderer::DrawMissingPortraits() {
     GraphicsDevice& device = Use<GraphicsDevice>();
-    for (const DrawList* list : {&view.decals, &view.painted, &view.onTop, &view.overlay}) {
+    for (const DrawList* list : {&view.overlay, &view.onTop, &view.painted, &view.decals}) {
         for (const DrawList::Stroke& stroke : list->Strokes()) {
             const Sprite& sprite = stroke.brush.sprite;
             const auto* sitting = sprite ? std::get_if<Sprite::Sitting>(&sprite.Shared()->source) : nullptr;
             if (!sitting || device.HasDrawn(sprite)) continue;
+            if (portraitsLeft == 0) return;
+            --portraitsLeft;
             // A model that fails to build leaves an empty picture, and is not tried again every frame.
             View portrait{.target = sprite, .clearColor = kClear};
             Guarded([&] { ComposePortrait(*sitting, portrait); });
@@ -102,6 +109,11 @@ void Renderer::Submit() {
     counts.triangles += drawn.triangles;
 }
 
-void DrawAndPresent() { Use<GraphicsDevice>().Present(PerRun<Renderer>().DrawFrame()); }
+void DrawAndPresent() {
+    // A popup full of new portraits has them all before it has finished opening.
+    constexpr int kPortraitsPerFrame = 1;
+    Use<GraphicsDevice>().Present(PerRun<Renderer>().DrawFrame(kPortraitsPerFrame));
+    Guarded([] { PerRun<Rehearsal>().Continue(); });
+}
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/View.h"
 
@@ -10,14 +12,18 @@ class Camera;
 /// Draws the scene on the run's GraphicsDevice and never changes it: PerRun<Renderer>().
 class Renderer {
 public:
-    /// Draws the cameras that have a target, then the screen. Answers the picture of the screen.
-    const Sprite& DrawFrame();
+    static constexpr int kEveryPortrait = std::numeric_limits<int>::max();
+
+    /// Draws the cameras that have a target, then the screen. Answers the picture of the screen. New portraits beyond
+    /// `mostPortraits` stay empty until a later frame.
+    const Sprite& DrawFrame(int mostPortraits = kEveryPortrait);
     /// Draws what a camera sees, without overlays.
     void DrawCamera(const Camera& camera, const Sprite& target);
     /// What the last frame took, portraits apart.
     const DrawCounts& Counts() const { return counts; }
 
 private:
+    void DrawWorld(const Camera& camera, const Sprite& target);
     void Begin(const Sprite& target);
     void AddWorld(const Camera& camera);
     void AddOverlays();
@@ -27,6 +33,7 @@ private:
     Sprite screen;
     View view;
     DrawCounts counts;
+    int portraitsLeft = 0;
 };
 
 /// Draws a frame and puts it on the screen: what a host does on Runtime::onDraw.

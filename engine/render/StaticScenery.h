@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -7,41 +9,33 @@
 
 namespace engine {
 
-/// Meshes that never move. When first drawn they are merged into one, cut into small tiles that are culled one by
-/// one. Poses are in world space; the node only shows and hides the whole.
+/// Meshes that never move, and so need no nodes. They are kept in tiles, which are culled first; the pieces that show
+/// are merged into the view's batch. Poses are in world space; the node only shows and hides the whole.
 class StaticScenery : public Component {
 public:
+    struct Piece {
+        MeshPtr mesh;
+        Mat4 pose;
+        Color tint;
+    };
     struct Tile {
         Bounds bounds;
-        IndexRange solid;
-        IndexRange glassy;
+        std::vector<Piece> pieces;
     };
 
     /// Turn it off for the ground and whatever lies flat on it.
     bool castsShadow = true;
 
     void Add(MeshPtr mesh, const Mat4& pose = Mat4{1}, Color tint = kWhite);
-    /// Adds what a tree of nodes shows now, and disables its renderers.
-    void Absorb(const Node& root);
 
-    const MeshPtr& Merged() const;
-    /// In the order of their indices.
-    const std::vector<Tile>& Tiles() const;
+    /// By row and column.
+    const std::map<std::pair<int, int>, Tile>& Tiles() const { return tiles; }
 
 private:
-    struct Piece {
-        MeshPtr mesh;
-        Mat4 pose;
-        Color tint;
-    };
-
     void OnEnable() override;
     void OnDisable() override;
-    void Merge() const;
 
-    std::vector<Piece> pieces;
-    mutable MeshPtr merged;
-    mutable std::vector<Tile> tiles;
+    std::map<std::pair<int, int>, Tile> tiles;
 };
 
 } // namespace engine

@@ -16,10 +16,6 @@ namespace {
 /// Above this, moving a mesh's vertices into the batch costs more than a draw call of its own.
 constexpr std::size_t kMostBatchedVertices = 2500;
 
-void AddRange(std::vector<MeshDraw>& draws, const MeshPtr& mesh, IndexRange range) {
-    if (range.count > 0) draws.push_back({mesh, range});
-}
-
 bool LiesOnTheGround(const Painter& painter) {
     constexpr float kHighestDecal = 0.3f;
     const Node& node = painter.GetNode();
@@ -65,12 +61,10 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
 }
 
 void ViewBuilder::Add(const StaticScenery& scenery) {
-    for (const StaticScenery::Tile& tile : scenery.Tiles()) {
-        if (viewpoint.Sees(tile.bounds)) {
-            AddRange(view.solid, scenery.Merged(), tile.solid);
-            AddRange(view.glassy, scenery.Merged(), tile.glassy);
-        }
-        if (scenery.castsShadow && SeesShadowOf(tile.bounds)) AddRange(view.casters, scenery.Merged(), tile.solid);
+    for (const auto& [cell, tile] : scenery.Tiles()) {
+        if (!viewpoint.Sees(tile.bounds) && !SeesShadowOf(tile.bounds)) continue;
+        for (const auto& [mesh, pose, tint] : tile.pieces)
+            Add(mesh, pose, {.color = tint, .castsShadow = scenery.castsShadow});
     }
 }
 
@@ -99,8 +93,6 @@ void ViewBuilder::AddMeshParticles(const ParticleSystem& system) {
 void ViewBuilder::Finish() {
     FinishBatch();
     FinishPainters();
-    // Merged scenery has no pose to sort by, and is mostly water: it goes first.
-    std::ranges::stable_sort(view.glassy, {}, [](const MeshDraw& draw) { return draw.pose != Mat4{1}; });
     Sift(view.casters, view.shadowMap->viewProjection);
     for (std::vector<MeshDraw>* draws : {&view.solid, &view.glassy, &view.faded}) Sift(*draws, view.viewProjection);
 }
@@ -131,7 +123,7 @@ void ViewBuilder::FinishBatch() {
     const std::uint32_t firstSeen = pack(onlyCasting);
     const std::uint32_t endOfCasters = pack(castingAndSeen);
     const std::uint32_t end = pack(onlySeen);
-    AddRange(view.casters, nullptr, {0, endOfCasters});
+    if (endOfCasters > 0) view.casters.push_back({nullptr, {0, endOfCasters}});
     if (end > firstSeen) view.solid.insert(view.solid.begin(), {nullptr, {firstSeen, end - firstSeen}});
 }
 

@@ -21,10 +21,12 @@ void Attribute(GLuint location, GLint components, GLenum type, std::size_t offse
 } // namespace
 
 void Stream::Fill(GLenum binding, std::span<const std::byte> bytes) {
-    const GLenum usage = room == 0 ? GL_STATIC_DRAW : GL_STREAM_DRAW;
-    if (bytes.size() > room) room = bytes.size() + room / 2;
     glBindBuffer(binding, buffer);
-    glBufferData(binding, static_cast<GLsizeiptr>(room), nullptr, usage);
+    if (bytes.size() > room) {
+        const GLenum usage = room == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+        room = bytes.size() + room;
+        glBufferData(binding, static_cast<GLsizeiptr>(room), nullptr, usage);
+    }
     glBufferSubData(binding, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 

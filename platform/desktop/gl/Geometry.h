@@ -14,7 +14,8 @@ struct FlatVertex;
 
 namespace platform::gl {
 
-/// A buffer that may be filled anew every frame. Its room only grows, which spares the driver an allocation each time.
+/// A buffer that may be filled anew every frame. It keeps its storage until that is too small: new storage every
+/// frame riddles a software driver's heap with holes.
 class Stream {
 public:
     /// Leaves the buffer bound to `binding`.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
@@ -11,26 +12,33 @@ using namespace engine;
 namespace platform::gl {
 namespace {
 
-void Define(GLuint texture, int width, int height, const Pixel* pixels) {
+void Define(GLuint texture, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void Upload(GLuint texture, const Bitmap& bitmap) {
-    std::vector<Pixel> rows(bitmap.pixels.size());
-    const auto premultiply = [](Pixel p) {
-        const auto scale = [p](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
-        return Pixel{scale(p.r), scale(p.g), scale(p.b), p.a};
-    };
-    const std::ptrdiff_t width = bitmap.width;
+Pixel Premultiplied(Pixel p) {
+    const auto scale = [p](int channel) { return static_cast<std::uint8_t>((channel * p.a + 127) / 255); };
+    return {scale(p.r), scale(p.g), scale(p.b), p.a};
+}
+
+/// A row at a time, which spares a second copy of the whole.
+void Refill(GLuint texture, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::vector<Pixel> row(bitmap.width);
     for (int y = 0; y < bitmap.height; ++y) {
-        const auto row = bitmap.pixels.begin() + y * width;
-        std::transform(row, row + width, rows.end() - (y + 1) * width, premultiply);
+        std::ranges::transform(std::span(&bitmap.At(0, y), row.size()), row.begin(), Premultiplied);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, bitmap.height - 1 - y, bitmap.width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        row.data());
     }
-    Define(texture, bitmap.width, bitmap.height, rows.data());
+}
+
+void Upload(GLuint texture, const Bitmap& bitmap) {
+    Define(texture, bitmap.width, bitmap.height);
+    Refill(texture, bitmap);
 }
 
 Bitmap Rasterise(const Sprite::File& file, Vec2 size) {
@@ -64,7 +72,7 @@ void Pictures::Bind(const Sprite& sprite) {
     if (const auto* bitmap = std::get_if<Bitmap>(&data.source)) {
         Picture& picture = textures.Emplace(sprite.Shared());
         picture.revision = data.revision;
-        Upload(picture.texture, *bitmap);
+        (kept ? Refill : Upload)(picture.texture, *bitmap);
     } else if (const auto* file = std::get_if<Sprite::File>(&data.source)) {
         Upload(textures.Emplace(sprite.Shared()).texture, Rasterise(*file, data.size));
         MakeMipmaps();
@@ -76,7 +84,7 @@ void Pictures::Bind(const Sprite& sprite) {
 GLuint Pictures::TargetOf(const Sprite& sprite) {
     if (const Picture* kept = textures.Find(sprite.Shared())) return kept->texture;
     const Texture& texture = textures.Emplace(sprite.Shared()).texture;
-    Define(texture, Truncate(sprite.Size().x), Truncate(sprite.Size().y), nullptr);
+    Define(texture, Truncate(sprite.Size().x), Truncate(sprite.Size().y));
     return texture;
 }
 
