@@ -1,9 +1,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/StaticScenery.h"
+#include "platform/desktop/Graphics.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestMeshes.h"
@@ -106,6 +109,27 @@ TEST_F(Drawing, APortraitIsBuiltOnceAndFramedOnATransparentBackground) {
     EXPECT_TRUE(ShowsAt(-3, 0, kRed));
     EXPECT_TRUE(ShowsAt(3, 3, kWhite));
     EXPECT_EQ(sittings, 1);
+}
+
+TEST_F(Drawing, NewPortraitsAreSpreadOverFramesInPlayButNotInAScreenshot) {
+    int sittings = 0;
+    for (int i = 0; i < 5; ++i) Lay(Sprite::Portrait("Sitter", [&sittings](Node&) { ++sittings; }));
+    platform::ProvideOffscreenGraphics();
+
+    DrawAndPresent();
+    EXPECT_EQ(sittings, 1);
+    DrawAndPresent();
+    EXPECT_EQ(sittings, 2);
+    Screenshot();
+    EXPECT_EQ(sittings, 5);
+}
+
+TEST_F(Drawing, TheRehearsalReadsTheShippedPicturesBeforeAnyIsShown) {
+    platform::ProvideOffscreenGraphics();
+    while (!PerRun<Rehearsal>().IsOver()) PerRun<Rehearsal>().Continue();
+
+    EXPECT_TRUE(Use<GraphicsDevice>().HasDrawn(PerRun<Sprites>().At("Pools/Sprites/Global/Star_Icon")));
+    EXPECT_TRUE(ShowsAt(0, 0, kWhite));
 }
 
 TEST_F(Drawing, ASecondCameraDrawsItsOwnLayerIntoASprite) {

@@ -22,6 +22,8 @@ Goal::Goal(const std::string& text) : lastStage(User::StageCount()) {
     } else if (text.starts_with("pad:") && !argument.empty()) {
         kind = Kind::Pad;
         padKey = argument;
+        // The pad is in the stage being played, whichever that is.
+        lastStage = 1;
     } else if (text.starts_with("stage:") && argument.size() == 1 && argument[0] >= '1' &&
                argument[0] - '0' <= lastStage) {
         kind = Kind::Stage;

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "launcher/CommandLine.h"
 #include "launcher/Launcher.h"
 #include "platform/desktop/DataFolder.h"
@@ -43,13 +44,16 @@ std::unique_ptr<PlaytestPlayer> MakePlayer(const Plan& plan, const Goal& goal) {
 }
 
 void RunFrame(const Plan& plan, Report& report) {
+    const bool playing = InPark();
+    const std::string scene = CurrentScene().Root().name;
     const Stopwatch frame;
     Runtime::Current().Step(1 / plan.framesPerSecond);
     report.steps.Add(frame.Milliseconds());
+    if (plan.render) DrawAndPresent();
+    if (!scene.empty() && scene != CurrentScene().Root().name) report.loads.Add(frame.Milliseconds());
     if (!plan.render) return;
 
-    DrawAndPresent();
-    report.frames.Add(frame.Milliseconds());
+    if (playing) report.frames.Add(frame.Milliseconds());
     report.drawCallsMax = std::max(report.drawCallsMax, PerRun<Renderer>().Counts().drawCalls);
     report.trianglesMax = std::max(report.trianglesMax, PerRun<Renderer>().Counts().triangles);
 }
@@ -88,6 +92,7 @@ Report Play(const Plan& plan) {
         player->Act(1 / plan.framesPerSecond);
         device->AdvanceCalendar(1 / plan.framesPerSecond);
         RunFrame(plan, report);
+        if (report.firstFrameMilliseconds == 0) report.firstFrameMilliseconds = wall.Milliseconds();
         if (FrameCount() % kFramesBetweenLooks != 0) continue;
         walkers.Look();
         observer.Look();

@@ -66,11 +66,14 @@ std::string Report::ToJson() const {
         {"state_hash", fmt::format("{:016x}", stateHash)},
         {"step_ms_p50", steps.Percentile(0.5)},
         {"step_ms_p99", steps.Percentile(0.99)},
+        {"first_frame_ms", Rounded(firstFrameMilliseconds)},
+        {"load_ms_max", loads.Percentile(1)},
         {"peak_rss_mb", PeakMegabytes()},
     };
-    if (!frames.Empty()) {
+    if (drawCallsMax > 0) {
         json["frame_ms_p50"] = frames.Percentile(0.5);
         json["frame_ms_p99"] = frames.Percentile(0.99);
+        json["frame_ms_max"] = frames.Percentile(1);
         json["draw_calls_max"] = drawCallsMax;
         json["triangles_max"] = trianglesMax;
     }

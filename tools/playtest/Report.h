@@ -10,7 +10,6 @@ namespace playtest {
 class Timings {
 public:
     void Add(double milliseconds);
-    bool Empty() const { return count == 0; }
     /// In milliseconds; `fraction` is 0.5 for the median.
     double Percentile(double fraction) const;
 
@@ -33,7 +32,11 @@ struct Report {
     int visitorsPeak = 0;
     std::uint64_t stateHash = 0;
     Timings steps;
-    /// Step and drawing together; empty without --render.
+    /// From the start of the run.
+    double firstFrameMilliseconds = 0;
+    /// The frames that build a stage, with their drawing.
+    Timings loads;
+    /// Step and drawing together, while a park is being played; empty without --render.
     Timings frames;
     int drawCallsMax = 0;
     int trianglesMax = 0;
