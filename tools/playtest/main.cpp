@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <fmt/core.h>
 
 #include "launcher/CommandLine.h"
@@ -21,6 +23,8 @@ int PlayAndReport(playtest::Plan plan) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A run that is killed has still said how far it came.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     playtest::Plan plan{.run = launcher::DefaultOptions()};
 
     CLI::App app("Plays the game with no window, as fast as it can, and reports in one line of JSON.", "playtest");

@@ -27,10 +27,11 @@ void TriggerSaveData::OpenArea(const std::string& name) { _areatriggerdata[name]
 
 std::string TriggerSaveData::ToJson() const { return Serialize(*this); }
 
+TriggerSaveData TriggerSaveData::FromJson(const std::string& json) { return Deserialize<TriggerSaveData>(json); }
+
 std::optional<TriggerSaveData> TriggerSaveData::Read(Stage stage) {
     std::optional<TriggerSaveData> record;
-    LocalDatabase::GetData(FileKey(stage),
-                           [&](const std::string& json) { record = Deserialize<TriggerSaveData>(json); });
+    LocalDatabase::GetData(FileKey(stage), [&](const std::string& json) { record = FromJson(json); });
     return record;
 }
 

@@ -24,6 +24,8 @@ struct TriggerSaveData {
     void OpenArea(const std::string& name);
 
     std::string ToJson() const;
+    /// Raises an exception for an invalid record.
+    static TriggerSaveData FromJson(const std::string& json);
     /// Empty when the stage has no pad file, or one that cannot be decoded.
     static std::optional<TriggerSaveData> Read(Enums::Stage stage);
     void Write(Enums::Stage stage) const;
