@@ -47,8 +47,14 @@ void TryDamage(Bench& bench, const Path& original, const Path& file, const Damag
     WriteBytes(folder / file, spoilt);
 
     bench.Check(fmt::format("{} {}", file.string(), damage.name), folder, [&] {
-        Launch({.folder = folder, .seconds = kPlaySeconds}).Finish().ExpectSuccess();
-        if (damage.unreadable && IsEverRead(file)) ExpectKept(folder, file, spoilt);
+        Launch game({.folder = folder, .seconds = kPlaySeconds});
+        // The service layer reports an undecodable file of its own as an error, but only once.
+        if (game.Finish().Said("[FileSaveUtil - Load]") && game.Said("\"errors\":1,")) {
+            Launch({.folder = folder, .seconds = kPlaySeconds}).Finish().ExpectSuccess();
+        } else {
+            game.ExpectSuccess();
+        }
+        if (damage.unreadable && !spoilt.empty() && IsEverRead(file)) ExpectKept(folder, file, spoilt);
         Ledger(folder).ExpectNothingLostSince(Ledger(original), file);
         if (!goal.empty()) Launch({.folder = folder, .until = goal}).Finish().ExpectSuccess();
     });
@@ -85,20 +91,23 @@ void TryBadDisks(Bench& bench, const Path& original) {
 
 } // namespace
 
-void DamageTrial(Bench& bench, int stage, std::optional<int> sample, bool finish) {
+void DamageTrial(Bench& bench, int stage, const DamagePlan& plan) {
     const Path original = bench.Folder("original");
     ArriveAt(stage, original);
     Launch({.folder = original, .seed = bench.NextSeed(), .until = "pad:Area01_Unlock"}).Finish().ExpectSuccess();
 
     std::vector<std::pair<Path, Damage>> cases;
     for (const Path& file : FilesIn(original)) {
+        if (file.string().find(plan.files) == std::string::npos) continue;
         for (const Damage& damage : AllDamages()) cases.emplace_back(file, damage);
     }
-    while (sample && std::ssize(cases) > *sample)
+    while (plan.sample && std::ssize(cases) > *plan.sample)
         cases.erase(cases.begin() + bench.random.Range(0, static_cast<int>(cases.size())));
 
-    for (const auto& [file, damage] : cases)
-        TryDamage(bench, original, file, damage, finish && IsSaveOf(stage, file) ? fmt::format("stage:{}", stage) : "");
+    for (const auto& [file, damage] : cases) {
+        const bool finish = plan.finish && IsSaveOf(stage, file);
+        TryDamage(bench, original, file, damage, finish ? fmt::format("stage:{}", stage) : "");
+    }
     TryBadDisks(bench, original);
 }
 

@@ -19,8 +19,7 @@ struct Options {
     int firstStage = 1;
     int lastStage = VELMODEV::User::StageCount();
     int kills = 500;
-    std::optional<int> sample;
-    bool finish = false;
+    DamagePlan damage;
     int seconds = 3600;
     int rounds = 6;
     std::string folder;
@@ -43,7 +42,7 @@ int RunTrial(const std::string& trial, const Options& options) {
         return 0;
     }
     if (trial == "kill") KillTrial(bench, options.kills, options.firstStage, options.lastStage);
-    if (trial == "damage") DamageTrial(bench, options.firstStage, options.sample, options.finish);
+    if (trial == "damage") DamageTrial(bench, options.firstStage, options.damage);
     for (int stage = options.firstStage; trial == "monkey" && stage <= options.lastStage; ++stage)
         MonkeyTrial(bench, stage, options.seconds, options.rounds);
     fmt::print("{}: {} checks, {} failed\n", trial, bench.checks, bench.findings);
@@ -67,8 +66,10 @@ int main(int argc, char** argv) {
         ->add_option("--kills", options.kills, "How often")
         ->check(CLI::PositiveNumber);
     CLI::App* damage = app.add_subcommand("damage", "Spoil each data file in turn, then fill and lock the disk");
-    damage->add_option("--sample", options.sample, "Try only so many of the cases")->check(CLI::NonNegativeNumber);
-    damage->add_flag("--finish", options.finish, "Also play the stage to its end after damage to its saves");
+    damage->add_option("--sample", options.damage.sample, "Try only so many of the cases")
+        ->check(CLI::NonNegativeNumber);
+    damage->add_option("--files", options.damage.files, "Spoil only the files with this in their names");
+    damage->add_flag("--finish", options.damage.finish, "Also play the stage to its end after damage to its saves");
     CLI::App* monkey = app.add_subcommand("monkey", "Tap, drag and pause at random on each stage");
     monkey->add_option("--seconds", options.seconds, "Game time on each stage")->check(CLI::PositiveNumber);
     monkey->add_option("--rounds", options.rounds, "Launches to share it between")->check(CLI::PositiveNumber);

@@ -1,8 +1,10 @@
 #include "game/core/migration/LossRecovery.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/core/migration/VersionUpdate.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
@@ -23,28 +25,69 @@ bool IsBuilt(Stage stage, FacilityKeys facility) {
     return buildings.contains(facility) && !buildings.at(facility).Islocked();
 }
 
+using IsPaid = std::function<bool(const std::string& key)>;
+
+/// The pad is on offer, or waits with the right prerequisites ticked off, just as the purchases so far would have it.
+bool StandsAsItShould(const TriggerInfoData& pad, const TriggerSaveData& pads, const IsPaid& isPaid) {
+    const std::string& key = pad.triggerKeys;
+    const bool offered = pads._savetriggerdata.contains(key);
+    const bool due = std::ranges::all_of(pad.needkey, isPaid);
+    if (isPaid(key)) return due && !offered;
+    if (due) return offered || EnumNamed<Area>(key);
+
+    const auto waiting = pads._remainingtriggerkeydata.find(key);
+    return !offered && std::ranges::all_of(pad.needkey, [&](const std::string& needed) {
+        const bool ticked =
+            waiting != pads._remainingtriggerkeydata.end() && std::ranges::count(waiting->second, needed) > 0;
+        return ticked == isPaid(needed);
+    });
+}
+
+bool StarsFitPurchases(const User::StageStarData& stars, const StageSettingData& setting, const IsPaid& isPaid) {
+    int earned = 0;
+    for (const auto& [key, pad] : setting.TriggerInfo) earned += isPaid(key) ? pad.exp : 0;
+    if (stars.StarLevel > 1 && stars.StarPoint < setting.LevelInfo.at(stars.StarLevel - 1).MaxStarPoint) return false;
+    // Purchases at the top level bring no points.
+    return stars.StarLevel == setting.MaxLevel ? stars.StarPoint <= earned : stars.StarPoint == earned;
+}
+
+/// Play leaves a stage's three saves in step. Those from other tables, and a stage that a conversion has declared
+/// complete, cannot be held to that.
+bool SavesContradict(Stage stage, const TriggerSaveData& pads, VersionUpdate& update) {
+    const User& user = DataManager::user();
+    const User::StageStarData& stars = user.stageStarData.at(stage);
+    if (stars.LevelMax || user.Version != Runtime::Current().Options().appVersion) return false;
+    // With nothing on offer, the stage works its pads out anew when it is entered.
+    if (pads._savetriggerdata.empty()) return false;
+
+    const StageSettingData& setting = GameInfo::StageSettingInfo().at(stage);
+    const IsPaid isPaid = [&](const std::string& key) { return pads.IsAreaOpen(key) || update.RecordsShowPaid(key); };
+    return !StarsFitPurchases(stars, setting, isPaid) ||
+           !std::ranges::all_of(setting.TriggerInfo,
+                                [&](const auto& row) { return StandsAsItShould(row.second, pads, isPaid); });
+}
+
 /// A stage's last level-up pays for the next one's first pad, and a restored level is not celebrated again.
 void FundStageAfter(Stage stage) {
     if (stage == kStages.back()) return;
     const StageSettingData& setting = GameInfo::StageSettingInfo().at(stage);
-    DataManager::user().SetNextStageMoney(static_cast<Stage>(IntOf(stage) + 1),
-                                          setting.LevelInfo.at(setting.MaxLevel).RewardMoney);
+    float& wallet = DataManager::user().stageMoney().at(static_cast<std::size_t>(IntOf(stage)) + 1);
+    wallet = std::max(wallet, static_cast<float>(setting.LevelInfo.at(setting.MaxLevel).RewardMoney));
 }
 
 void RecoverStage(Stage stage, const TriggerSaveData& pads) {
     User& user = DataManager::user();
-    const bool parkLost = !IsBuilt(stage, FacilityKeys::TicketOffice);
-    const bool starsLost = user.stageStarData.at(stage).StarPoint == 0;
-    if (!parkLost && !starsLost) return;
-
-    LogWarning("The saves of {} are behind its pads, and are restored from them.", NameOf(stage));
+    const User::StageStarData& stars = user.stageStarData.at(stage);
+    const int savedLevel = stars.StarLevel;
     VersionUpdate update(stage, pads);
-    if (parkLost) update.RebuildRecord();
+    const bool lost = !IsBuilt(stage, FacilityKeys::TicketOffice) || stars.StarPoint == 0;
+    if (!lost && !SavesContradict(stage, pads, update)) return;
+
+    LogWarning("The saves of {} do not agree, and are restored from each other.", NameOf(stage));
+    update.RebuildRecord();
     update.Apply();
-    if (starsLost) {
-        user.progressStage = std::max(user.progressStage, stage);
-        FundStageAfter(stage);
-    }
+    user.progressStage = std::max(user.progressStage, stage);
+    if (stars.StarLevel > savedLevel) FundStageAfter(stage);
     DataManager::SaveUser_Data(false);
 }
 

@@ -62,6 +62,9 @@ VersionUpdate::VersionUpdate(Stage stage, const TriggerSaveData& saved)
 
 void VersionUpdate::RebuildRecord() {
     for (const std::string& key : claimed) MarkPaid(key);
+    for (const auto& [key, pad] : setting.TriggerInfo) {
+        if (RecordsShowPaid(key)) MarkPaid(key);
+    }
     for (const std::string& key : paid) {
         const TriggerKeyParts parts = ReadTriggerKey(key);
         if (parts.facility) {

@@ -16,7 +16,9 @@ class VersionUpdate {
 public:
     VersionUpdate(Stage stage, const TriggerSaveData& saved);
 
-    /// For a stage whose record was lost: builds and hires whatever the pad save alone shows as paid.
+    /// Whether the stage's record holds what a facility's or a worker's pad sells.
+    bool RecordsShowPaid(const std::string& key);
+    /// For a stage with a damaged save: builds and hires whatever either the pad save or the record shows as paid.
     void RebuildRecord();
     /// Saves the stage and its pads; the stars are left for the next save of the user.
     void Apply();
@@ -24,7 +26,6 @@ public:
 private:
     /// Marks a pad and everything that it needed.
     void MarkPaid(const std::string& key);
-    bool RecordsShowPaid(const std::string& key);
     WorkerData* WorkerOf(const std::string& key);
 
     void TakeRow(const TriggerInfoData& pad);

@@ -69,12 +69,16 @@ void BringIntoRange(User& user) {
     Limit(user.progressStage, Stage::Stage1, Stage::End, "furthest stage");
     Limit(user.SelectedStage, kStages.front(), kStages.back(), "stage");
     CheckSkins(user);
+    for (float& money : user.stageMoneys) Limit(money, 0.0f, static_cast<float>(kLargestCount), "money");
+    Limit(user.passTicket, 0.0f, static_cast<float>(kLargestCount), "tickets");
 
     user.stageStarData.erase(Stage::End);
     user.stageStarData.erase(Stage::Stage8);
     for (auto entry = user.stageStarData.begin(); entry != user.stageStarData.end(); ++entry) {
         Limit(entry.value().StarLevel, 1, GameInfo::StageSettingInfo().at(entry.key()).MaxLevel, "star level");
         Limit(entry.value().StarPoint, 0, kLargestCount, "star points");
+        // A higher one marks the oldest layout, which had no stars by stage and whose conversion clears a park.
+        if (entry->second.StarPoint > 0) Limit(user.StarLevel, -1, 1, "whole-game star level");
     }
 }
 

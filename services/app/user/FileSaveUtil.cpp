@@ -50,6 +50,7 @@ std::string Load(const std::string& fileName, bool useEncodeFileName, bool useEn
         return useEncodeData ? ExtensionMethod::DecodeFromBase64(stored) : stored;
     } catch (const std::exception& error) {
         LogFailure("Load", error.what());
+        MoveAside(fileName, useEncodeFileName);
         return {};
     }
 }
@@ -60,6 +61,10 @@ std::optional<std::string> LoadBytes(const std::string& fileName, bool useEncode
     std::optional<std::string> bytes = Files().Read(path);
     if (!bytes && Files().Exists(path)) LogFailure("Load", "Cannot read " + path);
     return bytes;
+}
+
+void MoveAside(const std::string& fileName, bool useEncodeFileName) {
+    Files().MoveAside(Encoded(fileName, useEncodeFileName));
 }
 
 void Delete(const std::string& fileName, bool useEncodeFileName) {

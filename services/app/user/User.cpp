@@ -66,6 +66,7 @@ User::UserData User::UserData::LoadFromLocal() {
     try {
         record = Deserialize<UserData>(FileSaveUtil::Load(FILE_NAME, true, true));
     } catch (const std::exception&) {
+        FileSaveUtil::MoveAside(FILE_NAME, true);
         record.SaveToLocal();
     }
 

@@ -108,6 +108,40 @@ TEST_F(Migration, UnreadableStageAndUserFilesAreRestoredFromThePadSave) {
     }
 }
 
+TEST_F(Migration, AWrongNumberInOneSaveIsPutRightFromTheOthers) {
+    const std::pair<const char*, void (*)()> damages[] = {
+        {"nothing", [] {}},
+        {"a facility", [] { Building(FacilityKeys::Roller01).Level = -2; }},
+        {"a worker", [] { DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = false; }},
+        {"the points", [] { Stars(Stage::Stage1).StarPoint = 3; }},
+        {"the level", [] { Stars(Stage::Stage1).StarLevel = 99; }},
+        {"the mark of the oldest layout", [] { DataManager::user().StarLevel = 3; }},
+    };
+    for (const auto& [what, damage] : damages) {
+        Boot();
+        Building(FacilityKeys::TicketOffice).Level = 0;
+        Building(FacilityKeys::Roller01).Level = 1;
+        DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = true;
+        Stars(Stage::Stage1) = {.StarLevel = 2, .StarPoint = 9};
+        damage();
+        DataManager::SaveUser_Data(false);
+        DataManager::SaveStage_Data();
+        LocalDatabase::SetData("Stage1_Trigger",
+                               R"({"_savetriggerdata":{"Clean01Worker_Lv1":15,"GoodsShop_01_Unlock":70},)"
+                               R"("_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
+        Boot();
+        DataCorrectionManager::Instance().Init();
+
+        SCOPED_TRACE(what);
+        EXPECT_EQ(Building(FacilityKeys::Roller01).Level, 1);
+        EXPECT_TRUE(DataManager::stageData().workerDatas.at(kFirstCleaner).HireWorker);
+        EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
+        EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 9);
+        if (what == damages[0].first)
+            EXPECT_THAT(SavedJson("Stage1_Trigger"), testing::HasSubstr(R"("Clean01Worker_Lv1":15)"));
+    }
+}
+
 TEST_F(Migration, ForcedRepairRaisesACompletedStageToItsTopLevel) {
     Boot();
     Stars(Stage::Stage1) = {.LevelMax = true, .StarLevel = 2};

@@ -77,6 +77,7 @@ TEST_F(ServiceUser, ADamagedFileGivesAFreshRecord) {
     EXPECT_EQ(User::Stage(), 1);
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileSaveUtil - Load] ")));
     EXPECT_THAT(FileSaveUtil::Load("UserData", true, true), StartsWith("{"));
+    EXPECT_EQ(Files().Read(std::string(kStoredName) + ".damaged"), "not Base64!");
 }
 
 } // namespace
