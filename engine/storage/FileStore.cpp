@@ -11,7 +11,8 @@
 
 // A file is replaced by writing it beside its place and renaming it. A group stages all its files that way first, then
 // writes a journal that names them. The journal's own rename is the moment at which the group counts as saved: whoever
-// finds a journal finishes the renames.
+// finds a journal finishes the renames. A group that fails stays in memory, and every later write joins it in another
+// try: written alone, it would run ahead of the files that it belongs with.
 namespace engine {
 namespace {
 
@@ -61,10 +62,11 @@ std::optional<std::string> FileStore::Read(const std::string& path) const {
 }
 
 bool FileStore::Write(const std::string& path, std::string content, Durability durability) {
-    if (openGroups > 0) {
+    if (openGroups > 0 || !grouped.empty()) {
         grouped[PathOf(path)] = std::move(content);
         groupDurability = std::max(groupDurability, durability);
-        return true;
+        if (openGroups == 0) CommitGroup();
+        return openGroups > 0 || grouped.empty();
     }
     return Attempt("write", path, [&] {
         FinishJournal(durability);
@@ -104,23 +106,23 @@ void FileStore::Replace(const std::string& fullPath, const std::string& content,
 }
 
 void FileStore::CommitGroup() {
-    const auto files = std::exchange(grouped, {});
     const Durability durability = std::exchange(groupDurability, Durability::Process);
-    if (files.empty()) return;
-    if (files.size() == 1) {
-        Write(files.begin()->first, files.begin()->second, durability);
-        return;
-    }
+    if (grouped.empty()) return;
     Attempt("write", "a group of saves", [&] {
         FinishJournal(durability);
-        std::string journal;
-        for (const auto& [fullPath, content] : files) {
-            PerRun<Disk>().Write(fullPath + kStaged, content, durability);
-            journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
+        if (grouped.size() == 1) {
+            Replace(grouped.begin()->first, grouped.begin()->second, durability);
+        } else {
+            std::string journal;
+            for (const auto& [fullPath, content] : grouped) {
+                PerRun<Disk>().Write(fullPath + kStaged, content, durability);
+                journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
+            }
+            journalPending = true;
+            Replace(PathOf(kJournal), journal, durability);
+            FinishJournal(durability);
         }
-        journalPending = true;
-        Replace(PathOf(kJournal), journal, durability);
-        FinishJournal(durability);
+        grouped.clear();
     });
 }
 

@@ -48,8 +48,9 @@ void TryDamage(Bench& bench, const Path& original, const Path& file, const Damag
 
     bench.Check(fmt::format("{} {}", file.string(), damage.name), folder, [&] {
         Launch game({.folder = folder, .seconds = kPlaySeconds});
-        // The service layer reports an undecodable file of its own as an error, but only once.
-        if (game.Finish().Said("[FileSaveUtil - Load]") && game.Said("\"errors\":1,")) {
+        // The service layer logs an error for an unreadable file of its own, but the next launch must be clean.
+        if (game.Finish().Said("\"errors\":1,") && !file.has_parent_path()) {
+            game.Expect(game.ReachedAPark(), "the game never reached a park");
             Launch({.folder = folder, .seconds = kPlaySeconds}).Finish().ExpectSuccess();
         } else {
             game.ExpectSuccess();

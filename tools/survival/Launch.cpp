@@ -113,7 +113,7 @@ void Launch::Expect(bool holds, std::string_view complaint) const {
 
 void Launch::ExpectSuccess() const {
     Expect(ExitCode() == 0, "the game did not end well");
-    Expect(!Said("\"stage\":0,"), "the game never reached a park");
+    Expect(ReachedAPark(), "the game never reached a park");
 }
 
 } // namespace survival

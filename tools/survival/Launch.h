@@ -40,6 +40,7 @@ public:
     /// Both streams.
     const std::string& Output() const { return output; }
     bool Said(std::string_view text) const { return output.find(text) != std::string::npos; }
+    bool ReachedAPark() const { return Said("\"stage\":") && !Said("\"stage\":0,"); }
     /// Raises an exception with the end of the output unless `holds`.
     void Expect(bool holds, std::string_view complaint) const;
     /// It reached a park and its goal, logged no error and left nobody stuck.

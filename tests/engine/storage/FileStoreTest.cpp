@@ -69,6 +69,18 @@ TEST_F(FileStoreTest, GroupCutShortAnywhereLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(outcomes, (std::set<std::string>{"oldoldold", "newnewnew"}));
 }
 
+TEST_F(FileStoreTest, GroupThatTheDiskRefusedLandsWithTheNextSave) {
+    SaveAll("old");
+    DieAfter(1);
+    SaveAll("new");
+    EXPECT_EQ(TakeErrors().size(), 1U);
+
+    Provide(std::make_shared<Disk>());
+    EXPECT_TRUE(Files().Write("c", "LATER"));
+    Relaunch();
+    EXPECT_EQ(States(), "newnewLATER");
+}
+
 TEST_F(FileStoreTest, GroupThatFailedHalfWayNeverOverwritesALaterSave) {
     constexpr int kUpToTheFirstRename = 6;
     SaveAll("old");
