@@ -60,7 +60,8 @@ void ExpectNone(const std::vector<std::string>& complaints) {
 
 Ledger::Ledger(const Path& folder) {
     const auto tutorial = ReadOrEmpty(folder, "Tutorial", Deserialize<TutorialData>);
-    Enter("tutorial step", tutorial.TutorialCount, {"Tutorial"});
+    // A relaunch may go back a step or two, to one that can be staged afresh.
+    Enter("tutorial finished", tutorial.TutorialCount >= IntOf(TutorialOrder::TutorialEnd), {"Tutorial"});
     Enter("shop lessons", tutorial.GoodsShopTutorial + tutorial.SnackShopTutorial, {"Tutorial"});
 
     const auto user = ReadOrEmpty(folder, "User", Deserialize<User>);

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "game/core/migration/DataCorrectionManager.h"
 #include "tests/game/core/SmallTables.h"
 

@@ -127,11 +127,12 @@ TEST_F(SmallPark, QuittingRightAfterPayingLosesNeitherLevelNorStars) {
 
     Plan({KidsRide01});
     Play();
+    const int points = DataManager::user().StagePoint();
     Building& office = HubOf(TicketOffice);
     RecordOf(TicketOffice).HireStaff = true;
     office._facility->_buildingSetController->HireStaff(office._staffController, 4, true);
     Relaunch();
-    EXPECT_EQ(DataManager::user().StagePoint(), 7);
+    EXPECT_EQ(DataManager::user().StagePoint(), points + 4);
 }
 
 TEST_F(SmallPark, UpgradeToALevelThatLacksTheVariantFallsBackToTheFirst) {
