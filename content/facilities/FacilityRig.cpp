@@ -62,7 +62,7 @@ std::shared_ptr<const AnimationGraph> HubGraph() {
 MeshPtr NoteStack(const Theme& theme) {
     return SharedMesh("NoteStack" + theme.name, [&theme] {
         constexpr int kBundles = 5;
-        constexpr float kHeight = 0.3f / MoneyMeshScaleController::kHeightPerWorldUnit;
+        constexpr float kHeight = 0.42f / MoneyMeshScaleController::kHeightPerWorldUnit;
         constexpr float kBundle = kHeight / kBundles;
         Model stack;
         for (int i = 0; i < kBundles; ++i) {
@@ -101,7 +101,7 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
     AddPart<BuildingAnimController>().anim = hubNode().Add<Animator>(HubGraph());
     AddPart<BirthPuff>().dust = AddBirthDust(markers, GroundOf(plot), theme);
 
-    Node& stacks = pile.AddChild("Stacks", kUp * (kFloor + 0.012f));
+    Node& stacks = pile.AddChild("Stacks", kUp * (kFloor + 0.022f));
     for (const float z : {0.0f, 0.34f, -0.34f}) {
         for (const float x : {0.275f, -0.275f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
     }
@@ -174,9 +174,13 @@ void FacilityRig::Queue(Vec3 head, Vec3 limit, int count) {
 
 void FacilityRig::PlacePile(Vec3 at) {
     pile.SetLocalPosition(at);
+    // Dark, so that a single note stands out; the note printed on it says what an empty tray is for.
+    const Color felt = Lerp(theme.ink, theme.money, 0.3f);
+    const Model print = Patch(RoundedRectOutline({0.62f, 0.38f}, 0.06f, 2), Lighter(felt, 0.22f)) +
+                        Patch(CircleOutline(0.12f, 10), felt).Up(0.004f);
     AddModel(fittings, "Tray",
-             Slab(RoundedRectOutline({1.3f, 1.2f}, 0.2f), kFloor + 0.005f, Lighter(theme.money, 0.25f), 0) +
-                 Patch(RoundedRectOutline({1.14f, 1.04f}, 0.14f), Lighter(theme.money, 0.75f)).Up(kFloor + 0.012f),
+             Slab(RoundedRectOutline({1.36f, 1.26f}, 0.2f), kFloor + 0.005f, theme.cream, 0) +
+                 Patch(RoundedRectOutline({1.22f, 1.12f}, 0.14f), felt).Up(kFloor + 0.012f) + print.Up(kFloor + 0.017f),
              at, {.castsShadow = false});
 }
 

@@ -99,7 +99,7 @@ void Wire(FacilityRig& rig) {
     rig.hub._leavePos = rig.Marker({-0.8f, 0, -0.3f});
 
     const Vec3 post{0, 0, -1.25f};
-    rig.ServiceGauge(rig.Post(post, slots.front(), "Icon_Ticket"), post + kUp * 2.1f);
+    rig.ServiceGauge(rig.Post(post, slots.front(), "Icon_Ticket"), post + Vec3{-0.6f, 1.7f, 0.6f});
     rig.PlacePile({-1.95f, 0, -1.6f});
     rig.PayPads(post, {-2.05f, 0, -3.3f}, {2.15f, 0, -1.85f});
     rig.Block(Footprint::Box({1.4f, 0.5f}, {kDesk.x, kDesk.z}));

@@ -39,9 +39,9 @@ void AddFace(MoneyTrigger& pad) {
     pad._greenGaugeImage = gauge;
 
     const char* picture = IsAreaPad(pad.TriggerType) ? "Area_Unlock" : "Pad_Build";
-    pad._TriggerImage = Icon(face, SharedSprite(picture), CenteredAt(kTop, {0, -70}, {150, 124}));
+    pad._TriggerImage = Icon(face, SharedSprite(picture), CenteredAt(kTop, {0, -58}, {190, 164}));
     if (pad.TriggerType == TriggerType::_Lv1 || pad.TriggerType == TriggerType::_Lv2) {
-        Icon(face, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-44, -48}, {64, 64}));
+        Icon(face, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-34, -36}, {72, 72}));
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);

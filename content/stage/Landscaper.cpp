@@ -165,6 +165,9 @@ void Landscaper::EdgePaths() {
             const float radius = stock.prop.radius;
             const Vec2 place = edge.place + edge.outwards * (radius * 0.6f + 0.25f);
             if (!HasRoom(place, radius) || taken.Touches(place, radius + kEdgingGap)) continue;
+            // Long things, such as bunting, reach out along the path well beyond their radius.
+            const Vec2 toEnd = Vec2{edge.outwards.y, -edge.outwards.x} * stock.prop.model.GetBounds().max.x;
+            if (!HasRoom(place + toEnd, 0) || !HasRoom(place - toEnd, 0)) continue;
             Plant(stock, {place, YawFacing(-edge.outwards)});
             ++next;
         }

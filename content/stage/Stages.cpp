@@ -58,7 +58,10 @@ public:
         AddAreas();
         AddFacilities();
         AddUpkeep();
-        for (const Spot& lesson : layout.lessons) AddLessonSign(root, OnGround(lesson.at), theme);
+        for (const Spot& lesson : layout.lessons) {
+            AddLessonSign(root, OnGround(lesson.at), theme);
+            landscaper.Reserve(lesson.at, kStandingRoom);
+        }
         AddPlazaBoost(root, OnGround(layout.plazaBoost));
         landscaper.Reserve(layout.plazaBoost, kStandingRoom);
         landscaper.Dress(areaNodes);
