@@ -175,8 +175,8 @@ void FacilityRig::Queue(Vec3 head, Vec3 limit, int count) {
 void FacilityRig::PlacePile(Vec3 at) {
     pile.SetLocalPosition(at);
     // Dark, so that a single note stands out; the note printed on it says what an empty tray is for.
-    const Color felt = Lerp(theme.ink, theme.money, 0.3f);
-    const Model print = Patch(RoundedRectOutline({0.62f, 0.38f}, 0.06f, 2), Lighter(felt, 0.22f)) +
+    const Color felt = Lerp(Lighter(theme.ink, 0.15f), theme.money, 0.42f);
+    const Model print = Patch(RoundedRectOutline({0.62f, 0.38f}, 0.06f, 2), Lighter(felt, 0.3f)) +
                         Patch(CircleOutline(0.12f, 10), felt).Up(0.004f);
     AddModel(fittings, "Tray",
              Slab(RoundedRectOutline({1.36f, 1.26f}, 0.2f), kFloor + 0.005f, theme.cream, 0) +

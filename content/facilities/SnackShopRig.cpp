@@ -102,6 +102,17 @@ Model TableSet(const Theme& theme, int level, int variant) {
            chair.At(kChairOffset, 0, 0).MirroredX();
 }
 
+/// A diner's chequered floor.
+Model Patio(const Theme& theme) {
+    constexpr float kTile = 0.7f;
+    const Model tile = Patch(RoundedRectOutline(Vec2{kTile}, 0.1f, 1), Lighter(theme.accents[1], 0.62f)).Up(0.034f);
+    const auto grid = [&tile](int count) {
+        return tile.Row(count, kRight * 2.0f * kTile).Row(count, kForward * 2.0f * kTile);
+    };
+    return Slab(RoundedRectOutline({7, 7}, 0.7f), 0.025f, Lighter(theme.accents[1], 0.25f), 0) +
+           Patch(RoundedRectOutline({6.7f, 6.7f}, 0.58f), theme.cream).Up(0.03f) + grid(5) + grid(4);
+}
+
 int TablesAt(int level) { return 2 + level; }
 
 void AddLook(Node& model, const FacilityPlot& /*plot*/, const Theme& theme, int level, int variant) {
@@ -156,10 +167,7 @@ void Wire(FacilityRig& rig) {
         const MeshPtr table = TableSet(theme, level, variant).ToMesh();
         for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme);
     });
-    AddModel(rig.fittings, "Patio",
-             Slab(RoundedRectOutline({7, 7}, 0.7f), 0.025f, Lighter(theme.accents[1], 0.35f), 0) +
-                 Patch(RoundedRectOutline({6.7f, 6.7f}, 0.58f), Lerp(theme.wood, theme.cream, 0.7f)).Up(0.03f),
-             {0, 0, -0.7f}, {.castsShadow = false});
+    AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
     const Vec3 pad{0.55f, 0, -0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();

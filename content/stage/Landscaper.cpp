@@ -167,7 +167,10 @@ void Landscaper::EdgePaths() {
             if (!HasRoom(place, radius) || taken.Touches(place, radius + kEdgingGap)) continue;
             // Long things, such as bunting, reach out along the path well beyond their radius.
             const Vec2 toEnd = Vec2{edge.outwards.y, -edge.outwards.x} * stock.prop.model.GetBounds().max.x;
-            if (!HasRoom(place + toEnd, 0) || !HasRoom(place - toEnd, 0)) continue;
+            const auto isInTheWay = [&](Vec2 end) {
+                return !HasRoom(end, 0) || reserved.Touches(end + kHiddenPerHeight * (stock.height / 2));
+            };
+            if (isInTheWay(place + toEnd) || isInTheWay(place - toEnd)) continue;
             Plant(stock, {place, YawFacing(-edge.outwards)});
             ++next;
         }
