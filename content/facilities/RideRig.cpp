@@ -106,7 +106,7 @@ private:
         Node& pad = rig.root.AddChild("RidePad", corner + Vec3{0, 0, -0.12f});
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
         look.plate.SetLocalScale(0.75f);
-        widgets::Text(look.ring.GetNode(), "RIDE", 78, ui::CenteredAt(ui::kBottom, {0, 14}, {220, 96}));
+        widgets::Text(look.ring.GetNode(), "RIDE", 64, ui::CenteredAt(ui::kBottom, {-8, 38}, {190, 80}));
         // Small and clear of the deck, so that nobody is swept aboard on the way round the ride or to the pile.
         pad.Add<SphereCollider>(0.09f, Vec3{0, 0.3f, -0.1f});
         pad.Add<PlayerRideAttractionTrigger>().building = rig.hub;

@@ -115,7 +115,7 @@ void BuildGuideArrow(Node& node) {
     const Outline edge{{0, -0.07f},       {0.4f, 0.385f},    {0.175f, 0.385f}, {0.175f, 0.665f},
                        {-0.175f, 0.665f}, {-0.175f, 0.385f}, {-0.4f, 0.385f}};
     const Model rim = Extrude(edge, 0.08f, kInk).Glowing();
-    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45).Up(0.08f), kZero, {.castsShadow = false});
+    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45), kZero, {.castsShadow = false});
 }
 
 void ToggleWhenBuilt(Node& node, FacilityKeys facility, bool shown) {
