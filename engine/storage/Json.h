@@ -123,7 +123,7 @@ void FromJson(const Json& json, T& value) {
             value.push_back(std::move(element));
         }
     } else if constexpr (detail::Optional<T>) {
-        FromJson(json, value.emplace());
+        FromJson(json, value.emplace(typename T::value_type{}));
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
         FromJson(json, number);

@@ -7,9 +7,9 @@
 #include "services/analytics/bus/DebugLogger.h"
 #include "services/analytics/tokens/AttributionEventSettings.h"
 #include "services/app/settings/AppVersion.h"
-#include "services/app/settings/SettingsAsset.h"
 #include "services/sdk/Attribution.h"
 #include "services/sdk/GameStats.h"
+#include "services/util/objects/SettingsAsset.h"
 
 using namespace engine;
 

@@ -2,7 +2,7 @@
 
 #include <boost/describe/class.hpp>
 
-#include "services/app/settings/SettingsAsset.h"
+#include "services/util/objects/SettingsAsset.h"
 
 namespace Tamberlo::Core::AnalyticsV2 {
 

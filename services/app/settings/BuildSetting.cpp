@@ -5,7 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Runtime.h"
 #include "services/app/settings/Configuration.h"
-#include "services/app/settings/SettingsAsset.h"
+#include "services/util/objects/SettingsAsset.h"
 
 using namespace engine;
 

@@ -5,7 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/scene/Templates.h"
-#include "services/app/settings/SettingsAsset.h"
+#include "services/util/objects/SettingsAsset.h"
 
 using namespace engine;
 

@@ -3,34 +3,53 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/Color.h"
+#include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Sprite.h"
+#include "engine/storage/Assets.h"
+#include "engine/storage/Json.h"
+
+// Include this from source files only: JSON is slow to compile.
+
+/// Written as [x, y].
+template <>
+struct nlohmann::adl_serializer<engine::Vec2> {
+    static void from_json(const engine::Json& json, engine::Vec2& vector);
+};
+
+/// Written as [r, g, b, a].
+template <>
+struct nlohmann::adl_serializer<engine::Color> {
+    static void from_json(const engine::Json& json, engine::Color& color);
+};
+
+/// Written as its path.
+template <>
+struct nlohmann::adl_serializer<engine::Sprite> {
+    static void from_json(const engine::Json& json, engine::Sprite& sprite);
+};
 
 namespace Tamberlo {
 
-/// A shipped JSON file of settings, or a section of one. A key that it lacks leaves the setting as it is; a value of
-/// the wrong kind raises an exception.
-class SettingsAsset {
-public:
-    /// `path` has no extension. None when there is no such file.
-    static std::optional<SettingsAsset> Load(const std::string& path);
+/// The described record in the shipped file `path`.json; nothing when it is missing or, with an error line, malformed.
+template <class Settings>
+std::optional<Settings> LoadSettingsAsset(const std::string& path) {
+    const std::optional<std::string> text = engine::ReadAsset(path + ".json");
+    if (!text) return std::nullopt;
+    try {
+        return engine::Deserialize<Settings>(*text);
+    } catch (const std::exception& error) {
+        engine::LogError("Cannot read the settings asset {}: {}", path, error.what());
+        return std::nullopt;
+    }
+}
 
-    std::optional<SettingsAsset> Section(const std::string& key) const;
-    void Read(const std::string& key, float& setting) const;
-    void Read(const std::string& key, int& setting) const;
-    void Read(const std::string& key, std::string& setting) const;
-    /// Written as lists of numbers.
-    void Read(const std::string& key, engine::Vec2& setting) const;
-    void Read(const std::string& key, engine::Color& setting) const;
-    /// Written as its path.
-    void Read(const std::string& key, engine::Sprite& setting) const;
-
-private:
-    explicit SettingsAsset(const nlohmann::ordered_json& contents);
-
-    std::shared_ptr<const nlohmann::ordered_json> json;
-};
+/// The run's one copy of that record, loaded at first use. Without the asset it holds its defaults.
+template <class Settings>
+Settings& SharedSettings(const std::string& path) {
+    if (Settings* loaded = engine::Find<Settings>()) return *loaded;
+    return engine::PerRun<Settings>() = LoadSettingsAsset<Settings>(path).value_or(Settings{});
+}
 
 } // namespace Tamberlo

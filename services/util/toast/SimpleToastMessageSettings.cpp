@@ -1,26 +1,20 @@
 #include "services/util/toast/SimpleToastMessageSettings.h"
 
+#include <boost/describe/class.hpp>
+
 #include "services/util/objects/SettingsAsset.h"
+
+namespace engine::ui {
+BOOST_DESCRIBE_STRUCT(Ink, (), (weight, outline, outlineColor, drop))
+} // namespace engine::ui
 
 namespace Tamberlo {
 
-std::optional<SimpleToastMessageSettings> SimpleToastMessageSettings::Load(const std::string& path) {
-    const auto asset = SettingsAsset::Load(path);
-    if (!asset) return std::nullopt;
+BOOST_DESCRIBE_STRUCT(SimpleToastMessageSettings, (),
+                      (_bgSprite, _bgColor, _posOffset, _fontAsset, _fontMaterial, _sortingOrder))
 
-    SimpleToastMessageSettings settings;
-    asset->Read("_bgSprite", settings.BgSprite);
-    asset->Read("_bgColor", settings.BgColor);
-    asset->Read("_posOffset", settings.PositionOffset);
-    asset->Read("_fontAsset", settings.FontAsset);
-    asset->Read("_sortingOrder", settings.SortingOrder);
-    if (const auto ink = asset->Section("_fontMaterial")) {
-        ink->Read("weight", settings.FontMaterial.weight);
-        ink->Read("outline", settings.FontMaterial.outline);
-        ink->Read("outlineColor", settings.FontMaterial.outlineColor);
-        ink->Read("drop", settings.FontMaterial.drop);
-    }
-    return settings;
+std::optional<SimpleToastMessageSettings> SimpleToastMessageSettings::Load(const std::string& path) {
+    return LoadSettingsAsset<SimpleToastMessageSettings>(path);
 }
 
 } // namespace Tamberlo

@@ -4,7 +4,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
-#include "services/app/settings/SettingsAsset.h"
+#include "services/util/objects/SettingsAsset.h"
 
 using namespace engine;
 
