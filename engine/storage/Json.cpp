@@ -9,16 +9,13 @@
 
 #include <fmt/core.h>
 
+#include "engine/core/Strings.h"
+
 namespace engine {
 namespace {
 
 /// Copying a value recurses, so a hostile file could otherwise overflow the stack.
 constexpr int kDeepestNesting = 64;
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b,
-                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 } // namespace
 
@@ -46,7 +43,7 @@ const Json* FindMember(const Json& object, std::string_view name) {
     const Json* alike = nullptr;
     for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
         if (key == name) return &value;
-        if (!alike && SameLetters(key, name)) alike = &value;
+        if (!alike && text::EqualIgnoringCase(key, name)) alike = &value;
     }
     return alike;
 }

@@ -3,10 +3,10 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/UserSettings.h"
-#include "game/core/text/Strings.h"
 
 using namespace engine;
 
@@ -21,8 +21,8 @@ StoreVersion Compare(const std::string& store, const std::string& running) {
     std::vector<std::string> runningParts = text::Split(running, ".");
     runningParts.resize(storeParts.size(), "0");
     for (std::size_t i = 0; i < storeParts.size(); ++i) {
-        const auto theirs = text::ParseWhole(storeParts[i]);
-        const auto ours = text::ParseWhole(runningParts[i]);
+        const auto theirs = text::Parse<int>(storeParts[i]);
+        const auto ours = text::Parse<int>(runningParts[i]);
         if (!theirs || !ours) return StoreVersion::Unknown;
         if (*theirs != *ours) return *theirs > *ours ? StoreVersion::Newer : StoreVersion::NotNewer;
     }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Strings.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
-#include "game/core/text/Strings.h"
 #include "game/progression/pads/TriggerSaveData.h"
 
 using namespace engine;

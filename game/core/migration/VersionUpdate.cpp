@@ -5,10 +5,10 @@
 #include <iterator>
 #include <span>
 
+#include "engine/core/Strings.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
-#include "game/core/text/Strings.h"
 
 using namespace engine;
 

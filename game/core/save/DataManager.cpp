@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Json.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataInitializer.h"
@@ -12,7 +13,6 @@
 #include "game/core/save/StageFile.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/ParsingManager.h"
-#include "game/core/text/Strings.h"
 
 using namespace engine;
 

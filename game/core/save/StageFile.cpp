@@ -1,9 +1,9 @@
 #include "game/core/save/StageFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Json.h"
 #include "game/core/save/DataManager.h"
-#include "game/core/text/Strings.h"
 
 using namespace engine;
 

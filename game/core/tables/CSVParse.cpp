@@ -2,26 +2,26 @@
 
 #include <fmt/core.h>
 
-#include "game/core/text/Strings.h"
+#include "engine/core/Strings.h"
 
 namespace VELMODEV::CSVParse {
 namespace {
 
 std::vector<std::string> CellsOf(const std::string& line) {
-    return text::Split(text::Trim(text::Replace(line, "\r", " ")), ",");
+    return engine::text::Split(engine::text::Trim(engine::text::Replace(line, "\r", " ")), ",");
 }
 
 } // namespace
 
 void DataBase::Load(std::string_view content) {
-    std::vector<std::string> lines = text::Split(content, "\n");
+    std::vector<std::string> lines = engine::text::Split(content, "\n");
     lines.pop_back();
     if (lines.empty()) throw TableFault("line 1: there is no header");
 
     const std::vector<std::string> header = CellsOf(lines.front());
     for (std::size_t line = 1; line < lines.size(); ++line) {
         const std::vector<std::string> cells = CellsOf(lines[line]);
-        const std::optional<int> id = text::ParseWhole(cells.front());
+        const std::optional<int> id = engine::text::Parse<int>(cells.front());
         if (!id) throw TableFault(fmt::format("line {}, column 1: \"{}\" is no row id", line + 1, cells.front()));
         if (cells.size() > header.size()) {
             throw TableFault(fmt::format("row {}, column {}: the header has no such column", *id, header.size() + 1));

@@ -25,28 +25,24 @@ std::vector<std::string> RowReader::Translations(const std::string& prefix) cons
     return texts;
 }
 
-int RowReader::Whole(const std::string& column) const { return text::ParseWhole(Text(column)).value_or(0); }
+int RowReader::Whole(const std::string& column) const { return text::Parse<int>(Text(column)).value_or(0); }
 
 int RowReader::PositiveWhole(const std::string& column) const { return std::max(Whole(column), 0); }
 
 float RowReader::PositiveDecimal(const std::string& column) const {
-    return std::max(text::ParseDecimal(Text(column)).value_or(0), 0.0f);
+    return std::max(text::Parse<float>(Text(column)).value_or(0), 0.0f);
 }
 
-bool RowReader::Flag(const std::string& column) const {
-    const std::string cell = Text(column);
-    return std::ranges::equal(text::Trim(cell), std::string_view("true"), {},
-                              [](unsigned char letter) { return std::tolower(letter); });
-}
+bool RowReader::Flag(const std::string& column) const { return text::Parse<bool>(Text(column)).value_or(false); }
 
 int RowReader::RequiredWhole(const std::string& column) const {
-    const auto number = text::ParseWhole(Text(column));
+    const auto number = text::Parse<int>(Text(column));
     if (!number) Fail(column, "is no whole number");
     return *number;
 }
 
 float RowReader::RequiredDecimal(const std::string& column) const {
-    const auto number = text::ParseDecimal(Text(column));
+    const auto number = text::Parse<float>(Text(column));
     if (!number) Fail(column, "is no number");
     return *number;
 }

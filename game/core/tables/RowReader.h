@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Strings.h"
 #include "game/core/tables/CSVParse.h"
-#include "game/core/text/Strings.h"
 
 namespace VELMODEV {
 
@@ -31,8 +31,8 @@ public:
     template <class Enum>
     std::optional<Enum> Name(const std::string& column) const {
         const std::string cell = Text(column);
-        if (const auto number = text::ParseWhole(cell)) return static_cast<Enum>(*number);
-        return engine::EnumNamed<Enum>(text::Trim(cell));
+        if (const auto number = engine::text::Parse<int>(cell)) return static_cast<Enum>(*number);
+        return engine::EnumNamed<Enum>(engine::text::Trim(cell));
     }
 
     int RequiredWhole(const std::string& column) const;

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "game/core/text/Strings.h"
+#include "engine/core/Strings.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/tables/GameInfo.h"
-#include "game/core/text/Strings.h"
 #include "game/core/text/TextRebuilder.h"
 
 using namespace engine;

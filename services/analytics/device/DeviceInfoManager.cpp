@@ -6,13 +6,13 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/net/Http.h"
 #include "services/analytics/RandomId.h"
 #include "services/analytics/RecordFile.h"
 #include "services/app/settings/AppVersion.h"
 #include "services/app/settings/BuildSetting.h"
 #include "services/app/settings/Configuration.h"
-#include "services/util/text/CollectionExtensions.h"
 
 using namespace engine;
 
@@ -42,7 +42,7 @@ Task LookUpCountry(std::function<void()> done) {
     const std::string url = Configuration::CountryServiceUrl();
     const HttpResponse answer = co_await Fetch({.url = url, .timeoutSeconds = kLookupSeconds});
 
-    if (const std::string_view code = CollectionExtensions::Trim(answer.body); answer.Ok() && IsCountryCode(code)) {
+    if (const std::string_view code = text::Trim(answer.body); answer.Ok() && IsCountryCode(code)) {
         Facts().countryCode = code;
         kFile.Save(Facts());
         Log("Country code fetched and saved: {}", code);

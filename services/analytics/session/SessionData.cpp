@@ -2,9 +2,9 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/core/Strings.h"
 #include "services/analytics/RandomId.h"
 #include "services/analytics/RecordFile.h"
-#include "services/util/text/CollectionExtensions.h"
 
 using namespace engine;
 
@@ -28,7 +28,7 @@ std::string SpanText(TimeSpan span) {
 TimeSpan SpanOf(std::string_view text) {
     std::optional<std::uint32_t> days = 0;
     if (const std::size_t dot = text.find('.'); dot < text.find(':')) {
-        days = CollectionExtensions::TryParse<std::uint32_t>(text.substr(0, dot));
+        days = text::Parse<std::uint32_t>(text.substr(0, dot));
         text.remove_prefix(dot + 1);
     }
     const auto clock = DateTime::ParseExact(text.substr(0, text.find('.')), kClockPattern);

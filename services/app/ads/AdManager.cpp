@@ -3,6 +3,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "services/analytics/bus/AnalyticsSender.h"
 #include "services/app/ads/InterstitialFunnel.h"
@@ -13,7 +14,6 @@
 #include "services/app/update/UpdateGate.h"
 #include "services/app/user/User.h"
 #include "services/sdk/HeaderBidding.h"
-#include "services/util/text/CollectionExtensions.h"
 
 using namespace engine;
 using namespace Tamberlo::Core::AnalyticsV2;
@@ -37,8 +37,8 @@ bool NeedsUpdate(const UpdateGate& gate) {
     if (!gate.IsComparable()) return false;
     const std::vector<std::string> app = AppVersionParts();
     for (std::size_t i = 0; i < app.size(); ++i) {
-        const auto needed = CollectionExtensions::TryParse<int>(gate.minimum.at(i));
-        const auto running = CollectionExtensions::TryParse<int>(app.at(i));
+        const auto needed = text::Parse<int>(gate.minimum.at(i));
+        const auto running = text::Parse<int>(app.at(i));
         if (!needed || !running) return true;
         if (*needed != *running) return *needed > *running;
     }

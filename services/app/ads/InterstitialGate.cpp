@@ -1,6 +1,7 @@
 #include "services/app/ads/InterstitialGate.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Preferences.h"
 #include "services/app/ads/InterstitialFunnel.h"
 #include "services/app/statics/RemoteConfig.h"
@@ -58,7 +59,7 @@ bool InterstitialGate::IsIntervalOver() {
 }
 
 bool InterstitialGate::TakePlaceInWindow() {
-    std::vector<std::string> rule = CollectionExtensions::Split(RemoteConfigToString(RemoteConfig::IS_N_SECSHOW), ';');
+    std::vector<std::string> rule = text::Split(RemoteConfigToString(RemoteConfig::IS_N_SECSHOW), ";");
     rule.resize(2);
     const int windowSeconds = CollectionExtensions::IntValue(rule.front());
     const int allowed = CollectionExtensions::IntValue(rule.back());

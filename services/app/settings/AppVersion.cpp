@@ -1,12 +1,12 @@
 #include "services/app/settings/AppVersion.h"
 
 #include "engine/core/Runtime.h"
-#include "services/util/text/CollectionExtensions.h"
+#include "engine/core/Strings.h"
 
 namespace Tamberlo {
 
 const std::string& AppVersion() { return engine::Runtime::Current().Options().appVersion; }
 
-std::vector<std::string> AppVersionParts() { return CollectionExtensions::Split(AppVersion(), '.'); }
+std::vector<std::string> AppVersionParts() { return engine::text::Split(AppVersion(), "."); }
 
 } // namespace Tamberlo

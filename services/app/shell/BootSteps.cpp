@@ -5,6 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
 #include "services/analytics/bus/AnalyticsSender.h"
 #include "services/analytics/device/DeviceInfoManager.h"
@@ -69,11 +70,11 @@ void InitTracking() {
 /// Five numbers with commas between them, perhaps in parentheses.
 std::optional<std::array<std::int64_t, 5>> ParseAppSecret(std::string text) {
     std::erase_if(text, [](char c) { return c == ' ' || c == '(' || c == ')'; });
-    const std::vector<std::string> parts = CollectionExtensions::Split(text, ',');
+    const std::vector<std::string> parts = text::Split(text, ",");
     std::array<std::int64_t, 5> secret{};
     if (parts.size() != secret.size()) return std::nullopt;
     for (std::size_t i = 0; i < secret.size(); ++i) {
-        const auto number = CollectionExtensions::TryParse<std::int64_t>(parts.at(i));
+        const auto number = text::Parse<std::int64_t>(parts.at(i));
         if (!number) return std::nullopt;
         secret.at(i) = *number;
     }

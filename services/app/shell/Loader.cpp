@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/core/Strings.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
@@ -83,7 +84,7 @@ void Loader::OnUpdate() {
 void Loader::OnDestroy() {
     Log("[Tamberlo.Loader.Destroy] Begin");
     if (BuildSetting::IS_DEV()) return;
-    if (CollectionExtensions::TryParse<int>(AppVersionParts().back()) != 0) {
+    if (text::Parse<int>(AppVersionParts().back()) != 0) {
         AnalyticsV2::AnalyticsSender::CustomEvent().Send("last_promo_fail", {{"version", AppVersion()}});
     }
     Log("[Tamberlo.Loader.Destroy] End");

@@ -3,10 +3,10 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "services/app/settings/AppVersion.h"
 #include "services/app/statics/RemoteConfig.h"
 #include "services/app/update/AppUpdateNotifyManager.h"
-#include "services/util/text/CollectionExtensions.h"
 
 using namespace engine;
 using Tamberlo::Core::AppUpdateNotify::AppUpdateNotifyManager;
@@ -16,7 +16,7 @@ namespace Tamberlo::Core {
 UpdateGate::UpdateGate(const std::string& versionKey) : storePage(RemoteConfigToString(RemoteConfig::USPATH_A)) {
     const auto isSet = [](const std::string& value) { return !value.empty() && value != "0"; };
     const std::string version = RemoteConfigToString(versionKey);
-    if (isSet(version) && isSet(storePage)) minimum = CollectionExtensions::Split(version, '.');
+    if (isSet(version) && isSet(storePage)) minimum = text::Split(version, ".");
 }
 
 bool UpdateGate::IsComparable() const { return minimum.size() == AppVersionParts().size(); }

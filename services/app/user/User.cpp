@@ -3,10 +3,10 @@
 #include <boost/describe/class.hpp>
 
 #include "engine/core/PerRun.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/Json.h"
 #include "services/app/user/BigCoin.h"
 #include "services/app/user/FileSaveUtil.h"
-#include "services/util/text/CollectionExtensions.h"
 
 using namespace engine;
 
@@ -41,7 +41,7 @@ BigInteger LoadBigCoin() {
     const std::string text =
         FileSaveUtil::Load(User::FILENAME_BIGCOIN, User::USE_ENCODE_BIGCOIN, User::USE_ENCODE_BIGCOIN);
     BigInteger value;
-    for (const char digit : CollectionExtensions::Trim(text)) {
+    for (const char digit : text::Trim(text)) {
         if (digit < '0' || digit > '9') return 0;
         value = value * 10 + (digit - '0');
     }

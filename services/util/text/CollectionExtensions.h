@@ -1,35 +1,15 @@
 #pragma once
 
-#include <charconv>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Strings.h"
+
 // Lenient readers of configuration texts: what does not parse, or does not fit, gives the fallback.
 namespace Tamberlo::CollectionExtensions {
-
-std::string_view Trim(std::string_view text);
-/// Every piece, empty ones included; at least one.
-std::vector<std::string> Split(std::string_view text, char separator);
-
-/// The whole text as a number: white space around it, a sign and digits; for a floating type also a fraction after
-/// a point, and an exponent.
-template <class Number>
-std::optional<Number> TryParse(std::string_view text) {
-    text = Trim(text);
-    if (text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return std::nullopt;
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number value{};
-    const auto [end, error] = std::from_chars(text.begin(), text.end(), value);
-    return error == std::errc{} && end == text.end() ? std::optional(value) : std::nullopt;
-}
-
-/// "true" or "false" in any letter case.
-template <>
-std::optional<bool> TryParse<bool>(std::string_view text);
 
 /// Also true for the text "null".
 inline bool IsNullOrEmpty(std::string_view str) { return str.empty() || str == "null"; }
@@ -38,7 +18,7 @@ std::vector<std::string> ToStringList(std::string_view s, char separator = ',');
 
 template <class T>
 struct ValueReader {
-    T operator()(std::string_view o, T fallback = {}) const { return TryParse<T>(o).value_or(fallback); }
+    T operator()(std::string_view o, T fallback = {}) const { return engine::text::Parse<T>(o).value_or(fallback); }
 };
 
 /// Skips empty and "null" pieces; any other piece that does not parse counts as zero.

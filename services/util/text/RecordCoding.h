@@ -10,6 +10,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "services/util/text/CollectionExtensions.h"
 
 // Records to and from JSON objects by field name, for types declared with BOOST_DESCRIBE_STRUCT.
@@ -40,8 +41,8 @@ void ForEachField(Record& record, Visitor visit) {
 template <class Enum>
 Enum ReadEnum(std::string_view text) {
     int flags = 0;
-    for (const std::string& name : CollectionExtensions::Split(text, ',')) {
-        const std::optional<Enum> member = engine::EnumNamed<Enum>(CollectionExtensions::Trim(name));
+    for (const std::string& name : engine::text::Split(text, ",")) {
+        const std::optional<Enum> member = engine::EnumNamed<Enum>(engine::text::Trim(name));
         if (!member) return static_cast<Enum>(CollectionExtensions::IntValue(text));
         flags |= engine::IntOf(*member);
     }

@@ -1,24 +1,11 @@
-#include "game/core/text/Strings.h"
+#include "engine/core/Strings.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
-namespace VELMODEV::text {
-namespace {
-
-template <class Number>
-std::optional<Number> Parse(std::string_view text) {
-    text = Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
-    return number;
-}
-
-} // namespace
+namespace engine::text {
 
 std::vector<std::string> Split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
@@ -41,8 +28,16 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return fmt::format("{}", fmt::join(Split(text, from), to));
 }
 
-std::optional<int> ParseWhole(std::string_view text) { return Parse<int>(text); }
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
+}
 
-std::optional<float> ParseDecimal(std::string_view text) { return Parse<float>(text); }
+template <>
+std::optional<bool> Parse<bool>(std::string_view text) {
+    if (EqualIgnoringCase(Trim(text), "true")) return true;
+    if (EqualIgnoringCase(Trim(text), "false")) return false;
+    return std::nullopt;
+}
 
-} // namespace VELMODEV::text
+} // namespace engine::text
