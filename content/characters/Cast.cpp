@@ -6,6 +6,7 @@
 #include "content/characters/VisitorSkins.h"
 #include "content/characters/Workers.h"
 #include "content/progression/Pads.h"
+#include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
@@ -102,7 +103,7 @@ ObjShaker& AddShaker(Node& player) {
 CanvasSetCam& AddHeadSign(Node& player) {
     Node& canvas = WorldCanvas(player, "HeadSign", kZero, {170, 170});
     CanvasSetCam& sign = canvas.Add<CanvasSetCam>();
-    sign.happy_icon = PerRun<Sprites>().At("Pools/Sprites/Global/Happy_Emoji");
+    sign.happy_icon = SharedSprite("Happy_Emoji");
     sign.max_icon = Art("Max");
     sign.iconImg = Icon(canvas, sign.max_icon, CenteredAt(kCenter, {0, 62}, {170, 170}));
     return sign;

@@ -2,8 +2,8 @@
 
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
+#include "content/kit/Trimmings.h"
 #include "content/rides/Mounts.h"
-#include "content/rides/Trimmings.h"
 #include "content/ui/Widgets.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/shops/GoodsShop.h"

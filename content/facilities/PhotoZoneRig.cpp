@@ -2,7 +2,7 @@
 #include "content/characters/Workers.h"
 #include "content/facilities/FacilityEffects.h"
 #include "content/facilities/FacilityRig.h"
-#include "content/rides/Trimmings.h"
+#include "content/kit/Trimmings.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingAnimController.h"
 #include "game/facilities/photo/PhotoZone.h"

@@ -2,10 +2,10 @@
 
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
+#include "content/kit/Trimmings.h"
 #include "content/rides/LiftTimetable.h"
 #include "content/rides/RideModel.h"
 #include "content/rides/TowelDropper.h"
-#include "content/rides/Trimmings.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Queries.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"

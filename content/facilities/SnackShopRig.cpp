@@ -4,7 +4,7 @@
 
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
-#include "content/rides/Trimmings.h"
+#include "content/kit/Trimmings.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
 #include "game/facilities/hub/Building.h"

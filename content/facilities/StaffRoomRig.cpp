@@ -1,6 +1,6 @@
 #include "content/facilities/Facilities.h"
 #include "content/facilities/StandingPad.h"
-#include "content/rides/Trimmings.h"
+#include "content/kit/Trimmings.h"
 #include "content/ui/Widgets.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"

@@ -1,9 +1,11 @@
 #include "content/facilities/StandingPad.h"
 
+#include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprites.h"
+#include "game/characters/camera/CameraMovement.h"
 
 using namespace engine;
 using namespace content::widgets;
@@ -12,13 +14,12 @@ namespace content {
 
 Sprite FacilitySprite(const std::string& name) {
     const Sprite own = PerRun<Sprites>().Find("Facilities/" + name);
-    return own ? own : PerRun<Sprites>().At("Pools/Sprites/Global/" + name);
+    return own ? own : SharedSprite(name);
 }
 
 StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color color) {
-    constexpr float kCameraYaw = 45;
     constexpr float kFace = 200;
-    Node& plate = parent.AddChild("Plate", at).SetRotation(Euler(0, kCameraYaw, 0));
+    Node& plate = parent.AddChild("Plate", at).SetRotation(Euler(0, VELMODEV::CameraMovement::kYaw, 0));
     Node& face = WorldCanvas(plate, "Face", kUp * 0.07f, Vec2{kFace}, Facing::Sky, 2 * kStandingPadRadius / kFace);
 
     Picture(face, WidgetSprite("Disc"), Stretched(8), color);

@@ -1,8 +1,8 @@
 #include "content/facilities/FacilityRig.h"
+#include "content/kit/Trimmings.h"
 #include "content/props/Canyon.h"
 #include "content/props/Jungle.h"
 #include "content/rides/Spacecraft.h"
-#include "content/rides/Trimmings.h"
 #include "game/facilities/hub/Building.h"
 
 using namespace engine;

@@ -57,7 +57,6 @@ public:
     [[nodiscard]] Model Lumpy(float amount, int seed) const;
 
     bool Empty() const { return indices.empty(); }
-    int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
     engine::Bounds GetBounds() const;
     engine::MeshPtr ToMesh() const { return engine::Mesh::Create(vertices, indices); }
 };

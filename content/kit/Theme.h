@@ -43,7 +43,7 @@ struct Theme {
     engine::Color Accent(int index) const { return accents[static_cast<std::size_t>(index) % accents.size()]; }
 };
 
-inline constexpr int kStageCount = 7;
+inline constexpr int kStageCount = static_cast<int>(VELMODEV::kStages.size());
 
 /// Read from the shipped data on first use.
 const Theme& ThemeOf(VELMODEV::Enums::Stage stage);

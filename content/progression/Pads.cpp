@@ -4,6 +4,7 @@
 #include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadKinds.h"
@@ -16,7 +17,6 @@ using namespace VELMODEV;
 
 namespace {
 
-constexpr float kCameraYaw = 45;
 constexpr Vec2 kFace{240, 200};
 /// World units to a canvas unit. The depth is drawn out to undo the camera's foreshortening.
 constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
@@ -53,7 +53,7 @@ void AddFace(MoneyTrigger& pad) {
 
 Node& AddPadPlate(Node& pad, Color rim) {
     const Vec2 size = kFace * kFaceScale;
-    pad.SetRotation(Euler(0, kCameraYaw, 0));
+    pad.SetRotation(Euler(0, CameraMovement::kYaw, 0));
     pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, size.y * 0.8f}, Vec3{0, 0.5f, 0});
     AddModel(pad, "Plate", Slab(RoundedRectOutline(size, 0.28f, 5), kThickness, Darker(rim, 0.12f), 0.01f));
 

@@ -1,9 +1,9 @@
 #include "content/props/Canyon.h"
 
+#include "content/kit/Trimmings.h"
 #include "content/props/Furniture.h"
 #include "content/props/Plants.h"
 #include "content/rides/Mounts.h"
-#include "content/rides/Trimmings.h"
 
 using namespace engine;
 

@@ -1,7 +1,7 @@
 #include "content/props/Furniture.h"
 
+#include "content/kit/Trimmings.h"
 #include "content/props/Plants.h"
-#include "content/rides/Trimmings.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ParticleSystem.h"
 

@@ -5,9 +5,9 @@
 
 #include <fmt/core.h>
 
+#include "content/kit/Trimmings.h"
 #include "content/rides/LiftTimetable.h"
 #include "content/rides/TowelDropper.h"
-#include "content/rides/Trimmings.h"
 #include "game/facilities/hub/BuildingAnimController.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/facilities/rides/RideLines.h"

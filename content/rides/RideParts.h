@@ -1,7 +1,7 @@
 #pragma once
 
+#include "content/kit/Trimmings.h"
 #include "content/rides/RideFamily.h"
-#include "content/rides/Trimmings.h"
 
 // Pieces that many ride families share, coloured and sized to suit the ride.
 namespace content {

@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "content/kit/Trimmings.h"
 #include "content/rides/RideFamily.h"
-#include "content/rides/Trimmings.h"
 
 using namespace engine;
 

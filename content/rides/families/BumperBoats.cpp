@@ -27,7 +27,7 @@ Model Boat(const Ride& ride, Color color) {
 }
 
 /// What stands in the middle of the pool: a bell buoy, a whale, or a golden fountain.
-Model Centerpiece(const Ride& ride) {
+Model Centrepiece(const Ride& ride) {
     const Theme& theme = ride.theme;
     if (ride.variant == 0) {
         return Lathe(
@@ -52,7 +52,7 @@ void BuildBumperBoats(Ride& ride) {
               Patch(RoundedRectOutline(pool - 0.16f, 1.52f, 5), theme.cream).Up(kWaterLevel + 0.005f) +
               Patch(RoundedRectOutline(pool - 0.5f, 1.35f, 5), theme.water).Glossy().Up(kWaterLevel + 0.01f) +
               Patch(FlowerOutline(0.95f, 9, 0.85f), Lighter(theme.water, 0.5f)).Up(kWaterLevel + 0.015f));
-    ride.Add(Centerpiece(ride).Scaled(ByLevel(ride, 0.9f, 1.1f, 1.3f)), kUp * kWaterLevel).Swing({6, 0, 6}, 5);
+    ride.Add(Centrepiece(ride).Scaled(ByLevel(ride, 0.9f, 1.1f, 1.3f)), kUp * kWaterLevel).Swing({6, 0, 6}, 5);
     if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(Parasol(0.6f, 1.3f, ride.Second(), theme).At(-2.4f, 0, -2.1f));
 

@@ -1,8 +1,8 @@
+#include "content/kit/Trimmings.h"
 #include "content/props/Jungle.h"
 #include "content/rides/Mounts.h"
 #include "content/rides/RideFamily.h"
 #include "content/rides/Spacecraft.h"
-#include "content/rides/Trimmings.h"
 
 using namespace engine;
 

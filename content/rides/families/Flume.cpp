@@ -1,7 +1,7 @@
+#include "content/kit/Trimmings.h"
 #include "content/rides/Dinosaurs.h"
 #include "content/rides/Mounts.h"
 #include "content/rides/RideFamily.h"
-#include "content/rides/Trimmings.h"
 
 using namespace engine;
 

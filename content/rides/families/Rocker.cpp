@@ -1,6 +1,6 @@
+#include "content/kit/Trimmings.h"
 #include "content/rides/Mounts.h"
 #include "content/rides/RideFamily.h"
-#include "content/rides/Trimmings.h"
 
 using namespace engine;
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kHubHeight = 0.85f;
 constexpr Vec3 kSeat{0, -0.1f, 1.25f};
 
-Model Centerpiece(const Ride& ride) {
+Model Centrepiece(const Ride& ride) {
     const Theme& theme = ride.theme;
     const Model mast = Cylinder(0.14f, 1.4f, theme.cream, 8);
     if (ride.variant == 1) return mast + FlyingSaucer(ride.Main(), theme).Up(1.5f);
@@ -34,7 +34,7 @@ void BuildRockets(Ride& ride) {
     const Model drum = Lathe({{0.6f, 0.14f}, {0.4f, 0.5f}, {0.65f, 0.8f}, {0.65f, 1}, {0, 1.05f}},
                              Bands({theme.metal, theme.cream, ride.Second(), theme.cream}));
     RidePart& hub =
-        ride.Add(drum + Centerpiece(ride).Scaled(ByLevel(ride, 0.9f, 1.05f, 1.2f)).Yaw(45).Up(1)).Spin(kUp, 3);
+        ride.Add(drum + Centrepiece(ride).Scaled(ByLevel(ride, 0.9f, 1.05f, 1.2f)).Yaw(45).Up(1)).Spin(kUp, 3);
     for (int i = 0; i < craft; ++i) {
         const Model ship = NativeMount(theme, ride.variant, theme.Accent(i)).Scaled(0.92f).Yaw(90).At(kSeat);
         hub.Arm(360.0f * static_cast<float>(i) / static_cast<float>(craft))

@@ -1,7 +1,7 @@
+#include "content/kit/Trimmings.h"
 #include "content/props/Canyon.h"
 #include "content/rides/RideFamily.h"
 #include "content/rides/Spacecraft.h"
-#include "content/rides/Trimmings.h"
 
 using namespace engine;
 

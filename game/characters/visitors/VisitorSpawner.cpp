@@ -26,7 +26,7 @@ std::vector<std::string> CodesOf(const std::vector<VisitorSkinData>& skins) {
     return codes;
 }
 
-VisitorUnit& TakeFromPool(const char* key) {
+VisitorUnit& PooledVisitor(const char* key) {
     ObjectPool& pool = ObjectPool::Instance();
     return *pool.FindComponent<VisitorUnit>(pool.GetObjectFromPool(key));
 }
@@ -63,7 +63,7 @@ bool VisitorSpawner::HasRoom() const {
 }
 
 void VisitorSpawner::SpawnVisitor() {
-    VisitorUnit& visitor = TakeFromPool(VisitorKey);
+    VisitorUnit& visitor = PooledVisitor(VisitorKey);
     visitor.GetNode().SetParent(GetNode());
     visitor.GetNode().SetPosition(GetNode().Position() + _enterPos).SetRotation(kNoRotation);
     visitorList.emplace_back(visitor);
@@ -88,7 +88,7 @@ Task VisitorSpawner::VisitorAllStop() {
 }
 
 Node& VisitorSpawner::NoActionVisitorSpawn() {
-    VisitorUnit& extra = TakeFromPool(NoActionVisitorKey);
+    VisitorUnit& extra = PooledVisitor(NoActionVisitorKey);
     extra.PairSpawn(*this);
     return extra.GetNode();
 }

@@ -157,7 +157,7 @@ void BuildingSetController::Upgrade(int getexp, std::function<void()> callback) 
     _building.isUpgrade = true;
     onBuildingLvChanged = std::move(callback);
 
-    const int level = std::clamp(_buildingDatas.Level + 1, 0, Facility::kTopLevel);
+    const int level = std::clamp(_buildingDatas.Level + 1, 0, BuildingData::kTopLevel);
     const int variants = _facility.VariantCount(level);
     const int index = _buildingDatas.ModelingIndex < variants ? _buildingDatas.ModelingIndex : 0;
     BringVisitor(false);

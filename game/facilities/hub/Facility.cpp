@@ -120,7 +120,7 @@ ModelId Facility::ShownModel() const {
 }
 
 ModelId Facility::SwitchingModel(bool preview) const {
-    const int level = std::clamp(SavedModel().level + (preview ? 1 : 0), 0, kTopLevel);
+    const int level = std::clamp(SavedModel().level + (preview ? 1 : 0), 0, BuildingData::kTopLevel);
     return {level, GetCurrentModelingIndex(level)};
 }
 

@@ -21,7 +21,6 @@ struct ModelId {
 /// The root of a facility. It registers the hub, sees to its record and switches its models.
 class Facility : public engine::Component {
 public:
-    static constexpr int kTopLevel = 2;
     static constexpr engine::Vec3 startSize{1, 0.5f, 1};
     static constexpr engine::Vec3 endSize{1, 1, 1};
 

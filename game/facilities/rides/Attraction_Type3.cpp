@@ -7,6 +7,7 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorAnimController.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/core/save/StageData.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/Facility.h"
@@ -37,7 +38,7 @@ void Attraction_Type3::OnCreate() {
     anim = Sibling<Animator>();
     entranceLine = PositionsOf(Entrance_WalkLine);
     exitLine = PositionsOf(Exit_WalkLine);
-    for (int level = 0; level <= Facility::kTopLevel; ++level) {
+    for (int level = 0; level <= BuildingData::kTopLevel; ++level) {
         for (Attraction_Type3_AnimControll& controller : ControllersOf(level)) controller.Init(*this);
     }
 }

@@ -33,7 +33,7 @@ void MaintenanceSystem::MaintenanceClear() {
 
 bool MaintenanceSystem::IsDue(FacilityKeys key) const {
     const int level = building->_buildingData ? building->_buildingData->Level : -1;
-    if (level < 0 || level > Facility::kTopLevel) {
+    if (level < 0 || level > BuildingData::kTopLevel) {
         LogError("::::Facility is not founded {0} {1}", NameOf(TriggerType::None), level);
         return false;
     }

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "content/kit/Trimmings.h"
 #include "content/rides/LiftTimetable.h"
 #include "content/rides/RideModel.h"
-#include "content/rides/Trimmings.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"

@@ -1,4 +1,4 @@
-#include "content/rides/Trimmings.h"
+#include "content/kit/Trimmings.h"
 
 #include <algorithm>
 #include <cmath>
