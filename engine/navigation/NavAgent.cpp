@@ -44,13 +44,9 @@ float NavAgent::RemainingDistance() const {
     return HasPath() ? walk->remaining : 0;
 }
 
-bool NavAgent::IsOnMesh() const { return IsLive() && walk->onMesh; }
-
 Vec3 NavAgent::SteeringTarget() const {
     return walk->state == Walk::State::Walking ? walk->corners.back() : GetNode().Position();
 }
-
-Vec3 NavAgent::Velocity() const { return walk->velocity; }
 
 void NavAgent::OnEnable() {
     PerRun<NavWorld>().agents.Add(*this);

@@ -48,10 +48,8 @@ public:
     bool HasPath() const;
     /// Along the path. Infinite while it is pending, zero with no path.
     float RemainingDistance() const;
-    bool IsOnMesh() const;
     /// The next corner of the path.
     Vec3 SteeringTarget() const;
-    Vec3 Velocity() const;
 
 private:
     friend class NavWorld;

@@ -20,20 +20,4 @@ Tween Fade(ui::Graphic& graphic, float alpha, float seconds) { return Field(grap
 
 Tween Tint(ui::Graphic& graphic, Color color, float seconds) { return Field(graphic, graphic.color, color, seconds); }
 
-Tween FillAmount(ui::Image& image, float amount, float seconds) {
-    return Field(image, image.fillAmount, amount, seconds);
-}
-
-Tween AnchoredMove(ui::RectTransform& rect, Vec2 to, float seconds) {
-    const auto get = [&rect] { return rect.AnchoredPosition(); };
-    const auto set = [&rect](Vec2 position) { rect.SetAnchoredPosition(position); };
-    return Value(rect, get, set, to, seconds);
-}
-
-Tween AnchoredMoveY(ui::RectTransform& rect, float y, float seconds) {
-    const auto get = [&rect] { return rect.AnchoredPosition().y; };
-    const auto set = [&rect](float value) { rect.SetAnchoredPosition({rect.AnchoredPosition().x, value}); };
-    return Value(rect, get, set, y, seconds);
-}
-
 } // namespace engine::tween

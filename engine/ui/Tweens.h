@@ -10,8 +10,5 @@ namespace engine::tween {
 Tween Fade(ui::CanvasGroup& group, float alpha, float seconds);
 Tween Fade(ui::Graphic& graphic, float alpha, float seconds);
 Tween Tint(ui::Graphic& graphic, Color color, float seconds);
-Tween FillAmount(ui::Image& image, float amount, float seconds);
-Tween AnchoredMove(ui::RectTransform& rect, Vec2 to, float seconds);
-Tween AnchoredMoveY(ui::RectTransform& rect, float y, float seconds);
 
 } // namespace engine::tween
