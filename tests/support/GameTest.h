@@ -3,6 +3,7 @@
 #include "content/boot/Boot.h"
 #include "content/core/Core.h"
 #include "engine/core/Log.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
 #include "launcher/Launcher.h"
@@ -25,6 +26,9 @@ protected:
         // The shell of a release build lets only errors through.
         engine::PerRun<engine::Logbook>().threshold = engine::LogLevel::Info;
     }
+
+    static VELMODEV::User& Record() { return VELMODEV::DataManager::user(); }
+    static bool CanSteer() { return VELMODEV::UIJoystick::Instance().isjoyStickMove; }
 
     /// Loads the selected stage and runs up to its first playable frame. Once per launch.
     void Play() {

@@ -29,7 +29,6 @@ protected:
         Touch(Phase::Move, pixels);
     }
     static engine::Vec3 Here() { return ThePlayer().GetNode().Position(); }
-    static bool CanSteer() { return VELMODEV::UIJoystick::Instance().isjoyStickMove; }
 
     /// Plays a park in which the player is already free to walk.
     void Enter(const std::vector<Key>& keys = {}) {

@@ -42,26 +42,26 @@ TEST_F(Pads, FirstVisitWritesOnlyTheTicketOffice) {
 }
 
 TEST_F(Pads, WalletThatJustCoversThePricePaysItInOneSecond) {
-    Me().StageMoney(static_cast<float>(First()._prise));
+    Record().StageMoney(static_cast<float>(First()._prise));
     StandAt(First().GetNode().Position());
     Run(0.85f);
     EXPECT_FALSE(First().IsBought());
     Run(0.25f);
     EXPECT_TRUE(First().IsBought());
-    EXPECT_EQ(Me().StageMoney(), 0);
+    EXPECT_EQ(Record().StageMoney(), 0);
 }
 
 TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     const auto price = static_cast<float>(First()._prise);
-    Me().StageMoney(price * 0.25f);
+    Record().StageMoney(price * 0.25f);
     StandAt(First().GetNode().Position());
     Run(1);
-    EXPECT_EQ(Me().StageMoney(), 0);
+    EXPECT_EQ(Record().StageMoney(), 0);
     EXPECT_NEAR(Remaining(), price * 0.75f, 0.01f);
 
-    Me().StageMoney(1000);
+    Record().StageMoney(1000);
     Run(1);
-    EXPECT_EQ(Me().StageMoney(), 1000);
+    EXPECT_EQ(Record().StageMoney(), 1000);
 
     StepAside();
     StandAt(First().GetNode().Position());
@@ -87,12 +87,12 @@ TEST_F(Pads, PadThatAppearsUnderThePlayerWaitsForTheirNextVisit) {
 }
 
 TEST_F(Pads, KillDuringAPaymentNeitherRefundsNorLosesIt) {
-    const float margin = Me().StageMoney() - Remaining();
+    const float margin = Record().StageMoney() - Remaining();
     StandAt(First().GetNode().Position());
     Run(0.5f);
     KillAndResume();
     EXPECT_LT(Remaining(), static_cast<float>(First()._prise));
-    EXPECT_NEAR(Me().StageMoney() - Remaining(), margin, 1);
+    EXPECT_NEAR(Record().StageMoney() - Remaining(), margin, 1);
 }
 
 TEST_F(Pads, KillRightAfterAnyPaymentKeepsTheGoodsTheStarsAndTheWayOn) {
@@ -109,7 +109,7 @@ TEST_F(Pads, KillRightAfterAnyPaymentKeepsTheGoodsTheStarsAndTheWayOn) {
         KillAndResume();
         ASSERT_TRUE(Pad(key).IsBought()) << key;
         ASSERT_FALSE(PadFile()._savetriggerdata.contains(key)) << key;
-        ASSERT_EQ(Me().StagePoint(), points) << key;
+        ASSERT_EQ(Record().StagePoint(), points) << key;
         ASSERT_NO_FATAL_FAILURE(Settle());
     }
     EXPECT_TRUE(playtest::IsStageFinished());

@@ -47,7 +47,7 @@ void ProgressionTest::Pay(const std::string& key) {
     StepAside();
     ASSERT_TRUE(RunUntil([&] { return pad.IsLive() && pad.GetNode().LocalScale() == kOne; }))
         << key << " is not on offer";
-    Me().AddMoney(pad._prise);
+    Record().AddMoney(pad._prise);
     StandAt(pad.GetNode().Position());
     ASSERT_TRUE(RunUntil([&] { return !pad.IsLive(); }, 2)) << key << " took no money";
 }

@@ -10,7 +10,6 @@
 /// The shipped parks, with a player who is put down wherever a test needs them and never runs out of money.
 class ProgressionTest : public GameTest {
 protected:
-    static VELMODEV::User& Me() { return VELMODEV::DataManager::user(); }
     static VELMODEV::TriggerSaveData& PadFile() { return VELMODEV::TriggerManager::Instance()._triggerSaveData; }
     static VELMODEV::MoneyTrigger& Pad(const std::string& key);
     static bool IsPlayerFree();

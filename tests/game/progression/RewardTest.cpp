@@ -72,12 +72,12 @@ protected:
         using enum PassTicketCostType;
         switch (reward) {
             case Reward::TripleLevelUp: {
-                const int plain = GameInfo::SelectedStageSetting().LevelInfo.at(Me().StageLevel() + 1).RewardMoney;
-                const float tripled = Me().StageMoney() + static_cast<float>(3 * plain);
-                Me().GetStarPoint(Me().StageMaxPoint() - Me().StagePoint());
+                const int plain = GameInfo::SelectedStageSetting().LevelInfo.at(Record().StageLevel() + 1).RewardMoney;
+                const float tripled = Record().StageMoney() + static_cast<float>(3 * plain);
+                Record().GetStarPoint(Record().StageMaxPoint() - Record().StagePoint());
                 DataManager::SaveUser_Data(true);
                 AwaitPopup("UI_LevelUp");
-                return {[tripled] { return Me().StageMoney() == tripled; }, LevelUp};
+                return {[tripled] { return Record().StageMoney() == tripled; }, LevelUp};
             }
             case Reward::PremiumVariant: {
                 OpenChooser();
@@ -94,7 +94,7 @@ protected:
                 return {[] { return AdBuff::Instance().BuffAmount == 2; }, Mainplace, "ADBTN", "PassTicketBTN"};
             case Reward::Money:
                 StopOn(Spawner().SetRV(RVItemType::Money, 0));
-                return {[before = Me().StageMoney()] { return Me().StageMoney() > before; }, RV};
+                return {[before = Record().StageMoney()] { return Record().StageMoney() > before; }, RV};
             case Reward::Vehicle:
                 StopOn(Spawner().SetRV(RVItemType::Speed, 0));
                 return {
@@ -123,11 +123,11 @@ TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
     OpenParkWithARide();
     ASSERT_EQ(Tamberlo::AdManager::IsRewardedAdReady(), way != Way::NoVideoReady);
     const float tickets = way == Way::TooFewTickets ? 0 : 10;
-    Me().PassTicket(tickets);
+    Record().PassTicket(tickets);
 
     const Offer offer = Open(reward);
     const std::string popup = OpenPopup();
-    const float money = Me().StageMoney();
+    const float money = Record().StageMoney();
     Press(way == Way::Tickets || way == Way::TooFewTickets ? offer.ticketButton : offer.videoButton);
     EXPECT_EQ(static_cast<bool>(CurrentScene().FindActive<UIMessege>()), way == Way::NoVideoReady);
     if (way == Way::SkippedVideo) {
@@ -138,13 +138,13 @@ TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
 
     const bool paid = way == Way::Video || way == Way::Tickets;
     EXPECT_EQ(offer.isGranted(), paid);
-    EXPECT_EQ(tickets - Me().PassTicket(), way == Way::Tickets ? RewardOffer::TicketPrice(offer.price.value()) : 0);
+    EXPECT_EQ(tickets - Record().PassTicket(), way == Way::Tickets ? RewardOffer::TicketPrice(offer.price.value()) : 0);
     if (paid) return;
-    EXPECT_EQ(Me().StageMoney(), money);
+    EXPECT_EQ(Record().StageMoney(), money);
     EXPECT_EQ(OpenPopup(), popup);
     if (!offer.price || popup.empty()) return;
 
-    Me().PassTicket(10);
+    Record().PassTicket(10);
     Press(offer.ticketButton);
     EXPECT_TRUE(offer.isGranted()) << "The offer did not stay open.";
 }
@@ -167,14 +167,14 @@ INSTANTIATE_TEST_SUITE_P(ByEveryWay, EveryReward, testing::ValuesIn(EveryWayOnOf
 TEST_F(Rewards, OfficeTakesExactlyThePriceAndStopsAtTheTop) {
     OpenParkWithARide();
     const std::vector<int> prices = GameInfo::GetUpgradeOfficeCost(Upgrade::Power);
-    Me().StageMoney(10000);
+    Record().StageMoney(10000);
     thumb.Tap(UIIndicator::Instance().officePopUp->officePopUpButton->GetNode());
     AwaitPopup("UI_UpgradeOffice");
     for (std::size_t tap = 0; tap < prices.size() + 2; ++tap) Tap("Money");
 
     KillAndResume();
     EXPECT_EQ(DataManager::stageData().upgradeOfficeData.Power, std::ssize(prices));
-    EXPECT_EQ(Me().StageMoney(), static_cast<float>(10000 - std::reduce(prices.begin(), prices.end())));
+    EXPECT_EQ(Record().StageMoney(), static_cast<float>(10000 - std::reduce(prices.begin(), prices.end())));
 }
 
 TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
@@ -189,10 +189,10 @@ TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
     MoneyTrigger& other = Pad("TicketOffice_Lv2");
     other.GetNode().SetActive(true);
     Run(1.5f);
-    Me().StageMoney(5000);
+    Record().StageMoney(5000);
     StandAt(other.GetNode().Position());
     Run(2);
-    EXPECT_EQ(Me().StageMoney(), 5000);
+    EXPECT_EQ(Record().StageMoney(), 5000);
 
     Runtime::Current().SetPaused(true);
     KillAndResume();
@@ -248,7 +248,7 @@ TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
     OpenParkWithARide();
     DancingMascotManager& show = DancingMascotManager::Instance();
     show.Init(Spawner().PointAt(0), Spawner());
-    const float before = Me().StageMoney();
+    const float before = Record().StageMoney();
     ASSERT_TRUE(RunUntil([&] { return !show.isOn; }, 60));
     Run(2);
 
@@ -256,7 +256,7 @@ TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
         StandAt(pile->GetNode().Position());
         Run(0.3f);
     }
-    EXPECT_EQ(Me().StageMoney() - before, 130);
+    EXPECT_EQ(Record().StageMoney() - before, 130);
 }
 
 TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {

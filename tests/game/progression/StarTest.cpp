@@ -19,7 +19,7 @@ protected:
     void ArriveBelowTheTop(Stage stage) {
         const StageSettingData& table = GameInfo::StageSettingInfo().at(stage);
         const int level = table.MaxLevel - 1;
-        Me().stageStarData[stage] = {.StarLevel = level, .StarPoint = table.LevelInfo.at(level).MaxStarPoint};
+        Record().stageStarData[stage] = {.StarLevel = level, .StarPoint = table.LevelInfo.at(level).MaxStarPoint};
         SkipTutorial();
         Play(stage);
         AwaitPopup("UI_LevelUp");
@@ -28,13 +28,13 @@ protected:
 
 TEST_F(Stars, EachThresholdRaisesOneLevelHoweverOftenItIsReported) {
     PlayPastTutorial();
-    const float before = Me().StageMoney();
-    Me().GetStarPoint(Level(2).MaxStarPoint);
+    const float before = Record().StageMoney();
+    Record().GetStarPoint(Level(2).MaxStarPoint);
     for (int report = 0; report < 3; ++report) DataManager::SaveUser_Data(true);
 
     Settle();
-    EXPECT_EQ(Me().StageLevel(), 3);
-    EXPECT_EQ(Me().StageMoney(), before + static_cast<float>(Level(2).RewardMoney + Level(3).RewardMoney));
+    EXPECT_EQ(Record().StageLevel(), 3);
+    EXPECT_EQ(Record().StageMoney(), before + static_cast<float>(Level(2).RewardMoney + Level(3).RewardMoney));
 }
 
 TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
@@ -44,33 +44,33 @@ TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
     director._status->StarPointProduction(director.GetNode(), Level(1).MaxStarPoint);
     DataManager::SaveUser_Data(true);
     Run(8);
-    EXPECT_EQ(Me().StageLevel(), 1);
+    EXPECT_EQ(Record().StageLevel(), 1);
     EXPECT_FALSE(IsPlayerFree());
 
     director.staffCamMove = true;
     AwaitPopup("UI_LevelUp");
-    EXPECT_EQ(Me().StageLevel(), 2);
+    EXPECT_EQ(Record().StageLevel(), 2);
 }
 
 TEST_F(Stars, KillAtTheTopLevelsPopupLeavesTheNextStageItsMoney) {
-    Me().SetNextStageMoney(Stage::Stage2, 7);
+    Record().SetNextStageMoney(Stage::Stage2, 7);
     ArriveBelowTheTop(Stage::Stage1);
     KillAndResume();
 
     const int top = GameInfo::SelectedStageSetting().MaxLevel;
-    EXPECT_EQ(Me().StageLevel(), top);
-    EXPECT_EQ(Me().stageMoney().at(1), static_cast<float>(Level(top).RewardMoney));
+    EXPECT_EQ(Record().StageLevel(), top);
+    EXPECT_EQ(Record().stageMoney().at(1), static_cast<float>(Level(top).RewardMoney));
 }
 
 TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {
     ArriveBelowTheTop(Stage::Stage7);
     const LevelUp& popup = playtest::CoveringScreen()->Get<LevelUp>();
-    const std::vector<float> wallets = Me().stageMoney();
+    const std::vector<float> wallets = Record().stageMoney();
     EXPECT_EQ(popup._continueText->Text(), "OKAY");
     EXPECT_FALSE(popup._adsButton->IsActive() || popup.passTicketButton->IsActive() || popup.RewardObject->IsActive());
 
     Settle();
-    EXPECT_EQ(Me().stageMoney(), wallets);
+    EXPECT_EQ(Record().stageMoney(), wallets);
     EXPECT_TRUE(popup.RewardObject);
 }
 

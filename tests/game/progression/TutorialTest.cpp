@@ -93,7 +93,7 @@ TEST_P(ShopLesson, KeepsAnAreasPadWaitingUntilItIsOver) {
     Settle();
 
     const MoneyTrigger& area = Pad("Area03_Unlock");
-    TriggerManager::Instance().lockTriggers.back()->_unlocklevel = Me().StageLevel();
+    TriggerManager::Instance().lockTriggers.back()->_unlocklevel = Record().StageLevel();
     TriggerManager::Instance().LockTrigger_Check();
     EXPECT_FALSE(area.IsLive());
     ASSERT_TRUE(BotPlaysUntil([] { return !ProductionManager::Instance().isTutorial; }));

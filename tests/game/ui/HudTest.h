@@ -18,8 +18,6 @@
 class HudTest : public GameTest {
 protected:
     static VELMODEV::UIIndicator& Hud() { return VELMODEV::UIIndicator::Instance(); }
-    static VELMODEV::User& Record() { return VELMODEV::DataManager::user(); }
-    static bool CanSteer() { return VELMODEV::UIJoystick::Instance().isjoyStickMove; }
 
     /// Every T that is showing.
     template <class T>
