@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include <fmt/core.h>
+
 #include "engine/core/Runtime.h"
 #include "engine/storage/FileStore.h"
 
@@ -10,7 +12,7 @@ namespace engine {
 std::optional<std::string> FindAsset(const std::string& path) {
     const RunOptions& options = Runtime::Current().Options();
     for (const std::string& folder : {options.assetFolder, options.generatedFolder}) {
-        const std::string fullPath = folder + '/' + path;
+        std::string fullPath = fmt::format("{}/{}", folder, path);
         std::error_code ignored;
         if (!folder.empty() && std::filesystem::is_regular_file(fullPath, ignored)) return fullPath;
     }

@@ -46,7 +46,7 @@ Ref<Trashes> DropTowel(const std::string& poolName, const std::vector<Ref<Node>>
 
     Node& node = TakeFromPool(poolName);
     PlaceIn(node.SetLocalScale(1), **point);
-    const Ref<Trashes> towel = node.Get<Trashes>();
+    Ref<Trashes> towel = node.Get<Trashes>();
     if (!towel) return nullptr;
 
     SoundManager::PlaySFXOneShot(SFX::SE_TowelThrow, soundPosition);

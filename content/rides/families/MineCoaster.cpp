@@ -22,7 +22,7 @@ Model Cart(const Ride& ride) {
     const Paint paint = Bands({body, rim, rim, rim, Darker(body), Darker(body)});
     if (ride.variant == 1) return wheels + lamp + Lathe(tub, paint, 8).Scaled(0.78f, 1.1f, 0.82f);
 
-    const Model cart = wheels + lamp + Lathe(tub, paint, 4).Yaw(45).Scaled(0.95f, 1, 1.15f);
+    Model cart = wheels + lamp + Lathe(tub, paint, 4).Yaw(45).Scaled(0.95f, 1, 1.15f);
     if (!ride.Premium()) return cart;
     const Model horn =
         Tube({{0, 0.48f, 0.42f}, {0.3f, 0.5f, 0.46f}, {0.42f, 0.72f, 0.5f}}, 0.07f, theme.cream, 4, 0.2f);

@@ -22,6 +22,7 @@ constexpr int kLongestTicketQueue = 14;
 
 std::vector<std::string> CodesOf(const std::vector<VisitorSkinData>& skins) {
     std::vector<std::string> codes;
+    codes.reserve(skins.size());
     for (const VisitorSkinData& skin : skins) codes.push_back(skin.skinCode);
     return codes;
 }

@@ -65,7 +65,7 @@ void CheerSome(const std::vector<engine::Ref<VisitorUnit>>& group);
 /// Of three settings, the one for a level, a variant or a line. Anything but 1 and 2 counts as 0.
 template <class T>
 T& OneOf(int which, T& first, T& second, T& third) {
-    if (which == 1) return second;
+    if (which == 1) return second; // NOLINT(bugprone-return-const-ref-from-parameter): callers pass members.
     return which == 2 ? third : first;
 }
 

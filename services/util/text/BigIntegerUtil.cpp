@@ -34,7 +34,7 @@ unsigned ThousandsOf(std::string_view unit) {
 
 std::string ToUnitString(const BigInteger& value) {
     if (value < 0) return "-" + ToUnitString(-value);
-    const std::string digits = value.str();
+    std::string digits = value.str();
     if (digits.size() <= kDigits) return digits;
 
     std::string shown = digits.substr(0, kDigits);
