@@ -16,8 +16,6 @@ using namespace VELMODEV;
 
 MoneyTrigger& ProgressionTest::Pad(const std::string& key) { return TriggerManager::Instance().FindPad(key); }
 
-bool ProgressionTest::IsPlayerFree() { return UIJoystick::Instance().isjoyStickMove; }
-
 std::string ProgressionTest::OpenPopup() {
     const Ref<Node> screen = playtest::CoveringScreen();
     return screen ? screen->name : "";
@@ -59,7 +57,7 @@ void ProgressionTest::Settle() {
         [&] {
             if (OpenPopup() == "UI_LevelUp") Tap("Continue");
             if (const auto chooser = FacilityUpgradeUI::Instance()) chooser->contentList.at(0)->OnclickConfirmButton();
-            const bool calm = IsPlayerFree() && OpenPopup().empty() && !director._status->IsBusy() &&
+            const bool calm = CanSteer() && OpenPopup().empty() && !director._status->IsBusy() &&
                               !director.mainCamera->MainCameraCanMove();
             calmFrames = calm ? calmFrames + 1 : 0;
             return calmFrames > 10;

@@ -12,7 +12,6 @@ class ProgressionTest : public GameTest {
 protected:
     static VELMODEV::TriggerSaveData& PadFile() { return VELMODEV::TriggerManager::Instance()._triggerSaveData; }
     static VELMODEV::MoneyTrigger& Pad(const std::string& key);
-    static bool IsPlayerFree();
     /// The name of the popup on the screen; empty when there is none.
     static std::string OpenPopup();
 

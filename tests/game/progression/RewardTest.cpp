@@ -184,7 +184,7 @@ TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
     OpenChooser();
     Tap("Confirm");
     Run(1);
-    EXPECT_FALSE(IsPlayerFree());
+    EXPECT_FALSE(CanSteer());
 
     MoneyTrigger& other = Pad("TicketOffice_Lv2");
     other.GetNode().SetActive(true);
@@ -208,7 +208,7 @@ TEST_F(Rewards, InterstitialThatEndsOverTheChooserLeavesThePlayerFrozen) {
     InterstitialAd::Instance().PlayInterstitialAd();
     ASSERT_TRUE(RunUntil([this] { return std::ranges::count(logLines, "<color=#00ff00>전면광고 종료</color>") > 0; }));
     Run(1);
-    EXPECT_FALSE(IsPlayerFree());
+    EXPECT_FALSE(CanSteer());
     Settle();
 }
 

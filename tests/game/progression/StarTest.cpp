@@ -45,7 +45,7 @@ TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
     DataManager::SaveUser_Data(true);
     Run(8);
     EXPECT_EQ(Record().StageLevel(), 1);
-    EXPECT_FALSE(IsPlayerFree());
+    EXPECT_FALSE(CanSteer());
 
     director.staffCamMove = true;
     AwaitPopup("UI_LevelUp");
