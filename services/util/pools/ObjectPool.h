@@ -36,7 +36,7 @@ private:
     static Base::Generator InstancesUnder(engine::Ref<engine::Node> parent, Initializer initializer) {
         return [parent = std::move(parent), initializer = std::move(initializer)](const engine::Template& origin) {
             engine::Node& instance = origin.Instantiate(parent);
-            const engine::Ref<T> item = instance.Get<T>();
+            engine::Ref<T> item = instance.Get<T>();
             if (!item) instance.Destroy();
             if (item && initializer) initializer(*item);
             return item;

@@ -41,7 +41,7 @@ public:
         while (!inactives.empty() && !inactives.back()) inactives.pop_back();
         if (inactives.empty() && increaseCapacity) MakeRoomFor(1);
         if (inactives.empty() && EmptyCount() < 1) return {};
-        const T item = inactives.empty() ? TryGenerate() : TakeLastInactive();
+        T item = inactives.empty() ? TryGenerate() : TakeLastInactive();
         if (!item) return {};
         actives.push_back(item);
         RunHooks(item, &PoolBase::OnGet, &IPoolObject::OnGet);

@@ -78,6 +78,7 @@ TEST_F(Painting, ColourTagsNestAndAnythingMalformedIsShownAsText) {
     const TextStyle style{.align = kTopLeft, .shrink = false};
     const ShapedText tagged = Typeset("<color=#ff0000>a<color=#00ff0000>한</color>c</color></color>d", style, {});
     std::vector<std::optional<Color>> colors;
+    colors.reserve(tagged.letters.size());
     for (const Letter& letter : tagged.letters) colors.push_back(letter.color);
     EXPECT_THAT(LinesOf(tagged), ElementsAre(U"a한cd"));
     EXPECT_THAT(colors, ElementsAre(Rgb(0xFF0000), Rgb(0x00FF00, 0), Rgb(0xFF0000), std::nullopt));

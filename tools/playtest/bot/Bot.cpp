@@ -115,12 +115,14 @@ void Bot::ContinueTrip(float seconds) {
     // Once it stands it stays: a nudge of the joystick would end a payment.
     if (trip->stepOut ||
         (trip->secondsStanding == 0 && trip->walk.Towards(errand.place->WorldBounds().Center(), thumb, seconds))) {
-        if ((trip->secondsWalking += seconds) > kLongestWalk) GiveUp("could not get there");
+        trip->secondsWalking += seconds;
+        if (trip->secondsWalking > kLongestWalk) GiveUp("could not get there");
         return;
     }
     thumb.Lift();
     PressPlazaButton();
-    if ((trip->secondsStanding += seconds) < errand.patience) return;
+    trip->secondsStanding += seconds;
+    if (trip->secondsStanding < errand.patience) return;
     if (errand.openEnded) {
         trip.reset();
     } else {
