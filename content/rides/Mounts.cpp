@@ -1,7 +1,7 @@
 #include "content/rides/Mounts.h"
 
-#include "content/rides/EnchantedMounts.h"
 #include "content/rides/Dinosaurs.h"
+#include "content/rides/EnchantedMounts.h"
 
 using namespace engine;
 
