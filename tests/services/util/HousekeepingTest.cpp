@@ -7,6 +7,7 @@
 #include "services/util/objects/VisibleFollower.h"
 #include "services/util/pictures/ScreenShotUtil.h"
 #include "services/util/pictures/TextureScaleUtil.h"
+#include "tests/services/util/CollidingKeys.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 
@@ -37,6 +38,16 @@ TEST_F(Housekeeping, TheMeterAveragesAWindowAndShowsOnTheOverlayUntilThatIsSwitc
     printer.UseDebugLogScreen(false);
     Step();
     EXPECT_FALSE(CurrentScene().FindActive<ui::Label>());
+}
+
+TEST_F(Housekeeping, EveryKeyOfTheOverlayHasALineOfItsOwn) {
+    ScreenLogPrinter& printer = ScreenLogPrinter::Instance();
+    const auto [one, other] = CollidingKeys();
+    printer.GetPrinterHandler(one).Log = "first";
+    printer.GetPrinterHandler(other).Log = "second";
+    EXPECT_EQ(printer.GetPrinterHandler(one).Log, "first");
+    EXPECT_EQ(printer.GetPrinterHandler(other).Key, other);
+    EXPECT_EQ(&printer.GetPrinterHandler("FPS"), &printer.GetPrinterHandler("FPS"));
 }
 
 TEST_F(Housekeeping, NumberedTemplatesAreFoundByTypeAndEveryFailureIsReported) {

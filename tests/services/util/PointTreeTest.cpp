@@ -1,4 +1,5 @@
 #include "services/util/quadtree/PointTree.h"
+#include "tests/services/util/CollidingKeys.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -33,6 +34,16 @@ TEST_F(KitQuadtree, FindsTheNearestWithinOneCell) {
     tree.Remove("far");
     EXPECT_EQ(Nearby({24, 24}), "near");
     EXPECT_EQ(Nearby({-40, 40}), "");
+}
+
+TEST_F(KitQuadtree, ItemsWhoseHashCodesAgreeStayApart) {
+    const auto [one, other] = CollidingKeys();
+    tree.Add(one, {2, 2});
+    tree.Add(other, {20, 20});
+    EXPECT_EQ(Nearby({1, 1}), one);
+    EXPECT_EQ(Nearby({24, 24}), other);
+    tree.Remove(one);
+    EXPECT_EQ(Nearby({1, 1}), other);
 }
 
 TEST_F(KitQuadtree, PointOutsideIsRefused) {

@@ -83,6 +83,15 @@ TEST_F(TextKit, DigestsEncodingsAndDatesMatchKnownAnswers) {
     EXPECT_EQ(UTF8("é\n"), "\\u00e9\\u000a");
     EXPECT_EQ(ConvertClassString("user__data"), "UserData");
     EXPECT_EQ(Short("가나다라", 3), "가나다...");
+    EXPECT_EQ(Join(std::vector<std::string>{"a", "", "b"}, "|"), "a||b");
+    EXPECT_EQ(Join({}), "");
+    std::u32string visited;
+    const auto dropDashes = [&](char32_t c) -> std::optional<char32_t> {
+        visited += c;
+        return c == U'-' ? std::nullopt : std::optional(c == U'ㄱ' ? U'가' : c);
+    };
+    EXPECT_EQ(ReplaceChar("a-ㄱ-b", dropDashes), "a가b");
+    EXPECT_EQ(visited, U"b-ㄱ-a");
     EXPECT_EQ(DateTimeToString(ToDateTime("2024/02/29 23:05:09")), "2024/02/29 23:05:09");
     EXPECT_EQ(DateTimeToString(ToDateTime("2023/02/29 23:05:09")), "0001/01/01 00:00:00");
 }

@@ -1,4 +1,5 @@
 #include "services/util/transformer/SimpleTransformer2.h"
+#include "tests/services/util/CollidingKeys.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -47,6 +48,18 @@ TEST_F(Transformer, ChangesTheChosenPartsAndFollowsTheMarker) {
 
     poses->ChangeImmediate(target, Rotation, "end");
     EXPECT_NEAR(EulerAngles(target->Rotation()).y, 80, 0.01f);
+}
+
+TEST_F(Transformer, KeysWhoseHashCodesAgreeNameTheirOwnPosesAndCurves) {
+    const auto [one, other] = CollidingKeys();
+    Mark(one, {1, 0, 0});
+    Mark(other, {2, 0, 0});
+    poses->_curves.push_back({one, AnimationCurve::Linear()});
+    poses->_curves.push_back({other, {{{0, 0.5f}}}});
+    EXPECT_EQ(poses->GetPosition(one), Vec3(1, 0, 0));
+    EXPECT_EQ(poses->GetPosition(other), Vec3(2, 0, 0));
+    EXPECT_EQ(poses->GetCurve(one)->Evaluate(0), 0);
+    EXPECT_EQ(poses->GetCurve(other)->Evaluate(0), 0.5f);
 }
 
 TEST_F(Transformer, OvershootsOnlyWhenUnclampedAndStopsWhenDisabled) {

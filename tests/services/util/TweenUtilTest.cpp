@@ -48,6 +48,20 @@ TEST_F(JobRunner, FailingJobIsDroppedAndTheOthersGoOn) {
     EXPECT_TRUE(UpdateService::RemoveJob(sound));
 }
 
+TEST_F(JobRunner, EveryJobHasAnIdOfItsOwnThatIsNeverHandedOutAgain) {
+    int taken = 0;
+    const int finished = UpdateService::AddJob([] { return false; });
+    const UpdateService::Job job = Steps(9, taken);
+    const int first = UpdateService::AddJob(job);
+    const int second = UpdateService::AddJob(job);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(UpdateService::RemoveJob(finished));
+    Step();
+    EXPECT_EQ(taken, 4);
+    EXPECT_TRUE(UpdateService::RemoveJob(first));
+    EXPECT_TRUE(UpdateService::ContainsJob(second));
+}
+
 TEST_F(JobRunner, OneRunnerServesAcrossScenes) {
     int taken = 0;
     UpdateService::AddJob(Steps(9, taken));
