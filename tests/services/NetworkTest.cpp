@@ -129,10 +129,14 @@ TEST_F(Network, OnlyTwoLettersAreTakenForACountryAndEveryAnswerCallsBack) {
     EXPECT_THAT(deviceIds, ElementsAre(SizeIs(36)));
 }
 
-TEST_F(Network, TelemetryIsPostedOnceWhenAccepted) {
-    Setting("telemetry_host", server.Url());
+TEST_F(Network, TelemetryIsPostedOnceWhenAcceptedAndNotAtAllWithoutAnAddress) {
     server.Serve("/write_to_bigquery", {200, R"({"code": 200})"});
     BootShell();
+    LogRevenue();
+    RunOnline(2);
+    EXPECT_THAT(Client().sentAt, IsEmpty());
+
+    Setting("telemetry_host", server.Url());
     TbAnalyticHelper::SetAbStatus("price", "low");
     LogRevenue();
     RunOnline(5);

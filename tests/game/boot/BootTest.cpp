@@ -4,6 +4,7 @@
 #include "engine/ui/Label.h"
 #include "game/core/analytics/FunnelEvent.h"
 #include "game/core/flow/SceneChanger.h"
+#include "game/core/save/DataManager.h"
 #include "launcher/Launcher.h"
 #include "services/app/ads/AdManager.h"
 #include "services/app/ads/AdsHelper.h"
@@ -79,6 +80,20 @@ TEST_F(Boot, TheConsentFormOutlivesTheBootSceneAndStillTakesAnAnswer) {
     EXPECT_FALSE(playable);
     TapOn(*Shown("Agree"));
     EXPECT_TRUE(ReachesPlayWithin(1));
+}
+
+TEST_F(Boot, AStageFirstOpenedBehindTheConsentFormReportsNoPlayTimeYet) {
+    ASSERT_TRUE(ReachesPlayWithin(5));
+    // As when the game was closed on its way to the next park.
+    VELMODEV::DataManager::user().SelectedStage = VELMODEV::Stage::Stage2;
+    VELMODEV::DataManager::SaveUser_Data(false);
+    Relaunch();
+    Setting("consent_required", "true");
+    Run(8);
+
+    EXPECT_EQ(CurrentScene().Name(), "Stage2");
+    EXPECT_THAT(Events("stage_open"),
+                AllOf(Contains(EndsWith(R"({"totalplaytime":"0"})")), Contains(EndsWith(R"({"session count":"0"})"))));
 }
 
 TEST_F(Boot, ARaisedMinimumVersionAsksToUpdateAndStillShowsNoAdOnTheFirstLaunch) {

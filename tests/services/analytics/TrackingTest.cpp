@@ -66,15 +66,39 @@ TEST_F(Tracking, MidnightRestartsTodayAndOnlyALaunchOnANewDayRestartsTheCount) {
 }
 
 TEST_F(Tracking, ASpanThatDoesNotParseCountsAsZeroWhileTheOthersGoOn) {
-    Files().Write("session_data.json", R"({"totalPlayTime": "1.23:59:59", "userTotalPlayTime": "soon"})");
+    Files().Write("session_data.json", R"({"totalPlayTime": "1.23:59:59", "todayPlayTime": "25:00:00",
+                                           "currentDate": "2025-06-01", "userTotalPlayTime": "soon"})");
     SessionTimeTracker::Initialize();
     SessionTimeTracker::Quit();
     Run(3);
 
     const Json file = ParseJson(Files().Read("session_data.json").value());
     EXPECT_EQ(file.at("totalPlayTime"), "2.00:00:00");
+    EXPECT_EQ(file.at("todayPlayTime"), "00:00:01");
     EXPECT_EQ(file.at("userTotalPlayTime"), "00:00:01");
     EXPECT_EQ(file.at("lastSessionEndTime"), "2025-06-01T12:00:00.0000000+00:00");
+}
+
+/// Writes half of what it is given, and fails.
+class FullDisk : public Disk {
+    void Write(const std::string& path, std::string_view content, Durability durability) override {
+        Disk::Write(path, content.substr(0, content.size() / 2), durability);
+        throw std::runtime_error("The disk is full");
+    }
+};
+
+TEST_F(Tracking, AWriteCutShortLeavesTheLastWholeRecordAndCountingGoesOn) {
+    SessionTimeTracker::Initialize();
+    Provide<Disk>(std::make_shared<FullDisk>());
+    Run(2.5f);
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 3);
+    EXPECT_THAT(logLines, Contains(StartsWith("Failed to save session data: ")));
+    TakeErrors();
+
+    Relaunch();
+    SessionTimeTracker::Initialize();
+    EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 2);
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 2);
 }
 
 TEST_F(Tracking, UnreadableFilesAreKeptAsideAndStartedAfresh) {
