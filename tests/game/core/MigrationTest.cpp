@@ -72,6 +72,8 @@ TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesA
     DataManager::user().progressStage = Stage::End;
     Stars(Stage::Stage2) = {.StarLevel = 2, .StarPoint = 6};
     LocalDatabase::SetData("Stage7_Trigger", R"({"_savetriggerdata":{"End":0}})");
+    // The furthest stage is End, which is no stage: a pad save under its name is never read.
+    LocalDatabase::SetData("End_Trigger", R"({"_savetriggerdata":{"End":0}})");
     Update();
 
     EXPECT_EQ(Stars(Stage::Stage7).StarPoint, 11);
