@@ -6,14 +6,14 @@
 using namespace engine;
 
 namespace VELMODEV {
-namespace {
 
-std::string FolderOf(ResourcesPath folder) {
-    if (folder == ResourcesPath::GlobalSprites) return "Pools/Sprites/Global/";
-    return fmt::format("Pools/Sprites/Stage{}/", IntOf(folder));
-}
-
-} // namespace
+const std::map<ResourcesPath, std::string> ResourcesPoolingManager::resourcesPathDic = [] {
+    std::map<ResourcesPath, std::string> folders{{ResourcesPath::GlobalSprites, "Pools/Sprites/Global/"}};
+    for (const Stage stage : kStages) {
+        folders.emplace(static_cast<ResourcesPath>(IntOf(stage) + 1), fmt::format("Pools/Sprites/{}/", NameOf(stage)));
+    }
+    return folders;
+}();
 
 void ResourcesPoolingManager::OnCreate() {
     Singleton::OnCreate();
@@ -40,11 +40,11 @@ Sprite ResourcesPoolingManager::GetSprite(const std::string& Key) const {
 }
 
 std::vector<Sprite> ResourcesPoolingManager::GetSpritesAll(ResourcesPath renderingPath) {
-    return PerRun<Sprites>().InFolder(FolderOf(renderingPath));
+    return PerRun<Sprites>().InFolder(resourcesPathDic.at(renderingPath));
 }
 
 Sprite ResourcesPoolingManager::NextStageSprite(ResourcesPath stage, const std::string& key) {
-    return PerRun<Sprites>().Find(FolderOf(stage) + key);
+    return PerRun<Sprites>().Find(resourcesPathDic.at(stage) + key);
 }
 
 } // namespace VELMODEV

@@ -25,6 +25,9 @@ enum class ResourcesPath {
 /// The sprites of the stage being played and those that all stages share, by name. It lives for the whole run.
 class ResourcesPoolingManager : public Singleton<ResourcesPoolingManager> {
 public:
+    /// The folder of each kind of sprite.
+    static const std::map<ResourcesPath, std::string> resourcesPathDic;
+
     /// Where a name is in both folders, the stage's own sprite is the one.
     engine::Task SpriteLoad(Stage stage);
     /// None for an unknown name.

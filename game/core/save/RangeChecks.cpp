@@ -72,8 +72,9 @@ void BringIntoRange(User& user) {
     for (float& money : user.stageMoneys) Limit(money, 0.0f, static_cast<float>(kLargestCount), "money");
     Limit(user.passTicket, 0.0f, static_cast<float>(kLargestCount), "tickets");
 
-    user.stageStarData.erase(Stage::End);
-    user.stageStarData.erase(Stage::Stage8);
+    for (const Stage beyond : {Stage::End, Stage::Stage8}) {
+        if (user.stageStarData.erase(beyond) > 0) LogWarning("The saved stars of {} are left out.", NameOf(beyond));
+    }
     for (auto entry = user.stageStarData.begin(); entry != user.stageStarData.end(); ++entry) {
         Limit(entry.value().StarLevel, 1, GameInfo::StageSettingInfo().at(entry.key()).MaxLevel, "star level");
         Limit(entry.value().StarPoint, 0, kLargestCount, "star points");

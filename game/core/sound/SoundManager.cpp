@@ -97,7 +97,8 @@ void SoundManager::PlayBGM(BGM bgm) {
         music->loop = true;
         music->volume = kMusicVolume;
     }
-    music->clip = AudioClip::Load(_bgmPath + NameOf(bgm) + _ogg_extension);
+    Instance().bgmHandle = AudioClip::Load(_bgmPath + NameOf(bgm) + _ogg_extension);
+    music->clip = Instance().bgmHandle;
     music->Play();
 }
 

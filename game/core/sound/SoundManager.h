@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/async/Cancel.h"
@@ -8,6 +9,7 @@
 #include "game/core/sound/SFX.h"
 
 namespace engine {
+class AudioClip;
 class AudioSource;
 } // namespace engine
 
@@ -55,6 +57,8 @@ private:
     bool mute = false;
     /// It goes with the scene in which it was made.
     engine::Ref<engine::AudioSource> bgmAudioSource;
+    /// The music clip in use.
+    std::shared_ptr<engine::AudioClip> bgmHandle;
 };
 
 } // namespace VELMODEV::Sound

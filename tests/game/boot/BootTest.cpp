@@ -1,5 +1,8 @@
+#include <filesystem>
+
 #include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
+#include "engine/storage/Disk.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "game/core/analytics/FunnelEvent.h"
@@ -146,6 +149,23 @@ TEST_F(Boot, ThreeFingersOpenTheAdTestPanelInADeveloperBuildOnly) {
     BuildSetting::singleton()._dev = true;
     Step(3);
     EXPECT_TRUE(Shown("AdTestUI"));
+}
+
+TEST_F(Boot, AFaultyTableEndsTheRunWithItsPlaceBeforeAnySaveIsWritten) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder assets;
+    fs::copy(options.assetFolder, assets.Path(), fs::copy_options::recursive);
+    Disk().Write(assets.Path() + "/StageData/RVItem.csv", "Id,Name\n0,Money\n", Durability::Process);
+    Quit();
+    fs::remove_all(dataFolder.Path() + "/SaveData");
+    options.assetFolder = assets.Path();
+    Launch();
+
+    ASSERT_TRUE(RunUntil([this] { return runtime->QuitRequested().has_value(); }, 1));
+    EXPECT_NE(runtime->QuitRequested()->exitCode, 0);
+    EXPECT_THAT(runtime->QuitRequested()->message, StartsWith("StageData/RVItem.csv: row 0, column RvType"));
+    EXPECT_FALSE(fs::exists(dataFolder.Path() + "/SaveData"));
+    TakeErrors();
 }
 
 class BootWithABrokenService : public Boot, public WithParamInterface<std::tuple<Request, bool>> {};

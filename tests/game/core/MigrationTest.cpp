@@ -72,6 +72,8 @@ TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesA
     DataManager::user().progressStage = Stage::End;
     Stars(Stage::Stage2) = {.StarLevel = 2, .StarPoint = 6};
     LocalDatabase::SetData("Stage7_Trigger", R"({"_savetriggerdata":{"End":0}})");
+    // The furthest stage is End, which is no stage: a pad save under its name is never read.
+    LocalDatabase::SetData("End_Trigger", R"({"_savetriggerdata":{"End":0}})");
     Update();
 
     EXPECT_EQ(Stars(Stage::Stage7).StarPoint, 11);
@@ -80,6 +82,23 @@ TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesA
                                            R"("_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
     EXPECT_EQ(Stars(Stage::Stage2).StarPoint, 6);
     EXPECT_FALSE(Files().Exists(LocalDatabase::PathOfKey("Stage2_Trigger")));
+}
+
+TEST_F(Migration, UpdateStopsTheStarLevelAtTheTopWhenThePadsBringMorePoints) {
+    const std::string unused = ",null,null,null,null,null,null,null,false,false\n";
+    WriteTable("Stage1_TriggerInfo",
+               "Id,TriggerKey,Cost,Exp,Level,MaxStarPoint,RewardMoney,LimitStarPoint,NeedTriggerKey1,NeedTriggerKey2,"
+               "NeedTriggerKey3,NeedTriggerKey4,NeedTriggerKey5,NeedTriggerKey6,NeedTriggerKey7,NeedTriggerKey8,"
+               "isCamMove,isOnlyArrow\n0,TicketOffice_Unlock,10,50,1,4,100,0,null" +
+                   unused + "1,Roller01_Unlock,20,50,2,10,200,0,TicketOffice_Unlock" + unused +
+                   "2,End,80,0,,,,0,Roller01_Unlock" + unused);
+    Boot();
+    LocalDatabase::SetData("Stage1_Trigger", R"({"_savetriggerdata":{"End":0}})");
+    Update();
+
+    EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
+    EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 100);
+    EXPECT_THAT(SavedJson("Stage1_Trigger"), testing::StartsWith(R"({"_savetriggerdata":{"End":0},)"));
 }
 
 TEST_F(Migration, UnreadableStageAndUserFilesAreRestoredFromThePadSave) {
