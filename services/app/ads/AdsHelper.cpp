@@ -46,8 +46,11 @@ struct RewardedState {
     bool isShowing = false;
 };
 
+class PausedAdController;
+
 struct PausedState {
     int _lockPlacements = 0;
+    Ref<PausedAdController> _controller;
     bool isInited = false;
     bool isEnabled = false;
     DateTime lastTimePaused = DateTime::Now();
@@ -235,7 +238,9 @@ void AdsHelper::Paused::Init() {
     if (!IsEnabled()) return;
 
     if (hasRow(RemoteConfig::PD_INTERVAL)) Interval() = RemoteConfigToFloat(RemoteConfig::PD_INTERVAL);
-    Node::Create("PausedAd", [](Node& node) { node.Add<PausedAdController>(); }).KeepAcrossScenes();
+    Node::Create("PausedAd", [](Node& node) {
+        PerRun<PausedState>()._controller = node.Add<PausedAdController>();
+    }).KeepAcrossScenes();
 }
 
 } // namespace Tamberlo::Kestrelin::Ads

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Strings.h"
 #include "engine/scene/Node.h"
@@ -98,7 +99,12 @@ void InitAttribution() {
     attribution.GetAdvertisingId(DeviceInfoManager::SetGoogleAdId);
 }
 
+struct SocialStep {
+    bool _initSocial = false;
+};
+
 void InitSocial() {
+    if (std::exchange(PerRun<SocialStep>()._initSocial, true)) return;
     Sdk::Social& social = Use<Sdk::Social>();
     if (social.IsInitialized()) return social.ActivateApp();
     social.Initialize([&social] { social.ActivateApp(); });

@@ -134,12 +134,14 @@ TEST_F(Advertising, TheGateKeepsItsCooldownItsWindowAndItsSwitches) {
 
     Rule("IS_N_SECSHOW", "nonsense");
     EXPECT_TRUE(InterstitialShowsAfter(6));
+    Rule("IS_N_SECSHOW", "600");
+    EXPECT_FALSE(InterstitialShowsAfter(6)) << "A window without a count lets only its first request through.";
     Rule("IS_START_LV", "2");
     EXPECT_FALSE(InterstitialShowsAfter(6));
     Rule("IS_START_LV", "1");
     Rule("IS_ON", "yes");
     EXPECT_FALSE(InterstitialShowsAfter(6));
-    EXPECT_EQ(ended, 9);
+    EXPECT_EQ(ended, 10);
 }
 
 TEST_F(Advertising, OverlappingInterstitialsEachEndOnce) {

@@ -3,6 +3,7 @@
 #include "services/app/consent/ConsentHelper.h"
 #include "services/app/notifications/LocalPushMsg.h"
 #include "services/app/review/InappReview.h"
+#include "services/app/settings/BuildSetting.h"
 #include "services/app/statics/DataBase.h"
 #include "services/app/statics/Locale.h"
 #include "services/app/statics/RemoteConfig.h"
@@ -101,6 +102,29 @@ TEST_F(Shell, ErrorsAndLongAbsencesArePassedOnButSecretsAreNot) {
     EXPECT_THAT(Events("activate_app"), SizeIs(2));
     EXPECT_THAT(Events(R"("signed":true)"), SizeIs(1));
     EXPECT_THAT(Events("987654321"), IsEmpty());
+}
+
+TEST_F(Shell, SecretsComeFromTheSettingsAloneAndEvenAFullLogNeverShowsThem) {
+    EXPECT_EQ(BuildSetting::ATTRIBUTION_SECRET(), "") << "The shipped settings hold none.";
+    options.developerBuild = true;
+    Relaunch();
+    const Texts secrets{"987654321", "sdk-key-271828", "device-314159", "token-161803"};
+    Setting("attribution_secret", "(1, 22, 333, 4444, " + secrets[0] + ")");
+    Setting("mediation_sdk_key", secrets[1]);
+    Setting("consent_test_device_id", secrets[2]);
+    Setting("chat_token", secrets[3]);
+    StartShell();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Agree")); }));
+    TapOn(*Shown("Agree"));
+    ASSERT_TRUE(RunUntil(App::IsInitialized));
+    LogError("A crash");
+    TakeErrors();
+
+    EXPECT_THAT(Events(R"("signed":true)"), SizeIs(1));
+    for (const std::string& secret : secrets) {
+        EXPECT_THAT(logLines, Not(Contains(HasSubstr(secret)))) << secret;
+        EXPECT_THAT(Events(secret), IsEmpty()) << secret;
+    }
 }
 
 TEST_F(Shell, RemoteValuesAreCleanedAndOnlyReplaceExistingRows) {
