@@ -21,13 +21,18 @@ using namespace engine;
 
 namespace VELMODEV {
 
+void OnTriggerStartBox::OnStart() {
+    isMultivisitorOn = static_cast<bool>(multiVisitor);
+    stage = IntOf(DataManager::user().SelectedStage);
+}
+
 void OnTriggerStartBox::OnTriggerEnter(Collider& other) {
     isFirstVisitorComplete = true;
     currentSeatPoint = other.GetNode();
     // A player who asked for a ride and then walked off would otherwise hold up every breakdown.
     if (!building->isPlayerTriggerOn && !Player::Instance().playerAllStop) building->isPlayerRiding = false;
 
-    if (multiVisitor) return multiVisitor->ResetCounter();
+    if (isMultivisitorOn) return multiVisitor->ResetCounter();
     EnterVisitor(other.GetNode());
 }
 
@@ -78,7 +83,7 @@ Routine OnTriggerStartBox::HurryOnUpgrade() {
 
 void OnTriggerStartBox::TakeSeat(const Rider& rider) {
     if (const Ref<VisitorUnit> visitor = rider.Visitor()) {
-        const bool handsUp = DataManager::user().SelectedStage == Stage::Stage2;
+        const bool handsUp = stage == IntOf(Stage::Stage2);
         visitor->visitorAnimCont->SetAnim(handsUp ? VisitorAnimState::isSitRideHandsUp : VisitorAnimState::isSliding,
                                           building);
         LeaveVisitor();

@@ -18,6 +18,10 @@ public:
     /// The seat or car inside the box.
     engine::Ref<engine::Node> currentSeatPoint;
     bool isFirstVisitorComplete = true;
+    /// Whether the cars have several seats, which the car controller fills; known once the box starts.
+    bool isMultivisitorOn = true;
+    /// The stage being played, known once the box starts.
+    int stage = 0;
 
     /// Sends the waiting player, or else the assigned visitor, to a seat. A taken seat gets nobody.
     void EnterVisitor(engine::Node& seat);
@@ -29,6 +33,7 @@ public:
     bool IsBoarding() const { return walk.IsActive(); }
 
 private:
+    void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 

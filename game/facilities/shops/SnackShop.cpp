@@ -28,6 +28,7 @@ int SnackShop::FoodLimit() const { return SnackShopTable::maxCount * static_cast
 
 void SnackShop::StartSnackShop(Building& hub) {
     building = hub;
+    if (cooking.IsRunning()) Log("Timer task was cancelled.");
     cooking.Stop();
     cooking = Cook();
 }

@@ -261,6 +261,35 @@ TEST_F(SmallPark, ScareHoldsARiderOnItsPointForAWhile) {
     EXPECT_TRUE(RunUntil([&] { return visitor.visitLevel == 1; }, 3));
 }
 
+void BuildForkedWalk(content::Ride& ride) {
+    ride.Lane({kZero}, {kRight, kRight + kForward, ride.Exit()});
+    // A second way through only at the first level.
+    if (ride.level == 0) ride.Lane({kZero}, {kForward, ride.Exit()});
+}
+
+TEST_F(SmallPark, UpgradeThatTakesALaneAwaySendsItsRidersDownTheFirst) {
+    // After one boarding the next rider's turn is the lost lane; after two, a rider is on its way along it.
+    for (const int boarded : {1, 2}) {
+        content::RegisterRideFamily({"ForkedWalk", content::RideKind::Path, content::RideSize::Small, BuildForkedWalk});
+        Plan({Rail01});
+        plots.back().family = "ForkedWalk";
+        RecordOf(Rail01) = {.Level = 0, .HireStaff = true};
+        Play();
+        std::vector<Ref<VisitorUnit>> riders;
+        for (int i = 0; i < 3; ++i) riders.emplace_back(SendExtraTo(Rail01));
+        const auto count = [&riders](auto done) { return std::ranges::count_if(riders, done); };
+
+        const auto aboard = [](const VisitorUnit& v) { return !v.navMeshAgent->IsEnabled() || v.visitLevel > 0; };
+        ASSERT_TRUE(RunUntil([&] { return count(aboard) == boarded; }, 30));
+        Facility& facility = HubOf(Rail01)._facility;
+        facility._buildingSetController->Upgrade(0, [] {});
+        facility.ConfirmUpgrade(0, 0);
+        EXPECT_TRUE(RunUntil([&] { return count([](const VisitorUnit& v) { return v.visitLevel == 1; }) == 3; }, 30))
+            << boarded;
+        Relaunch();
+    }
+}
+
 TEST_F(SmallPark, EveryRideFamilyKeepsTheRulesAndComesToRestWhereItBegan) {
     for (const content::RideFamily* family : content::AllRideFamilies()) {
         for (const auto& level : content::DescribeRides(*family, content::ThemeOf(family->home))) {

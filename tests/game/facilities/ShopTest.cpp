@@ -156,6 +156,33 @@ TEST_F(Shops, UpgradeWithoutAChoiceHandsOverDinersAndAVisitorOnTheWay) {
     EXPECT_TRUE(RunUntil([&] { return table.isDirty; }, 6));
 }
 
+TEST_F(Shops, HeadsOfTwoLinesServedTogetherAreNotPromisedTheSameLastSeat) {
+    extras = [](Node& root) {
+        Building& hub = root.Find("SnackShop/Hub")->Get<Building>();
+        hub._colWaitingVisitor = 2;
+        for (const Ref<Node>& slot : hub.line1Point)
+            hub.line2Point.push_back(root.AddChild("Slot", slot->Position() - kForward * 0.8f));
+    };
+    Plan({Key::SnackShop});
+    RecordOf(Key::SnackShop) = {.Level = 0, .HireStaff = true};
+    Play();
+    const SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+    const SnackShopTable& first = shop.tableList.at(0);
+    SendExtraTo(Key::SnackShop);
+    ASSERT_TRUE(RunUntil([&] { return first._visitors.size() == 1; }));
+
+    // One for each line, so that both are at the head when a single seat is left at the first table.
+    SendExtraTo(Key::SnackShop);
+    SendExtraTo(Key::SnackShop);
+    const auto seated = [&shop] {
+        std::size_t count = 0;
+        for (const SnackShopTable& table : shop.tableList) count += table._visitors.size();
+        return count;
+    };
+    EXPECT_TRUE(RunUntil([&] { return seated() == 3; }, 30));
+    EXPECT_EQ(first._visitors.size(), 2U);
+}
+
 TEST_F(Shops, CounterHoldsTwoFoodsATableAndCookingEndsWithTheStage) {
     Open({Key::SnackShop});
     SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
