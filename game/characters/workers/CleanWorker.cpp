@@ -7,6 +7,11 @@ using namespace engine;
 
 namespace VELMODEV {
 
+void CleanWorker::OnCreate() {
+    MoveWorker::OnCreate();
+    searchLayer = "Item";
+}
+
 void CleanWorker::Finding() {
     _trashes = FindItem({TrashType::Cup, TrashType::Trash});
     if (_trashes) {

@@ -7,6 +7,7 @@ namespace VELMODEV {
 /// Picks up cups and trash and empties them into the nearest bin.
 class CleanWorker : public MoveWorker {
 private:
+    void OnCreate() override;
     void Finding() override;
     void GoToReturnPoint() override;
     bool LoseTarget() override;

@@ -7,9 +7,14 @@ using namespace engine;
 
 namespace VELMODEV {
 
+void MaintenanceWorker::OnCreate() {
+    MoveWorker::OnCreate();
+    searchLayer = "MaintenanceTrigger";
+}
+
 void MaintenanceWorker::Finding() {
     std::vector<Ref<MaintenanceTrigger>> pads;
-    for (const Ref<Collider>& collider : TargetSearchingInArea("MaintenanceTrigger")) {
+    for (const Ref<Collider>& collider : TargetSearchingInArea()) {
         pads.push_back(collider->Sibling<MaintenanceTrigger>());
     }
     _triggers = NearestActive(pads);

@@ -7,6 +7,7 @@ namespace VELMODEV {
 /// Stands on the nearest repair pad until the ride is mended.
 class MaintenanceWorker : public MoveWorker {
 private:
+    void OnCreate() override;
     void Finding() override;
     /// It never carries anything.
     void GoToReturnPoint() override {}

@@ -55,6 +55,7 @@ void MoveWorker::Init(WorkerSet& _set) {
     workType = _set.workType;
     workCount = _set.workCount;
     objHolder = attribute->objHolder;
+    if (!searchLayer.empty()) layerMask = LayerMask::Of({searchLayer});
     _isCarriage = false;
     isBack = false;
     trashStack.clear();
@@ -110,13 +111,12 @@ Routine MoveWorker::SearchSoon() {
     Finding();
 }
 
-std::vector<Ref<Collider>> MoveWorker::TargetSearchingInArea(std::string_view searchLayer) const {
-    return OverlapSphere(positions.workingPos, positions.workingRadius, LayerMask::Of({searchLayer}),
-                         kMostSearchResults);
+std::vector<Ref<Collider>> MoveWorker::TargetSearchingInArea() const {
+    return OverlapSphere(positions.workingPos, positions.workingRadius, layerMask, kMostSearchResults);
 }
 
 Ref<Trashes> MoveWorker::FindItem(std::initializer_list<TrashType> kinds) const {
-    for (const Ref<Collider>& collider : TargetSearchingInArea("Item")) {
+    for (const Ref<Collider>& collider : TargetSearchingInArea()) {
         const Ref<Trashes> item = collider->Sibling<Trashes>();
         if (item && std::ranges::count(kinds, item->_trashType) > 0) return item;
     }

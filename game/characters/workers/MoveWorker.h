@@ -7,6 +7,7 @@
 
 #include "engine/async/Cancel.h"
 #include "engine/async/Task.h"
+#include "engine/scene/Layer.h"
 #include "game/characters/workers/WorkPositionSet.h"
 #include "game/characters/workers/WorkerBody.h"
 #include "game/core/Enums.h"
@@ -57,9 +58,9 @@ protected:
 
     /// Calls Finding in a second.
     void TargetFindingStart();
-    /// The colliders of a layer in the working area, in no order of distance.
-    std::vector<engine::Ref<engine::Collider>> TargetSearchingInArea(std::string_view searchLayer) const;
-    /// The first loose item of one of these kinds in the working area, or none.
+    /// The colliders on `searchLayer` in the working area, in no order of distance.
+    std::vector<engine::Ref<engine::Collider>> TargetSearchingInArea() const;
+    /// The first loose item of one of these kinds on `searchLayer` in the working area, or none.
     engine::Ref<Trashes> FindItem(std::initializer_list<TrashType> kinds) const;
     /// Walks to the point of the mesh nearest to `targetPos`, then runs `action`.
     void StartWorking(engine::Vec3 targetPos, std::function<void()> action);
@@ -96,6 +97,8 @@ protected:
     }
 
     engine::CancelSource cancel;
+    /// The physics layer that its searches look at, set by each kind when it is created. None for delivery.
+    std::string searchLayer;
 
 private:
     static constexpr float detectionInterval = 1;
@@ -108,6 +111,7 @@ private:
     engine::Routine GoBackAndSleep();
     void WalkTo(engine::Vec3 point);
 
+    engine::LayerMask layerMask;
     WorkPositionSet positions;
     engine::Ref<WorkerSet> slot;
     engine::Routine walkArrival;

@@ -12,6 +12,11 @@ using namespace engine;
 
 namespace VELMODEV {
 
+void ServeWorker::OnCreate() {
+    MoveWorker::OnCreate();
+    searchLayer = "Item";
+}
+
 void ServeWorker::OnEnable() {
     table = nullptr;
     _trashes = nullptr;

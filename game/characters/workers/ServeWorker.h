@@ -7,6 +7,7 @@ namespace VELMODEV {
 /// Takes food from the snack counter to the tables, and what the diners leave to a bin.
 class ServeWorker : public MoveWorker {
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void Finding() override;
     void GoToReturnPoint() override;

@@ -85,6 +85,8 @@ TEST_F(Working, LevelsStayWithinTheTableWhenRaisedAndWhenRead) {
     Slot().CheatWorkerSetting();
     Slot().Upgrade(1, 0);
     EXPECT_EQ(Worker().actualPower, static_cast<float>(table.powerValue.back()));
+    EXPECT_EQ(Slot().workerData().PowerLevel, std::ssize(table.powerValue) - 1);
+    EXPECT_EQ(Slot().workerData().SpeedLevel, std::ssize(table.speedValue) - 1);
 
     Relaunch();
     const WorkerData& saved = DataManager::stageData().workerDatas.at({Job::Clean, WorkCount::Worker01});
