@@ -1,6 +1,8 @@
 #include <numeric>
 #include <set>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -181,6 +183,11 @@ TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
     platform::ReplyTo(platform::Request::RewardedLoad).silent = true;
     PlayPastTutorial();
     BuyAllBefore("KidsRide01_Lv1");
+    // Dear enough that a pay step takes more than a coin.
+    constexpr int kPrice = 1000;
+    Pad("KidsRide01_Lv1")._prise = kPrice;
+    Pad("KidsRide01_Lv1").SetCost();
+    const float wallet = Record().StageMoney();
     OpenChooser();
     Tap("Confirm");
     Run(1);
@@ -197,8 +204,11 @@ TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
     Runtime::Current().SetPaused(true);
     KillAndResume();
     const MoneyTrigger& pad = Pad("KidsRide01_Lv1");
+    const int sliver = PadFile()._savetriggerdata.at(pad._triggerKey);
     EXPECT_FALSE(pad.IsBought());
-    EXPECT_LE(PadFile()._savetriggerdata.at(pad._triggerKey), pad._prise / 40);
+    EXPECT_THAT(sliver, testing::AllOf(testing::Gt(0), testing::Le(kPrice / 40)));
+    // The wallet still holds what the sliver will take.
+    EXPECT_NEAR(Record().StageMoney() - static_cast<float>(sliver), wallet, 1);
 }
 
 TEST_F(Rewards, InterstitialThatEndsOverTheChooserLeavesThePlayerFrozen) {
@@ -233,6 +243,25 @@ TEST_F(Rewards, PickupOutlastsItsOpenPopupAndThenExpires) {
     EXPECT_FALSE(RunUntil([&] { return !pickup.IsLive(); }, 20));
     Tap("Close");
     EXPECT_TRUE(RunUntil([&] { return !pickup.IsLive(); }, 1));
+}
+
+TEST_F(Rewards, PickupBeingPaidOutOutlastsItsExpiry) {
+    PlayPastTutorial();
+    RvItemSettingData& timers = GameInfo::RvItemSetting().at("Money");
+    timers.InitDelay = 1;
+    timers.IdleRespawnTime = 5;
+    Spawner().CreateRVItemLoop(RVItemType::Money);
+    ASSERT_TRUE(RunUntil([] { return !Spawner().moneyRVs.empty(); }));
+    StopOn(Spawner().moneyRVs.front());
+    Run(6);
+
+    Record().PassTicket(10);
+    Tap("Tickets");
+    // Its coins are in the air when the popup has gone; the next pickup waits for the use to count.
+    EXPECT_FALSE(RunUntil(
+        [] { return std::ranges::any_of(Spawner().moneyRVs, [](const RVItem& pickup) { return !pickup.isClaimed; }); },
+        3));
+    EXPECT_LT(Record().PassTicket(), 10);
 }
 
 TEST_F(Rewards, RandomPointsAreDistinctUntilNoneIsFree) {

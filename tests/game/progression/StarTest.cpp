@@ -15,11 +15,12 @@ class Stars : public ProgressionTest {
 protected:
     static const LevelSetting& Level(int level) { return GameInfo::SelectedStageSetting().LevelInfo.at(level); }
 
-    /// Enters a stage with the points for its top level, but one level short of it.
+    /// Enters a stage one level short of its top, with more points than even the top level asks for.
     void ArriveBelowTheTop(Stage stage) {
         const StageSettingData& table = GameInfo::StageSettingInfo().at(stage);
         const int level = table.MaxLevel - 1;
-        Record().stageStarData[stage] = {.StarLevel = level, .StarPoint = table.LevelInfo.at(level).MaxStarPoint};
+        Record().stageStarData[stage] = {.StarLevel = level,
+                                         .StarPoint = table.LevelInfo.at(table.MaxLevel).MaxStarPoint};
         SkipTutorial();
         Play(stage);
         AwaitPopup("UI_LevelUp");
@@ -28,13 +29,31 @@ protected:
 
 TEST_F(Stars, EachThresholdRaisesOneLevelHoweverOftenItIsReported) {
     PlayPastTutorial();
-    const float before = Record().StageMoney();
-    Record().GetStarPoint(Level(2).MaxStarPoint);
-    for (int report = 0; report < 3; ++report) DataManager::SaveUser_Data(true);
+    // Points for two thresholds at once, reported once and then three times over.
+    for (const int reports : {1, 3}) {
+        const int level = Record().StageLevel();
+        const float before = Record().StageMoney();
+        Record().GetStarPoint(Level(level + 1).MaxStarPoint - Record().StagePoint());
+        for (int report = 0; report < reports; ++report) DataManager::SaveUser_Data(true);
 
-    Settle();
-    EXPECT_EQ(Record().StageLevel(), 3);
-    EXPECT_EQ(Record().StageMoney(), before + static_cast<float>(Level(2).RewardMoney + Level(3).RewardMoney));
+        Settle();
+        EXPECT_EQ(Record().StageLevel(), level + 2) << reports;
+        EXPECT_EQ(Record().StageMoney(),
+                  before + static_cast<float>(Level(level + 1).RewardMoney + Level(level + 2).RewardMoney))
+            << reports;
+    }
+}
+
+TEST_F(Stars, WorkerPadThatReachesAThresholdRaisesTheLevel) {
+    const std::string key = "Repair01Worker_Unlock";
+    PlayPastTutorial();
+    BuyAllBefore(key);
+    const int level = Record().StageLevel();
+    Pad(key)._getexp = Record().StageMaxPoint() - Record().StagePoint();
+
+    Pay(key);
+    AwaitPopup("UI_LevelUp");
+    EXPECT_EQ(Record().StageLevel(), level + 1);
 }
 
 TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
