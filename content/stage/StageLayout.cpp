@@ -1,7 +1,10 @@
 #include "content/stage/StageLayout.h"
 
 #include <algorithm>
+#include <concepts>
+#include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -28,8 +31,21 @@ float ReadLength(const json& number) {
 
 Vec2 ReadPlace(const json& pair) { return {ReadLength(pair.at(0)), ReadLength(pair.at(1))}; }
 
+/// A whole number that `Int` can hold, or `fallback` where the member is left out. A fraction or a number out of
+/// range is refused, never converted.
+template <std::integral Int>
+Int ReadWhole(const json& entry, const char* key, Int fallback) {
+    const auto member = entry.find(key);
+    if (member == entry.end()) return fallback;
+    const bool fits = member->is_number_unsigned()  ? std::in_range<Int>(member->get<std::uint64_t>())
+                      : member->is_number_integer() ? std::in_range<Int>(member->get<std::int64_t>())
+                                                    : false;
+    if (!fits) throw std::out_of_range(fmt::format("\"{}\" must be a whole number, not {}", key, member->dump()));
+    return member->get<Int>();
+}
+
 Spot ReadSpot(const json& entry) {
-    return {ReadPlace(entry.at("at")), static_cast<float>(entry.value("yaw", 0) % 360)};
+    return {ReadPlace(entry.at("at")), static_cast<float>(ReadWhole(entry, "yaw", 0) % 360)};
 }
 
 /// A list that is left out is empty.
@@ -138,9 +154,9 @@ StageLayout StageLayout::Parse(std::string_view text) {
                     e.value("deckChair", false)};
     };
     const auto readWorker = [](const json& e) {
-        return WorkerHome{ReadSpot(e), ReadName<VELMODEV::Enums::WorkType>(e.at("type")), e.value("slot", 1)};
+        return WorkerHome{ReadSpot(e), ReadName<VELMODEV::Enums::WorkType>(e.at("type")), ReadWhole(e, "slot", 1)};
     };
-    return {.seed = file.value("seed", 1U),
+    return {.seed = ReadWhole(file, "seed", 1U),
             .boundary = ReadPlaces(file, "boundary", 3),
             .fence = ReadPropKind(file.at("fence")),
             .gate = ReadProp(file.at("gate")),

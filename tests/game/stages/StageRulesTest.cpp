@@ -3,10 +3,13 @@
 #include <numeric>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "content/rides/RideFamily.h"
 #include "content/stage/Region.h"
 #include "content/stage/SitePlan.h"
 #include "engine/navigation/NavVolume.h"
+#include "engine/storage/Assets.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/progression/pads/MoneyTrigger.h"
@@ -195,5 +198,26 @@ TEST_P(StageRules, TheSceneHasOnePadPerRow) {
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageRules, testing::Range(0, kStageCount),
                          [](const auto& info) { return NameOf(Stage{info.param}); });
+
+class LayoutText : public GameTest {};
+
+TEST_F(LayoutText, WholeNumbersThatAreFractionsOrTooLargeAreRefusedNotConverted) {
+    const nlohmann::json shipped = nlohmann::json::parse(*ReadAsset("Stages/Stage1.json"));
+    const auto parses = [&](const char* pointer, const nlohmann::json& value) {
+        nlohmann::json edited = shipped;
+        edited[nlohmann::json::json_pointer(pointer)] = value;
+        try {
+            StageLayout::Parse(edited.dump());
+            return true;
+        } catch (const std::out_of_range&) {
+            return false;
+        }
+    };
+    EXPECT_TRUE(parses("/staffRoom/yaw", 90));
+    EXPECT_FALSE(parses("/staffRoom/yaw", 4.7e68));
+    EXPECT_FALSE(parses("/staffRoom/yaw", 1.5));
+    EXPECT_FALSE(parses("/workers/0/slot", 1e20));
+    EXPECT_FALSE(parses("/seed", -1));
+}
 
 } // namespace
