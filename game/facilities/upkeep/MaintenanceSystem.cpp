@@ -37,7 +37,10 @@ bool MaintenanceSystem::IsDue(FacilityKeys key) const {
         LogError("::::Facility is not founded {0} {1}", NameOf(TriggerType::None), level);
         return false;
     }
-    return _rodeCount >= GameInfo::SelectedStageSetting().FacilityInfo.at(key).maintenaceCycle.at(level);
+    // A ride of the park being left can finish its last round after the next park's tables were chosen.
+    const auto& facilities = GameInfo::SelectedStageSetting().FacilityInfo;
+    const auto info = facilities.find(key);
+    return info != facilities.end() && _rodeCount >= info->second.maintenaceCycle.at(level);
 }
 
 Task MaintenanceSystem::Cleaning(FacilityKeys key, Ref<Building> hub) {

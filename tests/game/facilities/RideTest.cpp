@@ -163,6 +163,21 @@ TEST_P(RideWithPad, CarriesThePlayerRoundAndSetsThemDownAtTheExit) {
 INSTANTIATE_TEST_SUITE_P(SmallPark, RideWithPad, testing::Values(Roller01, Roller02, KidsDropTower01),
                          [](const auto& info) { return NameOf(info.param); });
 
+TEST_F(SmallPark, ARoundThatEndsAfterTheNextParksTablesAreChosenNeedsNoUpkeep) {
+    Open({Rail01});
+    ASSERT_TRUE(RunUntil([&] { return !RidersOf(Rail01).empty(); }, 60));
+    // As on the way to a park that has no such ride: its tables are chosen while the last riders are still aboard.
+    Tables().FacilityInfo.erase(Rail01);
+    const std::vector<Ref<VisitorUnit>> aboard = RidersOf(Rail01);
+    EXPECT_TRUE(RunUntil(
+        [&aboard] {
+            return std::ranges::all_of(aboard,
+                                       [](const VisitorUnit& rider) { return rider.navMeshAgent->IsEnabled(); });
+        },
+        90));
+    EXPECT_FALSE(HubOf(Rail01).isNeedClear);
+}
+
 TEST_F(SmallPark, LiftTakesTheSamePooledVisitorTwiceRunning) {
     Plan({Roller01});
     RecordOf(Roller01) = {.Level = 0, .HireStaff = true};
