@@ -59,6 +59,18 @@ protected:
         StandAt(pickup.GetNode().Position());
         AwaitPopup("UI_RVPopUp");
     }
+    /// Past the tutorial, a money pickup that shows after a second and lasts five, with its popup open.
+    Ref<RVItem> StopOnAShortLivedPickup() {
+        PlayPastTutorial();
+        RvItemSettingData& timers = GameInfo::RvItemSetting().at("Money");
+        timers.InitDelay = 1;
+        timers.IdleRespawnTime = 5;
+        Spawner().CreateRVItemLoop(RVItemType::Money);
+        if (!RunUntil([] { return !Spawner().moneyRVs.empty(); })) return {};
+        Ref<RVItem> pickup = Spawner().moneyRVs.front();
+        StopOn(*pickup);
+        return pickup;
+    }
 };
 
 class EveryReward : public Rewards, public testing::WithParamInterface<std::tuple<Reward, Way>> {
@@ -231,28 +243,16 @@ TEST_F(Rewards, TravelClearsAnOpenChooser) {
 }
 
 TEST_F(Rewards, PickupOutlastsItsOpenPopupAndThenExpires) {
-    PlayPastTutorial();
-    RvItemSettingData& timers = GameInfo::RvItemSetting().at("Money");
-    timers.InitDelay = 1;
-    timers.IdleRespawnTime = 5;
-    Spawner().CreateRVItemLoop(RVItemType::Money);
-    ASSERT_TRUE(RunUntil([] { return !Spawner().moneyRVs.empty(); }));
-    RVItem& pickup = Spawner().moneyRVs.front();
-    StopOn(pickup);
+    const Ref<RVItem> pickup = StopOnAShortLivedPickup();
+    ASSERT_TRUE(pickup);
 
-    EXPECT_FALSE(RunUntil([&] { return !pickup.IsLive(); }, 20));
+    EXPECT_FALSE(RunUntil([&] { return !pickup->IsLive(); }, 20));
     Tap("Close");
-    EXPECT_TRUE(RunUntil([&] { return !pickup.IsLive(); }, 1));
+    EXPECT_TRUE(RunUntil([&] { return !pickup->IsLive(); }, 1));
 }
 
 TEST_F(Rewards, PickupBeingPaidOutOutlastsItsExpiry) {
-    PlayPastTutorial();
-    RvItemSettingData& timers = GameInfo::RvItemSetting().at("Money");
-    timers.InitDelay = 1;
-    timers.IdleRespawnTime = 5;
-    Spawner().CreateRVItemLoop(RVItemType::Money);
-    ASSERT_TRUE(RunUntil([] { return !Spawner().moneyRVs.empty(); }));
-    StopOn(Spawner().moneyRVs.front());
+    ASSERT_TRUE(StopOnAShortLivedPickup());
     Run(6);
 
     Record().PassTicket(10);
