@@ -17,6 +17,7 @@ Vec2 Heading(float degrees) { return {std::sin(glm::radians(degrees)), std::cos(
 template <class Function>
 auto Sample(int count, int steps, Function at) {
     std::vector<decltype(at(0.0f))> points;
+    points.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
         points.push_back(at(static_cast<float>(i) / static_cast<float>(std::max(steps, 1))));
     return points;

@@ -36,7 +36,9 @@ bool IsSaveOf(int stage, const Path& file) {
 }
 
 void ExpectKept(const Path& folder, const Path& file, const std::string& bytes) {
-    if (ReadFile(folder / file += ".damaged") != bytes && ReadFile(folder / file) != bytes)
+    Path aside = folder / file;
+    aside += ".damaged";
+    if (ReadFile(aside) != bytes && ReadFile(folder / file) != bytes)
         throw std::runtime_error("the unreadable file was not kept");
 }
 

@@ -43,6 +43,7 @@ std::vector<std::string> ArgumentsOf(const LaunchPlan& plan) {
         std::signal(SIGXFSZ, SIG_IGN);
     }
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
     execv(pointers.front(), pointers.data());

@@ -34,6 +34,7 @@ void MoneyMeshScaleController::ClearMoney() {
 
 std::vector<float> MoneyMeshScaleController::Heights() const {
     std::vector<float> heights;
+    heights.reserve(_moneyMeshTransform.size());
     for (const Node& stack : _moneyMeshTransform) heights.push_back(stack.LocalScale().y);
     return heights;
 }

@@ -291,6 +291,7 @@ TEST_F(SmallPark, UpgradeThatTakesALaneAwaySendsItsRidersDownTheFirst) {
         RecordOf(Rail01) = {.Level = 0, .HireStaff = true};
         Play();
         std::vector<Ref<VisitorUnit>> riders;
+        riders.reserve(3);
         for (int i = 0; i < 3; ++i) riders.emplace_back(SendExtraTo(Rail01));
         const auto count = [&riders](auto done) { return std::ranges::count_if(riders, done); };
 
