@@ -8,7 +8,8 @@
 namespace playtest {
 
 /// Steers the player along a way through the park. It keeps to the way it chose unless it is held up, since two ways
-/// of about the same length would each seem the shorter in turn.
+/// of about the same length would each seem the shorter in turn. It goes round the pads on which the player boards a
+/// ride, as somebody would who has other things to do.
 class Walk {
 public:
     /// The corners of the player's way to a point.
