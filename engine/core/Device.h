@@ -49,7 +49,11 @@ public:
     virtual bool HasPermission(std::string_view permission) const = 0;
     virtual void RequestPermission(std::string_view permission) = 0;
     /// Opens an https address in the user's browser; anything else is refused.
-    virtual bool OpenUrl(const std::string& url) = 0;
+    bool OpenUrl(const std::string& url) { return url.starts_with("https://") && OpenInBrowser(url); }
+
+protected:
+    /// Hands an address that has passed the check to the browser.
+    virtual bool OpenInBrowser(const std::string& url) = 0;
 };
 
 } // namespace engine

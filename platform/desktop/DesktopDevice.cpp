@@ -56,8 +56,6 @@ void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
 
-bool DesktopDevice::OpenUrl(const std::string& url) {
-    return url.starts_with("https://") && SDL_OpenURL(url.c_str()) == 0;
-}
+bool DesktopDevice::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 } // namespace platform

@@ -26,9 +26,10 @@ public:
     void HapticTick() override {}
     bool HasPermission(std::string_view /*permission*/) const override { return true; }
     void RequestPermission(std::string_view /*permission*/) override {}
-    bool OpenUrl(const std::string& url) override;
 
 private:
+    bool OpenInBrowser(const std::string& url) override;
+
     static constexpr int kDefaultFrameRate = 60;
 
     std::shared_ptr<Window> window;

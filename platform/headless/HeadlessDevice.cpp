@@ -2,8 +2,7 @@
 
 namespace platform {
 
-bool HeadlessDevice::OpenUrl(const std::string& url) {
-    if (!url.starts_with("https://")) return false;
+bool HeadlessDevice::OpenInBrowser(const std::string& url) {
     openedUrls.push_back(url);
     return true;
 }

@@ -41,7 +41,10 @@ public:
     void HapticTick() override { ++hapticTicks; }
     bool HasPermission(std::string_view permission) const override { return permissions.contains(permission); }
     void RequestPermission(std::string_view permission) override { permissions.emplace(permission); }
-    bool OpenUrl(const std::string& url) override;
+
+private:
+    /// Keeps the address, as though a browser had it.
+    bool OpenInBrowser(const std::string& url) override;
 };
 
 } // namespace platform
