@@ -47,6 +47,14 @@ std::vector<Sprite> Sprites::InFolder(std::string folder) const {
     return found;
 }
 
+void Sprites::ReleaseUnused() {
+    for (auto& [path, entry] : byPath) {
+        if (!entry.file.empty() && entry.sprite.Shared().use_count() == 1) entry.sprite = {};
+    }
+}
+
+void UnloadUnusedAssets() { PerRun<Sprites>().ReleaseUnused(); }
+
 const Sprite& Sprites::Entry::Open() const {
     if (!sprite) sprite = Sprite::FromFile(file);
     return sprite;

@@ -24,6 +24,9 @@ public:
     Sprite At(const std::string& path) const;
     /// Every sprite in or below a folder, with or without its closing slash, in order of path.
     std::vector<Sprite> InFolder(std::string folder) const;
+    /// Lets go of the pictures read from files that nothing else holds, so that their memory can go. Each is read
+    /// again when it is next asked for.
+    void ReleaseUnused();
 
 private:
     struct Entry {
@@ -36,5 +39,8 @@ private:
 
     std::map<std::string, Entry> byPath;
 };
+
+/// Frees what has been read from the shipped files and is no longer in use. Templates stay for the whole run.
+void UnloadUnusedAssets();
 
 } // namespace engine

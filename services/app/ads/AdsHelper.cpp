@@ -5,6 +5,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/render/Sprites.h"
 #include "engine/scene/Node.h"
 #include "engine/storage/Preferences.h"
 #include "services/analytics/bus/AnalyticsSender.h"
@@ -179,6 +180,7 @@ void AdsHelper::Interstitial::_ShowInterstitial(const std::string& placement, st
         return;
     }
 
+    UnloadUnusedAssets();
     AnalyticsSender::AdsInterstitialEvent().Prompt(placement);
     const auto request = std::make_shared<InterstitialRequest>(InterstitialRequest{std::move(done)});
     request->_coTimeOut = App::Routine(Co_TimeOut(request));

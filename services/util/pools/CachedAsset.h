@@ -62,6 +62,7 @@ public:
     void Clear() {
         for (const auto& [path, asset] : assets) Unload(asset);
         assets.clear();
+        engine::UnloadUnusedAssets();
     }
 
 private:

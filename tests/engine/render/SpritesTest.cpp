@@ -39,4 +39,21 @@ TEST_F(SpriteLibrary, KnowsTheSizesAndBordersOfShippedFilesWithoutDrawingThem) {
     EXPECT_THROW(sprites.Find("Stage10/Broken"), std::runtime_error);
 }
 
+TEST_F(SpriteLibrary, LetsGoOfAPictureFromAFileOnlyWhenNothingHoldsIt) {
+    Ship("Icon.svg", "<svg width='8' height='4'></svg>");
+    Sprites& sprites = PerRun<Sprites>();
+    sprites.Add("Made", Sprite::FromBitmap("Made", Bitmap(2, 2)));
+
+    Sprite held = sprites.At("Icon");
+    const std::weak_ptr<Sprite::Data> made = sprites.At("Made").Shared();
+    UnloadUnusedAssets();
+    EXPECT_EQ(sprites.At("Icon").Shared(), held.Shared());
+
+    const std::weak_ptr<Sprite::Data> opened = std::exchange(held, {}).Shared();
+    UnloadUnusedAssets();
+    EXPECT_TRUE(opened.expired());
+    EXPECT_FALSE(made.expired()) << "what was made in code cannot be read again";
+    EXPECT_EQ(sprites.At("Icon").Size(), Vec2(8, 4));
+}
+
 } // namespace
