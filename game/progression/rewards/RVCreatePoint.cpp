@@ -149,7 +149,7 @@ std::vector<int> RVCreatePoint::FreePoints() const {
 
 int RVCreatePoint::GetClosestPoint() {
     const std::vector<int> free = FreePoints();
-    if (free.empty()) return 0;
+    if (free.empty()) return rvRandomPosNumList.emplace_back(0);
     const Vec3 player = Player::Instance().GetNode().Position();
     return rvRandomPosNumList.emplace_back(
         std::ranges::min(free, {}, [&](int point) { return glm::distance(PointAt(point), player); }));
@@ -158,9 +158,13 @@ int RVCreatePoint::GetClosestPoint() {
 int RVCreatePoint::GetRandomPoint() {
     std::vector<int> free = FreePoints();
     std::erase(free, 0);
-    return free.empty() ? 0 : rvRandomPosNumList.emplace_back(Dice().Pick(free));
+    return rvRandomPosNumList.emplace_back(free.empty() ? 0 : Dice().Pick(free));
 }
 
-void RVCreatePoint::ResetRvPoint(int number) { std::erase(rvRandomPosNumList, number); }
+void RVCreatePoint::ResetRvPoint(int number) {
+    // Point 0 may have several holders, and each gives back only its own share.
+    if (const auto held = std::ranges::find(rvRandomPosNumList, number); held != rvRandomPosNumList.end())
+        rvRandomPosNumList.erase(held);
+}
 
 } // namespace VELMODEV::Ads

@@ -31,10 +31,11 @@ public:
     void ReturnRvItemToPool(const engine::Ref<RVItem>& prevRV);
 
     engine::Vec3 PointAt(int index) const;
-    /// Reserves the free point nearest to the player; 0, unreserved, when none is free.
+    /// Reserves the free point nearest to the player; when none is free, point 0, shared with whoever holds it.
     int GetClosestPoint();
-    /// Reserves any free point but the first; 0, unreserved, when there is none.
+    /// Reserves any free point but the first; when there is none, point 0, shared.
     int GetRandomPoint();
+    /// Gives back one hold on a point.
     void ResetRvPoint(int number);
 
     /// A kind's timers, in seconds.
@@ -50,7 +51,7 @@ private:
     /// A mascot has been used on this visit to the stage.
     bool mascot = false;
     int id = 0;
-    /// The occupied points.
+    /// The occupied points, once for each holder.
     std::vector<int> rvRandomPosNumList;
 };
 

@@ -273,6 +273,23 @@ TEST_F(Rewards, RandomPointsAreDistinctUntilNoneIsFree) {
     EXPECT_EQ(Spawner().GetRandomPoint(), 0);
 }
 
+TEST_F(Rewards, WhoeverSharesTheFirstPointGivesBackOnlyTheirOwnHold) {
+    OpenParkWithARide();
+    RVCreatePoint& points = Spawner();
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    StandAt(points.PointAt(0));
+    ASSERT_EQ(points.GetClosestPoint(), 0);
+
+    // With every point taken, the mascot's visitors stand on the first one too, and leave.
+    DancingMascotManager& show = DancingMascotManager::Instance();
+    show.Init(points.PointAt(0), points);
+    ASSERT_TRUE(RunUntil([&] { return !show.isOn; }, 60));
+    Run(10);
+
+    points.ResetRvPoint(1);
+    EXPECT_EQ(points.GetClosestPoint(), 1) << "the first point is still held";
+}
+
 TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
     OpenParkWithARide();
     DancingMascotManager& show = DancingMascotManager::Instance();
