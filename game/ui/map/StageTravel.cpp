@@ -3,8 +3,11 @@
 #include <functional>
 #include <vector>
 
+#include <fmt/core.h>
+
 #include "engine/async/Wait.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Image.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/core/ExtensionMethods.h"
@@ -81,7 +84,10 @@ Task Travel(Stage destination) {
         if (ProductionManager::Existing()) co_await StopPark();
         if (co_await Enter(stage)) co_return;
     }
-    if (Loading::isAnimStart()) co_await Loading::ActionStart();
+    // With no park to go back to there is nothing left to play.
+    Runtime::Current().RequestQuit(
+        {.exitCode = 1,
+         .message = fmt::format("Neither {} nor {} can be opened", NameOf(destination), NameOf(origin))});
 }
 
 } // namespace

@@ -125,6 +125,19 @@ TEST_F(StageMap, AStageThatFailsToLoadLeadsBackToTheOneThatWasLeft) {
     EXPECT_EQ(Record().SelectedStage, Stage::Stage1);
 }
 
+TEST_F(StageMap, WhenNeitherStageOpensTheGameEndsWithAMessage) {
+    PlayFinishedPark();
+    CurrentScene().Register("Stage2", [](Node&) { throw std::runtime_error("Broken layout"); });
+    CurrentScene().Register("Stage1", [](Node&) { throw std::runtime_error("Lost ground"); });
+
+    StageTravel::Begin(Stage::Stage2);
+    ASSERT_TRUE(RunUntil([this] { return runtime->QuitRequested().has_value(); }, 30));
+    EXPECT_EQ(runtime->QuitRequested()->exitCode, 1);
+    EXPECT_THAT(runtime->QuitRequested()->message, testing::HasSubstr("Stage2"));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("Broken layout"), testing::HasSubstr("Lost ground")));
+}
+
 void StageMap::Shuttle(int roundTrips) {
     framesPerSecond = 20;
     PlayFinishedPark();
