@@ -42,17 +42,31 @@ TEST_F(DeveloperPanel, TheThirdTapOpensItAndItStaysOpenOnTheNextStage) {
     EXPECT_TRUE(IsOpen());
 }
 
-TEST_F(DeveloperPanel, ABuiltWalkThroughKeepsOnlyItselfAndTheShopsAtLevelZero) {
-    Play(Stage::Stage2);
+struct Completion {
+    Stage stage;
+    bool walkThroughBuilt;
+    int walkThroughLevel;
+};
+
+class StageCompletionCheat : public DeveloperPanel, public testing::WithParamInterface<Completion> {};
+
+TEST_P(StageCompletionCheat, ABuiltWalkThroughKeepsOnlyItselfAndTheShopsAtLevelZero) {
+    const auto [stage, built, walkThroughLevel] = GetParam();
+    Play(stage);
     auto& records = DataManager::stageData().buildingDatas;
-    records[FacilityKeys::Playground01].Level = 0;
+    if (built) records[FacilityKeys::Playground01].Level = 0;
 
     CompleteSelectedStage();
 
-    EXPECT_EQ(records.at(FacilityKeys::Playground01).Level, 0);
+    EXPECT_EQ(records.at(FacilityKeys::Playground01).Level, walkThroughLevel);
     EXPECT_EQ(records.at(FacilityKeys::GoodsShop_01).Level, 0);
+    EXPECT_EQ(records.at(FacilityKeys::PhotoZone).Level, 0);
     EXPECT_EQ(records.at(FacilityKeys::KidsRide02).Level, 2);
     EXPECT_EQ(Record().StageLevel(), GameInfo::SelectedStageSetting().MaxLevel);
 }
+
+INSTANTIATE_TEST_SUITE_P(WalkThroughStages, StageCompletionCheat,
+                         testing::Values(Completion{Stage::Stage2, true, 0}, Completion{Stage::Stage6, true, 0},
+                                         Completion{Stage::Stage2, false, BuildingData::kTopLevel}));
 
 } // namespace
