@@ -6,6 +6,7 @@
 
 using namespace engine;
 using namespace VELMODEV;
+using testing::Contains;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -62,6 +63,7 @@ TEST_F(SavedGame, OldWorkerKeysAreConvertedAndUnknownOnesLeftOut) {
     Boot();
     EXPECT_THAT(SavedJson("Stage1"), StartsWith(R"({"workerdatas":{"Clean,Worker02":{"workType":2,"workCount":1,)"
                                                 R"("HireWorker":true,"SpeedLevel":1,"PowerLevel":2}},)"));
+    EXPECT_THAT(logLines, Contains(HasSubstr(R"(worker "Juggler01" is unknown)")));
 }
 
 TEST_F(SavedGame, UnreadableFilesAreKeptAsideAndStartAfresh) {
@@ -114,6 +116,7 @@ TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
     EXPECT_TRUE(stage.buildingDatas.at(FacilityKeys::TicketOffice).Islocked());
     EXPECT_EQ(stage.upgradeOfficeData.Power, 0);
     EXPECT_EQ(stage.upgradeOfficeData.Speed, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Speed));
+    EXPECT_THAT(logLines, Contains(HasSubstr("saved tutorial step was 70, which is out of range")));
 }
 
 } // namespace
