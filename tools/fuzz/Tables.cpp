@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/ParsingManager.h"
 #include "tools/fuzz/FuzzedRun.h"
@@ -20,13 +22,18 @@ void ForgetTables() {
     GameInfo::workerStatDatas().clear();
 }
 
-/// False when the step refused its input.
+/// False when the step refused its input. The refusal must show the cell whole, NUL bytes and line breaks too, and
+/// say where it is.
 template <class Step>
 bool Accepts(Step step) {
     try {
         step();
         return true;
-    } catch (const TableFault&) {
+    } catch (const TableFault& fault) {
+        const std::string_view message = fault.what();
+        Require(std::ranges::none_of(message, [](unsigned char c) { return c < ' ' || c == 0x7f; }),
+                "a table's message holds no control character");
+        Require(message.starts_with("line ") || message.starts_with("there is no row"), "a table's message says where");
         return false;
     }
 }

@@ -111,6 +111,7 @@ void DamageTrial(Bench& bench, int stage, const DamagePlan& plan) {
         const bool finish = plan.finish && IsSaveOf(stage, file);
         TryDamage(bench, original, file, damage, finish ? fmt::format("stage:{}", stage) : "");
     }
+    TableTrial(bench, original, plan);
     TryBadDisks(bench, original);
 }
 

@@ -23,6 +23,7 @@ std::vector<std::string> ArgumentsOf(const LaunchPlan& plan) {
         arguments.insert(arguments.end(), {option, value});
     };
     add("--data-dir", plan.folder);
+    if (!plan.assets.empty()) add("--assets", plan.assets);
     add("--player", plan.player);
     add("--seed", std::to_string(plan.seed));
     add("--fps", "30");

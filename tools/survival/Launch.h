@@ -11,6 +11,8 @@ namespace survival {
 
 struct LaunchPlan {
     std::filesystem::path folder;
+    /// The game's data, when not the shipped one.
+    std::filesystem::path assets;
     std::string player = "bot";
     std::uint64_t seed = 1;
     std::string until;

@@ -21,6 +21,10 @@ struct DamagePlan {
 /// Spoils each file of a game in progress in every way, and then the disk itself.
 void DamageTrial(Bench& bench, int stage, const DamagePlan& plan);
 
+/// Spoils each shipped table in turn: the game must stop with the table's name and place before it touches a save,
+/// and play on from the same saves once the table is right again.
+void TableTrial(Bench& bench, const Path& original, const DamagePlan& plan);
+
 /// Lets the monkey loose on a stage in several rounds, between which the bot builds the park further.
 void MonkeyTrial(Bench& bench, int stage, int seconds, int rounds);
 

@@ -12,6 +12,8 @@ namespace {
 constexpr std::string_view kNothing = "null";
 constexpr int kNeededKeyColumns = 8;
 constexpr int kWorkerLevels = 5;
+/// The tutorial's steps that wait for nothing to be counted have this for their request.
+constexpr int kNothingToCount = -1;
 
 std::string TextOrEmpty(const RowReader& row, const std::string& column) {
     const std::string cell = row.Text(column);
@@ -30,7 +32,7 @@ void ReadTutorialStep(const RowReader& row) {
     row.AddOnce(GameInfo::TutorialData(), "TutorialKey", *step,
                 {.tutorialGuideText = TextOrEmpty(row, "TutorialGuideText"),
                  .serviceTrigger = TextOrEmpty(row, "ServiceTrigger"),
-                 .request = row.Whole("Request"),
+                 .request = row.Whole("Request", kNothingToCount),
                  .targetTrigger = TextOrEmpty(row, "TargetTrigger"),
                  .isCamMove = row.Flag("isCamMove"),
                  .isOnlyArrow = row.Flag("isOnlyArrow")});
@@ -131,12 +133,12 @@ void ReadReward(const RowReader& row) {
                  .nameKey = row.Text("Name"),
                  .icon = row.Text("icon"),
                  .uiTitle = row.Text("UITitle"),
-                 .InitDelay = row.PositiveWhole("InitDelay"),
-                 .IdleRespawnTime = row.PositiveWhole("IdleRespawnTime"),
-                 .Duration = row.PositiveWhole("Duration"),
-                 .PostUseRespawnTime = row.PositiveWhole("PostUseRespawnTime"),
-                 .Speedmultiplier = row.PositiveDecimal("Speed(multiply)"),
-                 .GetMoneyPercent = row.PositiveDecimal("GetMoneyPercent")});
+                 .InitDelay = row.Whole("InitDelay"),
+                 .IdleRespawnTime = row.Whole("IdleRespawnTime"),
+                 .Duration = row.Whole("Duration"),
+                 .PostUseRespawnTime = row.Whole("PostUseRespawnTime"),
+                 .Speedmultiplier = row.Decimal("Speed(multiply)"),
+                 .GetMoneyPercent = row.Decimal("GetMoneyPercent")});
 }
 
 void ReadTicketCost(const RowReader& row) {
@@ -159,8 +161,8 @@ void NoteWorkerPad(const TriggerInfoData& pad, StageSettingData& stage) {
 void ReadPad(const RowReader& row, StageSettingData& stage) {
     TriggerInfoData pad{
         .triggerKeys = row.Text("TriggerKey"),
-        .cost = row.PositiveWhole("Cost"),
-        .exp = row.PositiveWhole("Exp"),
+        .cost = row.Whole("Cost"),
+        .exp = row.Whole("Exp"),
         .isCamMove = row.Flag("isCamMove"),
         .isOnlyArrow = row.Flag("isOnlyArrow"),
     };
@@ -168,15 +170,14 @@ void ReadPad(const RowReader& row, StageSettingData& stage) {
         const std::string needed = row.Text(fmt::format("NeedTriggerKey{}", i));
         if (needed != kNothing) pad.needkey.push_back(needed);
     }
-    if (const int level = row.PositiveWhole("Level")) {
+    if (const int level = row.Whole("Level")) {
         row.AddOnce(stage.LevelInfo, "Level", level,
-                    {pad.triggerKeys, row.PositiveWhole("MaxStarPoint"), row.PositiveWhole("RewardMoney")});
+                    {pad.triggerKeys, row.Whole("MaxStarPoint"), row.Whole("RewardMoney")});
         ++stage.MaxLevel;
     }
     for (const Area area : kAreas) {
         if (!text::Contains(pad.triggerKeys, NameOf(area))) continue;
-        if (const int points = row.PositiveWhole("LimitStarPoint"))
-            row.AddOnce(stage.AreaInfo, "TriggerKey", area, points);
+        if (const int points = row.Whole("LimitStarPoint")) row.AddOnce(stage.AreaInfo, "TriggerKey", area, points);
     }
     NoteWorkerPad(pad, stage);
     row.AddOnce(stage.TriggerInfo, "TriggerKey", pad.triggerKeys, pad);

@@ -1,7 +1,7 @@
 #include "game/core/tables/RowReader.h"
 
-#include <algorithm>
-#include <cctype>
+#include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -13,7 +13,8 @@ namespace VELMODEV {
 
 std::string RowReader::Text(const std::string& column) const {
     const auto cell = table.Get(id, column);
-    if (!cell) throw TableFault(fmt::format("row {}, column {}: the row is missing; ids run 0, 1, 2, ...", id, column));
+    if (!cell)
+        throw TableFault(fmt::format("there is no row with id {}; the ids must run 0, 1, 2, ... without gaps", id));
     return *cell;
 }
 
@@ -25,30 +26,31 @@ std::vector<std::string> RowReader::Translations(const std::string& prefix) cons
     return texts;
 }
 
-int RowReader::Whole(const std::string& column) const { return text::Parse<int>(Text(column)).value_or(0); }
-
-int RowReader::PositiveWhole(const std::string& column) const { return std::max(Whole(column), 0); }
-
-float RowReader::PositiveDecimal(const std::string& column) const {
-    return std::max(text::Parse<float>(Text(column)).value_or(0), 0.0f);
+template <class Number>
+Number RowReader::NumberIn(const std::string& column, Number lowest, bool required) const {
+    const std::string cell = Text(column);
+    if (!required && text::Trim(cell).empty()) return 0;
+    const std::optional<Number> number = text::Parse<Number>(cell);
+    if (number && std::isfinite(static_cast<double>(*number)) && *number >= lowest) return *number;
+    if constexpr (std::is_integral_v<Number>) {
+        Fail(column, fmt::format("is not a whole number from {} to {}", lowest, std::numeric_limits<Number>::max()));
+    } else {
+        Fail(column, fmt::format("is not a number from {} up, with a point before any decimals", lowest));
+    }
 }
+
+int RowReader::Whole(const std::string& column, int lowest) const { return NumberIn(column, lowest, false); }
+
+int RowReader::RequiredWhole(const std::string& column) const { return NumberIn(column, 0, true); }
+
+float RowReader::Decimal(const std::string& column) const { return NumberIn(column, 0.0f, false); }
+
+float RowReader::RequiredDecimal(const std::string& column) const { return NumberIn(column, 0.0f, true); }
 
 bool RowReader::Flag(const std::string& column) const { return text::Parse<bool>(Text(column)).value_or(false); }
 
-int RowReader::RequiredWhole(const std::string& column) const {
-    const auto number = text::Parse<int>(Text(column));
-    if (!number) Fail(column, "is no whole number");
-    return *number;
-}
-
-float RowReader::RequiredDecimal(const std::string& column) const {
-    const auto number = text::Parse<float>(Text(column));
-    if (!number) Fail(column, "is no number");
-    return *number;
-}
-
 void RowReader::Fail(const std::string& column, std::string_view problem) const {
-    throw TableFault(fmt::format("row {}, column {}: \"{}\" {}", id, column, Text(column), problem));
+    throw TableFault(fmt::format("{}: {} {}", table.Where(id, column), CSVParse::Quoted(Text(column)), problem));
 }
 
 } // namespace VELMODEV

@@ -10,8 +10,9 @@
 
 namespace VELMODEV {
 
-/// Reads the cells of one row. A lenient reading answers 0, false or nothing for a cell that does not parse; a required
-/// one raises a TableFault, as every reading does for a cell that is not there.
+/// Reads the cells of one row. Every number cell is read the same way: a blank cell is 0 unless the number is
+/// required, and any other cell must hold a number of the field's type, from the lowest value the field takes up
+/// (0 unless said otherwise), or the row raises a TableFault. So does every reading of a cell that is not there.
 class RowReader {
 public:
     RowReader(const CSVParse::DataBase& table, int id) : table(table), id(id) {}
@@ -23,20 +24,23 @@ public:
     /// The columns <prefix>_KOR and <prefix>_ENG, with their commas and line breaks put back.
     std::vector<std::string> Translations(const std::string& prefix) const;
 
-    int Whole(const std::string& column) const;
-    int PositiveWhole(const std::string& column) const;
-    float PositiveDecimal(const std::string& column) const;
+    int Whole(const std::string& column, int lowest = 0) const;
+    int RequiredWhole(const std::string& column) const;
+    float Decimal(const std::string& column) const;
+    float RequiredDecimal(const std::string& column) const;
+    /// "True" or "False" in any letter case; anything else is false.
     bool Flag(const std::string& column) const;
-    /// A member's name or its number.
+    /// A member's name, or the number of a member.
     template <class Enum>
     std::optional<Enum> Name(const std::string& column) const {
         const std::string cell = Text(column);
-        if (const auto number = engine::text::Parse<int>(cell)) return static_cast<Enum>(*number);
-        return engine::EnumNamed<Enum>(engine::text::Trim(cell));
+        for (const auto& member : engine::EnumeratorsOf<Enum>()) {
+            if (member.name == engine::text::Trim(cell) ||
+                engine::text::Parse<int>(cell) == engine::IntOf(member.value))
+                return member.value;
+        }
+        return std::nullopt;
     }
-
-    int RequiredWhole(const std::string& column) const;
-    float RequiredDecimal(const std::string& column) const;
 
     /// Adds to a map under a key that came from `column` and must be new.
     template <class Map>
@@ -44,9 +48,13 @@ public:
                  typename Map::mapped_type value) const {
         if (!map.emplace(std::move(key), std::move(value)).second) Fail(column, "is in an earlier row too");
     }
+    /// Raises a TableFault that shows the cell and says where it is.
     [[noreturn]] void Fail(const std::string& column, std::string_view problem) const;
 
 private:
+    template <class Number>
+    Number NumberIn(const std::string& column, Number lowest, bool required) const;
+
     const CSVParse::DataBase& table;
     int id;
 };

@@ -163,7 +163,8 @@ TEST_F(Boot, AFaultyTableEndsTheRunWithItsPlaceBeforeAnySaveIsWritten) {
 
     ASSERT_TRUE(RunUntil([this] { return runtime->QuitRequested().has_value(); }, 1));
     EXPECT_NE(runtime->QuitRequested()->exitCode, 0);
-    EXPECT_THAT(runtime->QuitRequested()->message, StartsWith("StageData/RVItem.csv: row 0, column RvType"));
+    EXPECT_THAT(runtime->QuitRequested()->message,
+                StartsWith("StageData/RVItem.csv: line 1: the header has no column \"RvType\""));
     EXPECT_FALSE(fs::exists(dataFolder.Path() + "/SaveData"));
     TakeErrors();
 }
