@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/progression/ads/InterstitialAd.h"
@@ -21,6 +22,7 @@
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/rewards/TriggerMoney.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
@@ -318,6 +320,30 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
     EXPECT_TRUE(boost.IsBuffActive);
     Run(static_cast<float>(row.PostUseRespawnTime));
     EXPECT_FALSE(boost.IsBuffActive);
+}
+
+TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
+    PlayPastTutorial();
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    // As the last payment of a stage leaves it: its successor, the last pad, is all that is on offer.
+    PadFile()._savetriggerdata = {{kEndTriggerKey, 0}};
+    const auto& table = TriggerManager::TriggerSettingDic();
+    int dearest = 0;
+    for (const std::string& last : table.at(kEndTriggerKey).needkey) {
+        if (table.at(last).exp > 0) dearest = std::max(dearest, table.at(last).cost);
+    }
+    ASSERT_GT(dearest, 0);
+
+    RVItem& pickup = Spawner().SetRV(RVItemType::Money, 0);
+    StopOn(pickup);
+    const float share = GameInfo::RvItemSetting().at(NameOf(pickup.moneyState)).GetMoneyPercent;
+    const float before = Record().StageMoney();
+    Record().PassTicket(static_cast<float>(RewardOffer::TicketPrice(PassTicketCostType::RV)));
+    Tap("Tickets");
+    Run(4);
+    EXPECT_EQ(Record().StageMoney() - before, std::nearbyint(share * static_cast<float>(dearest)));
 }
 
 TEST_F(Rewards, InterstitialIsAskedForAfterTheFirstDelayAndThenEveryTwoMinutes) {
