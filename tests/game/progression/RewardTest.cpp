@@ -5,6 +5,7 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
@@ -308,18 +309,42 @@ TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
 }
 
 TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
-    PlayPastTutorial();
+    OpenParkWithARide();
     const RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
     const AdBuff& boost = AdBuff::Instance();
-    UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    const MainPlaceTriggerController& pad = MainPlaceRv::Instance().trigger;
+    const float tickets = static_cast<float>(RewardOffer::TicketPrice(PassTicketCostType::Mainplace));
+    // Steps onto the pad afresh and pays with tickets, if the panel lets it.
+    const auto buyOnThePad = [&] {
+        StepAside();
+        StandAt(pad.GetNode().Position());
+        Run(1);
+        Record().PassTicket(tickets);
+        const Ref<Node> button = MainPlaceRv::Instance().GetNode().FindDescendant("PassTicketBTN");
+        thumb.Tap(ui::RectOf(*button).ScreenRect().Center());
+        Run(1);
+    };
 
-    Run(static_cast<float>(row.Duration) - 1);
+    buyOnThePad();
+    EXPECT_EQ(Record().PassTicket(), 0);
+    EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
+    Run(static_cast<float>(row.Duration) - 3);
     EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
-    Run(2);
+    Run(3);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
     EXPECT_EQ(boost.BuffAmount, 1);
-    EXPECT_TRUE(boost.IsBuffActive);
+
+    buyOnThePad();
+    EXPECT_FALSE(pad.rvCanvas->IsEnabled()) << "the pad answered during the cooldown";
+    EXPECT_EQ(Record().PassTicket(), tickets);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
+
     Run(static_cast<float>(row.PostUseRespawnTime));
     EXPECT_FALSE(boost.IsBuffActive);
+    buyOnThePad();
+    EXPECT_EQ(Record().PassTicket(), 0);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
+    EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
 }
 
 TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
