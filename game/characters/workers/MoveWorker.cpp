@@ -170,6 +170,7 @@ void MoveWorker::InitState() {
     if (!std::exchange(isBack, true)) goingHome = GoBackAndSleep();
 }
 
+// One trip home per rest, stopped by a new walk: a resting worker stays asleep, a busy one never dozes off.
 Routine MoveWorker::GoBackAndSleep() {
     WalkTo(positions.originPos);
     while (navMeshAgent->RemainingDistance() > std::max(kHomeDistance, navMeshAgent->stoppingDistance)) {

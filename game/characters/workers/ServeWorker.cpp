@@ -52,6 +52,7 @@ void ServeWorker::Finding() {
 bool ServeWorker::GoToFoodTrash() {
     _trashes = FindItem({TrashType::FoodTrash});
     if (!_trashes) return false;
+    // Trash goes to the bin, never to a table: the table is chosen again once the hands are free.
     table = nullptr;
     StartWorking(_trashes->GetNode().Position(),
                  [this] { CollectLitter(std::exchange(_trashes, {}), Trashes::kTallItem); });

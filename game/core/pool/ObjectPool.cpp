@@ -111,9 +111,12 @@ Task ObjectPool::AllReturnObjectPool() {
     if (anyLost) co_await FindAllPoolObj();
     co_await NextFrame();
 
-    // The old stage ran on in that frame; whatever it took must not follow the player to the next.
+    // The old stage ran on in that frame; whatever it took must not follow the player to the next, nor be lost with the
+    // old scene, as a hidden instance that it moved there would be.
     for (const Ref<Node>& obj : std::vector(poolObjs)) {
-        if (obj && obj->IsActiveSelf()) Reclaim(obj);
+        if (!obj) continue;
+        const auto holder = categoryDic.find(HolderName(obj->name));
+        if (obj->IsActiveSelf() || holder == categoryDic.end() || obj->Parent() != holder->second) Reclaim(obj);
     }
 }
 

@@ -160,6 +160,7 @@ void Building::WalkToSlot(VisitorUnit& visitor) {
 }
 
 void Building::LeaveVisitor(VisitorUnit& visitor) {
+    // A visitor who holds no slot here has none to free, and must not lower the count of those who do.
     if (std::erase(visitorList, &visitor) == 0) return;
     --_currentPlayingVisitor;
 

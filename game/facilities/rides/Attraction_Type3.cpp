@@ -121,8 +121,14 @@ void Attraction_Type3::TakeSeat(const Rider& rider) {
 Task Attraction_Type3::CloseForThePlayer() {
     constexpr float kPatienceSeconds = 4;
     co_await Delay(kPatienceSeconds);
+    co_await Until([this] { return !CanBeFilled(); });
     closedEarly = building->isPlay = true;
     StartWhenFull();
+}
+
+bool Attraction_Type3::CanBeFilled() const {
+    // With the player aboard, nobody stands on the serve pad: only staff serve those in the line.
+    return building->_buildingData->HireStaff && !building->visitorList.empty();
 }
 
 void Attraction_Type3::StartWhenFull() {

@@ -72,8 +72,10 @@ private:
     void ApplySeatCount();
     void WalkIn(const Rider& rider);
     void TakeSeat(const Rider& rider);
-    /// The player cannot get off, and the visitors who would fill the ride may be waiting for the player elsewhere.
+    /// The player cannot get off, so a ride that nobody is coming to fill leaves with the seats it has.
     engine::Task CloseForThePlayer();
+    /// Visitors are in the line or on their way to it, and will be served.
+    bool CanBeFilled() const;
     void StartWhenFull();
     void RestModels();
     void WalkOut(const Rider& rider);

@@ -59,6 +59,7 @@ int Attraction_Type4::SeatCount() const {
 }
 
 bool Attraction_Type4::IsMaxVisitor() const {
+    // Until the last rider is off, a newcomer would sit on a seat still taken and be sent off with this group.
     const bool underWay = attractionStatus != AttractionStatus::Entrance && !Visitors.empty();
     return underWay || std::ssize(Visitors) >= building->_maxWaitingVisitor;
 }

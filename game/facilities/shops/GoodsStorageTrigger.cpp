@@ -64,7 +64,8 @@ void GoodsStorageTrigger::CreateGoodsObject() {
 
 void GoodsStorageTrigger::SetPosition() {
     const Ref<Building> firstShop = FacilityManager::Instance().Find(FacilityKeys::GoodsShop_01);
-    if (!goodsBox || !firstShop || !firstShop->isBuilt()) return;
+    // A box that is no longer out was taken back by the pool as the park closed, and is not this pad's to place.
+    if (!goodsBox || !goodsBox->GetNode().IsActiveSelf() || !firstShop || !firstShop->isBuilt()) return;
 
     PlaceIn(goodsBox->GetNode(), goodsCreatePos.at(storageStack.size()));
     if (std::ranges::count(generateList, Ref(goodsBox->GetNode())) == 0) generateList.emplace_back(goodsBox->GetNode());

@@ -106,8 +106,11 @@ int RVItem::MoneyBase() {
         dearest = areas._areaSetsDict.at(nextArea)->areaTrigger->_prise;
     }
     for (const auto& [key, remaining] : pads._triggerSaveData._savetriggerdata) {
-        dearest = std::max(dearest, table.at(key).cost);
-        if (key != kEndTriggerKey) continue;
+        // The last pad is never on offer: its row's cost is a placeholder, and the pad itself is free.
+        if (key != kEndTriggerKey) {
+            dearest = std::max(dearest, table.at(key).cost);
+            continue;
+        }
         for (const std::string& last : table.at(key).needkey) {
             if (table.at(last).exp > 0) dearest = std::max(dearest, table.at(last).cost);
         }

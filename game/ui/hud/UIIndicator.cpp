@@ -136,8 +136,8 @@ void UIIndicator::CreateBuff(const std::string& name, MainPlaceRvList mainplace)
 void UIIndicator::StopBuff(const std::string& key) {
     const auto running = timerDictionary.find(key);
     if (running == timerDictionary.end()) return;
+    // The widget has the HUD remove it, and with it this entry.
     Ref(running->second)->StopBuff();
-    timerDictionary.erase(key);
 }
 
 // The player has one ride and one speed, so a boost that ran on would take its successor's with it when it ended.

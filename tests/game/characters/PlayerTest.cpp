@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/ObjShaker.h"
@@ -9,6 +12,7 @@
 
 using namespace engine;
 using namespace VELMODEV;
+using testing::ElementsAre;
 
 namespace {
 
@@ -202,6 +206,35 @@ TEST_F(RidePad, AFullRideKeepsThePlayerWaitingUntilThereIsASeat) {
     ASSERT_TRUE(RunUntil([] { return !ThePlayer().playerAllStop; }, 90));
     Step(2);
     EXPECT_TRUE(CanSteer());
+}
+
+TEST_F(RidePad, ARideLeavesWithEmptySeatsOnlyWhenNobodyIsComingToFillThem) {
+    Plan({Key::KidsDropTower01});
+    // Nobody serves at the ticket office, so the only visitor is the one sent.
+    RecordOf(Key::TicketOffice).Level = 0;
+    RecordOf(Key::KidsDropTower01) = {.Level = 0, .HireStaff = true};
+    Play();
+    ASSERT_TRUE(RunUntil(CanSteer));
+    const Attraction_Type3& ride = HubOf(Key::KidsDropTower01)._attraction_type3;
+    const auto started = [&ride] { return ride.attractionStatus == AttractionStatus::Playing; };
+
+    const double boarded = GameTime();
+    StandOn(ThePad());
+    ASSERT_TRUE(RunUntil(started, 10));
+    EXPECT_GE(GameTime() - boarded, 4);
+    EXPECT_THAT(ride.entranceVisitorList, ElementsAre(nullptr));
+    ASSERT_TRUE(RunUntil([] { return !ThePlayer().playerAllStop; }, 60));
+
+    // Far away: it takes the visitor a good deal longer than the player's patience to get there.
+    VisitorSpawner& spawner = CurrentScene().FindActive<VisitorSpawner>();
+    VisitorUnit& late = spawner.NoActionVisitorSpawn().SetPosition({-20, 0, 25}).Get<VisitorUnit>();
+    SendTo(Key::KidsDropTower01, late);
+    StandAt(kAside);
+    StandOn(ThePad());
+    ASSERT_TRUE(ThePlayer().playerAllStop);
+    ASSERT_TRUE(RunUntil(started, 60));
+    EXPECT_THAT(ride.entranceVisitorList, ElementsAre(nullptr, &late));
+    EXPECT_LT(ride.entranceVisitorList.size(), static_cast<std::size_t>(ride._maximumPeople.at(0)));
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/progression/ads/InterstitialAd.h"
@@ -21,6 +23,7 @@
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/rewards/TriggerMoney.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
@@ -306,18 +309,66 @@ TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
 }
 
 TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
-    PlayPastTutorial();
+    OpenParkWithARide();
     const RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
     const AdBuff& boost = AdBuff::Instance();
-    UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    const MainPlaceTriggerController& pad = MainPlaceRv::Instance().trigger;
+    const float tickets = static_cast<float>(RewardOffer::TicketPrice(PassTicketCostType::Mainplace));
+    // Steps onto the pad afresh and pays with tickets, if the panel lets it.
+    const auto buyOnThePad = [&] {
+        StepAside();
+        StandAt(pad.GetNode().Position());
+        Run(1);
+        Record().PassTicket(tickets);
+        const Ref<Node> button = MainPlaceRv::Instance().GetNode().FindDescendant("PassTicketBTN");
+        thumb.Tap(ui::RectOf(*button).ScreenRect().Center());
+        Run(1);
+    };
 
-    Run(static_cast<float>(row.Duration) - 1);
+    buyOnThePad();
+    EXPECT_EQ(Record().PassTicket(), 0);
+    EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
+    Run(static_cast<float>(row.Duration) - 3);
     EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
-    Run(2);
+    Run(3);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
     EXPECT_EQ(boost.BuffAmount, 1);
-    EXPECT_TRUE(boost.IsBuffActive);
+
+    buyOnThePad();
+    EXPECT_FALSE(pad.rvCanvas->IsEnabled()) << "the pad answered during the cooldown";
+    EXPECT_EQ(Record().PassTicket(), tickets);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
+
     Run(static_cast<float>(row.PostUseRespawnTime));
     EXPECT_FALSE(boost.IsBuffActive);
+    buyOnThePad();
+    EXPECT_EQ(Record().PassTicket(), 0);
+    EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
+    EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
+}
+
+TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
+    PlayPastTutorial();
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    // As the last payment of a stage leaves it: its successor, the last pad, is all that is on offer.
+    PadFile()._savetriggerdata = {{kEndTriggerKey, 0}};
+    const auto& table = TriggerManager::TriggerSettingDic();
+    int dearest = 0;
+    for (const std::string& last : table.at(kEndTriggerKey).needkey) {
+        if (table.at(last).exp > 0) dearest = std::max(dearest, table.at(last).cost);
+    }
+    ASSERT_GT(dearest, 0);
+
+    RVItem& pickup = Spawner().SetRV(RVItemType::Money, 0);
+    StopOn(pickup);
+    const float share = GameInfo::RvItemSetting().at(NameOf(pickup.moneyState)).GetMoneyPercent;
+    const float before = Record().StageMoney();
+    Record().PassTicket(static_cast<float>(RewardOffer::TicketPrice(PassTicketCostType::RV)));
+    Tap("Tickets");
+    Run(4);
+    EXPECT_EQ(Record().StageMoney() - before, std::nearbyint(share * static_cast<float>(dearest)));
 }
 
 TEST_F(Rewards, InterstitialIsAskedForAfterTheFirstDelayAndThenEveryTwoMinutes) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "game/core/pool/ObjectPool.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/map/Loading.h"
@@ -18,6 +20,14 @@ protected:
         return *Widget(The<UIMap>(), NameOf(stage)).Get<StageSelectButton>();
     }
     static bool IsCurtainShowing() { return ObjectPool::Instance().loadingObj->IsActive(); }
+
+    struct Census {
+        /// Nodes kept across stages that are no part of the pool.
+        std::size_t outsidePool = 0;
+        /// Pooled instances by template, free or out in the park.
+        std::map<std::string, int> instances;
+    };
+    static Census TakeCensus();
 
     /// To and fro between two finished parks, each left while it is busy.
     void Shuttle(int roundTrips);
@@ -138,26 +148,52 @@ TEST_F(StageMap, WhenNeitherStageOpensTheGameEndsWithAMessage) {
                 testing::ElementsAre(testing::HasSubstr("Broken layout"), testing::HasSubstr("Lost ground")));
 }
 
+StageMap::Census StageMap::TakeCensus() {
+    Census census;
+    const Node& pool = ObjectPool::Instance().GetNode();
+    for (const Ref<Node>& node : CurrentScene().PersistentRoot().Descendants()) {
+        bool pooled = false;
+        for (Ref<Node> up = node; up && !pooled; up = up->Parent()) {
+            pooled = up->Parent() == &pool && up->name.starts_with('[');
+        }
+        if (!pooled) ++census.outsidePool;
+    }
+    for (const Ref<Node>& holder : pool.Children()) {
+        if (holder->name.starts_with('['))
+            census.instances[holder->name.substr(1, holder->name.size() - 2)] = holder->ChildCount();
+    }
+    for (const Ref<Node>& node : CurrentScene().Root().Descendants()) {
+        const auto made = census.instances.find(node->name);
+        if (made != census.instances.end()) ++made->second;
+    }
+    return census;
+}
+
 void StageMap::Shuttle(int roundTrips) {
     framesPerSecond = 20;
     PlayFinishedPark();
     FinishStage(true);
     FinishStage();
 
-    const auto keptNodes = [] { return static_cast<double>(CurrentScene().PersistentRoot().Descendants().size()); };
-    std::vector<double> kept;
+    std::vector<Census> after;
     for (int trip = 0; trip < roundTrips; ++trip) {
         for (const Stage stage : {Stage::Stage1, Stage::Stage2}) {
             Run(40);
             StageTravel::Begin(stage);
             AwaitStage();
         }
-        kept.push_back(keptNodes());
+        after.push_back(TakeCensus());
     }
 
     ExpectPlayable(Stage::Stage2);
-    // The pool still grows a little, as visitors turn up in skins that it has not had to make so often.
-    EXPECT_LT(kept.back(), kept.front() * 1.5);
+    // Nothing lives on beside the pool, and the pool loses nothing that it lends out. It may still grow, when a park
+    // wants more of some look at once than it has wanted before.
+    for (std::size_t trip = 1; trip < after.size(); ++trip) {
+        EXPECT_EQ(after[trip].outsidePool, after[0].outsidePool) << "after trip " << trip;
+        for (const auto& [name, count] : after[trip - 1].instances) {
+            EXPECT_GE(after[trip].instances.at(name), count) << name << " was lost on trip " << trip;
+        }
+    }
 }
 
 TEST_F(StageMap, TravellingBetweenBusyParksLeavesNothingBehind) { Shuttle(3); }
