@@ -65,6 +65,7 @@ void Disk::Write(const std::string& path, std::string_view content, Durability d
 }
 
 void Disk::Append(const std::string& path, std::string_view line) {
+    fs::create_directories(fs::path(path).parent_path());
     // Not blocking: a pipe at the name would otherwise wait for a reader.
     const int file =
         open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);

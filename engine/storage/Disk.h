@@ -20,8 +20,8 @@ public:
     /// Not atomic. Creates the folders on the way, and the file afresh: whatever other than a folder stands at its
     /// name is removed first.
     virtual void Write(const std::string& path, std::string_view content, Durability durability);
-    /// Adds to the end of a regular file, creating it when missing. A write cut short leaves no part of itself, and
-    /// an unfinished last line left by an earlier failure is dropped first.
+    /// Adds to the end of a regular file, creating it and its folders when missing. A write cut short leaves no part of
+    /// itself, and an unfinished last line left by an earlier failure is dropped first.
     virtual void Append(const std::string& path, std::string_view line);
     /// Atomic; replaces whatever is at `to` but a folder.
     virtual void Rename(const std::string& from, const std::string& to, Durability durability);
