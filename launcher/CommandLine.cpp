@@ -30,7 +30,8 @@ void AddSizeOption(CLI::App& app, Vec2& size, const std::string& help) {
 void EchoLog(bool errorsOnly) {
     PerRun<Logbook>().onLine.Subscribe([errorsOnly](LogLevel level, const std::string& line) {
         const bool isError = level >= LogLevel::Error;
-        if (isError || !errorsOnly) fmt::print(stderr, "{}{}\n", isError ? "error: " : "", line);
+        if (isError || level == LogLevel::Notice || !errorsOnly)
+            fmt::print(stderr, "{}{}\n", isError ? "error: " : "", line);
     });
 }
 

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <random>
 
 #include <fmt/core.h>
@@ -15,6 +16,13 @@ using namespace engine;
 
 namespace {
 
+/// On the terminal, and in a box for whoever started the game from a menu.
+int SayFarewell(const std::string& message) {
+    fmt::print(stderr, "jubilora: {}\n", message);
+    platform::ShowFarewell("Jubilora", message);
+    return EXIT_FAILURE;
+}
+
 int Play(RunOptions options, Vec2 windowSize) {
     constexpr int kIconSize = 128;
     if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
@@ -31,8 +39,16 @@ int Play(RunOptions options, Vec2 windowSize) {
     window->SetIcon(Use<ImageCodec>().Load(options.assetFolder + "/Icon.svg", kIconSize, kIconSize));
 
     const QuitRequest quit = host.Run();
-    if (!quit.message.empty()) fmt::print(stderr, "jubilora: {}\n", quit.message);
+    if (!quit.message.empty()) SayFarewell(quit.message);
     return quit.exitCode;
+}
+
+int PlayOrSayWhyNot(const RunOptions& options, Vec2 windowSize) {
+    try {
+        return Play(options, windowSize);
+    } catch (const std::exception& error) {
+        return SayFarewell(error.what());
+    }
 }
 
 } // namespace
@@ -47,5 +63,5 @@ int main(int argc, char** argv) {
     app.add_option("--assets", options.assetFolder, "Where the game's data is")->type_name("DIR");
     launcher::AddSizeOption(app, windowSize, "The size of the window");
     app.set_version_flag("--version", "Jubilora " + options.appVersion);
-    return launcher::RunProgram(app, argc, argv, [&] { return Play(options, windowSize); });
+    return launcher::RunProgram(app, argc, argv, [&] { return PlayOrSayWhyNot(options, windowSize); });
 }

@@ -8,7 +8,7 @@ void WriteLog(LogLevel level, const std::string& line) {
     if (!RunStore::Exists()) return;
     Logbook& logbook = PerRun<Logbook>();
     if (level >= LogLevel::Error) ++logbook.errorCount;
-    if (level >= logbook.threshold) logbook.onLine(level, line);
+    if (level >= logbook.threshold || level == LogLevel::Notice) logbook.onLine(level, line);
 }
 
 void LogCurrentException() {

@@ -12,11 +12,13 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error, Exception };
+/// A notice is no error, but the player should hear of it whatever the threshold: a file kept aside, saving that
+/// works again.
+enum class LogLevel { Info, Warning, Notice, Error, Exception };
 
 /// The run's log: PerRun<Logbook>(). It keeps nothing; hosts, viewers and reporters subscribe. Main thread only.
 struct Logbook {
-    /// Lines below this level are dropped.
+    /// Lines below this level are dropped, notices excepted.
     LogLevel threshold = LogLevel::Info;
     /// Errors and exceptions so far.
     int errorCount = 0;
@@ -32,6 +34,10 @@ void Log(fmt::format_string<Args...> format, Args&&... args) {
 template <class... Args>
 void LogWarning(fmt::format_string<Args...> format, Args&&... args) {
     WriteLog(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void LogNotice(fmt::format_string<Args...> format, Args&&... args) {
+    WriteLog(LogLevel::Notice, fmt::format(format, std::forward<Args>(args)...));
 }
 template <class... Args>
 void LogError(fmt::format_string<Args...> format, Args&&... args) {

@@ -3,9 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/ScopeExit.h"
@@ -27,21 +29,62 @@ void FlushFolderOf(const std::string& path) {
     close(folder);
 }
 
+void WriteAll(int file, std::string_view content, const std::string& path) {
+    while (!content.empty()) {
+        const ssize_t written = write(file, content.data(), content.size());
+        if (written < 0 && errno == EINTR) continue;
+        // A full disk first takes part of a write, and refuses only the next.
+        if (written == 0) errno = ENOSPC;
+        Check(written > 0, path);
+        content.remove_prefix(static_cast<std::size_t>(written));
+    }
+}
+
+/// The length of the file without a last line that has no line feed.
+off_t WholeLinesIn(int file, off_t size, const std::string& path) {
+    char last = '\n';
+    if (size == 0 || (pread(file, &last, 1, size - 1) == 1 && last == '\n')) return size;
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    Check(pread(file, bytes.data(), bytes.size(), 0) == size, path);
+    const std::size_t end = bytes.rfind('\n');
+    return end == std::string::npos ? 0 : static_cast<off_t>(end + 1);
+}
+
 } // namespace
 
 void Disk::Write(const std::string& path, std::string_view content, Durability durability) {
     fs::create_directories(fs::path(path).parent_path());
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    // Whatever stands at the name, a link above all, is never written through.
+    Check(unlink(path.c_str()) == 0 || errno == ENOENT, path);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     Check(file >= 0, path);
     const ScopeExit closeFile{[file] { close(file); }};
 
-    while (!content.empty()) {
-        const ssize_t written = write(file, content.data(), content.size());
-        if (written < 0 && errno == EINTR) continue;
-        Check(written >= 0, path);
-        content.remove_prefix(static_cast<std::size_t>(written));
-    }
+    WriteAll(file, content, path);
     if (durability == Durability::Device) Check(fsync(file) == 0, path);
+}
+
+void Disk::Append(const std::string& path, std::string_view line) {
+    fs::create_directories(fs::path(path).parent_path());
+    // Not blocking: a pipe at the name would otherwise wait for a reader.
+    const int file =
+        open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    Check(file >= 0, path);
+    const ScopeExit closeFile{[file] { close(file); }};
+    struct stat facts{};
+    Check(fstat(file, &facts) == 0, path);
+    if (!S_ISREG(facts.st_mode)) throw std::system_error(EINVAL, std::generic_category(), path + " is no file");
+
+    const off_t whole = WholeLinesIn(file, facts.st_size, path);
+    if (whole < facts.st_size) Check(ftruncate(file, whole) == 0, path);
+    try {
+        WriteAll(file, line, path);
+    } catch (...) {
+        // Takes back what the write took, which needs no room. Should even that fail, the next append drops it.
+        const int undone = ftruncate(file, whole);
+        static_cast<void>(undone);
+        throw;
+    }
 }
 
 void Disk::Rename(const std::string& from, const std::string& to, Durability durability) {

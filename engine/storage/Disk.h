@@ -11,15 +11,19 @@ enum class Durability {
     Device ///< Survives a power cut. Costs milliseconds.
 };
 
-/// The few operations by which the FileStore changes files. Each raises an exception when it fails. Provide a subclass
-/// to make them fail at will.
+/// The few operations by which the FileStore changes files. Each raises an exception when it fails. None follows a
+/// link at the name it is given. Provide a subclass to make them fail at will.
 class Disk {
 public:
     virtual ~Disk() = default;
 
-    /// Not atomic. Creates the folders on the way.
+    /// Not atomic. Creates the folders on the way, and the file afresh: whatever other than a folder stands at its
+    /// name is removed first.
     virtual void Write(const std::string& path, std::string_view content, Durability durability);
-    /// Atomic; replaces whatever is at `to`.
+    /// Adds to the end of a regular file, creating it and its folders when missing. A write cut short leaves no part of
+    /// itself, and an unfinished last line left by an earlier failure is dropped first.
+    virtual void Append(const std::string& path, std::string_view line);
+    /// Atomic; replaces whatever is at `to` but a folder.
     virtual void Rename(const std::string& from, const std::string& to, Durability durability);
     virtual void Remove(const std::string& path);
 };

@@ -24,11 +24,21 @@ constexpr const char* kDamaged = ".damaged";
 
 bool IsThere(const std::string& fullPath) {
     std::error_code ignored;
-    return fs::exists(fullPath, ignored);
+    return fs::exists(fs::symlink_status(fullPath, ignored));
+}
+
+bool IsFolder(const fs::path& fullPath) {
+    std::error_code ignored;
+    return fs::is_directory(fs::symlink_status(fullPath, ignored));
+}
+
+bool IsPlainFile(const fs::path& fullPath) {
+    std::error_code ignored;
+    return fs::is_regular_file(fs::symlink_status(fullPath, ignored));
 }
 
 bool StaysInside(const fs::path& relative) {
-    return relative.is_relative() && std::ranges::find(relative, "..") == relative.end();
+    return !relative.empty() && relative.is_relative() && std::ranges::find(relative, "..") == relative.end();
 }
 
 template <class Operation>
@@ -68,20 +78,27 @@ bool FileStore::Write(const std::string& path, std::string content, Durability d
         if (openGroups == 0) CommitGroup();
         return openGroups > 0 || grouped.empty();
     }
-    return Attempt("write", path, [&] {
+    const std::string fullPath = PathOf(path);
+    return Written({fullPath}, path, [&] {
         FinishJournal(durability);
-        Replace(PathOf(path), content, durability);
+        Replace(fullPath, content, durability);
+    });
+}
+
+bool FileStore::Append(const std::string& path, std::string_view line) {
+    const std::string fullPath = PathOf(path);
+    return Written({fullPath}, path, [&] {
+        ClearWayTo(fullPath);
+        if (IsThere(fullPath) && !IsPlainFile(fullPath)) KeepAside(fullPath, "is no plain file");
+        PerRun<Disk>().Append(fullPath, line);
     });
 }
 
 void FileStore::MoveAside(const std::string& path) {
     const std::string fullPath = PathOf(path);
     if (!IsThere(fullPath)) return;
-    std::string aside = fullPath + kDamaged;
-    for (int copy = 2; IsThere(aside); ++copy) aside = fmt::format("{}{}{}", fullPath, kDamaged, copy);
-    if (Attempt("move aside", path, [&] { PerRun<Disk>().Rename(fullPath, aside, Durability::Device); })) {
-        LogWarning("{} cannot be read and has been kept as {}", path, aside);
-    }
+    Attempt("move aside", path,
+            [&] { KeepAside(fullPath, IsFolder(fullPath) ? "is a folder where a file belongs" : "cannot be read"); });
 }
 
 void FileStore::Remove(const std::string& path) {
@@ -99,7 +116,51 @@ void FileStore::EmptyFolder(const std::string& path) {
     for (const std::string& file : files) Remove(file);
 }
 
+void FileStore::KeepAside(const std::string& fullPath, std::string_view why) {
+    std::string aside = fullPath + kDamaged;
+    for (int copy = 2; IsThere(aside); ++copy) aside = fmt::format("{}{}{}", fullPath, kDamaged, copy);
+    PerRun<Disk>().Rename(fullPath, aside, Durability::Device);
+    LogNotice("{} {} and has been kept as {}", fullPath, why, aside);
+}
+
+void FileStore::ClearWayTo(const std::string& fullPath) {
+    const fs::path relative = fs::path(fullPath).lexically_relative(folder);
+    if (!StaysInside(relative)) return;
+    fs::path on = folder;
+    for (auto part = relative.begin(); part != std::prev(relative.end()); ++part) {
+        on /= *part;
+        std::error_code ignored;
+        // A link to a folder is taken as the player's own arrangement.
+        if (!IsThere(on) || fs::is_directory(fs::status(on, ignored))) continue;
+        KeepAside(on, "is a file where a folder belongs");
+    }
+    for (const std::string& name : {fullPath, fullPath + kStaged}) {
+        if (IsFolder(name)) KeepAside(name, "is a folder where a file belongs");
+    }
+}
+
+template <class Operation>
+bool FileStore::Written(const std::vector<std::string>& fullPaths, std::string_view what, Operation&& operation) {
+    try {
+        operation();
+    } catch (const std::exception& error) {
+        const bool first = unwritten.empty();
+        // Before the line: whoever hears of it may write in turn.
+        unwritten.insert(fullPaths.begin(), fullPaths.end());
+        if (first) {
+            LogError("Could not write {}: {}. Until saving works again, nothing more is said of it.", what,
+                     error.what());
+        }
+        return false;
+    }
+    if (unwritten.empty()) return true;
+    for (const std::string& fullPath : fullPaths) unwritten.erase(fullPath);
+    if (unwritten.empty()) LogNotice("Saving works again.");
+    return true;
+}
+
 void FileStore::Replace(const std::string& fullPath, const std::string& content, Durability durability) {
+    ClearWayTo(fullPath);
     Disk& disk = PerRun<Disk>();
     disk.Write(fullPath + kStaged, content, durability);
     disk.Rename(fullPath + kStaged, fullPath, durability);
@@ -108,13 +169,16 @@ void FileStore::Replace(const std::string& fullPath, const std::string& content,
 void FileStore::CommitGroup() {
     const Durability durability = std::exchange(groupDurability, Durability::Process);
     if (grouped.empty()) return;
-    Attempt("write", "a group of saves", [&] {
+    std::vector<std::string> fullPaths;
+    for (const auto& entry : grouped) fullPaths.push_back(entry.first);
+    Written(fullPaths, "a group of saves", [&] {
         FinishJournal(durability);
         if (grouped.size() == 1) {
             Replace(grouped.begin()->first, grouped.begin()->second, durability);
         } else {
             std::string journal;
             for (const auto& [fullPath, content] : grouped) {
+                ClearWayTo(fullPath);
                 PerRun<Disk>().Write(fullPath + kStaged, content, durability);
                 journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
             }
@@ -128,14 +192,28 @@ void FileStore::CommitGroup() {
 
 void FileStore::FinishJournal(Durability durability) {
     if (!journalPending) return;
-    if (const auto journal = ReadFile(PathOf(kJournal))) {
+    const std::string journalPath = PathOf(kJournal);
+    if (IsThere(journalPath) && !IsPlainFile(journalPath)) {
+        KeepAside(journalPath, "is no plain file, as a journal of saves must be");
+    } else if (const auto journal = ReadFile(journalPath)) {
         Disk& disk = PerRun<Disk>();
+        bool sound = true;
         std::istringstream lines(*journal);
         for (std::string line; std::getline(lines, line);) {
             const std::string fullPath = PathOf(line);
-            if (StaysInside(line) && IsThere(fullPath + kStaged)) disk.Rename(fullPath + kStaged, fullPath, durability);
+            if (!StaysInside(line) || !IsPlainFile(fullPath + kStaged)) continue;
+            // Only a damaged journal names a folder, which may well hold saves of its own: it stays as it is.
+            if (IsFolder(fullPath)) {
+                sound = false;
+                continue;
+            }
+            disk.Rename(fullPath + kStaged, fullPath, durability);
         }
-        disk.Remove(PathOf(kJournal));
+        if (sound) {
+            disk.Remove(journalPath);
+        } else {
+            KeepAside(journalPath, "names a folder where a save belongs");
+        }
     }
     journalPending = false;
 }

@@ -2,7 +2,9 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/storage/Disk.h"
@@ -10,7 +12,10 @@
 namespace engine {
 
 /// The files of the persistent-data folder; reach it through Files(). A path is relative to that folder, or a full one
-/// from PathOf. Nothing here raises an exception: a failure is logged as an error. Main thread only.
+/// from PathOf. Nothing here raises an exception: a failure is logged as an error, and writes that keep failing are
+/// reported once, until every file that failed has been written again. Nothing is written through a link, and what
+/// stands in the way of a file inside the folder (a folder at its name, a file at the name of one of its folders) is
+/// moved aside. Main thread only.
 class FileStore {
 public:
     /// Finishes a grouped save that the last run left half done.
@@ -23,7 +28,9 @@ public:
 
     /// Replaces the file in one step, so that after a failure the old one is still whole. Creates missing folders.
     bool Write(const std::string& path, std::string content, Durability durability = Durability::Process);
-    /// Keeps a damaged file under an unused name, for whoever wants to rescue it.
+    /// Adds a line, which ends with a line feed, to the end of a file: whole or not at all.
+    bool Append(const std::string& path, std::string_view line);
+    /// Keeps a damaged file under an unused name, for whoever wants to rescue it, and says so in the log.
     void MoveAside(const std::string& path);
     void Remove(const std::string& path);
     /// Deletes every file directly in a folder.
@@ -35,6 +42,12 @@ private:
     void CommitGroup();
     void Replace(const std::string& fullPath, const std::string& content, Durability durability);
     void FinishJournal(Durability durability);
+    /// Raise an exception when they fail.
+    void ClearWayTo(const std::string& fullPath);
+    void KeepAside(const std::string& fullPath, std::string_view why);
+    /// Runs a write of the files, and tells the log when writing starts failing and when it works again.
+    template <class Operation>
+    bool Written(const std::vector<std::string>& fullPaths, std::string_view what, Operation&& operation);
 
     std::string folder;
     /// What the open groups have written so far, by full path.
@@ -43,6 +56,8 @@ private:
     /// Whether the disk may hold a journal. Nothing else is written until it has been carried out.
     bool journalPending = true;
     Durability groupDurability = Durability::Process;
+    /// The files whose last write failed.
+    std::set<std::string> unwritten;
 };
 
 FileStore& Files();

@@ -104,4 +104,10 @@ void Window::SetIcon(const Bitmap& icon) { SDL_SetWindowIcon(window.get(), Surfa
 
 void Window::Swap() { SDL_GL_SwapWindow(window.get()); }
 
+void ShowFarewell(const std::string& title, const std::string& message) {
+    // Needs no video subsystem, and gives up at once without a display.
+    const QuietStderr quiet;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 } // namespace platform

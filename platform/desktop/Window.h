@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Math.h"
 #include "engine/render/Bitmap.h"
@@ -47,5 +48,9 @@ private:
     std::shared_ptr<SDL_Window> window;
     std::shared_ptr<void> context;
 };
+
+/// Shows a message that ends the game in a box on the desktop, for a player who started it from a menu and sees no
+/// terminal, and waits until the box is closed. Shows nothing when there is no display.
+void ShowFarewell(const std::string& title, const std::string& message);
 
 } // namespace platform

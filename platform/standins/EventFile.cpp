@@ -1,7 +1,6 @@
 #include "platform/standins/EventFile.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
@@ -12,10 +11,10 @@ using namespace engine;
 namespace platform {
 namespace {
 
-void DropOlderHalf(const std::string& path) {
-    const std::string lines = ReadFile(path).value_or("");
+void DropOlderHalf() {
+    const std::string lines = Files().Read(kEventFileName).value_or("");
     const std::size_t cut = lines.find('\n', lines.size() - std::min(lines.size(), kEventFileLimit / 2));
-    std::ofstream(path, std::ios::binary) << (cut == std::string::npos ? "" : lines.substr(cut + 1));
+    Files().Write(kEventFileName, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }
 
 } // namespace
@@ -29,9 +28,11 @@ void RecordEvent(const std::string& service, const std::string& event, Json data
 
     const std::string path = Files().PathOf(kEventFileName);
     std::error_code missing;
-    const std::uintmax_t size = std::filesystem::file_size(path, missing);
-    if (!missing && size + line.size() > kEventFileLimit) DropOlderHalf(path);
-    std::ofstream(path, std::ios::binary | std::ios::app) << line;
+    // What stands there and is no plain file is moved aside by the append; its size means nothing.
+    const bool plain = std::filesystem::is_regular_file(std::filesystem::symlink_status(path, missing));
+    const std::uintmax_t size = plain ? std::filesystem::file_size(path, missing) : 0;
+    if (plain && !missing && size + line.size() > kEventFileLimit) DropOlderHalf();
+    Files().Append(kEventFileName, line);
 }
 
 } // namespace platform

@@ -13,7 +13,7 @@ namespace Tamberlo::Analytics {
 template <class Record>
 struct RecordFile {
     const char* fileName;
-    /// What the log calls the record, and how loudly.
+    /// What the log calls the record, and how loudly it reports a file that cannot be read.
     const char* title;
     engine::LogLevel failureLevel;
 
@@ -26,16 +26,16 @@ struct RecordFile {
             if (check) check(record);
             return record;
         } catch (const std::exception& error) {
-            engine::WriteLog(failureLevel, fmt::format("Failed to load {}: {}", title, error.what()));
+            engine::WriteLog(failureLevel, fmt::format("Failed to load {}: {}: {}", title, fileName, error.what()));
             engine::Files().MoveAside(fileName);
             return std::nullopt;
         }
     }
 
+    /// A failure is logged by the file store, once for as long as writes keep failing.
     void Save(const Record& record) const {
         constexpr int kIndent = 4;
-        if (engine::Files().Write(fileName, engine::Serialize(record, kIndent))) return;
-        engine::WriteLog(failureLevel, fmt::format("Failed to save {}: cannot write {}", title, fileName));
+        engine::Files().Write(fileName, engine::Serialize(record, kIndent));
     }
 };
 

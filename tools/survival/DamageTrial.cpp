@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <sstream>
 
 #include <fmt/core.h>
 
 #include "engine/core/ScopeExit.h"
 #include "engine/storage/FileStore.h"
+#include "engine/storage/Json.h"
 #include "tools/survival/Damage.h"
 #include "tools/survival/Launch.h"
 #include "tools/survival/Ledger.h"
@@ -63,9 +65,27 @@ void TryDamage(Bench& bench, const Path& original, const Path& file, const Damag
     });
 }
 
+std::size_t Occurrences(std::string_view text, std::string_view part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
+
+/// Every line of the analytics file is whole.
+void ExpectWholeEvents(const Launch& game, const Path& folder) {
+    const std::string events = ReadFile(folder / "events.jsonl").value_or("");
+    std::istringstream lines(events);
+    bool whole = events.empty() || events.ends_with('\n');
+    for (std::string line; whole && std::getline(lines, line);) whole = TryParseJson(line).is_object();
+    game.Expect(whole, "events.jsonl has a torn line");
+}
+
 void ExpectRefusal(const LaunchPlan& plan, const Path& original, std::string_view message) {
     Launch game(plan);
     game.Expect(game.Finish().ExitCode() == 1 && game.Said(message), "the game gave no clear error");
+    game.Expect(Occurrences(game.Output(), "Could not write") <= 1, "failing writes were reported more than once");
+    ExpectWholeEvents(game, plan.folder);
     const Ledger saved(plan.folder);
     saved.ExpectBalanced();
     saved.ExpectNothingLostSince(Ledger(original));
@@ -92,6 +112,74 @@ void TryBadDisks(Bench& bench, const Path& original) {
     }
 }
 
+/// Something other than what the game keeps there, at one of its names.
+struct Shape {
+    std::string name;
+    /// What must be kept aside, if anything.
+    Path inTheWay;
+    std::function<void(const Path& folder)> plant;
+    /// Whose figures may fall, since the game can no longer see it.
+    Path excused;
+};
+
+std::vector<Shape> AllShapes(const Path& victim) {
+    const Path saves = FileOfRecord("User").parent_path();
+    const Path staged = Path(FileOfRecord("User")) += ".staged";
+    const auto folderAt = [](const Path& at) {
+        fs::remove_all(at);
+        fs::create_directories(at / "inner");
+    };
+    const auto linkAt = [victim](const Path& at) {
+        fs::remove(at);
+        fs::create_symlink(victim, at);
+    };
+    return {
+        {"the save folder a file", saves,
+         [saves](const Path& folder) {
+             fs::remove_all(folder / saves);
+             WriteBytes(folder / saves, "not a folder");
+         },
+         "*"},
+        {"a stage save a folder", FileOfRecord("Stage1"),
+         [=](const Path& folder) { folderAt(folder / FileOfRecord("Stage1")); }, FileOfRecord("Stage1")},
+        {"the journal a folder", "save.journal", [=](const Path& folder) { folderAt(folder / "save.journal"); }},
+        {"a journal that names a folder", "save.journal",
+         [saves](const Path& folder) {
+             WriteBytes(folder / "save.journal", saves.string() + "\n");
+             WriteBytes(Path(folder / saves) += ".staged", "planted");
+         }},
+        {"events.jsonl a folder", "events.jsonl", [=](const Path& folder) { folderAt(folder / "events.jsonl"); }},
+        {"events.jsonl a link", "events.jsonl", [=](const Path& folder) { linkAt(folder / "events.jsonl"); }},
+        {"a staging file a link", "", [=](const Path& folder) { linkAt(folder / staged); }},
+        {"preferences.json.staged a link", "", [=](const Path& folder) { linkAt(folder / "preferences.json.staged"); }},
+    };
+}
+
+void TryShapes(Bench& bench, const Path& original) {
+    const Path folder = bench.Folder("game");
+    const Path victim = bench.Folder("victim");
+    for (const Shape& shape : AllShapes(victim)) {
+        CopyFolder(original, folder);
+        WriteBytes(victim, "untouched");
+        shape.plant(folder);
+        bench.Check(shape.name, folder, [&] {
+            Launch game({.folder = folder, .seconds = kPlaySeconds});
+            game.Finish().ExpectSuccess();
+            game.Expect(ReadFile(victim) == "untouched", "the game wrote through a link");
+            if (!shape.inTheWay.empty()) {
+                const Path aside = Path(fs::absolute(folder / shape.inTheWay).lexically_normal()) += ".damaged";
+                game.Expect(Occurrences(game.Output(), "has been kept as " + aside.string()) == 1 &&
+                                fs::exists(fs::symlink_status(aside)),
+                            "what stood in the way was not kept aside with one line");
+            }
+            if (shape.excused != "*") Ledger(folder).ExpectNothingLostSince(Ledger(original), shape.excused);
+            Launch again({.folder = folder, .seconds = kPlaySeconds});
+            again.Finish().ExpectSuccess();
+            again.Expect(!again.Said("has been kept as"), "the next launch found something in the way again");
+        });
+    }
+}
+
 } // namespace
 
 void DamageTrial(Bench& bench, int stage, const DamagePlan& plan) {
@@ -113,6 +201,7 @@ void DamageTrial(Bench& bench, int stage, const DamagePlan& plan) {
     }
     TableTrial(bench, original, plan);
     TryBadDisks(bench, original);
+    TryShapes(bench, original);
 }
 
 } // namespace survival

@@ -18,7 +18,8 @@ struct DamagePlan {
     bool finish = false;
 };
 
-/// Spoils each file of a game in progress in every way, and then the disk itself.
+/// Spoils each file of a game in progress in every way, then the disk itself, then puts folders, files and links where
+/// the game keeps something else.
 void DamageTrial(Bench& bench, int stage, const DamagePlan& plan);
 
 /// Spoils each shipped table in turn: the game must stop with the table's name and place before it touches a save,

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     app.add_subcommand("kill", "Kill the bot at random moments of a playthrough")
         ->add_option("--kills", options.kills, "How often")
         ->check(CLI::PositiveNumber);
-    CLI::App* damage = app.add_subcommand("damage", "Spoil each data file in turn, then fill and lock the disk");
+    CLI::App* damage = app.add_subcommand(
+        "damage", "Spoil each data file in turn, fill and lock the disk, and put the wrong things at its names");
     damage->add_option("--sample", options.damage.sample, "Try only so many of the cases")
         ->check(CLI::NonNegativeNumber);
     damage->add_option("--files", options.damage.files, "Spoil only the files with this in their names");

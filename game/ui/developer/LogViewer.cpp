@@ -18,7 +18,7 @@ constexpr std::size_t kLinesKept = 16;
 std::string Colored(LogLevel level, std::string_view line) {
     line = line.substr(0, line.find('\n'));
     if (level == LogLevel::Info) return std::string(line);
-    return fmt::format("<color={}>{}</color>", level == LogLevel::Warning ? "#ffd83d" : "#ff8a8a", line);
+    return fmt::format("<color={}>{}</color>", level < LogLevel::Error ? "#ffd83d" : "#ff8a8a", line);
 }
 
 } // namespace

@@ -26,11 +26,8 @@ void LogFailure(std::string_view operation, std::string_view reason) {
     LogError("[FileSaveUtil - {}] {}\n\n", operation, reason);
 }
 
-bool Write(const std::string& path, std::string content) {
-    const bool written = Files().Write(path, std::move(content));
-    if (!written) LogFailure("Save", "Cannot write " + path);
-    return written;
-}
+/// A failure is logged by the file store, once for as long as writes keep failing.
+bool Write(const std::string& path, std::string content) { return Files().Write(path, std::move(content)); }
 
 } // namespace
 
@@ -49,7 +46,7 @@ std::string Load(const std::string& fileName, bool useEncodeFileName, bool useEn
     try {
         return useEncodeData ? ExtensionMethod::DecodeFromBase64(stored) : stored;
     } catch (const std::exception& error) {
-        LogFailure("Load", error.what());
+        LogFailure("Load", fmt::format("{}: {}", Files().PathOf(Encoded(fileName, useEncodeFileName)), error.what()));
         MoveAside(fileName, useEncodeFileName);
         return {};
     }
@@ -59,7 +56,7 @@ std::optional<std::string> LoadBytes(const std::string& fileName, bool useEncode
     if (!CheckName(fileName, "Load")) return std::nullopt;
     const std::string path = Encoded(fileName, useEncodeFileName);
     std::optional<std::string> bytes = Files().Read(path);
-    if (!bytes && Files().Exists(path)) LogFailure("Load", "Cannot read " + path);
+    if (!bytes && Files().Exists(path)) LogFailure("Load", "Cannot read " + Files().PathOf(path));
     return bytes;
 }
 
@@ -71,7 +68,7 @@ void Delete(const std::string& fileName, bool useEncodeFileName) {
     if (!CheckName(fileName, "Delete")) return;
     const std::string path = Encoded(fileName, useEncodeFileName);
     Files().Remove(path);
-    if (Files().Exists(path)) LogFailure("Delete", "Cannot delete " + path);
+    if (Files().Exists(path)) LogFailure("Delete", "Cannot delete " + Files().PathOf(path));
 }
 
 } // namespace Tamberlo::Core::FileSaveUtil

@@ -1,10 +1,20 @@
+#include <csignal>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/ScopeExit.h"
 #include "engine/storage/FileStore.h"
+#include "engine/storage/Preferences.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
+using namespace testing;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -37,6 +47,26 @@ private:
     int left;
 };
 
+/// Has room for files up to a size, or for none.
+class FullDisk : public Disk {
+public:
+    std::optional<std::size_t> room = 0;
+
+    void Write(const std::string& path, std::string_view content, Durability durability) override {
+        Refuse(path, content);
+        Disk::Write(path, content, durability);
+    }
+    void Append(const std::string& path, std::string_view line) override {
+        Refuse(path, line);
+        Disk::Append(path, line);
+    }
+
+private:
+    void Refuse(const std::string& path, std::string_view content) const {
+        if (room && content.size() > *room) throw std::system_error(ENOSPC, std::generic_category(), path);
+    }
+};
+
 class FileStoreTest : public EngineTest {
 protected:
     static void SaveAll(const std::string& state) {
@@ -50,6 +80,12 @@ protected:
         auto disk = std::make_shared<DyingDisk>(operations);
         Provide<Disk>(disk);
         return disk;
+    }
+    std::vector<std::string> LinesWith(std::string_view part) const {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(logLines, std::back_inserter(lines),
+                             [part](const std::string& line) { return line.find(part) != std::string::npos; });
+        return lines;
     }
 };
 
@@ -131,6 +167,148 @@ TEST_F(FileStoreTest, JournalCannotReachOutsideTheDataFolder) {
     Relaunch();
     EXPECT_FALSE(Files().Exists("save.journal"));
     EXPECT_FALSE(ReadFile(victim));
+}
+
+TEST_F(FileStoreTest, NothingIsWrittenOrAppendedThroughALink) {
+    const platform::TemporaryFolder elsewhere;
+    const std::string victim = elsewhere.Path() + "/victim";
+    Disk().Write(victim, "untouched", Durability::Process);
+    for (const char* planted : {"SaveData/User_SaveData.json.staged", "preferences.json.staged", "saves/a.staged",
+                                "save.journal.staged", "events.jsonl"}) {
+        fs::create_directories(fs::path(Files().PathOf(planted)).parent_path());
+        fs::create_symlink(victim, Files().PathOf(planted));
+    }
+
+    EXPECT_TRUE(Files().Write("SaveData/User_SaveData.json", "saved"));
+    Prefs().SetInt("volume", 3);
+    SaveAll("grouped");
+    EXPECT_TRUE(Files().Append("events.jsonl", "line\n"));
+
+    EXPECT_EQ(ReadFile(victim), "untouched");
+    EXPECT_EQ(Files().Read("SaveData/User_SaveData.json"), "saved");
+    EXPECT_EQ(States(), "groupedgroupedgrouped");
+    EXPECT_EQ(Files().Read("events.jsonl"), "line\n");
+    EXPECT_TRUE(fs::is_symlink(Files().PathOf("events.jsonl.damaged")));
+    Relaunch();
+    EXPECT_EQ(Prefs().GetInt("volume"), 3);
+}
+
+TEST_F(FileStoreTest, WhatStandsInTheWayIsKeptAsideWithOneLineAndSavingGoesOn) {
+    const auto folderWithin = [](const std::string& path) { fs::create_directories(Files().PathOf(path) + "/inner"); };
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        /// What is moved aside, and where the saves go.
+        const char* inTheWay;
+        std::vector<const char*> written;
+    };
+    const std::vector<Case> cases{
+        {"a file where a folder belongs",
+         [] { Disk().Write(Files().PathOf("saves"), "x", Durability::Process); },
+         "saves",
+         {"saves/a"}},
+        {"a folder where a file belongs", [&] { folderWithin("saves/a"); }, "saves/a", {"saves/a"}},
+        {"a folder at a staging name", [&] { folderWithin("saves/a.staged"); }, "saves/a.staged", {"saves/a"}},
+        {"a folder for a journal", [&] { folderWithin("save.journal"); }, "save.journal", {"saves/a", "c"}},
+        {"a folder where a line belongs", [&] { folderWithin("events.jsonl"); }, "events.jsonl", {"events.jsonl"}},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        for (const auto& entry : fs::directory_iterator(dataFolder.Path())) fs::remove_all(entry);
+        Relaunch();
+        logLines.clear();
+        tried.plant();
+
+        for (int save = 0; save < 3; ++save) {
+            const SaveGroup group;
+            for (const char* file : tried.written) {
+                EXPECT_TRUE(file == std::string("events.jsonl") ? Files().Append(file, "line\n")
+                                                                : Files().Write(file, "new"));
+            }
+        }
+        const std::string aside = Files().PathOf(tried.inTheWay) + ".damaged";
+        EXPECT_THAT(logLines, ElementsAre(AllOf(HasSubstr(Files().PathOf(tried.inTheWay) + " "), EndsWith(aside))));
+        EXPECT_TRUE(fs::exists(aside));
+        Relaunch();
+        for (const char* file : tried.written) {
+            EXPECT_THAT(Files().Read(file),
+                        Optional(StartsWith(file == std::string("events.jsonl") ? "line\n" : "new")));
+        }
+    }
+}
+
+TEST_F(FileStoreTest, JournalThatNamesAFolderLeavesItAloneAndIsKeptAside) {
+    fs::create_directories(Files().PathOf("SaveData/kept"));
+    for (const char* staged : {"SaveData.staged", "c.staged"})
+        Disk().Write(Files().PathOf(staged), "staged", Durability::Process);
+    Disk().Write(Files().PathOf("save.journal"), "SaveData\nc\n", Durability::Process);
+
+    Relaunch();
+    EXPECT_TRUE(fs::is_directory(Files().PathOf("SaveData/kept")));
+    EXPECT_EQ(Files().Read("c"), "staged");
+    EXPECT_THAT(logLines, Contains(AllOf(StartsWith(Files().PathOf("save.journal") + " names a folder"),
+                                         EndsWith("save.journal.damaged"))));
+    SaveAll("new");
+    EXPECT_EQ(States(), "newnewnew");
+}
+
+TEST_F(FileStoreTest, AFullDiskIsReportedOnceAndSoIsItsEnd) {
+    const auto disk = std::make_shared<FullDisk>();
+    Provide<Disk>(disk);
+    // As a crash reporter does, which files what it hears.
+    PerRun<Logbook>().onLine.Subscribe([](LogLevel level, const std::string&) {
+        if (level >= LogLevel::Error) Files().Append("events", "an error was heard\n");
+    });
+    // Small files still fit, but saving works again only once the large one has been written too.
+    disk->room = 4;
+    for (int step = 0; step < 100; ++step) {
+        Files().Write("large", "the large file");
+        Files().Write("small", "tiny");
+        SaveAll("many");
+        Files().Append("events", "a line that does not fit\n");
+    }
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write large: ")));
+    EXPECT_EQ(Files().Read("small"), "tiny");
+
+    disk->room.reset();
+    Files().Write("large", "the large file");
+    EXPECT_THAT(LinesWith("Saving works again"), IsEmpty()) << "Not all of them were written again.";
+    SaveAll("many");
+    Files().Append("events", "a line\n");
+    EXPECT_THAT(LinesWith("Saving works again"), ElementsAre("Saving works again."));
+
+    disk->room = 0;
+    Files().Write("small", "tiny");
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << "A new failure is reported again.";
+}
+
+TEST_F(FileStoreTest, AnAppendCutShortLeavesOnlyWholeLines) {
+    Files().Write("events", "first\nunfinished");
+    EXPECT_TRUE(Files().Append("events", "second\n"));
+    EXPECT_EQ(Files().Read("events"), "first\nsecond\n");
+
+    // The real thing: the system takes part of the line, then refuses the rest.
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const auto ignoring = std::signal(SIGXFSZ, SIG_IGN);
+    const ScopeExit restore{[limit, ignoring] {
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, ignoring);
+    }};
+    rlimit full = limit;
+    full.rlim_cur = 20;
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_FALSE(Files().Append("events", "a line too long for the room that is left\n"));
+    EXPECT_EQ(Files().Read("events"), "first\nsecond\n");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write events: ")));
+}
+
+TEST_F(FileStoreTest, AFileKeptAsideIsReportedWhateverTheThreshold) {
+    PerRun<Logbook>().threshold = LogLevel::Error;
+    Files().Write("file", "damaged");
+    Files().MoveAside("file");
+    EXPECT_THAT(logLines, ElementsAre(Files().PathOf("file") + " cannot be read and has been kept as " +
+                                      Files().PathOf("file.damaged")));
 }
 
 } // namespace

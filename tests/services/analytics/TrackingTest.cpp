@@ -92,8 +92,8 @@ TEST_F(Tracking, AWriteCutShortLeavesTheLastWholeRecordAndCountingGoesOn) {
     Provide<Disk>(std::make_shared<FullDisk>());
     Run(2.5f);
     EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 3);
-    EXPECT_THAT(logLines, Contains(StartsWith("Failed to save session data: ")));
-    TakeErrors();
+    // One line for three failed seconds.
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write session_data.json: ")));
 
     Relaunch();
     SessionTimeTracker::Initialize();
@@ -106,8 +106,9 @@ TEST_F(Tracking, UnreadableFilesAreKeptAsideAndStartedAfresh) {
     Files().Write("device_installation_info.json", R"({"installationDate": "damaged"})");
     BootShell();
 
-    EXPECT_THAT(TakeErrors(), IsSupersetOf({StartsWith("Failed to load device info: "),
-                                            StartsWith("Failed to load device installation info: ")}));
+    EXPECT_THAT(TakeErrors(),
+                IsSupersetOf({StartsWith("Failed to load device info: device_info.json: "),
+                              StartsWith("Failed to load device installation info: device_installation_info.json: ")}));
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 0);
     EXPECT_EQ(std::ranges::count_if(std::filesystem::directory_iterator(dataFolder.Path()),
                                     [](const auto& file) {

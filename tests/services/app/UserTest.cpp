@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <system_error>
 
 #include "services/app/user/BigCoin.h"
 #include "services/app/user/FileSaveUtil.h"
@@ -11,6 +12,14 @@ using namespace Tamberlo::Core;
 namespace {
 
 using ServiceUser = ServicesTest;
+
+/// Refuses to write anything.
+class FullDisk : public Disk {
+    void Write(const std::string& path, std::string_view, Durability) override {
+        throw std::system_error(ENOSPC, std::generic_category(), path);
+    }
+};
+
 constexpr const char* kStoredName = "VQBzAGUAcgBEAGEAdABhAA==";
 
 TEST_F(ServiceUser, ANewRecordIsWrittenAtOnceInItsEncodedForm) {
@@ -34,10 +43,10 @@ TEST_F(ServiceUser, ChangesSurviveARestartEvenIfTheFirstWriteFails) {
     User::SetSkinFound(7);
 
     Files().Remove(kStoredName);
-    std::filesystem::create_directories(Files().PathOf(kStoredName) + "/in the way");
+    Provide<Disk>(std::make_shared<FullDisk>());
     User::Save();
-    EXPECT_THAT(TakeErrors(), Contains(StartsWith("[FileSaveUtil - Save] ")));
-    std::filesystem::remove_all(Files().PathOf(kStoredName));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write ")));
+    Provide(std::make_shared<Disk>());
     User::Save();
     Relaunch();
 
@@ -75,7 +84,7 @@ TEST_F(ServiceUser, WhatCannotBeReadOrDeletedIsReportedButAMissingFileIsNot) {
 TEST_F(ServiceUser, ADamagedFileGivesAFreshRecord) {
     Files().Write(kStoredName, "not Base64!");
     EXPECT_EQ(User::Stage(), 1);
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileSaveUtil - Load] ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(StartsWith("[FileSaveUtil - Load] "), HasSubstr(kStoredName))));
     EXPECT_THAT(FileSaveUtil::Load("UserData", true, true), StartsWith("{"));
     EXPECT_EQ(Files().Read(std::string(kStoredName) + ".damaged"), "not Base64!");
 }
