@@ -5,6 +5,7 @@
 #include "engine/core/ScopeExit.h"
 #include "engine/storage/FileStore.h"
 #include "tools/survival/Damage.h"
+#include "tools/survival/HandEdits.h"
 #include "tools/survival/Launch.h"
 #include "tools/survival/Ledger.h"
 #include "tools/survival/Trials.h"
@@ -111,6 +112,7 @@ void DamageTrial(Bench& bench, int stage, const DamagePlan& plan) {
         const bool finish = plan.finish && IsSaveOf(stage, file);
         TryDamage(bench, original, file, damage, finish ? fmt::format("stage:{}", stage) : "");
     }
+    TryHandEdits(bench, original, stage);
     TryBadDisks(bench, original);
 }
 
