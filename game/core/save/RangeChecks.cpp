@@ -44,9 +44,10 @@ void CheckSkins(User& user) {
     }
     Limit(user.currentSkinNum, 0, LastIndexOf(rows), "skin");
     // Free skins go with the stage and are worn without being owned.
-    const PlayerSkinData& worn = rows.at(user.currentSkinNum);
-    const bool free = worn.costVideo == 0 && worn.costDia == 0;
-    if (!free && skins.at(static_cast<std::size_t>(user.currentSkinNum)).isLocked) {
+    const auto worn = rows.find(user.currentSkinNum);
+    const auto id = static_cast<std::size_t>(user.currentSkinNum);
+    if (worn == rows.end() || (worn->second.costVideo == 0 && worn->second.costDia == 0)) return;
+    if (id < skins.size() && skins[id].isLocked) {
         LogWarning("The saved skin {} is not owned; the first skin is worn instead.", user.currentSkinNum);
         user.currentSkinNum = 0;
     }
