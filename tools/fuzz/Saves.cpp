@@ -36,8 +36,14 @@ void Read(std::string_view input) {
         Require(DecodeBase64(EncodeBase64(*bytes)) == bytes, "bytes survive Base64");
     if (TryParseJson(json).is_null()) return;
 
-    const auto limit = [](auto& record) { BringIntoRange(record); };
     const auto serialize = [](const auto& record) { return Serialize(record); };
+    // A value brought into range is one that the game accepts as it is.
+    const auto limit = [&serialize](auto& record) {
+        BringIntoRange(record);
+        auto again = record;
+        BringIntoRange(again);
+        Require(serialize(again) == serialize(record), "a record brought into range stays as it is");
+    };
     ReadRecord(json, Deserialize<User>, limit, serialize);
     ReadRecord(json, Deserialize<TutorialData>, limit, serialize);
     ReadRecord(json, StageFromJson, [](StageData& record) { BringIntoRange(record, Stage::Stage1); }, StageToJson);

@@ -7,6 +7,7 @@
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Json.h"
 #include "tools/survival/Damage.h"
+#include "tools/survival/HandEdits.h"
 #include "tools/survival/Launch.h"
 #include "tools/survival/Ledger.h"
 #include "tools/survival/Trials.h"
@@ -200,6 +201,7 @@ void DamageTrial(Bench& bench, int stage, const DamagePlan& plan) {
         TryDamage(bench, original, file, damage, finish ? fmt::format("stage:{}", stage) : "");
     }
     TableTrial(bench, original, plan);
+    TryHandEdits(bench, original, stage);
     TryBadDisks(bench, original);
     TryShapes(bench, original);
 }

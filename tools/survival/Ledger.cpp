@@ -67,7 +67,22 @@ Ledger::Ledger(const Path& folder) {
     const auto user = ReadOrEmpty(folder, "User", Deserialize<User>);
     Enter("furthest stage", IntOf(user.progressStage), {"User"});
     for (const auto& skin : user.userHasSkinList) Enter("skin " + skin.keyCode, !skin.isLocked, {"User"});
+    EnterSkinsUse(user);
     for (const Stage stage : kStages) EnterStage(folder, stage, user);
+}
+
+void Ledger::EnterSkinsUse(const User& user) {
+    const auto& rows = GameInfo::skinPackageDatas();
+    const auto& skins = user.userHasSkinList;
+    int beyondPrice = 0;
+    for (std::size_t id = 0; id < skins.size() && rows.contains(static_cast<int>(id)); ++id)
+        beyondPrice += skins[id].currentVideoCount >= std::max(1, rows.at(static_cast<int>(id)).costVideo) ? 1 : 0;
+    Enter("skins with their videos all watched", beyondPrice, {"User"});
+
+    const auto worn = static_cast<std::size_t>(user.currentSkinNum);
+    const bool free = rows.contains(user.currentSkinNum) && rows.at(user.currentSkinNum).costDia == 0 &&
+                      rows.at(user.currentSkinNum).costVideo == 0;
+    Enter("a skin worn that is not owned", !free && worn < skins.size() && skins[worn].isLocked, {"User"});
 }
 
 void Ledger::EnterStage(const Path& folder, Stage stage, const User& user) {
@@ -141,6 +156,15 @@ void Ledger::ExpectNothingGainedSince(const Ledger& earlier) const {
         if (!name.starts_with("Stage") || name.ends_with("level") || !rose(name)) continue;
         if (name.ends_with("money") && (rewarded || newGame)) continue;
         gains.push_back(fmt::format("{} rose from {} to {}", name, earlier.ValueOf(name), figure.value));
+    }
+    ExpectNone(gains);
+}
+
+void Ledger::ExpectNothingAbove(const Ledger& first, const Ledger& second) const {
+    std::vector<std::string> gains;
+    for (const auto& [name, figure] : figures) {
+        const double bound = std::max(first.ValueOf(name), second.ValueOf(name)) + SlackOf(name);
+        if (figure.value > bound) gains.push_back(fmt::format("{} rose to {}, above {}", name, figure.value, bound));
     }
     ExpectNone(gains);
 }

@@ -30,6 +30,8 @@ public:
     void ExpectNothingLostSince(const Ledger& earlier, const Path& excused = {}) const;
     /// Apart from a level that was due, with its reward.
     void ExpectNothingGainedSince(const Ledger& earlier) const;
+    /// No figure, money included, stands above both of the others.
+    void ExpectNothingAbove(const Ledger& first, const Ledger& second) const;
 
 private:
     struct Figure {
@@ -39,6 +41,8 @@ private:
 
     void Enter(const std::string& name, double value, const std::vector<std::string>& records);
     void EnterStage(const Path& folder, VELMODEV::Stage stage, const VELMODEV::DB::User& user);
+    /// What no play leaves: a price in videos that is paid and the skin still locked, or a locked skin worn.
+    void EnterSkinsUse(const VELMODEV::DB::User& user);
     double ValueOf(const std::string& name) const;
 
     std::map<std::string, Figure> figures;

@@ -8,6 +8,7 @@
 #include "game/core/migration/LossRecovery.h"
 #include "game/core/migration/VersionUpdate.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/RangeChecks.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/pads/TriggerSaveData.h"
 
@@ -48,6 +49,8 @@ void ConvertOldLayout(User& user) {
         }
         Complete(kStages.at(i));
     }
+    // The stage that was played may lie beyond the first one to be started afresh.
+    BringSelectedStageIntoRange(user);
     user.StarLevel = -1;
     DataManager::tutorialData() = {IntOf(TutorialOrder::TutorialEnd), true, true};
     DataManager::SaveTutorial();

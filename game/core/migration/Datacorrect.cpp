@@ -49,6 +49,8 @@ bool Datacorrect::EndsTheWalk(const std::string& key) const {
 }
 
 void Datacorrect::MarkPaid(const std::string& key) {
+    // The goods shops' names hold a '_' of their own (GoodsShop_01_Unlock); read whole, they are built and staffed
+    // like any other facility on the way, where a split at the first '_' would leave them unbuilt behind open pads.
     const TriggerKeyParts pad = ReadTriggerKey(key);
     if (!pad.facility || pad.kind == TriggerType::None) return;
     BuildingData& building = record.buildingDatas[*pad.facility];

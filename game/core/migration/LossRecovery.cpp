@@ -78,16 +78,17 @@ void FundStageAfter(Stage stage) {
 void RecoverStage(Stage stage, const TriggerSaveData& pads) {
     User& user = DataManager::user();
     const User::StageStarData& stars = user.stageStarData.at(stage);
-    const int savedLevel = stars.StarLevel;
+    const bool wasComplete = stars.StarLevel >= GameInfo::StageSettingInfo().at(stage).MaxLevel;
     VersionUpdate update(stage, pads);
-    const bool lost = !IsBuilt(stage, FacilityKeys::TicketOffice) || stars.StarPoint == 0;
+    // Pads beyond the first one mean that the ticket office was paid, under any version's tables.
+    const bool lost = !IsBuilt(stage, FacilityKeys::TicketOffice);
     if (!lost && !SavesContradict(stage, pads, update)) return;
 
     LogWarning("The saves of {} do not agree, and are restored from each other.", NameOf(stage));
     update.RebuildRecord();
     update.Apply();
     user.progressStage = std::max(user.progressStage, stage);
-    if (stars.StarLevel > savedLevel) FundStageAfter(stage);
+    if (!wasComplete && stars.StarLevel >= GameInfo::StageSettingInfo().at(stage).MaxLevel) FundStageAfter(stage);
     DataManager::SaveUser_Data(false);
 }
 

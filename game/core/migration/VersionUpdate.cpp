@@ -9,6 +9,7 @@
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/progression/pads/PadRecovery.h"
 
 using namespace engine;
 
@@ -44,26 +45,26 @@ VersionUpdate::VersionUpdate(Stage stage, const TriggerSaveData& saved)
       record(DataManager::stageDataDic().at(stage)),
       stars(DataManager::user().stageStarData.at(stage)) {
     if (saved._savetriggerdata.contains(kEndTriggerKey)) {
-        MarkPaid(kEndTriggerKey);
+        MarkPaid(setting, kEndTriggerKey, paid);
         return;
     }
     for (const auto& [waiting, keys] : saved._remainingtriggerkeydata) {
-        for (const std::string& key : keys) MarkPaid(key);
+        for (const std::string& key : keys) MarkPaid(setting, key, paid);
     }
-    for (const auto& [area, state] : saved._areatriggerdata) MarkPaid(area);
+    for (const auto& [area, state] : saved._areatriggerdata) MarkPaid(setting, area, paid);
     for (const auto& [shown, price] : saved._savetriggerdata) {
         if (!setting.TriggerInfo.contains(shown)) continue;
         std::ranges::copy(setting.TriggerInfo.at(shown).needkey, std::back_inserter(claimed));
     }
     for (const std::string& key : claimed) {
-        if (RecordsShowPaid(key)) MarkPaid(key);
+        if (RecordsShowPaid(key)) MarkPaid(setting, key, paid);
     }
 }
 
 void VersionUpdate::RebuildRecord() {
-    for (const std::string& key : claimed) MarkPaid(key);
+    for (const std::string& key : claimed) MarkPaid(setting, key, paid);
     for (const auto& [key, pad] : setting.TriggerInfo) {
-        if (RecordsShowPaid(key)) MarkPaid(key);
+        if (RecordsShowPaid(key)) MarkPaid(setting, key, paid);
     }
     for (const std::string& key : paid) {
         const TriggerKeyParts parts = ReadTriggerKey(key);
@@ -80,19 +81,18 @@ void VersionUpdate::Apply() {
     stars.StarPoint = 0;
     stars.StarLevel = 1;
     for (const auto& [key, pad] : setting.TriggerInfo) TakeRow(pad);
+    pads = LayOutPads(setting, paid);
     for (const Area area : kAreas) OfferArea(area);
     pads.Write(stage);
     DataManager::SaveStage_Data(stage);
 }
 
-void VersionUpdate::MarkPaid(const std::string& key) {
-    if (!setting.TriggerInfo.contains(key) || !paid.insert(key).second) return;
-    for (const std::string& needed : setting.TriggerInfo.at(key).needkey) MarkPaid(needed);
-}
-
 bool VersionUpdate::RecordsShowPaid(const std::string& key) {
     const TriggerKeyParts parts = ReadTriggerKey(key);
-    if (parts.facility) return Shows(record.buildingDatas[*parts.facility], parts.kind);
+    if (parts.facility) {
+        const auto building = record.buildingDatas.find(*parts.facility);
+        return building != record.buildingDatas.end() && Shows(building->second, parts.kind);
+    }
     const WorkerData* worker = WorkerOf(key);
     return worker && Shows(*worker, parts.kind);
 }
@@ -105,27 +105,22 @@ WorkerData* VersionUpdate::WorkerOf(const std::string& key) {
 void VersionUpdate::TakeRow(const TriggerInfoData& pad) {
     const std::string& key = pad.triggerKeys;
     const bool isPaid = paid.contains(key);
+    // An opened area brought its points when it was paid, as every other pad did, so they are counted here too.
     if (isPaid) GainStars(pad.exp);
-    if (text::Contains(key, "Area")) {
-        if (isPaid) pads.OpenArea(key);
-        return;
-    }
+    if (text::Contains(key, "Area")) return;
 
-    std::vector<std::string> met = pad.needkey;
-    std::erase_if(met, [this](const std::string& needed) { return !paid.contains(needed); });
+    const bool due =
+        std::ranges::all_of(pad.needkey, [this](const std::string& needed) { return paid.contains(needed); });
     if (isPaid) {
         TakePaidPad(pad);
-    } else if (met.size() == pad.needkey.size()) {
+    } else if (due) {
         TakeOpenPad(pad);
-    } else if (!met.empty()) {
-        pads._remainingtriggerkeydata[key] = met;
     }
 }
 
 void VersionUpdate::TakeOpenPad(const TriggerInfoData& pad) {
     const std::string& key = pad.triggerKeys;
     const TriggerKeyParts parts = ReadTriggerKey(key);
-    pads._savetriggerdata[key] = pad.cost;
     if (text::Contains(key, kEndTriggerKey)) {
         const int lastThreshold = setting.LevelInfo.at(std::max(setting.MaxLevel - 1, 1)).MaxStarPoint;
         stars = {.LevelMax = true, .StarLevel = setting.MaxLevel, .StarPoint = lastThreshold};
@@ -142,9 +137,7 @@ void VersionUpdate::TakePaidPad(const TriggerInfoData& pad) {
     const std::string& key = pad.triggerKeys;
     const TriggerKeyParts parts = ReadTriggerKey(key);
     const auto workerLevel = LevelAmong(kWorkerPads, parts.kind);
-    if (key == kEndTriggerKey) {
-        pads._savetriggerdata[key] = 0;
-    } else if (parts.facility) {
+    if (parts.facility) {
         record.buildingDatas[*parts.facility].HireStaff =
             parts.facility == FacilityKeys::TicketOffice
                 ? paid.contains(TriggerKeyOf(FacilityKeys::TicketOffice, TriggerType::_Staff))

@@ -6,7 +6,7 @@
 
 #include "game/core/save/StageData.h"
 #include "game/core/save/User.h"
-#include "game/progression/pads/TriggerSaveData.h"
+#include "game/progression/pads/PadRecovery.h"
 
 namespace VELMODEV {
 
@@ -24,8 +24,6 @@ public:
     void Apply();
 
 private:
-    /// Marks a pad and everything that it needed.
-    void MarkPaid(const std::string& key);
     WorkerData* WorkerOf(const std::string& key);
 
     void TakeRow(const TriggerInfoData& pad);
@@ -38,7 +36,7 @@ private:
     const StageSettingData& setting;
     StageData& record;
     User::StageStarData& stars;
-    std::set<std::string> paid;
+    PaidPads paid;
     /// What the pads on show needed. It counts as paid where the stage's record agrees.
     std::vector<std::string> claimed;
     TriggerSaveData pads;

@@ -13,6 +13,8 @@ using namespace engine;
 namespace VELMODEV {
 namespace {
 
+/// Under the run's data folder on every system. The shipped game files are no place for saves on a desktop, where
+/// they are installed read-only and shared by every user, so Linux keeps them in the user's own data folder too.
 std::string SaveFolder() {
     const OperatingSystem system = Use<Device>().System();
     const bool apple = system == OperatingSystem::IOS || system == OperatingSystem::MacOS;

@@ -37,10 +37,47 @@ void CheckSkins(User& user) {
         skins.resize(rows.size());
     }
     for (std::size_t id = 0; id < skins.size(); ++id) {
-        skins[id].keyCode = rows.at(static_cast<int>(id)).num;
-        Limit(skins[id].currentVideoCount, 0, kLargestCount, "video count");
+        const PlayerSkinData& row = rows.at(static_cast<int>(id));
+        skins[id].keyCode = row.num;
+        // Each video lowers the ticket price, and the last one that the price asks for unlocks the skin.
+        Limit(skins[id].currentVideoCount, 0, row.costVideo - 1, "video count");
     }
     Limit(user.currentSkinNum, 0, LastIndexOf(rows), "skin");
+    // Free skins go with the stage and are worn without being owned.
+    const auto worn = rows.find(user.currentSkinNum);
+    const auto id = static_cast<std::size_t>(user.currentSkinNum);
+    if (worn == rows.end() || (worn->second.costVideo == 0 && worn->second.costDia == 0)) return;
+    if (id < skins.size() && skins[id].isLocked) {
+        LogWarning("The saved skin {} is not owned; the first skin is worn instead.", user.currentSkinNum);
+        user.currentSkinNum = 0;
+    }
+}
+
+/// The level that a stage's points have reached, with no level-up left to come.
+int LevelOfPoints(const StageSettingData& setting, int points) {
+    int level = 1;
+    while (level < setting.MaxLevel && setting.LevelInfo.contains(level) &&
+           points >= setting.LevelInfo.at(level).MaxStarPoint) {
+        ++level;
+    }
+    return level;
+}
+
+/// Play leaves at most one level-up still to be shown, with its reward, when it stops; a points total crosses one
+/// level at a time. A level further below its points, or one that is no level, is taken from the points, so that no
+/// reward is paid twice.
+void CheckStars(User::StageStarData& stars, const StageSettingData& setting) {
+    Limit(stars.StarPoint, 0, kLargestCount, "star points");
+    const int reached = LevelOfPoints(setting, stars.StarPoint);
+    if (stars.StarLevel >= reached - 1 && stars.StarLevel >= 1 && stars.StarLevel <= std::max(setting.MaxLevel, 1))
+        return;
+    Limit(stars.StarLevel, reached, reached, "star level");
+}
+
+bool IsComplete(const User& user, Stage stage) {
+    const auto stars = user.stageStarData.find(stage);
+    return stars != user.stageStarData.end() &&
+           stars->second.StarLevel >= GameInfo::StageSettingInfo().at(stage).MaxLevel;
 }
 
 void CheckBuilding(BuildingData& building, FacilityKeys key, const StageSettingData& setting) {
@@ -65,9 +102,15 @@ void CheckWorker(WorkerData& worker, WorkerSlot slot) {
 
 } // namespace
 
+void BringSelectedStageIntoRange(User& user) {
+    const Stage furthest = std::min(user.progressStage, kStages.back());
+    const Stage next{IntOf(furthest) + 1};
+    if (next <= kStages.back() && user.SelectedStage == next && IsComplete(user, furthest)) return;
+    Limit(user.SelectedStage, kStages.front(), furthest, "stage");
+}
+
 void BringIntoRange(User& user) {
     Limit(user.progressStage, Stage::Stage1, Stage::End, "furthest stage");
-    Limit(user.SelectedStage, kStages.front(), kStages.back(), "stage");
     CheckSkins(user);
     for (float& money : user.stageMoneys) Limit(money, 0.0f, static_cast<float>(kLargestCount), "money");
     Limit(user.passTicket, 0.0f, static_cast<float>(kLargestCount), "tickets");
@@ -76,11 +119,9 @@ void BringIntoRange(User& user) {
         if (user.stageStarData.erase(beyond) > 0) LogWarning("The saved stars of {} are left out.", NameOf(beyond));
     }
     for (auto entry = user.stageStarData.begin(); entry != user.stageStarData.end(); ++entry) {
-        Limit(entry.value().StarLevel, 1, GameInfo::StageSettingInfo().at(entry.key()).MaxLevel, "star level");
-        Limit(entry.value().StarPoint, 0, kLargestCount, "star points");
-        // A higher one marks the oldest layout, which had no stars by stage and whose conversion clears a park.
-        if (entry->second.StarPoint > 0) Limit(user.StarLevel, -1, 1, "whole-game star level");
+        CheckStars(entry.value(), GameInfo::StageSettingInfo().at(entry.key()));
     }
+    BringSelectedStageIntoRange(user);
 }
 
 void BringIntoRange(TutorialData& tutorial) {

@@ -8,6 +8,9 @@
 namespace VELMODEV {
 
 void BringIntoRange(DB::User& user);
+/// The player is on a stage reached before, or on the way into the one that the map opens after a complete one; any
+/// other stage becomes the furthest one reached.
+void BringSelectedStageIntoRange(DB::User& user);
 void BringIntoRange(TutorialData& tutorial);
 void BringIntoRange(StageData& record, Stage stage);
 

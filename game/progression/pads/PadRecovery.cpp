@@ -1,9 +1,9 @@
 #include "game/progression/pads/PadRecovery.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/EnumNames.h"
+#include "game/core/tables/TriggerKeys.h"
 
 namespace VELMODEV {
 
@@ -11,15 +11,8 @@ using namespace engine;
 
 namespace {
 
-using Keys = std::set<std::string>;
-
-void MarkPaid(const StageSettingData& stage, const std::string& key, Keys& paid) {
-    if (!stage.TriggerInfo.contains(key) || !paid.insert(key).second) return;
-    for (const std::string& needed : stage.TriggerInfo.at(key).needkey) MarkPaid(stage, needed, paid);
-}
-
 /// No record but the pad file holds an area, so one with nothing built on it shows only in the star points.
-void MarkAreasPaidByPoints(const StageSettingData& stage, int starPoints, Keys& paid) {
+void MarkAreasPaidByPoints(const StageSettingData& stage, int starPoints, PaidPads& paid) {
     int unexplained = starPoints;
     for (const std::string& key : paid) unexplained -= stage.TriggerInfo.at(key).exp;
 
@@ -35,31 +28,41 @@ void MarkAreasPaidByPoints(const StageSettingData& stage, int starPoints, Keys& 
 
 } // namespace
 
+void MarkPaid(const StageSettingData& stage, const std::string& key, PaidPads& paid) {
+    if (!stage.TriggerInfo.contains(key) || !paid.insert(key).second) return;
+    for (const std::string& needed : stage.TriggerInfo.at(key).needkey) MarkPaid(stage, needed, paid);
+}
+
+TriggerSaveData LayOutPads(const StageSettingData& stage, const PaidPads& paid) {
+    TriggerSaveData pads;
+    for (const auto& [key, row] : stage.TriggerInfo) {
+        const bool isArea = EnumNamed<Area>(key).has_value();
+        if (paid.contains(key)) {
+            if (isArea) pads.OpenArea(key);
+            if (key == kEndTriggerKey) pads._savetriggerdata[key] = 0;
+            continue;
+        }
+        if (isArea) continue;
+        std::vector<std::string> met;
+        std::ranges::copy_if(row.needkey, std::back_inserter(met),
+                             [&](const std::string& needed) { return paid.contains(needed); });
+        if (met.size() == row.needkey.size()) {
+            pads._savetriggerdata[key] = row.cost;
+        } else if (!met.empty()) {
+            pads._remainingtriggerkeydata[key] = std::move(met);
+        }
+    }
+    return pads;
+}
+
 TriggerSaveData RecoverPadState(const StageSettingData& stage, int starPoints,
                                 const std::function<bool(const std::string&)>& isBought) {
-    Keys paid;
+    PaidPads paid;
     for (const auto& [key, row] : stage.TriggerInfo) {
         if (isBought(key)) MarkPaid(stage, key, paid);
     }
     MarkAreasPaidByPoints(stage, starPoints, paid);
-
-    TriggerSaveData state;
-    for (const auto& [key, row] : stage.TriggerInfo) {
-        if (paid.contains(key)) {
-            if (EnumNamed<Area>(key)) state.OpenArea(key);
-            continue;
-        }
-        std::vector<std::string> met;
-        std::ranges::copy_if(row.needkey, std::back_inserter(met),
-                             [&](const auto& need) { return paid.contains(need); });
-        if (met.empty()) continue;
-        if (met.size() == row.needkey.size()) {
-            state._savetriggerdata[key] = row.cost;
-        } else {
-            state._remainingtriggerkeydata[key] = std::move(met);
-        }
-    }
-    return state;
+    return LayOutPads(stage, paid);
 }
 
 } // namespace VELMODEV

@@ -207,6 +207,14 @@ void TriggerManager::DropUnknownPads() {
         LogWarning("The saved pad {} is not in this stage", key);
         _triggerSaveData._savetriggerdata.erase(key);
     }
+    // A pad is paid down from its price to 0; any other sum is one that it never asked, and it asks its price again.
+    for (auto pad = _triggerSaveData._savetriggerdata.begin(); pad != _triggerSaveData._savetriggerdata.end(); ++pad) {
+        const int price = TriggerSettingDic().at(pad.key()).cost;
+        if (pad->second >= 0 && pad->second <= price) continue;
+        LogWarning("The saved price of the pad {} was {}, which is out of range; it is now {}.", pad.key(), pad->second,
+                   price);
+        pad.value() = price;
+    }
 }
 
 void TriggerManager::BeginFirstVisit() {

@@ -8,6 +8,7 @@
 #include "game/core/analytics/FunnelEvent.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/tables/GameInfo.h"
 #include "launcher/Launcher.h"
 #include "services/app/ads/AdManager.h"
 #include "services/app/ads/AdsHelper.h"
@@ -88,6 +89,8 @@ TEST_F(Boot, TheConsentFormOutlivesTheBootSceneAndStillTakesAnAnswer) {
 TEST_F(Boot, AStageFirstOpenedBehindTheConsentFormReportsNoPlayTimeYet) {
     ASSERT_TRUE(ReachesPlayWithin(5));
     // As when the game was closed on its way to the next park.
+    VELMODEV::DataManager::user().stageStarData[VELMODEV::Stage::Stage1].StarLevel =
+        VELMODEV::GameInfo::StageSettingInfo().at(VELMODEV::Stage::Stage1).MaxLevel;
     VELMODEV::DataManager::user().SelectedStage = VELMODEV::Stage::Stage2;
     VELMODEV::DataManager::SaveUser_Data(false);
     Relaunch();

@@ -24,32 +24,54 @@ protected:
     }
     static BuildingData& Building(FacilityKeys key) { return DataManager::stageData().buildingDatas.at(key); }
     static User::StageStarData& Stars(Stage stage) { return DataManager::user().stageStarData.at(stage); }
+    /// A stage's record as play leaves it once every pad of the small park is paid.
+    static void Finish(Stage stage) {
+        StageData& record = DataManager::stageDataDic().at(stage);
+        record.buildingDatas.at(FacilityKeys::TicketOffice).Level = 0;
+        record.buildingDatas.at(FacilityKeys::Roller01).Level = 1;
+        record.buildingDatas.at(FacilityKeys::GoodsShop_01).Level = 0;
+        record.workerDatas[kFirstCleaner] = {.workType = WorkType::Clean, .HireWorker = true, .SpeedLevel = 1};
+        DataManager::SaveStage_Data(stage);
+    }
+    /// The records agreed with each other, so only the version update has changed them.
+    void ExpectNothingRestored() const {
+        EXPECT_THAT(logLines, testing::Not(testing::Contains(testing::HasSubstr("do not agree"))));
+    }
 };
 
 TEST_F(Migration, OldestLayoutCompletesPassedStagesAndRestartsTheCurrentOne) {
-    LocalDatabase::SetData("User", R"({"stageMoneys":[1,2,3,4],"StarLevel":10})");
-    for (const char* stage : {"Stage2", "Stage3"})
-        LocalDatabase::SetData(stage, R"({"buildingDatas":{"Roller01":{"Level":1}}})");
-    Boot();
-    Update();
+    // Stars by stage beside the whole-game level are damage: the layout had none.
+    for (const std::string& user :
+         {R"({"stageMoneys":[1,2,3,4],"StarLevel":10})",
+          R"({"stageMoneys":[1,2,3,4],"StarLevel":10,"SelectedStage":4,"stageStarData":{"Stage1":{"StarPoint":2}}})"}) {
+        Files().Remove(LocalDatabase::PathOfKey("Tutorial"));
+        LocalDatabase::SetData("User", user);
+        for (const char* stage : {"Stage2", "Stage3"})
+            LocalDatabase::SetData(stage, R"({"buildingDatas":{"Roller01":{"Level":1}}})");
+        Boot();
+        Update();
 
-    EXPECT_EQ(DataManager::user().stageMoneys, (std::vector<float>{1, 2, 3, 4, 0, 0, 0}));
-    EXPECT_EQ(DataManager::user().StarLevel, -1);
-    EXPECT_EQ(DataManager::user().progressStage, Stage::Stage2);
-    EXPECT_EQ(DataManager::tutorialData().TutorialCount, IntOf(TutorialOrder::TutorialEnd));
-    EXPECT_TRUE(Stars(Stage::Stage1).LevelMax);
-    EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 8);
-    EXPECT_EQ(Building(FacilityKeys::Roller01).Level, 1);
-    EXPECT_TRUE(Building(FacilityKeys::Roller01).HireStaff);
-    EXPECT_EQ(SavedJson("Stage1_Trigger"),
-              R"({"_savetriggerdata":{"GoodsShop_01_Unlock":70},"_remainingtriggerkeydata":{},"_areatriggerdata":)"
-              R"({"Area01_Unlock":"Unlock","Area02_Unlock":"Unlock","Area03_Unlock":"Unlock"}})");
-    EXPECT_TRUE(DataManager::stageDataDic().at(Stage::Stage2).buildingDatas.at(FacilityKeys::Roller01).Islocked());
-    EXPECT_EQ(DataManager::stageDataDic().at(Stage::Stage3).buildingDatas.at(FacilityKeys::Roller01).Level, 1);
+        SCOPED_TRACE(user);
+        EXPECT_EQ(DataManager::user().stageMoneys, (std::vector<float>{1, 2, 3, 4, 0, 0, 0}));
+        EXPECT_EQ(DataManager::user().StarLevel, -1);
+        EXPECT_EQ(DataManager::user().progressStage, Stage::Stage2);
+        EXPECT_LE(DataManager::user().SelectedStage, Stage::Stage2);
+        EXPECT_EQ(DataManager::tutorialData().TutorialCount, IntOf(TutorialOrder::TutorialEnd));
+        EXPECT_TRUE(Stars(Stage::Stage1).LevelMax);
+        EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 8);
+        EXPECT_EQ(DataManager::stageDataDic().at(Stage::Stage1).buildingDatas.at(FacilityKeys::Roller01).Level, 1);
+        EXPECT_TRUE(DataManager::stageDataDic().at(Stage::Stage1).buildingDatas.at(FacilityKeys::Roller01).HireStaff);
+        EXPECT_EQ(SavedJson("Stage1_Trigger"),
+                  R"({"_savetriggerdata":{"GoodsShop_01_Unlock":70},"_remainingtriggerkeydata":{},"_areatriggerdata":)"
+                  R"({"Area01_Unlock":"Unlock","Area02_Unlock":"Unlock","Area03_Unlock":"Unlock"}})");
+        EXPECT_TRUE(DataManager::stageDataDic().at(Stage::Stage2).buildingDatas.at(FacilityKeys::Roller01).Islocked());
+        EXPECT_EQ(DataManager::stageDataDic().at(Stage::Stage3).buildingDatas.at(FacilityKeys::Roller01).Level, 1);
+    }
 }
 
 TEST_F(Migration, UpdateReopensPadsAtFullPriceAndOffersTheAreaThatIsDue) {
     Boot();
+    Building(FacilityKeys::TicketOffice).Level = 0;
     Building(FacilityKeys::Roller01).Level = 0;
     DataManager::stageData().workerDatas[kFirstCleaner] = {};
     LocalDatabase::SetData("Stage1_Trigger", R"({"_savetriggerdata":{"Roller01_Lv1":7,"Gone_Unlock":1},)"
@@ -65,12 +87,14 @@ TEST_F(Migration, UpdateReopensPadsAtFullPriceAndOffersTheAreaThatIsDue) {
     EXPECT_TRUE(DataManager::stageData().workerDatas.at(kFirstCleaner).HireWorker);
     EXPECT_EQ(DataManager::stageData().workerDatas.at(kFirstCleaner).PowerLevel, 1);
     EXPECT_EQ(DataManager::user().Version, "1.1.0");
+    ExpectNothingRestored();
 }
 
 TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesAlone) {
     Boot();
     DataManager::user().progressStage = Stage::End;
     Stars(Stage::Stage2) = {.StarLevel = 2, .StarPoint = 6};
+    Finish(Stage::Stage7);
     LocalDatabase::SetData("Stage7_Trigger", R"({"_savetriggerdata":{"End":0}})");
     // The furthest stage is End, which is no stage: a pad save under its name is never read.
     LocalDatabase::SetData("End_Trigger", R"({"_savetriggerdata":{"End":0}})");
@@ -82,6 +106,7 @@ TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesA
                                            R"("_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
     EXPECT_EQ(Stars(Stage::Stage2).StarPoint, 6);
     EXPECT_FALSE(Files().Exists(LocalDatabase::PathOfKey("Stage2_Trigger")));
+    ExpectNothingRestored();
 }
 
 TEST_F(Migration, UpdateStopsTheStarLevelAtTheTopWhenThePadsBringMorePoints) {
@@ -93,12 +118,15 @@ TEST_F(Migration, UpdateStopsTheStarLevelAtTheTopWhenThePadsBringMorePoints) {
                    unused + "1,Roller01_Unlock,20,50,2,10,200,0,TicketOffice_Unlock" + unused +
                    "2,End,80,0,,,,0,Roller01_Unlock" + unused);
     Boot();
+    Building(FacilityKeys::TicketOffice).Level = 0;
+    Building(FacilityKeys::Roller01).Level = 0;
     LocalDatabase::SetData("Stage1_Trigger", R"({"_savetriggerdata":{"End":0}})");
     Update();
 
     EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
     EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 100);
     EXPECT_THAT(SavedJson("Stage1_Trigger"), testing::StartsWith(R"({"_savetriggerdata":{"End":0},)"));
+    ExpectNothingRestored();
 }
 
 TEST_F(Migration, UnreadableStageAndUserFilesAreRestoredFromThePadSave) {
@@ -126,7 +154,28 @@ TEST_F(Migration, UnreadableStageAndUserFilesAreRestoredFromThePadSave) {
         EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
         EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 9);
         EXPECT_EQ(SavedJson("Stage1_Trigger"), pads);
+        // The stage is not complete, so the next one has not been paid for.
+        EXPECT_EQ(DataManager::user().stageMoney().at(1), 0);
     }
+}
+
+TEST_F(Migration, LostStarsOfACompleteStageAreRestoredAndFundTheNextStageOnce) {
+    Boot();
+    Finish(Stage::Stage1);
+    LocalDatabase::SetData("Stage1_Trigger",
+                           R"({"_savetriggerdata":{"End":0},"_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
+    Files().Write(LocalDatabase::PathOfKey("User"), "noise");
+    Boot();
+    DataCorrectionManager::Instance().Init();
+    Boot();
+    EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 3);
+    EXPECT_EQ(DataManager::user().stageMoney().at(1), 300);
+
+    DataManager::user().stageMoney().at(1) = 40;
+    DataManager::SaveUser_Data(false);
+    Boot();
+    DataCorrectionManager::Instance().Init();
+    EXPECT_EQ(DataManager::user().stageMoney().at(1), 40);
 }
 
 TEST_F(Migration, AWrongNumberInOneSaveIsPutRightFromTheOthers) {
@@ -136,7 +185,6 @@ TEST_F(Migration, AWrongNumberInOneSaveIsPutRightFromTheOthers) {
         {"a worker", [] { DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = false; }},
         {"the points", [] { Stars(Stage::Stage1).StarPoint = 3; }},
         {"the level", [] { Stars(Stage::Stage1).StarLevel = 99; }},
-        {"the mark of the oldest layout", [] { DataManager::user().StarLevel = 3; }},
     };
     for (const auto& [what, damage] : damages) {
         Boot();

@@ -42,7 +42,7 @@ TEST_F(SavedGame, FirstLaunchWritesEveryFileInTheEstablishedLayout) {
 
 TEST_F(SavedGame, WhatIsSavedComesBackAndWhatIsNotIsLost) {
     Boot();
-    DataManager::user().SelectedStage = Stage::Stage3;
+    DataManager::user().progressStage = DataManager::user().SelectedStage = Stage::Stage3;
     DataManager::user().StageMoney(12.3f);
     DataManager::user().LevelUp();
     DataManager::stageData().workerDatas[kFirstCleaner] = {WorkType::Clean, WorkCount::Worker01, true, 2, 1};
@@ -95,11 +95,11 @@ TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
 
     const User& user = DataManager::user();
     EXPECT_EQ(user.passTicket, 5);
-    EXPECT_EQ(user.SelectedStage, Stage::Stage7);
+    EXPECT_EQ(user.SelectedStage, Stage::Stage1);
     EXPECT_EQ(user.progressStage, Stage::Stage1);
     EXPECT_EQ(user.StageMoney(), 0);
-    EXPECT_EQ(user.StageLevel(), 3);
-    EXPECT_EQ(user.StagePoint(), 0);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage7).StarLevel, 1);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage7).StarPoint, 0);
     EXPECT_EQ(user.stageStarData.size(), kStages.size());
     EXPECT_TRUE(GameInfo::skinPackageDatas().contains(user.currentSkinNum));
     EXPECT_EQ(user.userHasSkinList.size(), GameInfo::skinPackageDatas().size());
@@ -108,7 +108,7 @@ TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
     EXPECT_TRUE(user.userHasSkinList.at(2).isLocked);
     EXPECT_EQ(DataManager::tutorialData().TutorialCount, IntOf(TutorialOrder::TutorialEnd));
 
-    const StageData& stage = DataManager::stageData();
+    const StageData& stage = DataManager::stageDataDic().at(Stage::Stage7);
     EXPECT_EQ(stage.workerDatas.at(kFirstCleaner).workType, WorkType::Clean);
     EXPECT_EQ(stage.workerDatas.at(kFirstCleaner).SpeedLevel, 3);
     EXPECT_EQ(stage.buildingDatas.at(FacilityKeys::Roller01).Level, 1);
@@ -117,6 +117,43 @@ TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
     EXPECT_EQ(stage.upgradeOfficeData.Power, 0);
     EXPECT_EQ(stage.upgradeOfficeData.Speed, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Speed));
     EXPECT_THAT(logLines, Contains(HasSubstr("saved tutorial step was 70, which is out of range")));
+}
+
+TEST_F(SavedGame, ValuesEditedByHandGrantNothing) {
+    // The small park's levels end at 4 and 10 points, and 3 is its top level.
+    LocalDatabase::SetData("User",
+                           R"({"progressStage":2,"SelectedStage":42,"currentSkinNum":6,)"
+                           R"("userHasSkinList":[{},{},{},{},{},{},{"keyCode":"6","currentVideoCount":9}],)"
+                           R"("stageStarData":{"Stage1":{"StarLevel":-3,"StarPoint":12},)"
+                           R"("Stage2":{"StarLevel":1,"StarPoint":12},"Stage3":{"StarLevel":1,"StarPoint":5}}})");
+    Boot();
+
+    const User& user = DataManager::user();
+    EXPECT_EQ(user.SelectedStage, Stage::Stage3);
+    EXPECT_EQ(user.currentSkinNum, 0);
+    EXPECT_EQ(user.userHasSkinList.at(6).currentVideoCount, 1);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage1).StarLevel, 3);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage2).StarLevel, 3);
+    // One level-up may still be due from play, and keeps its reward.
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage3).StarLevel, 1);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage1).StarPoint, 12);
+    for (const char* fixed : {"saved star level was -3", "saved stage was 42", "saved skin 6 is not owned"})
+        EXPECT_THAT(logLines, Contains(HasSubstr(fixed)));
+}
+
+TEST_F(SavedGame, TheStageSelectedIsOneThatTheMapOpens) {
+    const std::pair<const char*, Stage> cases[] = {
+        {R"("progressStage":1,"SelectedStage":2)", Stage::Stage2},
+        {R"("progressStage":1,"SelectedStage":2,"stageStarData":{"Stage2":{"StarLevel":3,"StarPoint":20}})",
+         Stage::Stage3},
+        {R"("progressStage":7,"SelectedStage":6)", Stage::Stage7},
+        {R"("progressStage":7,"SelectedStage":-1)", Stage::Stage1},
+    };
+    for (const auto& [fields, selected] : cases) {
+        LocalDatabase::SetData("User", fmt::format("{{{}}}", fields));
+        Boot();
+        EXPECT_EQ(DataManager::user().SelectedStage, selected) << fields;
+    }
 }
 
 } // namespace

@@ -134,6 +134,20 @@ TEST_F(Pads, SavedPadThatTheStageLacksIsSkipped) {
     EXPECT_EQ(Remaining(), 3);
 }
 
+TEST_F(Pads, SavedPriceThatThePadNeverAskedIsItsFullPrice) {
+    for (const int saved : {-50, -1, 1'000'000}) {
+        LocalDatabase::SetData("Stage1_Trigger",
+                               fmt::format(R"({{"_savetriggerdata":{{"TicketOffice_Unlock":{}}}}})", saved));
+        KillAndResume();
+        Record().StageMoney(0);
+        StandAt(First().GetNode().Position());
+        Run(1.5f);
+        EXPECT_EQ(Remaining(), static_cast<float>(First()._prise)) << saved;
+        EXPECT_FALSE(First().IsBought()) << saved;
+        StepAside();
+    }
+}
+
 TEST_F(Pads, DamagedPadFileOfAnUnbuiltParkIsAFirstVisit) {
     for (const std::string& damaged :
          {std::string("%%%"), EncodeBase64("[1,"), EncodeBase64(R"({"_savetriggerdata":[1]})"),
