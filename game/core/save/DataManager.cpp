@@ -46,6 +46,7 @@ void LoadUser() {
         Log("<color=#ff8855>Load User Data </color>: {}", json);
     });
     if (loaded) {
+        BringOldLayoutMarkIntoRange(user);
         if (user.progressStage == Stage::Stage1) DataInitializer::ProgressInit(user);
         CompleteSkins(user);
         BringIntoRange(user);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
 
@@ -107,6 +108,13 @@ void BringSelectedStageIntoRange(User& user) {
     const Stage next{IntOf(furthest) + 1};
     if (next <= kStages.back() && user.SelectedStage == next && IsComplete(user, furthest)) return;
     Limit(user.SelectedStage, kStages.front(), furthest, "stage");
+}
+
+void BringOldLayoutMarkIntoRange(User& user) {
+    if (user.StarLevel <= 1 || user.Version != Runtime::Current().Options().appVersion) return;
+    LogWarning("The saved whole-game star level {} belongs to no save of this version; it is taken as -1.",
+               user.StarLevel);
+    user.StarLevel = -1;
 }
 
 void BringIntoRange(User& user) {

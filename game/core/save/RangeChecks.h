@@ -8,6 +8,9 @@
 namespace VELMODEV {
 
 void BringIntoRange(DB::User& user);
+/// Only the oldest layout kept one star level for the whole game; this version writes -1 there. A higher one in a
+/// record that names this version was typed in by hand, and would clear parks in the old layout's conversion.
+void BringOldLayoutMarkIntoRange(DB::User& user);
 /// The player is on a stage reached before, or on the way into the one that the map opens after a complete one; any
 /// other stage becomes the furthest one reached.
 void BringSelectedStageIntoRange(DB::User& user);

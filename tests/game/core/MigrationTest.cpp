@@ -69,6 +69,21 @@ TEST_F(Migration, OldestLayoutCompletesPassedStagesAndRestartsTheCurrentOne) {
     }
 }
 
+TEST_F(Migration, AWholeGameStarLevelInARecordOfThisVersionIsAHandEditAndClearsNoPark) {
+    // The oldest layout was written before versions were saved; this version writes -1 there.
+    LocalDatabase::SetData("User", R"({"stageMoneys":[1,2,3,4],"StarLevel":30,"Version":"1.0.0",)"
+                                   R"("stageStarData":{"Stage1":{"StarPoint":2}}})");
+    Boot();
+    Update();
+
+    EXPECT_EQ(DataManager::user().StarLevel, -1);
+    EXPECT_EQ(DataManager::user().progressStage, Stage::Stage1);
+    EXPECT_FALSE(Stars(Stage::Stage1).LevelMax);
+    EXPECT_EQ(DataManager::user().stageMoneys, (std::vector<float>{1, 2, 3, 4, 0, 0, 0}));
+    EXPECT_THAT(logLines,
+                testing::Contains(testing::HasSubstr("whole-game star level 30 belongs to no save of this version")));
+}
+
 TEST_F(Migration, UpdateReopensPadsAtFullPriceAndOffersTheAreaThatIsDue) {
     Boot();
     Building(FacilityKeys::TicketOffice).Level = 0;
