@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include "platform/desktop/Browser.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -81,6 +82,6 @@ void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
 
-bool DesktopDevice::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool DesktopDevice::OpenInBrowser(const std::string& url) { return OpenInDesktopBrowser(url); }
 
 } // namespace platform

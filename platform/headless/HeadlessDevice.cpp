@@ -47,8 +47,8 @@ bool HeadlessDevice::IsEveryoneAsleep() const {
 std::unique_ptr<CalendarSleeper> HeadlessDevice::NewSleeper() { return std::make_unique<Sleeper>(*this); }
 
 bool HeadlessDevice::OpenInBrowser(const std::string& url) {
-    openedUrls.push_back(url);
-    return true;
+    if (hasBrowser) openedUrls.push_back(url);
+    return hasBrowser;
 }
 
 } // namespace platform

@@ -30,6 +30,8 @@ public:
     int targetFrameRate = 0;
     int hapticTicks = 0;
     std::set<std::string, std::less<>> permissions;
+    /// Whether a browser takes the addresses that it is handed.
+    bool hasBrowser = true;
     std::vector<std::string> openedUrls;
 
     void AdvanceCalendar(double seconds);
@@ -61,7 +63,7 @@ private:
     /// Sleepers whose threads are not asleep.
     int awake = 0;
 
-    /// Keeps the address, as though a browser had it.
+    /// Keeps the address, as though a browser had it, when there is one.
     bool OpenInBrowser(const std::string& url) override;
 };
 
