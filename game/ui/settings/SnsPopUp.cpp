@@ -34,6 +34,9 @@ std::string AddressOf(SnsType network) {
     return PerRun<UserSettings>().Address(iPhonePage ? "instagram_ios_url" : kSettings.at(IntOf(network)));
 }
 
+/// There is a page to open for a reward.
+bool IsOffered(SnsType network) { return SnsPopUp::HasPage(network) && !Followed(network); }
+
 ui::Image& PictureOf(const ui::Button& button) { return *button.GetNode().GetInChildren<ui::Image>(Include::Inactive); }
 
 bool IsFirstRideUpgraded() {
@@ -56,9 +59,7 @@ bool SnsPopUp::AllFollowBoolCheck() { return std::ranges::all_of(kNetworks, Foll
 
 bool SnsPopUp::HasPage(SnsType network) { return !AddressOf(network).empty(); }
 
-bool SnsPopUp::AnyRewardLeft() {
-    return std::ranges::any_of(kNetworks, [](SnsType network) { return HasPage(network) && !Followed(network); });
-}
+bool SnsPopUp::AnyRewardLeft() { return std::ranges::any_of(kNetworks, IsOffered); }
 
 void SnsPopUp::ShowIfItHasAPage(SnsType network, const ui::Button& button) {
     // Each button stands on a line of its own, with the network's name and reward.
@@ -113,8 +114,7 @@ void SnsPopUp::SetSnsPopupUI_Init() {
     setSnsPopupUI_Btn->onClick.Clear();
     UIIndicator::PopUpUI_Open(*setSnsPopupUI);
 
-    const auto offered =
-        std::ranges::find_if(kNetworks, [](SnsType network) { return HasPage(network) && !Followed(network); });
+    const auto offered = std::ranges::find_if(kNetworks, IsOffered);
     if (offered == kNetworks.end()) return;
     setSnsPopupUI_Btn->onClick.Subscribe(*this, [this, network = *offered] {
         AllSnsPopUpClick_Btn(network, setSnsPopupUI_Btn, true);
