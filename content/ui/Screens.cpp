@@ -97,7 +97,6 @@ void RegisterScreens() {
     templates.Add("Pools/UI/MoneyTxt", BuildFloatingMoney);
     templates.Add("Pools/UI/UI_Map", BuildStageMap);
     templates.Add("Pools/UI/UI_Money", BuildCoin);
-    templates.Add("Pools/UI/UI_Notice", BuildNotice);
     templates.Add("Pools/UI/UI_Settings", BuildSettings);
     templates.Add("Pools/UI/UI_SNSPopUp", BuildSocial);
     templates.Add("Pools/UI/UIMessege", BuildToast);

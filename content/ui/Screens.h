@@ -12,7 +12,6 @@ void RegisterScreens();
 
 void BuildSettings(engine::Node& root);
 void BuildSocial(engine::Node& root);
-void BuildNotice(engine::Node& root);
 void BuildSkinShop(engine::Node& root);
 void BuildSkinCard(engine::Node& root);
 void BuildBonusRow(engine::Node& root);
@@ -25,7 +24,6 @@ inline constexpr int kFloatingMoney = -1;
 inline constexpr int kHud = 0;
 inline constexpr int kFullScreen = 8;
 inline constexpr int kSocial = 12;
-inline constexpr int kNotice = 13;
 /// Above the popups, so that a price is always seen beside the balance.
 inline constexpr int kCounters = 15;
 inline constexpr int kDeveloper = 40;

@@ -2,7 +2,6 @@
 
 #include "content/ui/Screens.h"
 #include "engine/core/EnumNames.h"
-#include "game/ui/settings/NoticeCard.h"
 #include "game/ui/settings/SnsPopUp.h"
 #include "game/ui/settings/UISetting.h"
 
@@ -104,7 +103,9 @@ void BuildSettings(Node& root) {
     settings.sfxFuncBTNImg = AddSwitch(column, "Sound", settings, &UISetting::PushSFXSoundOnOffBTN, "Sound_Icon");
     settings.bgmFuncBTNImg = AddSwitch(column, "Music", settings, &UISetting::PushBGMSoundOnOffBTN, "Music_Icon");
     settings.hapticFuncBTNImg = AddSwitch(column, "Vibration", settings, &UISetting::PushHapticOnOffBTN, "Haptic_Icon");
-    Caption(column, "FOLLOW US", Sized(kLineWidth, 76), kBodyType, kBottom).color = kSoftInk;
+    Label& followUs = Caption(column, "FOLLOW US", Sized(kLineWidth, 76), kBodyType, kBottom);
+    followUs.color = kSoftInk;
+    settings.snsFollowTitle = followUs.GetNode();
     for (std::size_t i = 0; const Network& network : kNetworks) {
         const Ref<Button> button = Bind(AddNetwork(column, network), network.name, settings, network.follow);
         settings.snsFollowBTNs.at(i) = button;
@@ -120,17 +121,6 @@ void BuildSocial(Node& root) {
     social.complateLink_sprite = ScreenSprite("Settings/Followed_Btn");
     AddAllNetworks(all, social);
     AddDailyOffer(PopupWindow(all.canvas, all.dimmer, "SAY HELLO!", {860, 990}, {.tone = Tone::Blue}), social);
-}
-
-void BuildNotice(Node& root) {
-    const PopupParts popup =
-        Popup(root, "", {800, 640}, {.tone = Tone::Green, .closable = false, .sortOrder = depth::kNotice});
-    auto& card = root.Add<NoticeCard>();
-    card.popup = popup.window;
-    card.titleText = popup.title;
-    card.bodyText = Caption(popup.body, "", Stretched({.left = 20, .right = 20, .bottom = 170}), 48);
-    Bind(TextButton(popup.body, "OKAY", Tone::Green, At(kBottom, {0, 6}, kButtonSize)).button, "Close", card,
-         &NoticeCard::Close);
 }
 
 } // namespace content

@@ -24,6 +24,7 @@ float DeltaTime() { return PerRun<Clock>().Delta(); }
 float RealDeltaTime() { return PerRun<Clock>().RealDelta(); }
 double GameTime() { return PerRun<Clock>().GameTime(); }
 double RealTime() { return PerRun<Clock>().RealTime(); }
+double UnscaledTime() { return RealTime(); }
 std::int64_t FrameCount() { return PerRun<Clock>().Frame(); }
 
 } // namespace engine

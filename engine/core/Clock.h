@@ -43,6 +43,8 @@ float DeltaTime();
 float RealDeltaTime();
 double GameTime();
 double RealTime();
+/// Time that the time scale leaves alone. Nothing but the scale sets game time apart, so this is the real time.
+double UnscaledTime();
 std::int64_t FrameCount();
 
 } // namespace engine

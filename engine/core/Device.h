@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,16 @@ enum class OperatingSystem { Android, IOS, MacOS, Other };
 struct CalendarTime {
     std::int64_t utcMilliseconds = 0; ///< Since 1970.
     int utcOffsetSeconds = 0; ///< Of the local time zone.
+};
+
+/// Lets a thread of its own, never the main one, wait on the calendar. Made before that thread starts, and ended after.
+class CalendarSleeper {
+public:
+    virtual ~CalendarSleeper() = default;
+
+    /// Holds the thread until the calendar reads `due` or `stop` is requested, and says whether the time came. A
+    /// calendar set back meanwhile does not make the wait longer.
+    virtual bool SleepUntil(CalendarTime due, std::stop_token stop) = 0;
 };
 
 /// The machine that the game runs on: Use<Device>().
@@ -33,6 +45,8 @@ public:
     virtual std::string Language() const = 0;
     /// May be called from any thread.
     virtual CalendarTime Now() const = 0;
+    /// For one thread that is about to start. Main thread only.
+    virtual std::unique_ptr<CalendarSleeper> NewSleeper() = 0;
 
     /// In pixels.
     virtual Vec2 ScreenSize() const = 0;

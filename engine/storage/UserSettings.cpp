@@ -1,5 +1,7 @@
 #include "engine/storage/UserSettings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/core/Log.h"
@@ -24,6 +26,17 @@ void UserSettings::Load(const std::string& fullPath) {
         // The parser's message quotes the text, which may be a secret.
         LogError("{} is ignored: it must hold one JSON object whose members are texts.", fullPath);
     }
+}
+
+std::string UserSettings::Address(const std::string& key) const {
+    std::string address = Get(key);
+    constexpr std::string_view kScheme = "https://";
+    const bool secure = address.size() > kScheme.size() &&
+                        std::equal(kScheme.begin(), kScheme.end(), address.begin(),
+                                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    if (address.empty() || secure) return address;
+    if (refused.insert(key).second) LogError("The setting {} is not used: an address must begin with https://", key);
+    return {};
 }
 
 std::string UserSettings::Get(const std::string& key) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 
 namespace engine {
@@ -16,10 +17,14 @@ public:
     void Load(const std::string& fullPath);
     /// Empty when not set.
     std::string Get(const std::string& key) const;
+    /// The one way to read an address: empty when not set, and also when it is not https, which is logged once, by
+    /// the key alone, for an address may carry a secret.
+    std::string Address(const std::string& key) const;
     void Set(const std::string& key, const std::string& value) { values[key] = value; }
 
 private:
     std::map<std::string, std::string> values;
+    mutable std::set<std::string, std::less<>> refused;
 };
 
 } // namespace engine

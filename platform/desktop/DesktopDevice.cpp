@@ -1,11 +1,15 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <ctime>
+#include <mutex>
 
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include "platform/desktop/Browser.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -46,6 +50,28 @@ CalendarTime DesktopDevice::Now() const {
     return {duration_cast<milliseconds>(now.time_since_epoch()).count(), static_cast<int>(local.tm_gmtoff)};
 }
 
+std::unique_ptr<CalendarSleeper> DesktopDevice::NewSleeper() {
+    class Sleeper : public CalendarSleeper {
+    public:
+        explicit Sleeper(const DesktopDevice& device) : device(device) {}
+
+        bool SleepUntil(CalendarTime due, std::stop_token stop) override {
+            // Measured once and then slept on the steady clock, which nobody sets.
+            const std::int64_t left = due.utcMilliseconds - device.Now().utcMilliseconds;
+            std::unique_lock lock(mutex);
+            stopped.wait_for(lock, stop, std::chrono::milliseconds(std::max<std::int64_t>(0, left)),
+                             [] { return false; });
+            return !stop.stop_requested();
+        }
+
+    private:
+        const DesktopDevice& device;
+        std::mutex mutex;
+        std::condition_variable_any stopped;
+    };
+    return std::make_unique<Sleeper>(*this);
+}
+
 Vec2 DesktopDevice::ScreenSize() const { return window->PixelSize(); }
 
 Vec2 DesktopDevice::DisplaySize() const { return window->DisplaySize(); }
@@ -56,6 +82,6 @@ void DesktopDevice::SetTargetFrameRate(int framesPerSecond) {
     targetFrameRate = framesPerSecond > 0 ? framesPerSecond : kDefaultFrameRate;
 }
 
-bool DesktopDevice::OpenInBrowser(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool DesktopDevice::OpenInBrowser(const std::string& url) { return OpenInDesktopBrowser(url); }
 
 } // namespace platform

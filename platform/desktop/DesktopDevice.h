@@ -19,6 +19,7 @@ public:
     std::string Model() const override;
     std::string Language() const override;
     engine::CalendarTime Now() const override;
+    std::unique_ptr<engine::CalendarSleeper> NewSleeper() override;
     engine::Vec2 ScreenSize() const override;
     engine::Vec2 DisplaySize() const override;
     void SetFullScreen(engine::Vec2 resolution) override;

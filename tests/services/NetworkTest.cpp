@@ -35,7 +35,7 @@ public:
     int pending = 0;
 
 private:
-    platform::CurlHttpClient client;
+    platform::CurlHttpClient client{{.loopbackInPlain = true}};
 };
 
 class Network : public ServicesTest {
@@ -98,11 +98,56 @@ TEST_F(Network, ARequestTimesOutAndAQuitDoesNotWaitForOne) {
 
 TEST_F(Network, AnAddressWithoutASchemeIsNotSpokenToInTheClear) {
     server.Serve("/", {200, "KR"});
-    const std::string host = server.Url().substr(std::string_view("http://").size());
+    const std::string host = server.HostAndPort();
     const auto answer = Fetch({.url = host, .timeoutSeconds = 0.2f});
     RunOnline(0.1f);
     EXPECT_FALSE(answer.Result().value().Ok());
     EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Network, PlainHttpDoesNotLeaveTheGameEvenForThisMachine) {
+    Provide<HttpClient>(std::make_shared<platform::CurlHttpClient>());
+    server.Serve("/", {200, "KR"});
+    const auto answer = Fetch({.url = server.PlainUrl(), .timeoutSeconds = 1});
+    ASSERT_TRUE(RunUntil([&] {
+        std::this_thread::sleep_for(1ms);
+        return answer.Result().has_value();
+    }));
+    EXPECT_FALSE(answer.Result().value().Ok());
+    EXPECT_THAT(server.Requests(), IsEmpty());
+}
+
+TEST_F(Network, AnAddressThatIsNotHttpsIsRefusedOnceByItsNameAndNothingIsSent) {
+    const auto refusals = [](const std::vector<std::string>& errors, const std::string& key) {
+        return std::ranges::count_if(errors, [&](const std::string& line) {
+            return line.find("setting " + key + " is not used") != std::string::npos;
+        });
+    };
+    const std::vector<std::string> keys{"country_service_url", "chat_api_url", "realtime_database_url"};
+    BootAsDeveloper();
+    for (const std::string& key : keys) Setting(key, server.PlainUrl());
+    Setting("chat_token", "hush-hush");
+    DeviceInfoManager::Initialize({});
+    LogError("The wheel came off");
+    LogError("The wheel came off again");
+    Statics::Helper::Co_LoadFromServer([](bool) {});
+    RunOnline(3);
+    const std::vector<std::string> errors = TakeErrors();
+    for (const std::string& key : keys) EXPECT_EQ(refusals(errors, key), 1) << key;
+
+    options.developerBuild = false;
+    Relaunch();
+    BootShell();
+    Setting("telemetry_host", "HTTP://" + server.HostAndPort());
+    LogRevenue();
+    LogRevenue();
+    RunOnline(3);
+    EXPECT_EQ(refusals(TakeErrors(), "telemetry_host"), 1);
+
+    EXPECT_THAT(server.Requests(), IsEmpty());
+    EXPECT_THAT(Client().sentAt, IsEmpty());
+    EXPECT_THAT(logLines, Not(Contains(HasSubstr("hush-hush"))));
+    EXPECT_THAT(logLines, Not(Contains(HasSubstr(server.HostAndPort()))));
 }
 
 TEST_F(Network, OnlyTwoLettersAreTakenForACountryAndEveryAnswerCallsBack) {

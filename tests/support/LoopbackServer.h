@@ -25,7 +25,11 @@ public:
     LoopbackServer();
     ~LoopbackServer();
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
+    /// Its address as a setting names it. The server speaks plain http, which only a client made with
+    /// `loopbackInPlain` speaks to it.
+    std::string Url() const { return "https://" + HostAndPort(); }
+    std::string PlainUrl() const { return "http://" + HostAndPort(); }
+    std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port); }
     /// For paths that contain the text; the latest match wins, and without one the answer is 404.
     void Serve(std::string pathPart, Page page);
     std::vector<Exchange> Requests() const;

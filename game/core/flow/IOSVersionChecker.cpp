@@ -40,7 +40,7 @@ std::optional<std::string> VersionIn(const std::string& answer) {
 } // namespace
 
 std::string IOSVersionChecker::LookupUrl(const std::string& bundle) {
-    const std::string address = PerRun<UserSettings>().Get("iosStoreLookupUrl");
+    const std::string address = PerRun<UserSettings>().Address("iosStoreLookupUrl");
     return address.empty() ? address : address + bundle;
 }
 
@@ -76,7 +76,7 @@ StoreVersion IOSVersionChecker::CheckVersion(bool success, const std::string& re
 }
 
 void iOSPluginCallBacks::OpenStore() {
-    Use<Device>().OpenUrl(PerRun<UserSettings>().Get("iosStorePageUrl"));
+    Use<Device>().OpenUrl(PerRun<UserSettings>().Address("iosStorePageUrl"));
     QuitApplication();
 }
 

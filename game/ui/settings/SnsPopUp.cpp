@@ -13,7 +13,6 @@
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/ui/hud/UIIndicator.h"
-#include "game/ui/settings/NoticeCard.h"
 #include "game/ui/settings/SnsBtn.h"
 
 using namespace engine;
@@ -32,8 +31,11 @@ bool& Followed(SnsType network) {
 std::string AddressOf(SnsType network) {
     constexpr SnsPopUp::PerNetwork<const char*> kSettings{"youtube_url", "tiktok_url", "instagram_url"};
     const bool iPhonePage = network == SnsType::Instagram && Use<Device>().System() == OperatingSystem::IOS;
-    return PerRun<UserSettings>().Get(iPhonePage ? "instagram_ios_url" : kSettings.at(IntOf(network)));
+    return PerRun<UserSettings>().Address(iPhonePage ? "instagram_ios_url" : kSettings.at(IntOf(network)));
 }
+
+/// There is a page to open for a reward.
+bool IsOffered(SnsType network) { return SnsPopUp::HasPage(network) && !Followed(network); }
 
 ui::Image& PictureOf(const ui::Button& button) { return *button.GetNode().GetInChildren<ui::Image>(Include::Inactive); }
 
@@ -55,6 +57,16 @@ SnsPopUp::PerNetwork<bool> SnsPopUp::followClickBool() {
 
 bool SnsPopUp::AllFollowBoolCheck() { return std::ranges::all_of(kNetworks, Followed); }
 
+bool SnsPopUp::HasPage(SnsType network) { return !AddressOf(network).empty(); }
+
+bool SnsPopUp::AnyRewardLeft() { return std::ranges::any_of(kNetworks, IsOffered); }
+
+void SnsPopUp::ShowIfItHasAPage(SnsType network, const ui::Button& button) {
+    // Each button stands on a line of its own, with the network's name and reward.
+    const Ref<Node> line = button.GetNode().Parent();
+    (line ? *line : button.GetNode()).SetActive(HasPage(network));
+}
+
 void SnsPopUp::BtnInit(SnsBtn& snsbtn, Node& reddoticon) {
     snsBtn = snsbtn;
     reddotIcon = reddoticon;
@@ -62,11 +74,16 @@ void SnsPopUp::BtnInit(SnsBtn& snsbtn, Node& reddoticon) {
 }
 
 void SnsPopUp::RefreshDot() const {
-    if (reddotIcon && AllFollowBoolCheck()) reddotIcon->SetActive(false);
+    if (reddotIcon && !AnyRewardLeft()) reddotIcon->SetActive(false);
 }
 
 void SnsPopUp::SnsPopUpSetting() {
-    if (!AllFollowBoolCheck()) snsBtn->SetSpawnSnsUI();
+    // Without a page the button would offer rewards that nothing can pay.
+    if (std::ranges::none_of(kNetworks, HasPage)) {
+        snsBtn->GetNode().SetActive(false);
+        return;
+    }
+    if (AnyRewardLeft()) snsBtn->SetSpawnSnsUI();
     if (IsFirstRideUpgraded()) return;
 
     const Ref<MoneyTrigger> gate =
@@ -86,7 +103,9 @@ void SnsPopUp::ShowPanel(Node& panel) {
 void SnsPopUp::AllSnsPopupUI_Init() {
     ShowPanel(*allSnsPopupUI);
     for (const SnsType network : kNetworks) {
-        if (Followed(network)) PictureOf(*followBtn.at(IntOf(network))).sprite = complateLink_sprite;
+        const ui::Button& button = *followBtn.at(IntOf(network));
+        ShowIfItHasAPage(network, button);
+        if (Followed(network)) PictureOf(button).sprite = complateLink_sprite;
     }
 }
 
@@ -95,7 +114,7 @@ void SnsPopUp::SetSnsPopupUI_Init() {
     setSnsPopupUI_Btn->onClick.Clear();
     UIIndicator::PopUpUI_Open(*setSnsPopupUI);
 
-    const auto offered = std::ranges::find_if_not(kNetworks, Followed);
+    const auto offered = std::ranges::find_if(kNetworks, IsOffered);
     if (offered == kNetworks.end()) return;
     setSnsPopupUI_Btn->onClick.Subscribe(*this, [this, network = *offered] {
         AllSnsPopUpClick_Btn(network, setSnsPopupUI_Btn, true);
@@ -121,10 +140,8 @@ Task SnsPopUp::AllSnsPopUpClick_Btn(SnsType type, Ref<ui::Button> targetBTN, boo
 
 bool SnsPopUp::URL_Move(SnsType snsType) {
     const std::string address = AddressOf(snsType);
-    if (address.empty()) {
-        NoticeCard::Show("THANK YOU!", "This page is not open yet, but we are glad you dropped by.");
-        return true;
-    }
+    // No panel offers such a page, but a follow may have been asked for before the address went.
+    if (address.empty()) return false;
     if (Use<Device>().OpenUrl(address)) return true;
     LogError("Error opening URL: {}", address);
     return false;

@@ -11,7 +11,7 @@
 
 namespace VELMODEV {
 
-/// Pays once for opening each of the maker's social pages.
+/// Pays once for opening each of the maker's social pages. A page whose address is not set is offered nowhere.
 ///
 /// The class has two roles. The stage's singleton keeps the daily wait and the HUD button; the pooled "UI_SNSPopUp"
 /// carries the two panels.
@@ -42,9 +42,15 @@ public:
 
     static PerNetwork<bool> followClickBool();
     static bool AllFollowBoolCheck();
+    static bool HasPage(SnsType network);
+    /// Whether some page can still be opened for a reward.
+    static bool AnyRewardLeft();
+    /// Shows a network's line in a panel only where its page can be opened.
+    static void ShowIfItHasAPage(SnsType network, const engine::ui::Button& button);
 
     void BtnInit(SnsBtn& snsbtn, engine::Node& reddoticon);
-    /// At stage start: begins the daily wait, and hides the HUD button until the first ride has been upgraded.
+    /// At stage start: begins the daily wait, and hides the HUD button until the first ride has been upgraded, or for
+    /// good when no page can be opened.
     void SnsPopUpSetting();
     void StopPopupWaiting() { SnsPopUpcancellationtoken.Renew(); }
     void SnsPopUpBoolChange(bool issnspopup) { isSnsPopupwait = issnspopup; }
@@ -55,7 +61,7 @@ public:
     void SNSPopUpUIBTNPush(SnsType type);
     /// Opens the page and, the first time, pays. `forciblySNSPopup` leaves the button's picture alone.
     engine::Task AllSnsPopUpClick_Btn(SnsType type, engine::Ref<engine::ui::Button> targetBTN, bool forciblySNSPopup);
-    /// A page with no configured address opens as a notice card.
+    /// False when the page could not be handed to a browser.
     static bool URL_Move(SnsType snsType);
     void CloseBtn();
 

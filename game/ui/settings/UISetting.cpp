@@ -1,6 +1,9 @@
 #include "game/ui/settings/UISetting.h"
 
+#include <algorithm>
+
 #include "engine/core/Runtime.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/Vibration.h"
@@ -16,8 +19,12 @@ void UISetting::OnCreate() { versionFuncTxt->SetText("VERSION " + Runtime::Curre
 void UISetting::InitPopUp() {
     ShowSwitches();
     const auto followed = SnsPopUp::followClickBool();
-    for (std::size_t i = 0; i < followed.size(); ++i)
+    for (const SnsPopUp::SnsType network : SnsPopUp::kNetworks) {
+        const std::size_t i = IntOf(network);
         snsFollowBTNImg.at(i)->sprite = snsFollowBTNSprs.at(followed.at(i) ? 1 : 0);
+        SnsPopUp::ShowIfItHasAPage(network, *snsFollowBTNs.at(i));
+    }
+    if (snsFollowTitle) snsFollowTitle->SetActive(std::ranges::any_of(SnsPopUp::kNetworks, SnsPopUp::HasPage));
 }
 
 void UISetting::ShowSwitches() {

@@ -23,6 +23,8 @@ public:
     std::array<engine::Sprite, 2> snsFollowBTNSprs;
     SnsPopUp::PerNetwork<engine::Ref<engine::ui::Button>> snsFollowBTNs;
     SnsPopUp::PerNetwork<engine::Ref<engine::ui::Image>> snsFollowBTNImg;
+    /// The heading above the social pages, left out with them when none can be opened.
+    engine::Ref<engine::Node> snsFollowTitle;
 
     void InitPopUp();
     void PushSFXSoundOnOffBTN();

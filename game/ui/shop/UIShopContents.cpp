@@ -104,7 +104,7 @@ void UIShopContents::PushBuyOnMoney() {
     if (!CanBuyNow()) return;
     User& user = DataManager::user();
     if (user.StageMoney() < static_cast<float>(skinData->costMoney)) {
-        SoundManager::PlaySFXOneShot(SFX::SE_Btn_Cancel, true);
+        SoundManager::PlaySFXOneShot(SFX::SE_Btn_Cancel);
         return;
     }
     Vibration::Vibrate();
@@ -115,7 +115,7 @@ void UIShopContents::PushBuyOnMoney() {
 void UIShopContents::PushBuyOnDiamond() {
     if (!CanBuyNow()) return;
     if (!RewardOffer::CanPayTickets(TicketPrice())) {
-        SoundManager::PlaySFXOneShot(SFX::SE_Btn_Cancel, true);
+        SoundManager::PlaySFXOneShot(SFX::SE_Btn_Cancel);
         return;
     }
     Vibration::Vibrate();

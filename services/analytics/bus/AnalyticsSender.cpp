@@ -52,7 +52,7 @@ void SendFirstOpenEvent() {
         AttributionEventSettings::Instance().TryGetFirstOpenEventToken(EFirstOpenStyle::App).value_or("");
     if (token.empty() || AnalyticsSender::IsSendedEvent(token)) return;
     AnalyticsSender::SetSendedEvent(token);
-    DebugLogger::Log("Sender", "SendFirstOpenEvent", "token: (hidden)");
+    DebugLogger::Log("Sender", "SendFirstOpenEvent", "token: " + token);
     Use<Sdk::Attribution>().TrackEvent(token);
 }
 

@@ -60,8 +60,8 @@ TimeSpan SessionData::TodayPlayTimeSpan() const { return SpanOf(todayPlayTime); 
 TimeSpan SessionData::TotalPlayTimeSpan() const { return SpanOf(totalPlayTime); }
 TimeSpan SessionData::UserTotalPlayTimeSpan() const { return SpanOf(userTotalPlayTime); }
 
-void SessionData::BeginSession(DateTime now) {
-    SessionStartTimeDateTime(now);
+void SessionData::BeginSession(const CalendarTime& moment) {
+    sessionStartTime = DateTime::Local(moment).ToRoundTrip(moment.utcOffsetSeconds);
     elapsedTime = SpanText(0);
     if (sessionCount < std::numeric_limits<int>::max()) ++sessionCount;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Device.h"
 #include "services/util/text/DateTime.h"
 
 namespace Tamberlo::Analytics::Session {
@@ -36,7 +37,8 @@ struct SessionData {
     TimeSpan UserTotalPlayTimeSpan() const;
     const std::string& SessionIdGuid() const { return sessionId; }
 
-    void BeginSession(DateTime now);
+    /// Asks nothing of the run, so the tracker's thread may call it, as it may the two below.
+    void BeginSession(const engine::CalendarTime& moment);
     /// Starts today's play time afresh if `now` is on another day than `currentDate`, and says whether it was.
     bool TurnDay(DateTime now);
     /// Adds one second to the session and to the three play times.

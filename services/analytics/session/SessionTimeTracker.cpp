@@ -11,23 +11,31 @@ namespace Tamberlo::Analytics::Session {
 namespace {
 
 SessionData OpenSession() {
-    const DateTime now = DateTime::Now();
+    const CalendarTime moment = Use<Device>().Now();
+    const DateTime now = DateTime::Local(moment);
     std::optional<SessionData> record = SessionFileManager::LoadSessionData();
     if (!record) record = SessionData::CreatedAt(now);
     if (record->TurnDay(now)) record->sessionCount = 0;
-    record->BeginSession(now);
+    record->BeginSession(moment);
     return *record;
 }
 
 struct Tracking {
     SessionData _sessionData = OpenSession();
-    TimeTracker _timeTracker{_sessionData};
+    /// Guards the record, which the tracker's thread counts in.
+    std::mutex _lock;
+    TimeTracker _timeTracker{_sessionData, _lock};
+
+    SessionData Copy() {
+        const std::scoped_lock guard(_lock);
+        return _sessionData;
+    }
 };
 
-const SessionData& Record() {
-    const Tracking* tracking = Find<Tracking>();
+SessionData Record() {
+    Tracking* tracking = Find<Tracking>();
     if (!tracking) throw std::logic_error("SessionTimeTracker instance has not been initialized.");
-    return tracking->_sessionData;
+    return tracking->Copy();
 }
 
 } // namespace
@@ -48,9 +56,11 @@ void SessionTimeTracker::Quit() {
     Tracking* tracking = Find<Tracking>();
     if (!tracking) return;
     tracking->_timeTracker.Stop();
-    SessionData& record = tracking->_sessionData;
-    record.LastSessionEndTimeDateTime(DateTime::Now());
-    SessionFileManager::SaveSessionData(record, record.ElapsedTimeSpan());
+    {
+        const std::scoped_lock guard(tracking->_lock);
+        tracking->_sessionData.LastSessionEndTimeDateTime(DateTime::Now());
+    }
+    tracking->_timeTracker.Save();
 }
 
 int SessionTimeTracker::GetSessionCount() { return Record().sessionCount; }

@@ -66,6 +66,8 @@ void AppOpenSdkAdapter::OnClosed() {
 void AppOpenSdkAdapter::OnShowFailed(const std::string& reason) {
     const auto& log = _logPrinter.GetFuncPrinter(__func__);
     log.Begin("reason: " + reason);
+    // Clears the showing flag too: an ad that opened and then failed never closes, and the flag would hold up every
+    // later show.
     ReplaceAd();
     AnalyticsSender::AdsAppOpen().FailedToShow(kPlacement, EErrorFromType::AppOpenSdk, 0, reason);
     log.End();

@@ -9,9 +9,10 @@ namespace Tamberlo::Configuration {
 namespace {
 
 std::string Setting(const std::string& key) { return PerRun<UserSettings>().Get(key); }
+std::string Address(const std::string& key) { return PerRun<UserSettings>().Address(key); }
 
 std::string Under(const std::string& key, const std::string& path) {
-    const std::string base = Setting(key);
+    const std::string base = Address(key);
     if (base.empty()) return {};
     return base + (base.ends_with('/') ? "" : "/") + path;
 }
@@ -21,8 +22,8 @@ std::string Under(const std::string& key, const std::string& path) {
 std::string MediationSdkKey() { return Setting("mediation_sdk_key"); }
 std::string AttributionSecret() { return Setting("attribution_secret"); }
 std::string ConsentTestDeviceId() { return Setting("consent_test_device_id"); }
-std::string CountryServiceUrl() { return Setting("country_service_url"); }
-std::string StorePageUrl() { return Setting("store_details_url") + kBundleId; }
+std::string CountryServiceUrl() { return Address("country_service_url"); }
+std::string StorePageUrl() { return Address("store_details_url") + kBundleId; }
 std::string TelemetryUrl(const std::string& path) { return Under("telemetry_host", path); }
 std::string RealtimeDatabaseUrl(const std::string& path) { return Under("realtime_database_url", path); }
 std::string ChatUrl(const std::string& method) { return Under("chat_api_url", method); }

@@ -13,7 +13,8 @@ inline constexpr const char* kMediationRevenueSource = "mediation_sdk";
 inline constexpr const char* kAppOpenRevenueSource = "app_open_sdk";
 inline constexpr const char* kAppOpenNetwork = "app_open_network";
 
-// From the user's settings.json, under the keys given. All are empty by default; an empty address means no request.
+// From the user's settings.json, under the keys given. All are empty by default; an empty address means no request,
+// and an address that is not https is taken as empty.
 
 /// "mediation_sdk_key"
 std::string MediationSdkKey();

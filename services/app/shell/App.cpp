@@ -149,7 +149,7 @@ Task App::Boot() {
     co_await NextFrame();
     _isInitialized = true;
     co_await NextFrame();
-    FinishBoot();
+    GuardReleaseVersion();
 }
 
 void App::OnPause(bool pauseStatus) {

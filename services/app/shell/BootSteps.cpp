@@ -131,6 +131,7 @@ Task Co_InitAdManager() {
 
 void InitAdvertiserTracking() {
     Sdk::Social& social = Use<Sdk::Social>();
+    // Tracking is enabled only as far as the user consented, never as a matter of course.
     if (social.IsInitialized()) social.SetAdvertiserTrackingEnabled(Ads::ConsentHelper::HasConsent());
     Log("[Tamberlo.App.Boot] Proc AdvertiserTracking. Social only; the audience service is not used");
 }
@@ -205,7 +206,7 @@ std::vector<BootStep> BootSteps() {
     };
 }
 
-void FinishBoot() {
+void GuardReleaseVersion() {
     Log("[Tamberlo.App.Boot] Proc. Foot tail");
     if (const auto parts = AppVersionParts(); !BuildSetting::IS_DEV() && (parts.size() != 3 || parts.back() != "0")) {
         AnalyticsSender::CustomEvent().Send("invalid_ver", {{"version", AppVersion()}});

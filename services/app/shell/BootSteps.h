@@ -16,6 +16,6 @@ struct BootStep {
 /// What the shell does between the consent flow and being initialised, in order. Each begins in a frame of its own.
 std::vector<BootStep> BootSteps();
 /// Quits a release build whose version is not a.b.0; a developer build starts its play-time report instead.
-void FinishBoot();
+void GuardReleaseVersion();
 
 } // namespace Tamberlo::Core

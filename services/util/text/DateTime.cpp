@@ -86,11 +86,12 @@ int UtcOffsetSeconds() { return Use<Device>().Now().utcOffsetSeconds; }
 
 } // namespace
 
-DateTime DateTime::Now() {
-    const CalendarTime now = Use<Device>().Now();
+DateTime DateTime::Now() { return Local(Use<Device>().Now()); }
+
+DateTime DateTime::Local(const CalendarTime& moment) {
     DateTime local;
-    local.milliseconds = kUnixEpoch + now.utcMilliseconds;
-    return local.AddSeconds(now.utcOffsetSeconds);
+    local.milliseconds = kUnixEpoch + moment.utcMilliseconds;
+    return local.AddSeconds(moment.utcOffsetSeconds);
 }
 
 std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_view pattern) {
@@ -154,8 +155,10 @@ std::string DateTime::ToString(std::string_view pattern) const {
     return text;
 }
 
-std::string DateTime::ToRoundTrip() const {
-    const int minutes = UtcOffsetSeconds() / 60;
+std::string DateTime::ToRoundTrip() const { return ToRoundTrip(UtcOffsetSeconds()); }
+
+std::string DateTime::ToRoundTrip(int utcOffsetSeconds) const {
+    const int minutes = utcOffsetSeconds / 60;
     return fmt::format("{}{}{:02}:{:02}", ToString("yyyy-MM-ddTHH:mm:ss.fffffff"), minutes < 0 ? '-' : '+',
                        std::abs(minutes) / 60, std::abs(minutes) % 60);
 }

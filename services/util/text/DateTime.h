@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace engine {
+struct CalendarTime;
+}
+
 namespace Tamberlo {
 
 /// A reading of the local calendar and clock. The default is the earliest one: 1 January of the year 1.
@@ -17,6 +21,8 @@ public:
     static constexpr std::string_view kGeneralPattern = "M/d/yyyy h:mm:ss tt";
 
     static DateTime Now();
+    /// The local reading of a moment. Unlike Now, this asks nothing of the run, so any thread may call it.
+    static DateTime Local(const engine::CalendarTime& moment);
     static DateTime Today() { return Now().Date(); }
     /// The whole text must match the pattern and name a real date.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view pattern);
@@ -26,6 +32,7 @@ public:
     std::string ToString(std::string_view pattern = kGeneralPattern) const;
     /// Such as 2026-12-18T09:10:57.1230000+09:00.
     std::string ToRoundTrip() const;
+    std::string ToRoundTrip(int utcOffsetSeconds) const;
 
     /// The start of the day.
     DateTime Date() const;

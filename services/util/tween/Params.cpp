@@ -17,7 +17,7 @@ double InWholeSteps() {
 }
 
 /// In the order of TimeType.
-constexpr std::array<Params::Timer, 5> TIME{GameTime, RealTime, InWholeSteps<GameTime>, InWholeSteps<RealTime>,
+constexpr std::array<Params::Timer, 5> TIME{GameTime, UnscaledTime, InWholeSteps<GameTime>, InWholeSteps<UnscaledTime>,
                                             RealTime};
 
 } // namespace

@@ -6,7 +6,7 @@
 
 namespace Tamberlo::TweenUtil {
 
-/// The fixed clocks move in whole physics steps. The engine's real clock serves for both Unscale and Real.
+/// The fixed clocks move in whole physics steps.
 enum class TimeType { Scale, Unscale, FixedScale, FixedUnscale, Real };
 
 /// A handle to an animation.

@@ -59,7 +59,7 @@ WaitRoutine WaitForSeconds_PredicateJob(double sec, Predicate predicate, bool is
 }
 
 WaitRoutine WaitForUnscaled_PredicateJob(double sec, Predicate predicate, bool isOr, bool isUntil) {
-    return Timed(RealTime, sec, std::move(predicate), isOr, isUntil);
+    return Timed(UnscaledTime, sec, std::move(predicate), isOr, isUntil);
 }
 
 WaitRoutine WaitForRealtime_PredicateJob(double sec, Predicate predicate, bool isOr, bool isUntil) {

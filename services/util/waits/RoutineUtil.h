@@ -13,7 +13,7 @@ struct [[nodiscard]] WaitRoutine : engine::Wait {
     bool await_ready() const { return condition(); }
 };
 
-/// Waits on game time, on unscaled time or on real time. The engine's real clock serves for both of the last two.
+/// Waits on game time, on unscaled time or on real time.
 namespace RoutineUtil {
 
 /// An empty one holds nothing up.

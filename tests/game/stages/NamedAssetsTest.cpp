@@ -76,7 +76,6 @@ TEST_P(NamedAssets, EveryTemplateCanBeTakenFromThePool) {
                 "UI_LevelUp",
                 "UI_Map",
                 "UI_Money",
-                "UI_Notice",
                 "UI_RVPopUp",
                 "UI_Settings",
                 "UI_SNSPopUp",

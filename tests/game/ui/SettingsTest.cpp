@@ -4,7 +4,6 @@
 #include "game/core/sound/SoundManager.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
-#include "game/ui/settings/NoticeCard.h"
 #include "game/ui/settings/SnsBtn.h"
 #include "game/ui/settings/UISetting.h"
 #include "tests/game/ui/HudTest.h"
@@ -43,46 +42,57 @@ TEST_F(Settings, TheSwitchesShowTheTruthOnEveryStage) {
     EXPECT_FALSE(isOn(panel.hapticFuncBTNImg));
 }
 
-TEST_F(Settings, APageWithNoAddressOpensAsANoticeAndPaysOnce) {
+TEST_F(Settings, APageWithNoAddressIsLeftOutAndWithoutAnyTheSocialButtonIsToo) {
+    Play();
+    TriggerManager::Instance().Sns_Setting();
+    Node& button = SnsPopUp::Instance().snsBtn->GetNode();
+    EXPECT_FALSE(button.IsActive());
+    TriggerManager::Instance().FindPad("KidsRide01_Lv1")->_triggeronFullFilled("KidsRide01_Lv1");
+    EXPECT_FALSE(button.IsActive());
+    Tap(Hud(), "Settings");
+    for (const char* name : {"YouTube", "TikTok", "Instagram"}) EXPECT_FALSE(Widget(The<UISetting>(), name).IsActive());
+    EXPECT_FALSE(The<UISetting>().snsFollowTitle->IsActive());
+    Tap(The<UISetting>(), "Close");
+
+    PerRun<UserSettings>().Set("tiktok_url", "https://example.com/clips");
+    TriggerManager::Instance().Sns_Setting();
+    TriggerManager::Instance().FindPad("KidsRide01_Lv1")->_triggeronFullFilled("KidsRide01_Lv1");
+    Hud().PushSNSPopUpBTN();
+    Run(0.6f);
+    const auto popups = Showing<SnsPopUp>();
+    const SnsPopUp& panel =
+        **std::ranges::find_if(popups, [](const auto& popup) { return static_cast<bool>(popup->allSnsPopupUI); });
+    EXPECT_TRUE(button.IsActive());
+    EXPECT_THAT(std::vector<bool>({Widget(panel, "YouTube").IsActive(), Widget(panel, "TikTok").IsActive(),
+                                   Widget(panel, "Instagram").IsActive()}),
+                testing::ElementsAre(false, true, false));
+}
+
+TEST_F(Settings, OnlyAPageThatReallyOpensPaysAndOnlyOnce) {
     Play();
     const float money = Record().StageMoney();
-    Tap(Hud(), "Settings");
-    for (int visit = 0; visit < 2; ++visit) {
-        QueueTap(Widget(The<UISetting>(), "TikTok"));
-        Tap(The<UISetting>(), "TikTok");
-        ASSERT_EQ(Showing<NoticeCard>().size(), 1U);
-        Tap(The<NoticeCard>(), "Close");
-    }
-
-    EXPECT_TRUE(device->openedUrls.empty());
-    Relaunch();
-    EXPECT_TRUE(Record().TikTokClick);
-    EXPECT_EQ(Record().StageMoney(), money + 300);
-}
-
-TEST_F(Settings, TwoFingersOnTwoPagesOpenOneNotice) {
-    Play();
-    Tap(Hud(), "Settings");
-    QueueTaps(Widget(The<UISetting>(), "TikTok"), Widget(The<UISetting>(), "YouTube"));
-    Run(0.6f);
-    EXPECT_EQ(Showing<NoticeCard>().size(), 1U);
-}
-
-TEST_F(Settings, OnlyAPageThatOpensPays) {
-    Play();
     PerRun<UserSettings>().Set("youtube_url", "https://example.com/videos");
     PerRun<UserSettings>().Set("tiktok_url", "file:///etc/passwd");
+    device->hasBrowser = false;
     Tap(Hud(), "Settings");
+    EXPECT_FALSE(Widget(The<UISetting>(), "TikTok").IsActive());
     Tap(The<UISetting>(), "YouTube");
-    Tap(The<UISetting>(), "TikTok");
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({testing::HasSubstr("Error opening URL"),
+                                                     testing::HasSubstr("setting tiktok_url is not used")}));
+    EXPECT_THAT(SnsPopUp::followClickBool(), testing::ElementsAre(false, false, false));
 
-    EXPECT_THAT(device->openedUrls, testing::ElementsAre("https://example.com/videos"));
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Error opening URL")));
+    device->hasBrowser = true;
+    Tap(The<UISetting>(), "YouTube");
+    Tap(The<UISetting>(), "YouTube");
+    EXPECT_THAT(device->openedUrls, testing::ElementsAre("https://example.com/videos", "https://example.com/videos"));
+    Relaunch();
     EXPECT_THAT(SnsPopUp::followClickBool(), testing::ElementsAre(true, false, false));
+    EXPECT_EQ(Record().StageMoney(), money + 300);
 }
 
 TEST_F(Settings, TheSocialButtonWaitsForItsPadOnlyWhereThereIsOne) {
     Play();
+    PerRun<UserSettings>().Set("instagram_url", "https://example.com/photos");
     TriggerManager::Instance().Sns_Setting();
     Node& button = SnsPopUp::Instance().snsBtn->GetNode();
     EXPECT_FALSE(button.IsActive());
@@ -97,6 +107,7 @@ TEST_F(Settings, TheSocialButtonWaitsForItsPadOnlyWhereThereIsOne) {
 TEST_F(Settings, TheDailyOfferComesAfterNinetySecondsOfALaterDay) {
     framesPerSecond = 10;
     Play();
+    PerRun<UserSettings>().Set("youtube_url", "https://example.com/videos");
     TriggerManager::Instance().Sns_Setting();
     Run(95);
     EXPECT_FALSE(IsDailyOfferShowing());
@@ -104,6 +115,9 @@ TEST_F(Settings, TheDailyOfferComesAfterNinetySecondsOfALaterDay) {
     device->AdvanceCalendar(24 * 3600);
     Relaunch();
     Record().YoutubeClick = true;
+    // A page without an address is passed over.
+    PerRun<UserSettings>().Set("youtube_url", "https://example.com/videos");
+    PerRun<UserSettings>().Set("instagram_url", "https://example.com/photos");
     Play();
     TriggerManager::Instance().Sns_Setting();
     Run(88);
@@ -113,7 +127,7 @@ TEST_F(Settings, TheDailyOfferComesAfterNinetySecondsOfALaterDay) {
 
     Tap(*Showing<SnsPopUp>().front(), "Follow");
     EXPECT_FALSE(IsDailyOfferShowing());
-    EXPECT_THAT(SnsPopUp::followClickBool(), testing::ElementsAre(true, true, false));
+    EXPECT_THAT(SnsPopUp::followClickBool(), testing::ElementsAre(true, false, true));
 }
 
 } // namespace

@@ -106,6 +106,23 @@ TEST_F(SkinShop, TicketsAreTakenOnceAndOnlyOnTheCentredCard) {
     EXPECT_FALSE(Entry().isLocked);
 }
 
+TEST_F(SkinShop, ARefusedPurchaseIsMutedWithTheOtherEffects) {
+    PlayFinishedPark();
+    Skin().costMoney = 1'000'000;
+    Record().PassTicket(0);
+    OpenAtTheCard();
+    // Out of reach, the ticket button is not offered, and money has no button of its own.
+    Card().PushBuyOnDiamond();
+    Card().PushBuyOnMoney();
+    Step();
+
+    std::vector<std::string> heard;
+    for (const auto& playback : audio->Audible()) heard.push_back(playback.name);
+    EXPECT_THAT(audio->started, testing::Contains("SE_Btn_Cancel.wav"));
+    EXPECT_THAT(heard, testing::Not(testing::Contains("SE_Btn_Cancel.wav")));
+    EXPECT_TRUE(Entry().isLocked);
+}
+
 TEST_F(SkinShop, VideosNeverBringTheTicketPriceBelowZero) {
     Skin().costVideo = 9;
     Entry().currentVideoCount = 5;

@@ -20,7 +20,7 @@ protected:
     }
 };
 
-TEST_F(AnalyticsBus, FirstOpenGoesOutOnceUnloggedAndAnUpdateMakesTheUserOld) {
+TEST_F(AnalyticsBus, FirstOpenGoesOutOnceAndAnUpdateMakesTheUserOld) {
     options.developerBuild = true;
     Relaunch();
     AnalyticsSender::Init();
@@ -33,8 +33,7 @@ TEST_F(AnalyticsBus, FirstOpenGoesOutOnceUnloggedAndAnUpdateMakesTheUserOld) {
     }
 
     EXPECT_THAT(Events("Attribution"), ElementsAre("Attribution first_open"));
-    EXPECT_THAT(logLines, Contains(HasSubstr("SendFirstOpenEvent")));
-    EXPECT_THAT(logLines, Not(Contains(HasSubstr("first_open"))));
+    EXPECT_THAT(logLines, Contains(AllOf(HasSubstr("SendFirstOpenEvent"), HasSubstr("token: first_open"))));
     EXPECT_THAT(Events("dimension"),
                 ElementsAre(HasSubstr("NEW"), HasSubstr("NEW"), HasSubstr("OLD"), HasSubstr("OLD")));
 }

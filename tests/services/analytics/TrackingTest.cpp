@@ -11,9 +11,19 @@ using Tamberlo::SessionTimeTracker;
 
 namespace {
 
-using Tracking = ServicesTest;
 constexpr double kMinute = 60;
 constexpr double kHour = 3600;
+
+class Tracking : public ServicesTest {
+protected:
+    /// Whole seconds of the calendar, by which alone the tracker counts, and a frame after each.
+    void Play(int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            device->AdvanceCalendar(1);
+            Step();
+        }
+    }
+};
 
 TEST_F(Tracking, ReadingBeforeTheTrackerRunsIsAnError) {
     EXPECT_THROW(SessionTimeTracker::GetSessionCount(), std::logic_error);
@@ -27,10 +37,11 @@ TEST_F(Tracking, APauseCountsNothingAndOnlyALongOneEndsTheSession) {
     BootShell();
     const auto stayAway = [this](double seconds) {
         runtime->SetPaused(true);
-        Run(10);
+        Step();
         device->AdvanceCalendar(seconds);
         runtime->SetPaused(false);
-        Run(2);
+        Step();
+        Play(2);
     };
 
     stayAway(4 * kMinute);
@@ -48,21 +59,39 @@ TEST_F(Tracking, MidnightRestartsTodayAndOnlyALaunchOnANewDayRestartsTheCount) {
     BootShell();
     Relaunch();
     BootShell();
-    Run(8);
+    Play(8);
     EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 2);
     EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 10);
     EXPECT_NEAR(SessionTimeTracker::GetTodayPlayTimeSeconds(), 3.5, 0.5);
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 1);
     EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 0);
 
+    Quit();
     device->AdvanceCalendar(48 * kHour);
-    Relaunch();
+    Launch();
     BootShell();
     EXPECT_EQ(SessionTimeTracker::GetSessionCount(), 1);
     EXPECT_EQ(SessionTimeTracker::GetTodayPlayTimeSeconds(), 1);
     EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 11);
     EXPECT_EQ(DeviceInstallationInfo::GetDaysSinceInstallation(), 3);
     EXPECT_EQ(DeviceInstallationInfo::GetActiveDaysCount(), 1);
+}
+
+TEST_F(Tracking, EverySecondOfTheClockCountsHoweverLongTheFramesTake) {
+    framesPerSecond = 5;
+    SessionTimeTracker::Initialize();
+    Step(100);
+    EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 21);
+
+    // One frame that takes three seconds.
+    for (int second = 0; second < 3; ++second) device->AdvanceCalendar(1);
+    EXPECT_EQ(SessionTimeTracker::GetElapsedTimeSeconds(), 24);
+    Step();
+    EXPECT_EQ(ParseJson(Files().Read("session_data.json").value()).at("elapsedTime"), "00:00:24");
+
+    SessionTimeTracker::Quit();
+    device->AdvanceCalendar(5);
+    EXPECT_EQ(SessionTimeTracker::GetElapsedTimeSeconds(), 24);
 }
 
 TEST_F(Tracking, ASpanThatDoesNotParseCountsAsZeroWhileTheOthersGoOn) {
@@ -90,7 +119,7 @@ class FullDisk : public Disk {
 TEST_F(Tracking, AWriteCutShortLeavesTheLastWholeRecordAndCountingGoesOn) {
     SessionTimeTracker::Initialize();
     Provide<Disk>(std::make_shared<FullDisk>());
-    Run(2.5f);
+    Play(2);
     EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 3);
     // One line for three failed seconds.
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write session_data.json: ")));

@@ -92,6 +92,7 @@ void InterstitialSlot::OnDisplayFailed(const AdError& error) {
     AnalyticsSender::AdsInterstitialEvent().FailedToShow(_interstitialPlacement, EErrorFromType::MediationSdk,
                                                          error.code, "");
     Finish(false);
+    // The failed ad is used up: without a new load no interstitial would come again until the next launch.
     LoadInterstitial();
 }
 

@@ -22,6 +22,7 @@ void MediationAdapter::Init() {
 
 void MediationAdapter::OnSdkInitialized() {
     Sdk::Mediation& mediation = Use<Sdk::Mediation>();
+    // What the consent flow found, and not a consent that the user may never have given.
     mediation.SetHasUserConsent(ConsentHelper::HasConsent());
     mediation.SetDoNotSell(false);
 

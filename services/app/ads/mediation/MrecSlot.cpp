@@ -34,6 +34,7 @@ void MrecSlot::InitializeMREC() {
 void MrecSlot::OnLoadFailed(const AdError& error) {
     _logPrinter.Log("OnMRECLoadFailed",
                     fmt::format("adUnitId: {},  code: {},  message: {}", error.adUnitId, error.code, error.message));
+    // Backs off as the interstitial does: a retry at once would ask the network again for as long as it fails.
     Core::App::After(BackOffSeconds(++failedLoads), [this] { RequestLoad(); });
 }
 
