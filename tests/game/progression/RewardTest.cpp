@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
@@ -20,6 +22,7 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/rewards/TriggerMoney.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -318,6 +321,90 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
     EXPECT_TRUE(boost.IsBuffActive);
     Run(static_cast<float>(row.PostUseRespawnTime));
     EXPECT_FALSE(boost.IsBuffActive);
+}
+
+/// The HUD's countdown widget of that kind, if one is showing.
+Ref<UIBuff> ShownTimer(RVItemType kind) {
+    for (const Ref<Node>& widget : UIIndicator::Instance().buffUITrf->Children()) {
+        const Ref<UIBuff> timer = widget->Get<UIBuff>();
+        if (widget->IsActive() && timer && timer->data && timer->data->rvType == kind) return timer;
+    }
+    return nullptr;
+}
+
+struct Counted {
+    RVItemType kind;
+    std::function<Ref<Node>()> start;
+};
+
+void PrintTo(const Counted& counted, std::ostream* out) { *out << NameOf(counted.kind); }
+
+class TimerOnTheHud : public Rewards, public testing::WithParamInterface<Counted> {};
+
+TEST_P(TimerOnTheHud, TakesTheCameraToWhatItCountsDownWhenTapped) {
+    PlayPastTutorial();
+    const Ref<Node> subject = GetParam().start();
+    ASSERT_TRUE(subject);
+    const Ref<UIBuff> timer = ShownTimer(GetParam().kind);
+    ASSERT_TRUE(timer);
+    Run(0.5f);
+    const Node& camera = Camera::Main()->GetNode();
+    const Vec3 offset = camera.Position() - Player::Instance().GetNode().Position();
+
+    thumb.Tap(timer->GetNode());
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(camera.Position() - offset, subject->Position()) < 0.3f; }, 5));
+    EXPECT_TRUE(RunUntil(
+        [&] { return glm::distance(camera.Position() - offset, Player::Instance().GetNode().Position()) < 0.3f; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfEveryPlace, TimerOnTheHud,
+    testing::Values(Counted{RVItemType::Mascot,
+                            [] {
+                                return Ref<Node>(
+                                    TriggerManager::Instance().rvCreatPoint->SetRV(RVItemType::Mascot, 0).GetNode());
+                            }},
+                    Counted{RVItemType::MainPlaceRV, [] {
+                                UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+                                return Ref<Node>(MainPlaceRv::Instance().trigger->GetNode());
+                            }}));
+
+TEST_F(Rewards, AWaitingMascotsTimerGoesWithTheMascotAndLastsAsLongAsItWaits) {
+    PlayPastTutorial();
+    for (const auto& [name, row] : GameInfo::RvItemSetting()) {
+        if (row.rvType == RVItemType::Mascot) EXPECT_EQ(row.Duration, row.IdleRespawnTime) << name;
+    }
+    RvItemSettingData& timers = GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(Record().SelectedStage)));
+    timers.InitDelay = 1;
+    timers.IdleRespawnTime = 5;
+    timers.Duration = 30;
+    Spawner().CreateRVItemLoop(RVItemType::Mascot);
+    ASSERT_TRUE(RunUntil([] { return bool(ShownTimer(RVItemType::Mascot)); }, 3));
+    ASSERT_TRUE(RunUntil([] { return Spawner().moneyRVs.empty(); }, 6));
+    EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+}
+
+TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsPlate) {
+    OpenParkWithARide();
+    Settle();
+    const MainPlaceTriggerController& plaza = MainPlaceRv::Instance().trigger;
+    const Vec3 pad = plaza.GetNode().Position();
+    const auto distance = [&] { return glm::distance(Flat(Player::Instance().GetNode().Position()), Flat(pad)); };
+    for (int side = 0; side < 8; ++side) {
+        const float angle = static_cast<float>(side) * kPi / 4;
+        StandAt(pad + 2.2f * Vec3{std::cos(angle), 0, std::sin(angle)});
+        Run(0.6f);
+        ASSERT_FALSE(plaza.rvCanvas->IsEnabled()) << "side " << side;
+        // The plate reaches 0.66 from its middle at its narrowest.
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                thumb.Steer(Flat(pad - Player::Instance().GetNode().Position()));
+                return plaza.rvCanvas->IsEnabled() || distance() < 0.6f;
+            },
+            4));
+        EXPECT_TRUE(plaza.rvCanvas->IsEnabled()) << "side " << side << " answered only at " << distance();
+        thumb.Lift();
+    }
 }
 
 TEST_F(Rewards, InterstitialIsAskedForAfterTheFirstDelayAndThenEveryTwoMinutes) {
