@@ -58,8 +58,7 @@ void UIBuff::ShowSubject() const {
     constexpr float kMoveSeconds = 0.75f;
     const Ref<Node> subject = Subject();
     const ProductionManager& director = ProductionManager::Instance();
-    if (!subject || !director.mainCamera || director.mainCamera->MainCameraCanMove()) return;
-    if (director.isTutorial || !director.tutorialPlay || !director.staffCamMove || !director.isBuildingChoise) return;
+    if (!subject || !director.mainCamera || director.mainCamera->MainCameraCanMove() || !director.IsStageFree()) return;
     director.mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {subject});
 }
 

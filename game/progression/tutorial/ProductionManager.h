@@ -58,6 +58,9 @@ public:
     void TutorialSkipBtn();
     void SaveTutorial() const;
 
+    /// No other show owns the screen.
+    bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }
+
     /// Presents a pad or a tutorial step. A counted step ends after `needNum` events.
     /// The last argument is the pause before the camera leaves, in milliseconds.
     engine::Task Production(PadAction TriggerAction, engine::Ref<engine::Node> TriggerTransform, bool isOnlyArrow,
@@ -90,8 +93,6 @@ private:
     /// Stages the current step.
     void TutorialEvent();
     void BreakFirstRide();
-    /// No other show owns the screen.
-    bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }
     /// While the step waits for its events, the caption steps aside as long as the player stands on `target`, a serve
     /// pad, doing what it asks.
     engine::Task EndStepAfter(TutorialOrder step, int events, engine::Ref<engine::Node> target,

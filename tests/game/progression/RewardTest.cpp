@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/FacilityManager.h"
@@ -24,6 +25,7 @@
 #include "game/progression/rewards/TriggerMoney.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/progression/upgrades/FacilityUpgradeUIContent.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
@@ -192,6 +194,22 @@ TEST_F(Rewards, OfficeTakesExactlyThePriceAndStopsAtTheTop) {
     KillAndResume();
     EXPECT_EQ(DataManager::stageData().upgradeOfficeData.Power, std::ssize(prices));
     EXPECT_EQ(Record().StageMoney(), static_cast<float>(10000 - std::reduce(prices.begin(), prices.end())));
+}
+
+TEST_F(Rewards, APadThatOpensJustBeforeTheChooserIsShownWhenTheChoiceIsMade) {
+    PlayPastTutorial();
+    Pay("TicketOffice_Unlock");
+    Settle();
+    // The drop tower's pad goes on offer with a camera show that waits a moment before it starts.
+    Pay("KidsRide01_Unlock");
+    OpenChooser();
+    const MainCamera& camera = ProductionManager::Instance().mainCamera;
+    EXPECT_FALSE(RunUntil([&] { return camera.MainCameraCanMove(); }, 3)) << "the show went on behind the chooser";
+
+    FacilityUpgradeUI::Instance()->contentList.at(0)->OnclickConfirmButton();
+    EXPECT_TRUE(RunUntil([&] { return camera.MainCameraCanMove(); }, 3));
+    Settle();
+    EXPECT_TRUE(Pad("KidsDropTower01_Unlock").IsLive());
 }
 
 TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
