@@ -22,6 +22,7 @@ namespace VELMODEV {
 class ProductionManager : public Singleton<ProductionManager> {
 public:
     using PadAction = std::function<void()>;
+    static constexpr const char* kPickUpMoney = "Pick up your money!";
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -97,6 +98,10 @@ private:
     /// pad, doing what it asks.
     engine::Task EndStepAfter(TutorialOrder step, int events, engine::Ref<engine::Node> target,
                               std::optional<std::string> text);
+    /// While the pad of a tutorial step costs more than the player has, the arrows and the caption send them to the
+    /// richest pile of takings first.
+    engine::Task MoneyFirst(TutorialOrder step, engine::Ref<engine::Node> target, std::optional<std::string> text);
+    static engine::Ref<engine::Node> RichestPile();
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
     void Guide(const std::string& text, engine::Node& target);

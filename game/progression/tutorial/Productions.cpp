@@ -7,7 +7,10 @@
 #include "game/characters/camera/TargetAlphaController.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/core/save/DataManager.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
@@ -72,9 +75,44 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     }
     TutorialGuideText(text);
 
+    if (needNum == kNothingToCount && step < TutorialOrder::TutorialEnd && TriggerTransform) {
+        co_await MoneyFirst(step, TriggerTransform, std::move(text));
+    }
     if (needNum != kNothingToCount && step < TutorialOrder::TutorialEnd) {
         co_await EndStepAfter(step, needNum, TriggerTransform, std::move(text));
     }
+}
+
+Task ProductionManager::MoneyFirst(TutorialOrder step, Ref<Node> target, std::optional<std::string> text) {
+    const Ref<MoneyTrigger> pad = target->Get<MoneyTrigger>();
+    if (!pad) co_return;
+    const auto shortOfMoney = [pad] {
+        return StillOnOffer(pad->GetNode()) && DataManager::user().StageMoney() < pad->_moneyAnimation->_currentprise;
+    };
+    Ref<Node> pointed;
+    while (tutorialOrder == step && StillOnOffer(target)) {
+        const Ref<Node> pile = shortOfMoney() ? RichestPile() : nullptr;
+        if (pile != pointed) {
+            // The pad asks for more than the player has, and a pile of takings is waiting to be picked up.
+            pointed = pile;
+            TutorialArrow(pile ? pile : target);
+            TutorialGuideText(pile ? std::optional<std::string>(kPickUpMoney) : text);
+        }
+        co_await NextFrame();
+    }
+}
+
+Ref<Node> ProductionManager::RichestPile() {
+    Ref<Node> richest;
+    int most = 0;
+    for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
+        const Ref<BuildingMoneySpawner> pile = building->_moneySpawner;
+        if (pile && pile->GetNode().IsActive() && pile->Money > most) {
+            most = pile->Money;
+            richest = pile->GetNode();
+        }
+    }
+    return richest;
 }
 
 Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> target,

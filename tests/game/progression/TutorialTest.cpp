@@ -3,6 +3,7 @@
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
@@ -61,6 +62,34 @@ TEST_F(Tutorial, TheCounterCaptionStepsAsideWhileThePlayerSellsTicketsAndComesBa
     Run(0.2f);
     ASSERT_FALSE(office.serveTrigger->isTrigger);
     EXPECT_TRUE(captionShows());
+}
+
+bool ArrowStandsOver(const Node& node) {
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    return arrow && arrow->IsActive() && Flat(arrow->Position()) == Flat(node.Position());
+}
+
+TEST_F(Tutorial, AStepsPadThatCostsMoreThanThePlayerHasSendsThemToTheirTakingsFirst) {
+    const std::string asks = GameInfo::TutorialData().at(TutorialOrder::Build_Attraction02).tutorialGuideText;
+    Play();
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const MoneyTrigger& pad = Pad("KidsDropTower01_Unlock");
+    ASSERT_TRUE(BotPlaysUntil([&] {
+        return CurrentStep() == IntOf(TutorialOrder::Build_Attraction02) && caption.Text() == asks &&
+               ArrowStandsOver(pad.GetNode());
+    }));
+
+    Record().StageMoney(0);
+    BuildingMoneySpawner& pile = FacilityManager::Instance()._buildingDic.at(FacilityKeys::KidsRide01)->_moneySpawner;
+    pile.Income();
+    Run(0.2f);
+    EXPECT_TRUE(ArrowStandsOver(pile.GetNode()));
+    EXPECT_EQ(caption.Text(), ProductionManager::kPickUpMoney);
+
+    Record().StageMoney(static_cast<float>(pad._prise));
+    Run(0.2f);
+    EXPECT_TRUE(ArrowStandsOver(pad.GetNode()));
+    EXPECT_EQ(caption.Text(), asks);
 }
 
 /// The pad under the guide arrow, if it stands over one that is on offer.
