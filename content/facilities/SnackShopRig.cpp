@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/characters/Items.h"
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Trimmings.h"
@@ -28,40 +29,28 @@ constexpr float kChairHeight = 0.3f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
 
-Model Burger(const Theme& theme) {
-    const Color bun = Rgb(0xf2b05e);
-    return Cylinder(0.6f, 0.22f, bun, 14, 0.08f) + Cylinder(0.65f, 0.18f, Rgb(0x8a4b35), 14, 0.06f).Up(0.22f) +
-           Box({1.05f, 0.05f, 1.05f}, theme.gold, 0).Yaw(30).Up(0.4f) +
-           Slab(FlowerOutline(0.72f, 9, 0.82f), 0.07f, Rgb(0x7ed957), 0).Up(0.45f) +
-           Cylinder(0.58f, 0.08f, Rgb(0xff5a55), 12).Up(0.52f) + Dome(0.63f, bun, 14).Scaled(1, 0.7f, 1).Up(0.6f) +
-           Around(7, [&](int i) {
-               return Sphere(0.04f, theme.cream, 4).At(0, i % 2 == 0 ? 0.92f : 1.01f, i % 2 == 0 ? 0.43f : 0.22f);
-           });
-}
-
-Model Sundae(const Theme& theme) {
-    return Lathe({{0.3f, 0}, {0.12f, 0.15f}, {0.6f, 0.7f}, {0, 0.7f}}, Stripes({Rgb(0xf2b05e), Rgb(0xe09a48)})) +
-           Around(3, [&](int i) { return Sphere(0.36f, Lighter(theme.Accent(i), 0.35f), 9).At(0, 0.85f, 0.28f); }) +
-           Sphere(0.34f, kWhite, 9).Up(1.25f) + Sphere(0.12f, Rgb(0xff4560), 6).Glossy().Up(1.65f);
-}
-
-Model Cake(const Theme& theme) {
-    Model cake;
-    for (int tier = 0; tier < 3; ++tier) {
-        const float radius = 0.75f - 0.2f * static_cast<float>(tier);
-        cake += (Cylinder(radius, 0.4f, Lighter(theme.Accent(tier), 0.3f), 14) +
-                 Slab(FlowerOutline(radius + 0.06f, 10, 0.88f), 0.1f, kWhite, 0).Up(0.33f) +
-                 Torus(radius, 0.05f, theme.gold, 14, 4).Up(0.04f))
-                    .Up(0.42f * static_cast<float>(tier));
+/// The park's own snack, as the player carries it, so that the sign on the roof says what the shop sells.
+Model Treat(const Theme& theme, int variant) {
+    constexpr float kSnackScale = 4;
+    const Model snack = Snack(theme).Scaled(kSnackScale);
+    switch (variant) {
+        case 1: // On a waffle cup.
+            return Lathe({{0.3f, 0}, {0.12f, 0.15f}, {0.6f, 0.7f}, {0, 0.7f}},
+                         Stripes({Rgb(0xf2b05e), Rgb(0xe09a48)})) +
+                   snack.Scaled(0.8f).Up(0.7f);
+        case 2: // On a gilded stand, crowned with the park's emblem.
+            return Lathe({{0.45f, 0}, {0.12f, 0.12f}, {0.1f, 0.5f}, {0.75f, 0.6f}, {0.75f, 0.66f}, {0, 0.66f}},
+                         Bands({theme.gold, theme.gold, theme.cream, theme.gold, theme.gold}), 14) +
+                   snack.Up(0.66f) + Emblem(theme, 0.3f).Up(2.05f);
+        default: return snack;
     }
-    return cake + Emblem(theme, 0.3f).Up(1.55f);
 }
 
 Model Kiosk(const Theme& theme, int level, int variant) {
     const Color main = theme.Accent(2 * variant);
     const Color trim = variant == 2 ? theme.gold : theme.Accent(1 - variant);
     const auto grade = static_cast<float>(level);
-    const Model treat = std::array{Burger, Sundae, Cake}.at(variant)(theme);
+    const Model treat = Treat(theme, variant);
 
     Model house =
         Box({3.4f, 2, 0.8f}, theme.cream, 0.08f) + Box({3.46f, 0.4f, 0.86f}, main) +

@@ -52,24 +52,26 @@ int LevelThatOpens(Area area, Stage stage) {
 void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
     constexpr float kLean = 20;
     node.SetLocalPosition(plan.pad).SetRotation(Euler(0, 45, 0));
-    const Model post = Cylinder(0.06f, 0.8f, theme.wood, 8) + Cylinder(0.14f, 0.08f, theme.stone, 8);
-    AddModel(node, "Posts", post.At(0.45f, 0, 0.14f).MirroredX());
+    const Model post = Cylinder(0.06f, 0.9f, theme.wood, 8) + Cylinder(0.14f, 0.08f, theme.stone, 8);
+    AddModel(node, "Posts", post.At(0.5f, 0, 0.14f).MirroredX());
 
-    Node& board = node.AddChild("Board", Vec3{0, 0.95f, 0.08f});
+    Node& board = node.AddChild("Board", Vec3{0, 1.1f, 0.08f});
     board.SetLocalRotation(Euler(kLean, 0, 0));
     AddModel(board, "Plank",
-             Extrude(RoundedRectOutline({1.5f, 0.86f}, 0.18f), 0.1f, theme.accents[0]) +
-                 Extrude(RoundedRectOutline({1.36f, 0.72f}, 0.13f), 0.13f, theme.cream));
+             Extrude(RoundedRectOutline({1.7f, 1.16f}, 0.2f), 0.1f, theme.accents[0]) +
+                 Extrude(RoundedRectOutline({1.56f, 1.02f}, 0.15f), 0.13f, theme.cream));
 
-    Node& face = WorldCanvas(board, "Face", {0, 0, -0.08f}, {240, 120}, Facing::Sky);
+    // What opens the area, in the star of the level gauge: "Opens at" and the level.
+    Node& face = WorldCanvas(board, "Face", {0, 0, -0.08f}, {270, 176}, Facing::Sky);
     face.SetLocalRotation(kNoRotation);
-    Icon(face, SharedSprite("Lock_Icon"), CenteredAt(kCenter, {-56, 0}, {96, 96}));
-    Node& star = Icon(face, SharedSprite("Star_Icon"), CenteredAt(kCenter, {50, 2}, {118, 118})).GetNode();
+    Caption(face, "Opens at", CenteredAt(kTop, {0, -30}, {250, 48}), 40);
+    Icon(face, SharedSprite("Lock_Icon"), CenteredAt(kCenter, {-58, -22}, {84, 84}));
+    Node& star = Icon(face, SharedSprite("Star_Icon"), CenteredAt(kCenter, {48, -20}, {108, 108})).GetNode();
 
     LockTrigger& sign = node.Add<LockTrigger>();
     sign._triggerType = PadOf(plan.area);
     sign._unlocklevel = LevelThatOpens(plan.area, theme.stage);
-    sign.textHead = Text(star, "", 54, CenteredAt(kCenter, {0, -4}, {80, 70}));
+    sign.textHead = Text(star, "", 50, CenteredAt(kCenter, {0, -4}, {76, 64}));
 }
 
 /// It only looks like a button: the panel finds its own presses.

@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/ui/hire/UIScription.h"
 #include "game/ui/hud/UIMessege.h"
@@ -54,7 +55,10 @@ void BuildCoin(Node& root) {
 void BuildBuffTimer(Node& root) {
     RectOf(root).Place(Sized(144, 176));
     Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
+    auto& press = root.Add<Button>();
+    press.face = dial;
     auto& buff = root.Add<UIBuff>();
+    buff.button = press;
     buff.buffBg = Icon(dial, SharedSprite("UI_Rv_Ride_Timer_black"), Stretched());
     buff.buffFill = Icon(dial, SharedSprite("UI_Rv_Ride_Timer_Full"), Stretched());
     buff.buffFill->fillMethod = FillMethod::Anticlockwise;

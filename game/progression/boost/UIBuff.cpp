@@ -5,11 +5,19 @@
 #include "engine/async/Wait.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/TableRows.h"
+#include "game/progression/boost/MainPlaceRv.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/rewards/RVItem.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UIIndicator.h"
 
 namespace VELMODEV {
@@ -26,6 +34,33 @@ Sprite Icon(const std::string& name) {
 }
 
 } // namespace
+
+void UIBuff::OnCreate() {
+    if (button) button->onClick.Subscribe(*this, [this] { ShowSubject(); });
+}
+
+Ref<Node> UIBuff::Subject() const {
+    if (!data) return nullptr;
+    if (data->rvType == RVItemType::MainPlaceRV) {
+        const Ref<MainPlaceRv> plaza = MainPlaceRv::Instance();
+        return plaza && plaza->trigger ? Ref<Node>(plaza->trigger->GetNode()) : nullptr;
+    }
+    if (data->rvType != RVItemType::Mascot) return nullptr;
+    for (const Ref<RVItem>& pickup : TriggerManager::Instance().rvCreatPoint->moneyRVs) {
+        if (pickup && pickup->rvItemType == RVItemType::Mascot && pickup->GetNode().IsActive())
+            return pickup->GetNode();
+    }
+    return nullptr;
+}
+
+void UIBuff::ShowSubject() const {
+    constexpr float kStaySeconds = 1;
+    constexpr float kMoveSeconds = 0.75f;
+    const Ref<Node> subject = Subject();
+    const ProductionManager& director = ProductionManager::Instance();
+    if (!subject || !director.mainCamera || director.mainCamera->MainCameraCanMove() || !director.IsStageFree()) return;
+    director.mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {subject});
+}
 
 void UIBuff::Init(const RvItemSettingData& row) {
     data = &row;

@@ -21,6 +21,8 @@ public:
     engine::Ref<engine::ui::Image> buffImg;
     engine::Ref<engine::ui::Label> X2Text;
     engine::Ref<engine::ui::Label> coolDownText;
+    /// Tapping the widget shows what it counts down, when that is a place in the park.
+    engine::Ref<engine::ui::Button> button;
     /// The row of the rewarded-item table, which outlives every widget.
     const RvItemSettingData* data = nullptr;
 
@@ -31,8 +33,13 @@ public:
     static std::string FormatTime(float timeInSeconds);
     void SetBasicTimerUI();
     void SetMainPlaceRVUI(MainPlaceRvList key);
+    /// The waiting mascot or the plaza whose boost this is; none for a boost that the player wears.
+    engine::Ref<engine::Node> Subject() const;
+    /// Sends the camera to the subject and back, unless another show has the screen.
+    void ShowSubject() const;
 
 private:
+    void OnCreate() override;
     engine::Routine CountDown(engine::Ref<engine::ui::Label> label);
     void ShowParts(bool coolingDown, bool doubling);
 

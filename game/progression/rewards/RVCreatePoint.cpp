@@ -18,6 +18,7 @@
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/rewards/DancingMascotManager.h"
 #include "game/progression/rewards/RVItem.h"
+#include "game/ui/hud/UIIndicator.h"
 
 namespace VELMODEV::Ads {
 
@@ -131,6 +132,10 @@ void RVCreatePoint::ReturnRvItemToPool(const Ref<RVItem>& prevRV) {
         return;
     }
     RVItem& pickup = prevRV;
+    // A mascot that is taken back takes its countdown off the HUD with it.
+    if (pickup.rvItemType == RVItemType::Mascot) {
+        UIIndicator::Instance().RemoveBuff(GameInfo::RvItemSetting().at(pickup.GetState(RVItemType::Mascot)));
+    }
     ResetRvPoint(pickup.getRandomNum);
     pickup.isOne = false;
     std::erase(moneyRVs, &pickup);

@@ -14,6 +14,7 @@
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/rides/Attraction_Type4.h"
 #include "game/facilities/upkeep/MaintenanceSystem.h"
+#include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/ui/developer/Cheat.h"
@@ -121,7 +122,9 @@ void ProductionManager::BreakFirstRide() {
     Building& ride = BuildingOf(FacilityKeys::KidsRide01);
     ride._facility->_maintenanceSystem->_rodeCount = kWornOut;
     ride._facility->MaintenanceSystem_Start();
-    TutorialArrow(ride._attraction_type4->CurrentSeat().at(0));
+    // The caption asks the player to stand on the repair pad, so the arrow stands over that.
+    const Ref<MaintenanceTrigger> repair = ride._facility->_maintenanceSystem->_CleanTrigger;
+    TutorialArrow(repair ? Ref<Node>(repair->GetNode()) : ride._attraction_type4->CurrentSeat().at(0));
     ride._moneySpawner->Income();
 }
 

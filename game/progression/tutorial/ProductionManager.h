@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/async/Task.h"
 #include "engine/tween/Tween.h"
@@ -21,6 +22,7 @@ namespace VELMODEV {
 class ProductionManager : public Singleton<ProductionManager> {
 public:
     using PadAction = std::function<void()>;
+    static constexpr const char* kPickUpMoney = "Pick up your money!";
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -57,6 +59,9 @@ public:
     void TutorialSkipBtn();
     void SaveTutorial() const;
 
+    /// No other show owns the screen.
+    bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }
+
     /// Presents a pad or a tutorial step. A counted step ends after `needNum` events.
     /// The last argument is the pause before the camera leaves, in milliseconds.
     engine::Task Production(PadAction TriggerAction, engine::Ref<engine::Node> TriggerTransform, bool isOnlyArrow,
@@ -64,8 +69,10 @@ public:
                             int needNum, int Camera_waitTime);
     /// Points both guide arrows at a node; none removes them.
     void TutorialArrow(engine::Ref<engine::Node> transform);
-    /// Removes the arrows if they point at that spot.
+    /// Removes the arrows if they point at that spot, and turns them to the nearest pad still on offer.
     void ArrowDisable(engine::Vec3 targetPos);
+    /// Points the arrows at the nearest pad that has been presented and is still on offer, if none is pointed at.
+    void PointAtPadOnOffer();
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The celebration of the park's opening.
     engine::Task DancingStart();
@@ -87,9 +94,16 @@ private:
     /// Stages the current step.
     void TutorialEvent();
     void BreakFirstRide();
-    /// No other show owns the screen.
-    bool IsStageFree() const { return !isTutorial && tutorialPlay && staffCamMove; }
-    engine::Task EndStepAfter(TutorialOrder step, int events);
+    /// While the step waits for its events, the caption steps aside as long as the player stands on `target`, a serve
+    /// pad, doing what it asks.
+    engine::Task EndStepAfter(TutorialOrder step, int events, engine::Ref<engine::Node> target,
+                              std::optional<std::string> text);
+    /// While the pad of a tutorial step costs more than the player has, the arrows and the caption send them to the
+    /// richest pile of takings first.
+    engine::Task MoneyFirst(TutorialOrder step, engine::Ref<engine::Node> target, std::optional<std::string> text);
+    static engine::Ref<engine::Node> RichestPile();
+    /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
+    void RememberPresented(engine::Node& pad);
     void Guide(const std::string& text, engine::Node& target);
     void BeginShopTutorial();
     void EndShopTutorial();
@@ -105,8 +119,12 @@ private:
     /// Events counted towards the current step.
     int _currentNum = 0;
     engine::Ref<engine::ui::Label> _tutorialText;
+    /// The caption is hidden only while the player does what it asks.
+    bool captionAside = false;
     engine::tween::Tween TutorialSequence;
     engine::tween::Tween ArrowSequence;
+    /// Pads presented after the tutorial, in order; those paid since are dropped as they are found.
+    std::vector<engine::Ref<engine::Node>> presentedPads;
 };
 
 } // namespace VELMODEV

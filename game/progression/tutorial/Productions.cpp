@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
@@ -5,10 +7,16 @@
 #include "game/characters/camera/TargetAlphaController.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/core/save/DataManager.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
+#include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/StaffRoom.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerMoneyAnimation.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -28,6 +36,13 @@ void AppendShot(const tween::Sequence& film, Camera& camera, Vec3 position, floa
             camera, [&camera] { return camera.orthographicSize; },
             [&camera](float value) { camera.orthographicSize = value; }, size, seconds))
         .Join(tween::Rotate(camera.GetNode(), angles, seconds));
+}
+
+/// A pad that can still be paid; it need not be showing yet.
+bool StillOnOffer(const Ref<Node>& pad) {
+    if (!pad) return false;
+    const Ref<MoneyTrigger> money = pad->Get<MoneyTrigger>();
+    return money && money->_moneyAnimation && money->_moneyAnimation->_onFullFilled;
 }
 
 } // namespace
@@ -60,12 +75,63 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     }
     TutorialGuideText(text);
 
-    if (needNum != kNothingToCount && step < TutorialOrder::TutorialEnd) co_await EndStepAfter(step, needNum);
+    if (needNum == kNothingToCount && step < TutorialOrder::TutorialEnd && TriggerTransform) {
+        co_await MoneyFirst(step, TriggerTransform, std::move(text));
+    }
+    if (needNum != kNothingToCount && step < TutorialOrder::TutorialEnd) {
+        co_await EndStepAfter(step, needNum, TriggerTransform, std::move(text));
+    }
 }
 
-Task ProductionManager::EndStepAfter(TutorialOrder step, int events) {
+Task ProductionManager::MoneyFirst(TutorialOrder step, Ref<Node> target, std::optional<std::string> text) {
+    const Ref<MoneyTrigger> pad = target->Get<MoneyTrigger>();
+    if (!pad) co_return;
+    const auto shortOfMoney = [pad] {
+        return StillOnOffer(pad->GetNode()) && DataManager::user().StageMoney() < pad->_moneyAnimation->_currentprise;
+    };
+    Ref<Node> pointed;
+    while (tutorialOrder == step && StillOnOffer(target)) {
+        const Ref<Node> pile = shortOfMoney() ? RichestPile() : nullptr;
+        if (pile != pointed) {
+            // The pad asks for more than the player has, and a pile of takings is waiting to be picked up.
+            pointed = pile;
+            TutorialArrow(pile ? pile : target);
+            TutorialGuideText(pile ? std::optional<std::string>(kPickUpMoney) : text);
+        }
+        co_await NextFrame();
+    }
+}
+
+Ref<Node> ProductionManager::RichestPile() {
+    Ref<Node> richest;
+    int most = 0;
+    for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
+        const Ref<BuildingMoneySpawner> pile = building->_moneySpawner;
+        if (pile && pile->GetNode().IsActive() && pile->Money > most) {
+            most = pile->Money;
+            richest = pile->GetNode();
+        }
+    }
+    return richest;
+}
+
+Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> target,
+                                     std::optional<std::string> text) {
+    const Ref<ServeTrigger> counter = target ? target->Get<ServeTrigger>() : nullptr;
     // A step is staged again whenever a pad opens during it, and only one of its productions may end it.
-    co_await Until([=, this] { return tutorialOrder != step || (!isTutorial && _currentNum >= events); });
+    while (tutorialOrder == step && (isTutorial || _currentNum < events)) {
+        // "Stand at the counter" is done while the player stands there; the caption comes back if they walk off.
+        if (counter && text && _tutorialText->Text() == *text) {
+            Node& caption = _tutorialText->GetNode();
+            if (counter->isTrigger && caption.IsActiveSelf()) {
+                caption.SetActive(false);
+                captionAside = true;
+            } else if (!counter->isTrigger && captionAside) {
+                TutorialGuideText(text);
+            }
+        }
+        co_await NextFrame();
+    }
     if (tutorialOrder != step) co_return;
     _currentNum = 0;
     AdvanceStep();
@@ -83,6 +149,7 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
     if (!transform) return;
 
+    if (tutorialOrder >= TutorialOrder::TutorialEnd && StillOnOffer(transform)) RememberPresented(*transform);
     Arrow2DObj->Start2DArrow_co(transform, mainCamera);
     const Vec3 top = transform->Position() + kHeight * kUp;
     Arrow3DObj = ObjectPool::Instance().GetObjectFromPool("TargetArrow");
@@ -94,13 +161,35 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
 }
 
 void ProductionManager::ArrowDisable(Vec3 targetPos) {
-    if (Arrow3DObj && Flat(Arrow3DObj->Position()) == Flat(targetPos)) TutorialArrow(nullptr);
+    if (!Arrow3DObj || Flat(Arrow3DObj->Position()) != Flat(targetPos)) return;
+    TutorialArrow(nullptr);
+    PointAtPadOnOffer();
+}
+
+void ProductionManager::RememberPresented(Node& pad) {
+    if (std::ranges::find(presentedPads, Ref<Node>(pad)) == presentedPads.end()) presentedPads.emplace_back(pad);
+}
+
+void ProductionManager::PointAtPadOnOffer() {
+    if (Arrow3DObj && Arrow3DObj->IsActive()) return;
+    std::erase_if(presentedPads, [](const Ref<Node>& pad) { return !StillOnOffer(pad); });
+
+    // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk.
+    const Vec3 player = Player::Instance().GetNode().Position();
+    Ref<Node> nearest;
+    for (const Ref<Node>& pad : presentedPads) {
+        if (!pad->IsActive()) continue;
+        if (!nearest || glm::distance(pad->Position(), player) < glm::distance(nearest->Position(), player))
+            nearest = pad;
+    }
+    if (nearest) TutorialArrow(nearest);
 }
 
 void ProductionManager::TutorialGuideText(const std::optional<std::string>& guide) {
     constexpr float kSmall = 0.8f;
 
     Node& caption = _tutorialText->GetNode();
+    captionAside = false;
     TutorialSequence.Kill();
     caption.SetLocalScale(kSmall).SetActive(guide.has_value());
     if (!guide) return;

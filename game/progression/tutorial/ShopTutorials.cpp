@@ -86,6 +86,7 @@ void ProductionManager::EndShopTutorial() {
     isTutorial = false;
     TriggerManager::Instance().TriggerOn(true);
     TriggerManager::Instance().LockTrigger_Check();
+    PointAtPadOnOffer();
 }
 
 } // namespace VELMODEV

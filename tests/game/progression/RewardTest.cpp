@@ -4,9 +4,11 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
@@ -22,7 +24,9 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/rewards/TriggerMoney.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/progression/upgrades/FacilityUpgradeUIContent.h"
 #include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -192,6 +196,22 @@ TEST_F(Rewards, OfficeTakesExactlyThePriceAndStopsAtTheTop) {
     KillAndResume();
     EXPECT_EQ(DataManager::stageData().upgradeOfficeData.Power, std::ssize(prices));
     EXPECT_EQ(Record().StageMoney(), static_cast<float>(10000 - std::reduce(prices.begin(), prices.end())));
+}
+
+TEST_F(Rewards, APadThatOpensJustBeforeTheChooserIsShownWhenTheChoiceIsMade) {
+    PlayPastTutorial();
+    Pay("TicketOffice_Unlock");
+    Settle();
+    // The drop tower's pad goes on offer with a camera show that waits a moment before it starts.
+    Pay("KidsRide01_Unlock");
+    OpenChooser();
+    const MainCamera& camera = ProductionManager::Instance().mainCamera;
+    EXPECT_FALSE(RunUntil([&] { return camera.MainCameraCanMove(); }, 3)) << "the show went on behind the chooser";
+
+    FacilityUpgradeUI::Instance()->contentList.at(0)->OnclickConfirmButton();
+    EXPECT_TRUE(RunUntil([&] { return camera.MainCameraCanMove(); }, 3));
+    Settle();
+    EXPECT_TRUE(Pad("KidsDropTower01_Unlock").IsLive());
 }
 
 TEST_F(Rewards, ChooserHoldsThePlayerAndThePadsAndAKillBringsItsPadBack) {
@@ -369,6 +389,90 @@ TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
     Tap("Tickets");
     Run(4);
     EXPECT_EQ(Record().StageMoney() - before, std::nearbyint(share * static_cast<float>(dearest)));
+}
+
+/// The HUD's countdown widget of that kind, if one is showing.
+Ref<UIBuff> ShownTimer(RVItemType kind) {
+    for (const Ref<Node>& widget : UIIndicator::Instance().buffUITrf->Children()) {
+        const Ref<UIBuff> timer = widget->Get<UIBuff>();
+        if (widget->IsActive() && timer && timer->data && timer->data->rvType == kind) return timer;
+    }
+    return nullptr;
+}
+
+struct Counted {
+    RVItemType kind;
+    std::function<Ref<Node>()> start;
+};
+
+void PrintTo(const Counted& counted, std::ostream* out) { *out << NameOf(counted.kind); }
+
+class TimerOnTheHud : public Rewards, public testing::WithParamInterface<Counted> {};
+
+TEST_P(TimerOnTheHud, TakesTheCameraToWhatItCountsDownWhenTapped) {
+    PlayPastTutorial();
+    const Ref<Node> subject = GetParam().start();
+    ASSERT_TRUE(subject);
+    const Ref<UIBuff> timer = ShownTimer(GetParam().kind);
+    ASSERT_TRUE(timer);
+    Run(0.5f);
+    const Node& camera = Camera::Main()->GetNode();
+    const Vec3 offset = camera.Position() - Player::Instance().GetNode().Position();
+
+    thumb.Tap(timer->GetNode());
+    EXPECT_TRUE(RunUntil([&] { return glm::distance(camera.Position() - offset, subject->Position()) < 0.3f; }, 5));
+    EXPECT_TRUE(RunUntil(
+        [&] { return glm::distance(camera.Position() - offset, Player::Instance().GetNode().Position()) < 0.3f; }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OfEveryPlace, TimerOnTheHud,
+    testing::Values(Counted{RVItemType::Mascot,
+                            [] {
+                                return Ref<Node>(
+                                    TriggerManager::Instance().rvCreatPoint->SetRV(RVItemType::Mascot, 0).GetNode());
+                            }},
+                    Counted{RVItemType::MainPlaceRV, [] {
+                                UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+                                return Ref<Node>(MainPlaceRv::Instance().trigger->GetNode());
+                            }}));
+
+TEST_F(Rewards, AWaitingMascotsTimerGoesWithTheMascotAndLastsAsLongAsItWaits) {
+    PlayPastTutorial();
+    for (const auto& [name, row] : GameInfo::RvItemSetting()) {
+        if (row.rvType == RVItemType::Mascot) EXPECT_EQ(row.Duration, row.IdleRespawnTime) << name;
+    }
+    RvItemSettingData& timers = GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(Record().SelectedStage)));
+    timers.InitDelay = 1;
+    timers.IdleRespawnTime = 5;
+    timers.Duration = 30;
+    Spawner().CreateRVItemLoop(RVItemType::Mascot);
+    ASSERT_TRUE(RunUntil([] { return bool(ShownTimer(RVItemType::Mascot)); }, 3));
+    ASSERT_TRUE(RunUntil([] { return Spawner().moneyRVs.empty(); }, 6));
+    EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+}
+
+TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsPlate) {
+    OpenParkWithARide();
+    Settle();
+    const MainPlaceTriggerController& plaza = MainPlaceRv::Instance().trigger;
+    const Vec3 pad = plaza.GetNode().Position();
+    const auto distance = [&] { return glm::distance(Flat(Player::Instance().GetNode().Position()), Flat(pad)); };
+    for (int side = 0; side < 8; ++side) {
+        const float angle = static_cast<float>(side) * kPi / 4;
+        StandAt(pad + 2.2f * Vec3{std::cos(angle), 0, std::sin(angle)});
+        Run(0.6f);
+        ASSERT_FALSE(plaza.rvCanvas->IsEnabled()) << "side " << side;
+        // The plate reaches 0.66 from its middle at its narrowest.
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                thumb.Steer(Flat(pad - Player::Instance().GetNode().Position()));
+                return plaza.rvCanvas->IsEnabled() || distance() < 0.6f;
+            },
+            4));
+        EXPECT_TRUE(plaza.rvCanvas->IsEnabled()) << "side " << side << " answered only at " << distance();
+        thumb.Lift();
+    }
 }
 
 TEST_F(Rewards, InterstitialIsAskedForAfterTheFirstDelayAndThenEveryTwoMinutes) {

@@ -1,7 +1,13 @@
 #include "engine/ui/Label.h"
 #include "game/characters/player/Player.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIIndicator.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -36,6 +42,79 @@ TEST_F(Tutorial, ItsStepsComeInOrderAndEndAtTheLast) {
         900));
     // Steps 1 and 7 pass within the frame that begins them.
     EXPECT_EQ(steps, (std::vector{0, 2, 3, 4, 5, 6, 8}));
+}
+
+TEST_F(Tutorial, TheCounterCaptionStepsAsideWhileThePlayerSellsTicketsAndComesBackWhenTheyLeave) {
+    const std::string asks = GameInfo::TutorialData().at(TutorialOrder::Visit_Themepark01).tutorialGuideText;
+    Play();
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto captionShows = [&] { return caption.GetNode().IsActive() && caption.Text() == asks; };
+    ASSERT_TRUE(
+        BotPlaysUntil([&] { return CurrentStep() == IntOf(TutorialOrder::Visit_Themepark01) && captionShows(); }));
+    const Building& office = FacilityManager::Instance()._buildingDic.at(FacilityKeys::TicketOffice);
+
+    const Vec3 counter = office.serveTrigger->GetNode().Position();
+    StandAt(counter);
+    Run(0.2f);
+    ASSERT_TRUE(office.serveTrigger->isTrigger);
+    EXPECT_FALSE(caption.GetNode().IsActive());
+    StandAt(counter + 5.0f * kForward);
+    Run(0.2f);
+    ASSERT_FALSE(office.serveTrigger->isTrigger);
+    EXPECT_TRUE(captionShows());
+}
+
+bool ArrowStandsOver(const Node& node) {
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    return arrow && arrow->IsActive() && Flat(arrow->Position()) == Flat(node.Position());
+}
+
+TEST_F(Tutorial, AStepsPadThatCostsMoreThanThePlayerHasSendsThemToTheirTakingsFirst) {
+    const std::string asks = GameInfo::TutorialData().at(TutorialOrder::Build_Attraction02).tutorialGuideText;
+    Play();
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const MoneyTrigger& pad = Pad("KidsDropTower01_Unlock");
+    ASSERT_TRUE(BotPlaysUntil([&] {
+        return CurrentStep() == IntOf(TutorialOrder::Build_Attraction02) && caption.Text() == asks &&
+               ArrowStandsOver(pad.GetNode());
+    }));
+
+    Record().StageMoney(0);
+    BuildingMoneySpawner& pile = FacilityManager::Instance()._buildingDic.at(FacilityKeys::KidsRide01)->_moneySpawner;
+    pile.Income();
+    Run(0.2f);
+    EXPECT_TRUE(ArrowStandsOver(pile.GetNode()));
+    EXPECT_EQ(caption.Text(), ProductionManager::kPickUpMoney);
+
+    Record().StageMoney(static_cast<float>(pad._prise));
+    Run(0.2f);
+    EXPECT_TRUE(ArrowStandsOver(pad.GetNode()));
+    EXPECT_EQ(caption.Text(), asks);
+}
+
+/// The pad under the guide arrow, if it stands over one that is on offer.
+const MoneyTrigger* PadUnderTheArrow() {
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    if (!arrow || !arrow->IsActive()) return nullptr;
+    for (const auto& [key, price] : TriggerManager::Instance()._triggerSaveData._savetriggerdata) {
+        const Ref<MoneyTrigger> pad = TriggerManager::Instance().FindPad(key);
+        if (pad && pad->IsLive() && Flat(pad->GetNode().Position()) == Flat(arrow->Position())) return pad.Get();
+    }
+    return nullptr;
+}
+
+TEST_F(Tutorial, AfterItEveryPadThatOpensIsPointedAtUntilItIsPaidEvenWhenSeveralOpenAtOnce) {
+    PlayPastTutorial();
+    // The ticket seller opens three pads at once, one with the arrow and two with the camera, and raises a star level.
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    for (int paid = 0; paid < 8; ++paid) {
+        const MoneyTrigger* pointed = PadUnderTheArrow();
+        ASSERT_NE(pointed, nullptr) << "nothing is pointed at after " << paid << " pads";
+        Pay(pointed->_triggerKey);
+        Settle();
+    }
 }
 
 /// The step, and for how many seconds it has run.
