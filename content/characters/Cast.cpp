@@ -60,7 +60,7 @@ Sprite Art(const char* name) { return PerRun<Sprites>().At(std::string("Characte
 
 /// What walks into triggers.
 Collider& AddBody(Node& character) {
-    Collider& body = character.Add<SphereCollider>(0.3f, Vec3{0, 0.3f, 0});
+    Collider& body = character.Add<SphereCollider>(kBodyRadius, kUp * kBodyRadius);
     body.isTrigger = false;
     body.isBody = true;
     return body;
