@@ -197,6 +197,9 @@ MainCamera& AddCameraRig(Node& parent) {
         root.SetRotation(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0));
         Camera& camera = root.Add<Camera>();
         camera.orthographicSize = CameraMovement::kNormalSize;
+        // A phone taller than most sees more above and below the player, where the buttons and the banner are, and
+        // not less of what is beside the player.
+        camera.narrowestAspect = 9.0f / 16;
         // Behind the lens, so that neither a tall ride nor the near ground of a wide view is cut off.
         camera.nearClip = -15;
         camera.cullingMask = ~LayerMask::Of({"3DCam"});
