@@ -12,6 +12,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
@@ -121,6 +122,8 @@ Node& AddRideCamera(Node& player) {
 
 void BuildPlayer(Node& root, Vec3 position) {
     root.layer = LayerNamed("Player");
+    // Never lost behind a tree, a bin, a pile or a crowd.
+    root.Add<ShowThrough>();
     root.SetLocalPosition(position).SetLocalRotation(Euler(0, 180 + CameraMovement::kYaw, 0));
     NavAgent& agent = AddAgent(root, 0, AreaMaskWith(Areas::OnlyPlayer));
     agent.updateRotation = false;

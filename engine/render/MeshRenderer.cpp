@@ -26,6 +26,9 @@ Bounds MeshRenderer::WorldBounds() const {
 void MeshRenderer::OnEnable() { PerRun<Roster<MeshRenderer>>().Add(*this); }
 void MeshRenderer::OnDisable() { PerRun<Roster<MeshRenderer>>().Remove(*this); }
 
+void ShowThrough::OnEnable() { PerRun<Roster<ShowThrough>>().Add(*this); }
+void ShowThrough::OnDisable() { PerRun<Roster<ShowThrough>>().Remove(*this); }
+
 std::vector<MeshRenderer*> RenderersUnder(const Node& root) {
     std::vector<MeshRenderer*> found;
     Collect(root, found);

@@ -63,6 +63,27 @@ void MeshPass::DrawSeeThrough(const View& view, GLuint shadowMap) {
     DrawShaded(view.faded, view, shadowMap);
 }
 
+void MeshPass::DrawShownThrough(const View& view, GLuint shadowMap) {
+    // Only what stands this far in front of it hides it, so that its own arms and the ground it stands on do not.
+    constexpr float kHiddenBy = 0.5f;
+    constexpr float kFaintness = 0.45f;
+    if (view.shownThrough.empty()) return;
+    ghosts.clear();
+    const Mat4 nearer = Compose(-view.forward * kHiddenBy, kNoRotation, kOne);
+    for (MeshDraw draw : view.shownThrough) {
+        draw.pose = nearer * draw.pose;
+        draw.tint.a *= kFaintness;
+        ghosts.push_back(draw);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDepthFunc(GL_GREATER);
+    DrawShaded(ghosts, view, shadowMap);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+}
+
 void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Mat4& viewProjection) {
     depth.Use();
     const GLint toClip = depth.Uniform("toClip");
