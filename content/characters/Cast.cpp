@@ -122,8 +122,6 @@ Node& AddRideCamera(Node& player) {
 
 void BuildPlayer(Node& root, Vec3 position) {
     root.layer = LayerNamed("Player");
-    // Never lost behind a tree, a bin, a pile or a crowd.
-    root.Add<ShowThrough>();
     root.SetLocalPosition(position).SetLocalRotation(Euler(0, 180 + CameraMovement::kYaw, 0));
     NavAgent& agent = AddAgent(root, 0, AreaMaskWith(Areas::OnlyPlayer));
     agent.updateRotation = false;
@@ -135,6 +133,8 @@ void BuildPlayer(Node& root, Vec3 position) {
 
     Player& player = root.Add<Player>();
     player.objShaker = AddShaker(root);
+    // Never lost behind a tree, a bin, a pile or a crowd; what it carries would only show through its own back.
+    root.Add<ShowThrough>().leftOut = {player.objShaker->GetNode()};
     player._canvas = AddHeadSign(root);
     player.playerCamera = AddRideCamera(root);
     player.particleDust = root.AddChild("Dust", {0, 0.1f, -0.15f});

@@ -75,8 +75,10 @@ void Renderer::AddWorld(const Camera& camera) {
     });
     PerRun<Roster<ShowThrough>>().ForEach([&](const ShowThrough& marked) {
         if (!shows(marked)) return;
-        for (const MeshRenderer* renderer : RenderersUnder(marked.GetNode()))
-            builder.AddShownThrough(renderer->mesh, renderer->GetNode().WorldMatrix(), renderer->material);
+        for (const MeshRenderer* renderer : RenderersUnder(marked.GetNode())) {
+            if (marked.Shows(renderer->GetNode()))
+                builder.AddShownThrough(renderer->mesh, renderer->GetNode().WorldMatrix(), renderer->material);
+        }
     });
     builder.Finish();
 }

@@ -100,7 +100,8 @@ void ViewBuilder::Finish() {
     FinishBatch();
     FinishPainters();
     Sift(view.casters, view.shadowMap->viewProjection);
-    for (std::vector<MeshDraw>* draws : {&view.solid, &view.glassy, &view.faded}) Sift(*draws, view.viewProjection);
+    for (std::vector<MeshDraw>* draws : {&view.solid, &view.glassy, &view.faded, &view.shownThrough})
+        Sift(*draws, view.viewProjection);
 }
 
 void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection) {

@@ -77,14 +77,14 @@ TEST_F(Drawing, WhatShowsThroughIsSeenFaintlyBehindWhatStandsWellInFrontOfItButN
     for (const float z : {3.0f, -3.0f}) {
         Node& hidden = Show(Plate(2, kRed), {0, 1, z}).GetNode();
         hidden.Add<ShowThrough>();
-        // A child that lies just over its own parent hides it as any model would.
-        Show(Plate(1, kBlue), {0, 1.2f, z}).GetNode().SetParent(hidden);
+        // Its own parts hide each other as in any model, however far apart they are.
+        Show(Plate(1, kBlue), {0, 2.5f, z}).GetNode().SetParent(hidden);
     }
     Show(Plate(2, kBlue), {0, 3, 3});
     const Color seen = ToColor(Screenshot().At(50 + 5, 50 - 35));
     EXPECT_GT(seen.r, 0.15f) << "The red plate shows through the blue one far above it.";
     EXPECT_GT(seen.b, 0.3f);
-    EXPECT_TRUE(ShowsAt(0, -3, kBlue)) << "Its own part that lies over it hides it.";
+    EXPECT_TRUE(ShowsAt(0, -3, kBlue)) << "Its own part over it hides it.";
     EXPECT_TRUE(ShowsAt(0.8f, -3.8f, kRed));
 }
 
