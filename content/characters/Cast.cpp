@@ -12,6 +12,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
@@ -60,7 +61,7 @@ Sprite Art(const char* name) { return PerRun<Sprites>().At(std::string("Characte
 
 /// What walks into triggers.
 Collider& AddBody(Node& character) {
-    Collider& body = character.Add<SphereCollider>(0.3f, Vec3{0, 0.3f, 0});
+    Collider& body = character.Add<SphereCollider>(kBodyRadius, kUp * kBodyRadius);
     body.isTrigger = false;
     body.isBody = true;
     return body;
@@ -132,6 +133,8 @@ void BuildPlayer(Node& root, Vec3 position) {
 
     Player& player = root.Add<Player>();
     player.objShaker = AddShaker(root);
+    // Never lost behind a tree, a bin, a pile or a crowd; what it carries would only show through its own back.
+    root.Add<ShowThrough>().leftOut = {player.objShaker->GetNode()};
     player._canvas = AddHeadSign(root);
     player.playerCamera = AddRideCamera(root);
     player.particleDust = root.AddChild("Dust", {0, 0.1f, -0.15f});
@@ -197,6 +200,9 @@ MainCamera& AddCameraRig(Node& parent) {
         root.SetRotation(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0));
         Camera& camera = root.Add<Camera>();
         camera.orthographicSize = CameraMovement::kNormalSize;
+        // A phone taller than most sees more above and below the player, where the buttons and the banner are, and
+        // not less of what is beside the player.
+        camera.narrowestAspect = 9.0f / 16;
         // Behind the lens, so that neither a tall ride nor the near ground of a wide view is cut off.
         camera.nearClip = -15;
         camera.cullingMask = ~LayerMask::Of({"3DCam"});

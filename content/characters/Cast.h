@@ -7,6 +7,9 @@
 // Puts the people of a park, and the camera that watches them, into a stage scene. Positions are in the parent's space.
 namespace content {
 
+/// The radius of the ball, resting on the ground, with which a character touches trigger volumes.
+inline constexpr float kBodyRadius = 0.3f;
+
 /// Add the player before the camera rig.
 VELMODEV::Player& AddPlayer(engine::Node& parent, engine::Vec3 position);
 /// The follow camera, and the fading of facilities that hide the player.

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/characters/Cast.h"
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Trimmings.h"
@@ -103,12 +104,16 @@ private:
     }
 
     void AddRidePad() {
-        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{0, 0, -0.12f});
+        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{0, 0, -0.22f});
+        constexpr float kScale = 0.68f;
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
-        look.plate.SetLocalScale(0.75f);
+        look.plate.SetLocalScale(kScale);
         widgets::Text(look.ring.GetNode(), "RIDE", 64, ui::CenteredAt(ui::kBottom, {-8, 38}, {190, 80}));
-        // Small and clear of the deck, so that nobody is swept aboard on the way round the ride or to the pile.
-        pad.Add<SphereCollider>(0.09f, Vec3{0, 0.3f, -0.1f});
+        // A player whose feet are anywhere on the drawn disc boards, and one who only passes beside it does not: the
+        // volume is no wider than the disc once the body's own reach is counted. Small and clear of the deck, so that
+        // nobody is swept aboard on the way round the ride or to the pile.
+        constexpr float kMargin = 0.016f;
+        pad.Add<SphereCollider>(kStandingPadRadius * kScale - kBodyRadius + kMargin, kUp * kBodyRadius);
         pad.Add<PlayerRideAttractionTrigger>().building = rig.hub;
     }
 

@@ -1,5 +1,7 @@
 #include "content/progression/Pads.h"
 
+#include <utility>
+
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
@@ -8,6 +10,7 @@
 #include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadKinds.h"
+#include "game/progression/pads/TriggerMoneyAnimation.h"
 
 namespace content {
 
@@ -21,6 +24,29 @@ constexpr Vec2 kFace{240, 200};
 /// World units to a canvas unit. The depth is drawn out to undo the camera's foreshortening.
 constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
 constexpr float kThickness = 0.07f;
+constexpr const char* kRim = "Rim";
+
+/// The rim of a pay pad lights up from the first step on it for as long as the pad is taking, or may take, the
+/// player's money, so that it tells at once, round the feet that hide the rest of it, that the pad has noticed them.
+class PayingLight : public engine::Component {
+public:
+    PayingLight(Ref<MoneyTrigger> pad, Ref<Image> rim)
+        : pad(std::move(pad)), rim(std::move(rim)), rest(this->rim->color) {}
+
+private:
+    void OnUpdate() override { Show(pad->_moneyAnimation && pad->_moneyAnimation->isTriggering()); }
+    void OnDisable() override { Show(false); }
+
+    void Show(bool paying) {
+        if (std::exchange(lit, paying) == paying) return;
+        rim->color = paying ? ColorOf(Tone::Yellow) : rest;
+    }
+
+    Ref<MoneyTrigger> pad;
+    Ref<Image> rim;
+    Color rest;
+    bool lit = false;
+};
 
 MoneyTrigger& AddKind(Node& node, TriggerType type) {
     if (type == TriggerType::_Unlock) return node.Add<UnlockMoneyTrigger>();
@@ -33,6 +59,7 @@ MoneyTrigger& AddKind(Node& node, TriggerType type) {
 
 void AddFace(MoneyTrigger& pad) {
     Node& face = AddPadPlate(pad.GetNode(), kWhite);
+    pad.GetNode().Add<PayingLight>(pad, face.Find(kRim)->Get<Image>());
     Image& gauge = Plate(face, ColorOf(Tone::Green), Stretched(12), 34);
     gauge.fillMethod = FillMethod::Upwards;
     gauge.fillAmount = 0;
@@ -59,7 +86,7 @@ Node& AddPadPlate(Node& pad, Color rim) {
 
     Node& face = WorldCanvas(pad, "Face", {0, kThickness + 0.01f, 0}, kFace, Facing::Sky);
     face.SetLocalScale({kFaceScale, 1});
-    Plate(face, rim, Stretched(), 44);
+    Plate(face, rim, Stretched(), 44).GetNode().name = kRim;
     Plate(face, Rgb(0x7866B8), Stretched(12), 34);
     return face;
 }

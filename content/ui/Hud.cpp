@@ -1,18 +1,34 @@
 #include "content/ui/Hud.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "content/characters/Cast.h"
 #include "content/ui/DeveloperPanel.h"
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/FacilityKinds.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
 #include "game/progression/stars/Status.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/developer/Cheat.h"
 #include "game/ui/developer/TweenInitializer.h"
 #include "game/ui/hire/UIHireWorker.h"
@@ -84,6 +100,106 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     hud.moneyUITrf = AddRect(canvas, "Coins");
 }
 
+/// A button, a timer or the guide text that lies over something the player needs to see turns see-through until that
+/// is clear of it: the player, a pad that is on offer with its price, a pad to stand on, the guide arrow in the park.
+/// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press.
+class GiveWay : public engine::Component {
+public:
+    std::vector<Ref<Node>> columns;
+    /// Columns within those, whose entries are looked at one by one.
+    std::vector<Ref<Node>> columnsWithin;
+    std::vector<Ref<Node>> single;
+
+    static constexpr float kSeeThrough = 0.3f;
+
+private:
+    /// After the camera has followed the player.
+    void OnLateUpdate() override {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) return;
+        if (!gathered) Gather();
+        const std::vector<Rect> needed = Needed(*camera);
+        const auto consider = [&](Node& widget) {
+            if (!widget.IsActive()) return;
+            const Rect area = RectOf(widget).ScreenRect();
+            const bool covers = std::ranges::any_of(needed, [&](const Rect& seen) { return Overlap(area, seen); });
+            ui::CanvasGroup& group = GroupOf(widget);
+            const float target = covers ? kSeeThrough : 1;
+            constexpr float kRate = 12;
+            group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
+            if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
+        };
+        for (const Ref<Node>& column : columns) {
+            for (const Ref<Node>& entry : column->Children()) {
+                if (std::ranges::find(columnsWithin, entry) == columnsWithin.end()) consider(*entry);
+            }
+        }
+        for (const Ref<Node>& column : columnsWithin) {
+            for (const Ref<Node>& entry : column->Children()) consider(*entry);
+        }
+        for (const Ref<Node>& widget : single) consider(*widget);
+    }
+
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    }
+
+    static ui::CanvasGroup& GroupOf(Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? *group : widget.Add<ui::CanvasGroup>();
+    }
+
+    /// The volumes of the pads to stand on, which do not change: the pay pads are asked for each time.
+    void Gather() {
+        gathered = true;
+        for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+            const Node& node = volume->GetNode();
+            if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>())
+                standing.emplace_back(volume);
+        }
+    }
+
+    std::vector<Rect> Needed(const Camera& camera) const {
+        std::vector<Rect> needed;
+        const auto add = [&](const Bounds& box) {
+            Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                              corner & 4 ? box.max.z : box.min.z};
+                const Vec2 point{camera.WorldToScreen(at)};
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            needed.push_back({low, high - low});
+        };
+        // Flat things are seen by their plate and price, not by the height of their volume.
+        const auto addFlat = [&](const Collider& volume) {
+            Bounds box = volume.WorldBounds();
+            box.max.y = box.min.y + 0.3f;
+            add(box);
+        };
+
+        if (const Ref<Player> player = Player::Existing()) {
+            const Vec3 feet = player->GetNode().Position();
+            add({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}});
+        }
+        for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
+            if (!pad || !pad->GetNode().IsActive()) continue;
+            if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) addFlat(*volume);
+        }
+        for (const Ref<Collider>& volume : standing) {
+            if (volume && volume->GetNode().IsActive()) addFlat(*volume);
+        }
+        if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive()) {
+            for (const MeshRenderer* mesh : RenderersUnder(*arrow)) add(mesh->WorldBounds());
+        }
+        return needed;
+    }
+
+    bool gathered = false;
+    std::vector<Ref<Collider>> standing;
+};
+
 /// A button of the two columns. It greys out with the others.
 ButtonParts HudButton(Node& column, UIIndicator& hud, const std::string& icon, Tone tone) {
     ButtonParts parts = IconButton(column, SharedSprite(icon), tone, Sized(kHudButtonSize.x, kHudButtonSize.y));
@@ -126,7 +242,7 @@ FacilityKeys FirstRide(Stage stage) {
     return FacilityKeys::KidsRide01;
 }
 
-void AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
+Node& AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
     Node& column = Column(frame, At(kTopLeft, {kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), 24, kTop, Fit::Height);
 
     // Nothing earns before the first ride stands, so until then nothing else may take the starting money.
@@ -141,9 +257,10 @@ void AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
     hud.officePopUp = office;
 
     hud.buffUITrf = Column(column, Sized(kHudButtonSize.x, 0), 16, kTop, Fit::Height);
+    return column;
 }
 
-void AddRightColumn(Node& frame, UIIndicator& hud) {
+Node& AddRightColumn(Node& frame, UIIndicator& hud) {
     Node& column = Column(frame, At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), 24, kTop, Fit::Height);
     Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple).button, "Settings", hud, &UIIndicator::PushSettingBTN);
 
@@ -159,6 +276,7 @@ void AddRightColumn(Node& frame, UIIndicator& hud) {
     const ButtonParts social = HudButton(column, hud, "Social_Icon", Tone::Pink);
     Bind(social.button, "Social", hud, &UIIndicator::PushSNSPopUpBTN).GetNode().Add<SnsBtn>().reddotIcon =
         AlertDot(social);
+    return column;
 }
 
 Label& AddGuideText(Node& frame) {
@@ -199,13 +317,15 @@ void BuildHud(Node& root, const Theme& theme) {
     AddJoystick(canvas);
     hud._arrow2DObj = AddGuideArrow(canvas);
     Node& frame = SafeChild(canvas);
-    AddLeftColumn(frame, hud, theme);
-    AddRightColumn(frame, hud);
+    auto& giving = root.Add<GiveWay>();
+    giving.columns = {AddLeftColumn(frame, hud, theme), AddRightColumn(frame, hud)};
+    giving.columnsWithin = {*hud.buffUITrf};
     hud._tutoraltext = AddGuideText(frame);
     hud._status = AddStarGauge(frame);
     const ButtonParts rideCamera = IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
                                               At(kBottomRight, {-kEdge, kBannerRoom + 60}, {170, 178}));
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
+    giving.single = {hud._tutoraltext->GetNode(), *hud.CamChange};
 
     AddCounters(root, hud, theme);
     hud.cheat = AddDeveloperPanel(root);

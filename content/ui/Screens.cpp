@@ -66,6 +66,8 @@ void BuildBuffTimer(Node& root) {
     buff.buffImg = Icon(dial, SharedSprite("Dollars_st1"), Stretched(28));
     buff.X2Text = Text(dial, "x2", 46, CenteredAt(kTopRight, {-16, -18}, {80, 60}));
     buff.X2Text->color = ColorOf(Tone::Yellow);
+    // On a plate of its own, so that it never reads as one with a price in the park behind it.
+    Plate(root, Rgb(0x3B2A5C, 0.85f), Across(0, 0, 52), 26);
     buff.buffText = Text(root, "00:00", 40, Across(0, 0, 52));
     buff.coolDownText = Text(root, "00:00", 40, Across(0, 0, 52));
     buff.coolDownText->color = ColorOf(Tone::Gray);

@@ -13,12 +13,14 @@ namespace engine {
 
 Mat4 Lens::Projection(float aspect) const {
     if (!orthographic) return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
-    const Vec2 half{orthographicSize * aspect, orthographicSize};
+    const float height = HalfHeightAt(0, aspect);
+    const Vec2 half{height * aspect, height};
     return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -farClip, farClip);
 }
 
-float Lens::HalfHeightAt(float distance) const {
-    return orthographic ? orthographicSize : std::abs(distance) * std::tan(glm::radians(fieldOfView / 2));
+float Lens::HalfHeightAt(float distance, float aspect) const {
+    if (!orthographic) return std::abs(distance) * std::tan(glm::radians(fieldOfView / 2));
+    return aspect > 0 && aspect < narrowestAspect ? orthographicSize * narrowestAspect / aspect : orthographicSize;
 }
 
 Ref<Camera> Camera::Main() {
@@ -43,12 +45,13 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     constexpr float kSmallestView = 1e-5f;
     const Vec3 local = glm::conjugate(GetNode().Rotation()) * (point - GetNode().Position());
     const Vec2 middle = PixelSize() / 2.0f;
-    return {middle + Vec2{local} * (middle.y / std::max(HalfHeightAt(local.z), kSmallestView)), local.z};
+    const float height = HalfHeightAt(local.z, middle.x / middle.y);
+    return {middle + Vec2{local} * (middle.y / std::max(height, kSmallestView)), local.z};
 }
 
 Vec3 Camera::ScreenToWorld(Vec3 screenPoint) const {
     const Vec2 middle = PixelSize() / 2.0f;
-    const Vec2 across = (Vec2{screenPoint} - middle) * (HalfHeightAt(screenPoint.z) / middle.y);
+    const Vec2 across = (Vec2{screenPoint} - middle) * (HalfHeightAt(screenPoint.z, middle.x / middle.y) / middle.y);
     return GetNode().Position() + GetNode().Rotation() * Vec3{across, screenPoint.z};
 }
 

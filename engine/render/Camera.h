@@ -16,10 +16,13 @@ struct Lens {
     /// An orthographic lens has none: it sees as far behind as ahead, so that zooming out cuts no tower open.
     float nearClip = 0.3f;
     float farClip = 200;
+    /// On a screen narrower than this width to height, an orthographic view keeps the width that it has at this
+    /// shape and sees further up and down instead. Zero keeps the height on any screen.
+    float narrowestAspect = 0;
 
     Mat4 Projection(float aspect) const;
-    /// Half the height of the view at a distance from the lens.
-    float HalfHeightAt(float distance) const;
+    /// Half the height of the view at a distance from the lens, on a screen of this width to height.
+    float HalfHeightAt(float distance, float aspect) const;
 };
 
 /// Looks along its node's forward axis. Of the cameras that draw to the screen, the one enabled last has the view.

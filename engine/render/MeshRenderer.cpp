@@ -1,5 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
 #include "engine/scene/Node.h"
@@ -25,6 +27,13 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::OnEnable() { PerRun<Roster<MeshRenderer>>().Add(*this); }
 void MeshRenderer::OnDisable() { PerRun<Roster<MeshRenderer>>().Remove(*this); }
+
+bool ShowThrough::Shows(const Node& part) const {
+    return std::ranges::none_of(leftOut, [&part](const Ref<Node>& out) { return out && part.IsUnder(*out); });
+}
+
+void ShowThrough::OnEnable() { PerRun<Roster<ShowThrough>>().Add(*this); }
+void ShowThrough::OnDisable() { PerRun<Roster<ShowThrough>>().Remove(*this); }
 
 std::vector<MeshRenderer*> RenderersUnder(const Node& root) {
     std::vector<MeshRenderer*> found;

@@ -22,6 +22,20 @@ private:
     void OnDisable() override;
 };
 
+/// Its node, and everything below it, is also drawn faintly where something else hides it from the camera, so that
+/// the one the player steers is never lost behind a tree or a crowd.
+class ShowThrough : public Component {
+public:
+    /// Parts below it that are drawn only as usual, such as what it carries.
+    std::vector<Ref<Node>> leftOut;
+
+    bool Shows(const Node& part) const;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// The enabled renderers with a mesh on a node and on its descendants that are switched on. The node may be hidden.
 std::vector<MeshRenderer*> RenderersUnder(const Node& root);
 

@@ -73,6 +73,13 @@ void Renderer::AddWorld(const Camera& camera) {
     PerRun<Roster<Painter>>().ForEach([&](const Painter& painter) {
         if (painter.placement != Placement::Overlay && shows(painter)) builder.Add(painter);
     });
+    PerRun<Roster<ShowThrough>>().ForEach([&](const ShowThrough& marked) {
+        if (!shows(marked)) return;
+        for (const MeshRenderer* renderer : RenderersUnder(marked.GetNode())) {
+            if (marked.Shows(renderer->GetNode()))
+                builder.AddShownThrough(renderer->mesh, renderer->GetNode().WorldMatrix(), renderer->material);
+        }
+    });
     builder.Finish();
 }
 

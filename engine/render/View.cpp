@@ -6,7 +6,7 @@ void View::Clear() {
     shadowMap.reset();
     batch.Clear();
     indices.clear();
-    for (std::vector<MeshDraw>* draws : {&casters, &solid, &glassy, &faded}) draws->clear();
+    for (std::vector<MeshDraw>* draws : {&casters, &solid, &glassy, &faded, &shownThrough}) draws->clear();
     for (DrawList* list : {&decals, &painted, &onTop, &overlay}) list->Clear();
 }
 

@@ -53,6 +53,8 @@ struct View {
     std::vector<MeshDraw> glassy;
     /// Meshes that fade as a whole: only their nearest surface shows.
     std::vector<MeshDraw> faded;
+    /// Drawn again, faintly, wherever something else stands well in front of them.
+    std::vector<MeshDraw> shownThrough;
     DrawList painted;
     DrawList onTop;
     DrawList overlay;

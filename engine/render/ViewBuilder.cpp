@@ -60,6 +60,12 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
     if (casts) draw(view.casters, mesh->Solid());
 }
 
+void ViewBuilder::AddShownThrough(const MeshPtr& mesh, const Mat4& pose, const Material& material) {
+    if (!mesh || material.color.a <= 0 || material.shader == kUnlitShader) return;
+    if (!viewpoint.Sees(mesh->LocalBounds().Transformed(pose))) return;
+    if (mesh->Solid().count > 0) view.shownThrough.push_back({mesh, mesh->Solid(), pose, material.color, false});
+}
+
 void ViewBuilder::Add(const StaticScenery& scenery) {
     for (const auto& [cell, tile] : scenery.Tiles()) {
         if (!viewpoint.Sees(tile.bounds) && !SeesShadowOf(tile.bounds)) continue;
@@ -94,7 +100,8 @@ void ViewBuilder::Finish() {
     FinishBatch();
     FinishPainters();
     Sift(view.casters, view.shadowMap->viewProjection);
-    for (std::vector<MeshDraw>* draws : {&view.solid, &view.glassy, &view.faded}) Sift(*draws, view.viewProjection);
+    for (std::vector<MeshDraw>* draws : {&view.solid, &view.glassy, &view.faded, &view.shownThrough})
+        Sift(*draws, view.viewProjection);
 }
 
 void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection) {

@@ -21,6 +21,8 @@ public:
     void Add(const MeshPtr& mesh, const Mat4& pose, const Material& material);
     void Add(const StaticScenery& scenery);
     void Add(const Painter& painter);
+    /// Besides being added as any other mesh.
+    void AddShownThrough(const MeshPtr& mesh, const Mat4& pose, const Material& material);
     void Finish();
 
 private:

@@ -50,13 +50,14 @@ ShadowMap Viewpoint::FitShadowMap(Vec3 sunDirection, float floor, float ceiling)
     // Turned like the view, the map wastes little on a tall, narrow screen.
     const Quat sunRotation = LookRotation(sunDirection, Flat(rotation * (kForward + kUp)));
     const Quat toSunSpace = glm::conjugate(sunRotation);
-    const float range =
-        lens.orthographic ? 2 * lens.orthographicSize + kPerspectiveRange + std::abs(position.y) : kPerspectiveRange;
+    const float aspect = pixelSize.x / pixelSize.y;
+    const float range = lens.orthographic ? 2 * lens.HalfHeightAt(0, aspect) + kPerspectiveRange + std::abs(position.y)
+                                          : kPerspectiveRange;
     constexpr float kFar = std::numeric_limits<float>::max();
     Bounds seen{Vec3{kFar}, Vec3{-kFar}};
     for (const Vec2& corner : {Vec2{-1, -1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{1, 1}}) {
         const auto edgeAt = [&](float distance) {
-            const Vec2 across = corner * Vec2{pixelSize.x / pixelSize.y, 1} * lens.HalfHeightAt(distance);
+            const Vec2 across = corner * Vec2{aspect, 1} * lens.HalfHeightAt(distance, aspect);
             return position + rotation * Vec3{across, distance};
         };
         const Vec3 start = edgeAt(0);
@@ -69,7 +70,7 @@ ShadowMap Viewpoint::FitShadowMap(Vec3 sunDirection, float floor, float ceiling)
     }
 
     const Vec2 area{seen.Size()};
-    const float pixel = 2 * lens.HalfHeightAt(kPerspectiveRange / 4) / pixelSize.y;
+    const float pixel = 2 * lens.HalfHeightAt(kPerspectiveRange / 4, aspect) / pixelSize.y;
     const float finest = std::max({pixel * kPixelsPerTexel, area.x / kLargestMap, area.y / kLargestMap});
     // In steps, so that shadows do not crawl during a zoom.
     const float texel = std::exp2(std::ceil(std::log2(finest) * 3) / 3);

@@ -73,6 +73,21 @@ TEST_F(Drawing, GlassLayersAddUpButAFadedModelShowsOnlyItsNearestSurface) {
     EXPECT_TRUE(ShowsAt(0, -3, Rgb(0xFF8080)));
 }
 
+TEST_F(Drawing, WhatShowsThroughIsSeenFaintlyBehindWhatStandsWellInFrontOfItButNotBehindItsOwnParts) {
+    for (const float z : {3.0f, -3.0f}) {
+        Node& hidden = Show(Plate(2, kRed), {0, 1, z}).GetNode();
+        hidden.Add<ShowThrough>();
+        // Its own parts hide each other as in any model, however far apart they are.
+        Show(Plate(1, kBlue), {0, 2.5f, z}).GetNode().SetParent(hidden);
+    }
+    Show(Plate(2, kBlue), {0, 3, 3});
+    const Color seen = ToColor(Screenshot().At(50 + 5, 50 - 35));
+    EXPECT_GT(seen.r, 0.15f) << "The red plate shows through the blue one far above it.";
+    EXPECT_GT(seen.b, 0.3f);
+    EXPECT_TRUE(ShowsAt(0, -3, kBlue)) << "Its own part over it hides it.";
+    EXPECT_TRUE(ShowsAt(0.8f, -3.8f, kRed));
+}
+
 TEST_F(Drawing, ACrowdAndAWideLandscapeTakeAFewCallsAndOnlyWhatIsInView) {
     const MeshPtr plate = Plate(0.9f, kBlue);
     StaticScenery& scenery = Node::Create("Scenery").Add<StaticScenery>();

@@ -13,6 +13,7 @@
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/text/LanguageManager.h"
+#include "game/core/text/NumberText.h"
 #include "game/core/text/TextRebuilder.h"
 #include "game/ui/shop/UIShop.h"
 #include "game/ui/shop/UISkinShopShowingText.h"
@@ -154,7 +155,7 @@ void UIShopSwiper::RefreshAbilityText(int num) {
     for (const Bonus& bonus : Bonuses()) {
         if (bonus.value <= 0) continue;
         AddRow(bonus.category, bonus.type, LanguageManager::GetLanguageData(bonus.titleRow),
-               fmt::format("+{:.7g}{}", bonus.value, bonus.unit));
+               fmt::format("+{}{}", OneDecimal(bonus.value), bonus.unit));
     }
     ShowIfFilled(*shop->activeSkillListTrf, *shop->activeSkillTitleTrf);
     ShowIfFilled(*shop->passiveSkillListTrf, *shop->passiveSkillTitleTrf);

@@ -43,6 +43,7 @@ void GlDevice::DrawWorld(const View& view, gl::Target& target) {
     meshes.DrawSolid(view, target.ShadowMap());
     flats.Draw(view.decals, view.viewProjection);
     meshes.DrawSeeThrough(view, target.ShadowMap());
+    meshes.DrawShownThrough(view, target.ShadowMap());
     flats.Draw(view.painted, view.viewProjection);
     target.ResolveWorld();
 }

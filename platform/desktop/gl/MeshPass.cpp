@@ -63,6 +63,42 @@ void MeshPass::DrawSeeThrough(const View& view, GLuint shadowMap) {
     DrawShaded(view.faded, view, shadowMap);
 }
 
+void MeshPass::DrawShownThrough(const View& view, GLuint shadowMap) {
+    // Only what stands this far in front of it hides it, so that neither the ground it stands on nor a plate under its
+    // feet does.
+    constexpr float kHiddenBy = 0.2f;
+    constexpr float kFaintness = 0.45f;
+    if (view.shownThrough.empty()) return;
+    ghosts.clear();
+    const Mat4 nearer = Compose(-view.forward * kHiddenBy, kNoRotation, kOne);
+    for (MeshDraw draw : view.shownThrough) {
+        draw.pose = nearer * draw.pose;
+        draw.tint.a *= kFaintness;
+        ghosts.push_back(draw);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    // First mark where it is itself the nearest surface, so that none of its parts shows through another.
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    // A little nearer, because the batch that drew it may round its depth otherwise.
+    constexpr float kRounding = 0.05f;
+    DrawDepth(view.shownThrough, view.viewProjection * Compose(-view.forward * kRounding, kNoRotation, kOne));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glEnable(GL_BLEND);
+    glDepthFunc(GL_GREATER);
+    DrawShaded(ghosts, view, shadowMap);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
 void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Mat4& viewProjection) {
     depth.Use();
     const GLint toClip = depth.Uniform("toClip");

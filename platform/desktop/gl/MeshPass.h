@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/render/View.h"
 #include "platform/desktop/gl/Geometry.h"
@@ -16,6 +17,8 @@ public:
     void DrawCasters(const engine::View& view);
     void DrawSolid(const engine::View& view, GLuint shadowMap);
     void DrawSeeThrough(const engine::View& view, GLuint shadowMap);
+    /// Faintly, where something else hides them.
+    void DrawShownThrough(const engine::View& view, GLuint shadowMap);
 
 private:
     void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::Mat4& viewProjection);
@@ -32,6 +35,7 @@ private:
     IndexBuffer indices;
     Geometry batch;
     Cache<const engine::Mesh, Geometry> meshes;
+    std::vector<engine::MeshDraw> ghosts;
 };
 
 } // namespace platform::gl

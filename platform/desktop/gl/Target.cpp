@@ -35,7 +35,8 @@ Target::Target(GLuint texture, int width, int height) : width(width), height(hei
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(worldColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(worldDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    // The stencil marks where the player is seen, so that it is shown through nothing but others.
+    attach(worldDepth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error("The graphics driver cannot draw a picture of " + std::to_string(width) + "x" +
                                  std::to_string(height));
@@ -65,7 +66,8 @@ void Target::BeginWorld(Color clearColor) {
     glBindFramebuffer(GL_FRAMEBUFFER, world);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glStencilMask(0xFF);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     ClearTo(clearColor);
 }
 

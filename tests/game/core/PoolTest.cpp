@@ -1,5 +1,6 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
+#include "game/core/text/NumberText.h"
 #include "tests/game/core/SmallPool.h"
 
 using namespace engine;
@@ -109,6 +110,13 @@ TEST(MoneyText, CutsAndNeverRounds) {
     const std::vector<std::pair<float, std::string>> cases{{999.9f, "999"},   {1099, "1.0k"},   {1999.9f, "1.9k"},
                                                            {1e6f, "1000.0k"}, {-1500, "-1500"}, {1e30f, "2147483.6k"}};
     for (const auto& [money, text] : cases) EXPECT_EQ(ExtensionMethods::Convert(money), text);
+}
+
+TEST(NumberText, OneDecimalAtMostAndNoneOnAWholeNumber) {
+    const std::vector<std::pair<float, std::string>> cases{
+        {2.318841f, "2.3"}, {13.91304f, "13.9"}, {20, "20"},       {19.96f, "20"}, {0.05f, "0.1"},
+        {0.04f, "0"},       {-0.04f, "0"},       {-1.26f, "-1.3"}, {0, "0"},       {1234567, "1234567"}};
+    for (const auto& [value, text] : cases) EXPECT_EQ(OneDecimal(value), text) << value;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/storage/Base64.h"
 #include "engine/storage/FileStore.h"
+#include "engine/ui/Image.h"
 #include "game/characters/player/Player.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
@@ -71,6 +72,23 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     thumb.Lift();
     Run(1.5f);
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
+}
+
+TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoney) {
+    const ui::Image& rim = *First().GetNode().Find("Face/Rim")->Get<ui::Image>();
+    const Color rest = rim.color;
+    const auto litAfterSteppingOn = [&] {
+        StandAt(First().GetNode().Position());
+        const bool lit = rim.color != rest;
+        StepAside();
+        return lit;
+    };
+    Record().StageMoney(0);
+    EXPECT_FALSE(litAfterSteppingOn()) << "An empty wallet pays nothing.";
+    Record().StageMoney(static_cast<float>(First()._prise));
+    EXPECT_TRUE(litAfterSteppingOn());
+    EXPECT_GT(Record().StageMoney(), 0) << "It lit up before the pad had taken it all.";
+    EXPECT_EQ(rim.color, rest) << "Stepping off puts it out.";
 }
 
 TEST_F(Pads, PadThatAppearsUnderThePlayerWaitsForTheirNextVisit) {

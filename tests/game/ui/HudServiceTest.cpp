@@ -1,9 +1,12 @@
 #include <map>
 #include <set>
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/UIBuff.h"
@@ -216,6 +219,29 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_FALSE(StageTravel::IsUnderWay());
     Tap(The<UIMap>(), "Close");
     EXPECT_TRUE(CanSteer());
+}
+
+TEST_F(HudService, AButtonOverAPadTurnsSeeThroughUntilThePadIsClearOfIt) {
+    PlayFinishedPark();
+    Node& settings = Widget(Hud(), "Settings");
+    Node& pad = The<ServeTrigger>().GetNode();
+    const Vec3 home = pad.Position();
+    const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(settings));
+    const auto alpha = [&] {
+        const Ref<ui::CanvasGroup> group = settings.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    ASSERT_EQ(alpha(), 1);
+
+    pad.SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
+    Run(0.5f);
+    EXPECT_LT(alpha(), 0.5f);
+    EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It still answers a press.";
+    EXPECT_EQ(Widget(Hud(), "Social").Get<ui::CanvasGroup>()->alpha, 1) << "Only what covers the pad gives way.";
+
+    pad.SetPosition(home);
+    Run(0.5f);
+    EXPECT_EQ(alpha(), 1);
 }
 
 } // namespace

@@ -189,4 +189,22 @@ TEST_F(SkinShop, PassiveSpeedCountsOnceForEveryOwnedSkinAndIsShownAsAPercentage)
     EXPECT_FLOAT_EQ(UserSkinStat::GetModelingPassivePlayerSpeed(), 10 / Player::Instance().DefaultSpeed());
 }
 
+TEST_F(SkinShop, BonusesAreShownWithOneDecimalAtMostWhileGameplayKeepsThemExact) {
+    PlayFinishedPark();
+    // Percentages such as 16 / 6.9 = 2.3188...
+    Skin().playerSpeedUp = 16 * Player::Instance().DefaultSpeed() / 6.9f;
+    Skin().passivePlayerSpeed = 32 * Player::Instance().DefaultSpeed() / 6.9f;
+    OpenAtTheCard();
+
+    std::vector<std::string> shown;
+    for (const auto& list : {The<UIShop>().activeSkillListTrf, The<UIShop>().passiveSkillListTrf}) {
+        for (const auto& row : list->Children()) {
+            if (row->IsActive()) shown.push_back(row->Get<UISkinShopShowingText>()->ValueText->Text());
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"+2", "+2.3%", "+4.6"}));
+    UserSkinStat::SetData(kForSale);
+    EXPECT_NEAR(UserSkinStat::GetPlayerSpeedUp(UserSkinStat::kShown), 16 / 6.9f, 1e-4f);
+}
+
 } // namespace
