@@ -1,6 +1,7 @@
 #include "game/ui/shop/UIShopContents.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,18 @@ User::UserSkinData& RecordOf(int num) { return DataManager::user().userHasSkinLi
 
 Sprite SpriteNamed(const std::string& name) { return ResourcesPoolingManager::Instance().GetSprite(name); }
 
+/// A stage's name as its word and its number, upper-cased: "STAGE 2" for Stage2, "END" for the stage after the last.
+std::string StageCaption(Stage stage) {
+    std::string caption;
+    for (const char letter : NameOf(stage)) {
+        const auto byte = static_cast<unsigned char>(letter);
+        if (std::isdigit(byte) && !caption.empty() && !std::isdigit(static_cast<unsigned char>(caption.back())))
+            caption += ' ';
+        caption += static_cast<char>(std::toupper(byte));
+    }
+    return caption;
+}
+
 void ShowAll(std::initializer_list<Ref<Node>> nodes, bool shown) {
     for (const auto& node : nodes) node->SetActive(shown);
 }
@@ -42,7 +55,7 @@ void UIShopContents::Initialize(int key, UIShop& owner) {
     num = key;
     skinData = &GameInfo::skinPackageDatas().at(key);
     icon->sprite = SpriteNamed(skinData->icon);
-    requireText->SetText(fmt::format("STAGE {}", IntOf(skinData->requireStage) + 1));
+    requireText->SetText(StageCaption(skinData->requireStage));
 
     if (IsWorn()) {
         ChangePlayerSkin();

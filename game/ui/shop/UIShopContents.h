@@ -72,7 +72,7 @@ public:
     void ChangePlayerSkin();
     void RefreshSkinInShop();
 
-    /// Never below 0.
+    /// Never below 0: more videos than the price asks for would otherwise add tickets.
     int TicketPrice() const;
 
 private:

@@ -111,6 +111,7 @@ bool ChatLogger::IsInited() { return !PerRun<Reporter>()._additionalDatas.empty(
 void ChatLogger::Send(const std::string& condition, const std::string& stackTrace) {
     if (!BuildSetting::IS_DEV()) return;
     if (!IsInited()) Init();
+    // The engine gives no stack traces, so the message itself tells one report from another.
     const std::string hash = StringExtensions::ToSha256(stackTrace.empty() ? condition : stackTrace);
     if (!PerRun<Reporter>()._reportedHashes.insert(hash).second) return;
 

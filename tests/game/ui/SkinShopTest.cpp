@@ -136,6 +136,13 @@ TEST_F(SkinShop, VideosNeverBringTheTicketPriceBelowZero) {
     EXPECT_FALSE(Entry().isLocked);
 }
 
+TEST_F(SkinShop, ASkinForTheFinishedGameNamesNoStageThatIsNot) {
+    Skin().requireStage = Stage::End;
+    PlayFinishedPark();
+    OpenAtTheCard();
+    EXPECT_EQ(Card().requireText->Text(), "END");
+}
+
 TEST_F(SkinShop, AFreeSkinWaitsForItsStageAndTheShopSurvivesTheJourneyThere) {
     Skin().costDia = Skin().costVideo = 0;
     Skin().requireStage = Stage::Stage2;

@@ -68,6 +68,7 @@ void RewardedSlot::Show(std::function<void(Code)> callback, const std::string& p
     if (!callback) callback = [](Code) {};
     if (AdUnitId().empty()) return callback(Code::FAIL);
 
+    // An earlier wait would time out on this request's callback, or show a second video.
     App::ReleaseRoutine(waiting);
     _rewardedPlacement = placement;
     _isRewarded = false;
