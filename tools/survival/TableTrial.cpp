@@ -65,6 +65,7 @@ std::vector<TableCase> CasesOf(const std::string& table, const std::string& ship
          std::vector<std::pair<std::string, std::string>>{{"with a word", "abc"},
                                                           {"with a number beyond any type", "1e400"},
                                                           {"with a negative number", "-50"},
+                                                          {"with an empty cell", ""},
                                                           {"with a NUL byte", std::string("5\0"
                                                                                           "0",
                                                                                           3)}}) {
@@ -80,6 +81,17 @@ std::vector<TableCase> CasesOf(const std::string& table, const std::string& ship
         const std::string shown = text::Replace(cell, std::string(1, '\0'), "\\x00");
         cases.push_back({table, fmt::format("{} in {}", damage, name), fmt::format("{}", fmt::join(lines, "\n")),
                          fmt::format("{}{}\"{}\"", file, where, shown)});
+    }
+    // A row that stops short of the header's last column, where every row has that cell read.
+    const std::vector<std::string> lines = text::Split(shipped, "\n");
+    const std::vector<std::string> header = text::Split(text::Trim(lines.front()), ",");
+    if (lines.size() >= 3 && IsReadInEveryRow(table, header.back())) {
+        const auto line = static_cast<std::size_t>(random.Range(1, static_cast<int>(lines.size()) - 1));
+        std::vector<std::string> cut = lines;
+        cut[line] = cut[line].substr(0, text::Trim(cut[line]).rfind(','));
+        cases.push_back({table, "with a short row", fmt::format("{}", fmt::join(cut, "\n")),
+                         fmt::format("{}line {}, column {} ({}): the cell is missing", file, line + 1, header.size(),
+                                     header.back())});
     }
     return cases;
 }

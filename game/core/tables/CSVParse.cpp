@@ -64,8 +64,7 @@ void DataBase::Load(std::string_view content) {
 std::optional<std::string> DataBase::Get(int id, const std::string& column) const {
     if (!_dataList.contains(id)) return std::nullopt;
     if (!Has(id, column)) {
-        if (std::ranges::find(_header, column) == _header.end())
-            throw TableFault(fmt::format("line 1: the header has no column {}", Quoted(column)));
+        if (!HasColumn(column)) throw TableFault(fmt::format("line 1: the header has no column {}", Quoted(column)));
         throw TableFault(fmt::format("{}: the cell is missing", Where(id, column)));
     }
     return _dataList.at(id).at(column);
@@ -75,6 +74,8 @@ bool DataBase::Has(int id, const std::string& column) const {
     const auto row = _dataList.find(id);
     return row != _dataList.end() && row->second.contains(column);
 }
+
+bool DataBase::HasColumn(std::string_view column) const { return std::ranges::find(_header, column) != _header.end(); }
 
 std::string DataBase::Where(int id, std::string_view column) const {
     const auto line = _lineOf.find(id);

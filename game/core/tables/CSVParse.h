@@ -29,6 +29,8 @@ public:
     /// Nothing when there is no such row; a TableFault when the row lacks the column.
     std::optional<std::string> Get(int id, const std::string& column) const;
     bool Has(int id, const std::string& column) const;
+    /// Whether the header names the column.
+    bool HasColumn(std::string_view column) const;
     int Count() const { return static_cast<int>(_dataList.size()); }
 
     /// Where a cell is, as "line 4, column 3 (Cost)": lines are counted as in the file, the header being line 1, and

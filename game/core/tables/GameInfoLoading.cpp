@@ -67,23 +67,24 @@ void ReadWorker(const RowReader& row) {
     GameInfo::workerStatDatas()[row.Id()] = worker;
 }
 
-/// A level with no number, or with 0, is left out, so that the later ones move down.
+/// A level that the header has no column for, or whose cell holds 0, is left out, so that the later ones move down.
+/// A row that stops short of a column of the header is a fault, as in every table.
 std::vector<int> ByWorkerLevel(const RowReader& row, std::string_view stat, std::string_view suffix, int levels) {
     std::vector<int> numbers;
     for (int level = 0; level < levels; ++level) {
         const std::string column = fmt::format("{}_Lv{}_{}", stat, level, suffix);
-        if (row.Has(column) && row.Whole(column) != 0) numbers.push_back(row.Whole(column));
+        if (row.HasColumn(column) && row.Whole(column) != 0) numbers.push_back(row.Whole(column));
     }
     return numbers;
 }
 
 void ReadWorkerUpgrades(const RowReader& row) {
     GameInfo::WorkerUpgradeInfo()[row.Id()] = {
-        .MaxWorkerCount = row.RequiredWhole("MaxWorkerCount"),
-        .upgradeLevelMax = row.RequiredWhole("UpgradeLevelMax"),
+        .MaxWorkerCount = row.Whole("MaxWorkerCount"),
+        .upgradeLevelMax = row.Whole("UpgradeLevelMax"),
         .costType = row.Text("PurchaseType"),
-        .hireCostMoney = static_cast<float>(row.RequiredWhole("Hire_Cost_Money")),
-        .hireCostDiamond = static_cast<float>(row.RequiredWhole("Hire_Cost_Diamond")),
+        .hireCostMoney = static_cast<float>(row.Whole("Hire_Cost_Money")),
+        .hireCostDiamond = static_cast<float>(row.Whole("Hire_Cost_Diamond")),
         .powerValue = ByWorkerLevel(row, "Power", "Value", kWorkerLevels),
         .speedValue = ByWorkerLevel(row, "Speed", "Value", kWorkerLevels),
         .powerCost = ByWorkerLevel(row, "Power", "Cost", kWorkerLevels - 1),
@@ -98,22 +99,22 @@ void ReadPlayerSkin(const RowReader& row) {
         .skinCode = row.Text("SkinCode"),
         .icon = row.Text("Icon"),
         .requireStage = static_cast<Stage>(IntOf(RequiredStage(row, "RequireStage")) - 1),
-        .costMoney = row.RequiredWhole("Cost_Gold"),
-        .costDia = row.RequiredWhole("Cost_Dia"),
-        .costVideo = row.RequiredWhole("Cost_Video"),
-        .incomePercentage = row.RequiredDecimal("Income_Percentage"),
-        .playerPowerUp = row.RequiredDecimal("Player_Power_Up"),
-        .playerSpeedUp = row.RequiredDecimal("Player_Speed_Up"),
-        .allWorkerPowerUp = row.RequiredDecimal("All_Worker_Power_Up"),
-        .allWorkerSpeedUp = row.RequiredDecimal("All_Worker_Speed_Up"),
-        .cleanWorkerPowerUp = row.RequiredDecimal("Clean_Worker_Power_Up"),
-        .cleanWorkerSpeedUp = row.RequiredDecimal("Clean_Worker_Speed_Up"),
-        .maintenanceWorkerPowerUp = row.RequiredDecimal("Maintenance_Worker_Power_Up"),
-        .maintenanceWorkerSpeedUp = row.RequiredDecimal("Maintenance_Worker_Speed_Up"),
-        .deleveryWorkerPowerUp = row.RequiredDecimal("Delevery_Worker_Power_Up"),
-        .deleveryWorkerSpeedUp = row.RequiredDecimal("Delevery_Worker_Speed_Up"),
-        .passiveWorkerPowerUp = row.RequiredDecimal("Passive_Clean_Worker_Power"),
-        .passivePlayerSpeed = row.RequiredDecimal("Passive_Player_Speed"),
+        .costMoney = row.Whole("Cost_Gold"),
+        .costDia = row.Whole("Cost_Dia"),
+        .costVideo = row.Whole("Cost_Video"),
+        .incomePercentage = row.Decimal("Income_Percentage"),
+        .playerPowerUp = row.Decimal("Player_Power_Up"),
+        .playerSpeedUp = row.Decimal("Player_Speed_Up"),
+        .allWorkerPowerUp = row.Decimal("All_Worker_Power_Up"),
+        .allWorkerSpeedUp = row.Decimal("All_Worker_Speed_Up"),
+        .cleanWorkerPowerUp = row.Decimal("Clean_Worker_Power_Up"),
+        .cleanWorkerSpeedUp = row.Decimal("Clean_Worker_Speed_Up"),
+        .maintenanceWorkerPowerUp = row.Decimal("Maintenance_Worker_Power_Up"),
+        .maintenanceWorkerSpeedUp = row.Decimal("Maintenance_Worker_Speed_Up"),
+        .deleveryWorkerPowerUp = row.Decimal("Delevery_Worker_Power_Up"),
+        .deleveryWorkerSpeedUp = row.Decimal("Delevery_Worker_Speed_Up"),
+        .passiveWorkerPowerUp = row.Decimal("Passive_Clean_Worker_Power"),
+        .passivePlayerSpeed = row.Decimal("Passive_Player_Speed"),
     };
 }
 
@@ -143,8 +144,7 @@ void ReadReward(const RowReader& row) {
 
 void ReadTicketCost(const RowReader& row) {
     const auto type = row.Name<PassTicketCostType>("Type").value_or(PassTicketCostType::LevelUp);
-    row.AddOnce(GameInfo::PassTicketCostInfo(), "Type", type,
-                {.type = type, .cost = row.RequiredWhole("PassTicketCost")});
+    row.AddOnce(GameInfo::PassTicketCostInfo(), "Type", type, {.type = type, .cost = row.Whole("PassTicketCost")});
 }
 
 /// Notes a key of the form "CleanWorker01_Unlock". The pads' own form, "Clean01Worker_Unlock", is not noted.

@@ -27,25 +27,21 @@ std::vector<std::string> RowReader::Translations(const std::string& prefix) cons
 }
 
 template <class Number>
-Number RowReader::NumberIn(const std::string& column, Number lowest, bool required) const {
+Number RowReader::NumberIn(const std::string& column, Number lowest) const {
     const std::string cell = Text(column);
-    if (!required && text::Trim(cell).empty()) return 0;
+    const std::string range =
+        std::is_integral_v<Number>
+            ? fmt::format("a whole number from {} to {}", lowest, std::numeric_limits<Number>::max())
+            : fmt::format("a number from {} up, with a point before any decimals", lowest);
+    if (text::Trim(cell).empty()) Fail(column, "is empty, and the cell must hold " + range);
     const std::optional<Number> number = text::Parse<Number>(cell);
     if (number && std::isfinite(static_cast<double>(*number)) && *number >= lowest) return *number;
-    if constexpr (std::is_integral_v<Number>) {
-        Fail(column, fmt::format("is not a whole number from {} to {}", lowest, std::numeric_limits<Number>::max()));
-    } else {
-        Fail(column, fmt::format("is not a number from {} up, with a point before any decimals", lowest));
-    }
+    Fail(column, "is not " + range);
 }
 
-int RowReader::Whole(const std::string& column, int lowest) const { return NumberIn(column, lowest, false); }
+int RowReader::Whole(const std::string& column, int lowest) const { return NumberIn(column, lowest); }
 
-int RowReader::RequiredWhole(const std::string& column) const { return NumberIn(column, 0, true); }
-
-float RowReader::Decimal(const std::string& column) const { return NumberIn(column, 0.0f, false); }
-
-float RowReader::RequiredDecimal(const std::string& column) const { return NumberIn(column, 0.0f, true); }
+float RowReader::Decimal(const std::string& column) const { return NumberIn(column, 0.0f); }
 
 bool RowReader::Flag(const std::string& column) const { return text::Parse<bool>(Text(column)).value_or(false); }
 

@@ -10,24 +10,24 @@
 
 namespace VELMODEV {
 
-/// Reads the cells of one row. Every number cell is read the same way: a blank cell is 0 unless the number is
-/// required, and any other cell must hold a number of the field's type, from the lowest value the field takes up
-/// (0 unless said otherwise), or the row raises a TableFault. So does every reading of a cell that is not there.
+/// Reads the cells of one row. Every number cell is read the same way: it must hold a number of the field's type, from
+/// the lowest value the field takes up (0 unless said otherwise), or the row raises a TableFault. A blank cell is no
+/// number, since what it would stand for prices, levels or caps something that a save is held to. So does every
+/// reading of a cell that is not there, a row that stops short of its header's columns too.
 class RowReader {
 public:
     RowReader(const CSVParse::DataBase& table, int id) : table(table), id(id) {}
 
     int Id() const { return id; }
-    bool Has(const std::string& column) const { return table.Has(id, column); }
+    /// Whether the table has the column at all; every row must then hold a cell for it.
+    bool HasColumn(const std::string& column) const { return table.HasColumn(column); }
 
     std::string Text(const std::string& column) const;
     /// The columns <prefix>_KOR and <prefix>_ENG, with their commas and line breaks put back.
     std::vector<std::string> Translations(const std::string& prefix) const;
 
     int Whole(const std::string& column, int lowest = 0) const;
-    int RequiredWhole(const std::string& column) const;
     float Decimal(const std::string& column) const;
-    float RequiredDecimal(const std::string& column) const;
     /// "True" or "False" in any letter case; anything else is false.
     bool Flag(const std::string& column) const;
     /// A member's name, or the number of a member.
@@ -53,7 +53,7 @@ public:
 
 private:
     template <class Number>
-    Number NumberIn(const std::string& column, Number lowest, bool required) const;
+    Number NumberIn(const std::string& column, Number lowest) const;
 
     const CSVParse::DataBase& table;
     int id;

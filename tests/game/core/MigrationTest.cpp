@@ -131,7 +131,7 @@ TEST_F(Migration, UpdateStopsTheStarLevelAtTheTopWhenThePadsBringMorePoints) {
                "NeedTriggerKey3,NeedTriggerKey4,NeedTriggerKey5,NeedTriggerKey6,NeedTriggerKey7,NeedTriggerKey8,"
                "isCamMove,isOnlyArrow\n0,TicketOffice_Unlock,10,50,1,4,100,0,null" +
                    unused + "1,Roller01_Unlock,20,50,2,10,200,0,TicketOffice_Unlock" + unused +
-                   "2,End,80,0,,,,0,Roller01_Unlock" + unused);
+                   "2,End,80,0,0,,,0,Roller01_Unlock" + unused);
     Boot();
     Building(FacilityKeys::TicketOffice).Level = 0;
     Building(FacilityKeys::Roller01).Level = 0;

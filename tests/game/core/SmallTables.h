@@ -47,7 +47,8 @@ private:
         "3,MainPlace,0,0,0,0,0\n"
         "4,Zoo\n";
 
-    /// Level 2 comes with 4 star points and opens the area; level 3 comes with 10.
+    /// Level 2 comes with 4 star points and opens the area; level 3 comes with 10. The rows that define no level leave
+    /// their reward cells blank, as those are not read.
     static std::string Pads() {
         std::string table =
             "Id,TriggerKey,Cost,Exp,Level,MaxStarPoint,RewardMoney,LimitStarPoint,NeedTriggerKey1,"
@@ -58,12 +59,12 @@ private:
             unusedCells += ",null";
         }
         for (const char* row :
-             {"0,TicketOffice_Unlock,10,1,1,4,100,0,null,null", "1,Roller01_Unlock,20,1,,,,0,TicketOffice_Unlock,null",
-              "2,Clean01Worker_Unlock,30,1,,,,0,Roller01_Unlock,null",
-              "3,Clean01Worker_Lv1,40,1,,,,0,Clean01Worker_Unlock,null", "4,Area01_Unlock,50,5,2,10,200,4,null,null",
-              "5,Roller01_Lv1,60,1,,,,0,Roller01_Unlock,null",
+             {"0,TicketOffice_Unlock,10,1,1,4,100,0,null,null", "1,Roller01_Unlock,20,1,0,,,0,TicketOffice_Unlock,null",
+              "2,Clean01Worker_Unlock,30,1,0,,,0,Roller01_Unlock,null",
+              "3,Clean01Worker_Lv1,40,1,0,,,0,Clean01Worker_Unlock,null", "4,Area01_Unlock,50,5,2,10,200,4,null,null",
+              "5,Roller01_Lv1,60,1,0,,,0,Roller01_Unlock,null",
               "6,GoodsShop_01_Unlock,70,1,3,20,300,0,Area01_Unlock,Roller01_Lv1",
-              "7,End,80,0,,,,0,GoodsShop_01_Unlock,Clean01Worker_Lv1"}) {
+              "7,End,80,0,0,,,0,GoodsShop_01_Unlock,Clean01Worker_Lv1"}) {
             table += '\n' + (row + unusedCells);
         }
         return table + '\n';

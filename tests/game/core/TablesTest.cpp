@@ -50,16 +50,22 @@ TEST_F(SmallTables, StageTablesGivePadsLevelsAreasAndIncomes) {
     EXPECT_EQ(GameInfo::GetMaxGoodsObjCount(FacilityKeys::GoodsShop_01), 6);
 }
 
-TEST_F(SmallTables, UpgradeListsSkipEmptyLevelsAndPriceTheNextOne) {
+TEST_F(SmallTables, UpgradeListsSkipLevelsWithoutColumnOrNumberAndPriceTheNextOne) {
     WriteTable("UpgradeSetting", "Id,SpeedCost,SpeedValue,PowerCost,PowerValue\n2,20,3,22,7\n0,0,1,0,5\n1,10,2,11,6\n");
-    WriteTable("WorkerUpgradeInfo",
-               "Id,MaxWorkerCount,UpgradeLevelMax,PurchaseType,Hire_Cost_Money,Hire_Cost_Diamond,"
-               "Power_Lv0_Value,Power_Lv1_Value,Power_Lv2_Value,Power_Lv3_Value\n"
-               "0,3,3,Money,1,1,4, ,0,7\n");
+    const std::string workers =
+        "Id,MaxWorkerCount,UpgradeLevelMax,PurchaseType,Hire_Cost_Money,Hire_Cost_Diamond,"
+        "Power_Lv0_Value,Power_Lv2_Value,Power_Lv3_Value\n";
+    WriteTable("WorkerUpgradeInfo", workers + "0,3,3,Money,1,1,4,0,7\n");
     Boot();
     EXPECT_THAT(GameInfo::GetUpgradeOfficeCost(Upgrade::Power), ElementsAre(11, 22));
     EXPECT_EQ(GameInfo::GetUpgradeValue(Upgrade::Speed, 2), 3);
     EXPECT_THAT(GameInfo::WorkerUpgradeInfo().at(0).powerValue, ElementsAre(4, 7));
+
+    // A row that stops short would lower the top level that saved workers are held to.
+    WriteTable("WorkerUpgradeInfo", workers + "0,3,3,Money,1,1,4,0,7\n1,3,3,Money,1,1,4,0\n");
+    EXPECT_THAT([this] { Boot(); },
+                testing::ThrowsMessage<TableFault>(testing::StrEq(
+                    "StageData/WorkerUpgradeInfo.csv: line 3, column 9 (Power_Lv3_Value): the cell is missing")));
 }
 
 TEST_F(SmallTables, FaultyTableNamesFileRowAndColumnBeforeAnySaveIsTouched) {
@@ -73,7 +79,7 @@ TEST_F(SmallTables, FaultyTableNamesFileRowAndColumnBeforeAnySaveIsTouched) {
         {header + "0,RV\n", "line 2, column 3 (PassTicketCost): the cell is missing"},
         {"Id,Type\n0,RV\n", "line 1: the header has no column \"PassTicketCost\""},
         {"Id,Type,Type\n0,RV,RV\n", "line 1, column 3: \"Type\" is column 2 too"},
-        {header + "0,RV,\n", "line 2, column 3 (PassTicketCost): \"\" is not a whole number"},
+        {header + "0,RV,\n", "line 2, column 3 (PassTicketCost): \"\" is empty, and the cell must hold a whole number"},
         {header + "0,RV,1\n1,RV,2\n", "line 3, column 2 (Type): \"RV\" is in an earlier row too"},
         {header + "0,RV,1\n2,LevelUp,2\n", "there is no row with id 1"},
         {header + "0,RV,1\n0,LevelUp,2\n", "line 3, column 1: row id 0 is on line 2 too"},
@@ -110,11 +116,27 @@ TEST_F(SmallTables, EveryNumberCellIsReadOneWay) {
         {"RVItem", "-0.5", "line 2, column 10 (Speed(multiply)): \"-0.5\" is not a number from 0 up"},
         {"RVItem", "1e400", "line 2, column 10 (Speed(multiply)): \"1e400\""},
         {"WorkerUpgradeInfo", "x", "line 2, column 8 (Power_Lv0_Value): \"x\""},
-        {"SkinSetting_Player", "", "line 2, column 12 (Player_Speed_Up): \"\" is not a number"},
+        {"SkinSetting_Player", "",
+         "line 2, column 12 (Player_Speed_Up): \"\" is empty, and the cell must hold a number"},
         {"SkinSetting_Player", "Stage42", "line 2, column 9 (RequireStage): \"Stage42\" is no stage"},
         {"SkinSetting_Player", "42", "line 2, column 9 (RequireStage): \"42\" is no stage"},
         {"Stage1_TriggerInfo", "0", "column 5 (Level): no row has level 1"},
         {"TutorialSetting", "-2", "line 2, column 6 (Request): \"-2\" is not a whole number from -1"},
+        // A blank is no number either: each of these would make a pad free, a level or a cap lower, or a speed 0.
+        {"Stage1_TriggerInfo", "",
+         "line 2, column 3 (Cost): \"\" is empty, and the cell must hold a whole number from 0"},
+        {"Stage1_TriggerInfo", " ", "line 2, column 4 (Exp): \" \" is empty"},
+        {"Stage1_TriggerInfo", "", "line 2, column 5 (Level): \"\" is empty"},
+        {"Stage1_TriggerInfo", "", "line 2, column 6 (MaxStarPoint): \"\" is empty"},
+        {"Stage1_FacilityInfo", "", "line 2, column 3 (MaxLevel): \"\" is empty"},
+        {"Stage1_FacilityInfo", "", "line 2, column 4 (MaxRentalObj): \"\" is empty"},
+        {"UpgradeSetting", "", "line 2, column 3 (SpeedValue): \"\" is empty"},
+        {"RVItem", "", "line 2, column 8 (Duration): \"\" is empty"},
+        {"RVItem", "", "line 2, column 11 (GetMoneyPercent): \"\" is empty, and the cell must hold a number from 0 up"},
+        {"WorkerUpgradeInfo", "", "line 2, column 15 (Speed_Lv3_Value): \"\" is empty"},
+        {"SkinSetting_Player", "", "line 2, column 8 (Cost_Video): \"\" is empty"},
+        {"TutorialSetting", "",
+         "line 2, column 6 (Request): \"\" is empty, and the cell must hold a whole number from -1"},
     };
     const auto columnOf = [](const std::string& message) {
         const std::size_t at = message.find("column ") + std::string("column ").size();
@@ -142,6 +164,8 @@ TEST_F(SmallTables, AnEmptyTableEndsTheStartAndTheSavesOutliveIt) {
     DataManager::user().currentSkinNum = 2;
     DataManager::SaveUser_Data(false);
     DataManager::stageData().upgradeOfficeData.Upgrade(Upgrade::Power);
+    DataManager::stageData().buildingDatas.at(FacilityKeys::Roller01).Level = 1;
+    DataManager::SaveStage_Data();
     const auto snapshot = [this] {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
@@ -159,7 +183,16 @@ TEST_F(SmallTables, AnEmptyTableEndsTheStartAndTheSavesOutliveIt) {
         EXPECT_EQ(snapshot(), saved) << name;
         WriteTable(std::string(name), shipped);
     }
+    // A blank top level would otherwise take the ride's paid level back to 0 for good.
+    const std::string facilities = Files().Read(TableFile("Stage1_FacilityInfo")).value();
+    WriteTable("Stage1_FacilityInfo", text::Replace(facilities, "1,Roller01,1,", "1,Roller01,,"));
+    EXPECT_THAT([this] { Boot(); },
+                testing::ThrowsMessage<TableFault>(testing::HasSubstr("(MaxLevel): \"\" is empty")));
+    EXPECT_EQ(snapshot(), saved);
+    WriteTable("Stage1_FacilityInfo", facilities);
+
     Boot();
+    EXPECT_EQ(DataManager::stageData().buildingDatas.at(FacilityKeys::Roller01).Level, 1);
     EXPECT_FALSE(DataManager::user().userHasSkinList.at(2).isLocked);
     EXPECT_EQ(DataManager::user().currentSkinNum, 2);
     EXPECT_EQ(DataManager::stageData().upgradeOfficeData.Power, 1);
