@@ -221,6 +221,7 @@ struct Filling {
     bool onTheWay;
     /// The ride pad lies under the player's seat, and so holds the player for the whole ride.
     bool padUnderSeat;
+    /// Visitors beside the player when the ride leaves.
     std::size_t aboard;
 };
 
