@@ -23,6 +23,7 @@ void Attraction_Type3_AnimControll::Init(Attraction_Type3& ride) {
 
 void Attraction_Type3_AnimControll::AttractionAnimPlay() {
     animator->SetEnabled(true);
+    // A ride model's one state is its ride clip, and the using time is above zero: the speed is never 0 nor infinite.
     animator->speed = animator->CurrentClip().length / attraction->AttractionUsingTimer();
     animator->Play(animator->CurrentClip().name);
 }
@@ -106,6 +107,7 @@ void Attraction_Type3::WalkIn(const Rider& rider) {
 }
 
 void Attraction_Type3::TakeSeat(const Rider& rider) {
+    // The model on view, ahead of the record during an upgrade: nobody, the player neither, sits on a hidden one.
     const auto [level, index] = building->_facility->ShownModel();
     rider.SitOn(SearchSeat(level, index).at(ridingVisitorNum++));
     seated.push_back(rider);
@@ -127,8 +129,10 @@ Task Attraction_Type3::CloseForThePlayer() {
 }
 
 bool Attraction_Type3::CanBeFilled() const {
-    // With the player aboard, nobody stands on the serve pad: only staff serve those in the line.
-    return building->_buildingData->HireStaff && !building->visitorList.empty();
+    // With the player aboard, nobody stands on the serve pad: only staff serve those in the line, and not while the
+    // player is still on the ride pad (one lying under a seat would hold them the whole ride).
+    const Building& hub = building;
+    return hub._buildingData->HireStaff && !hub.isPlayerTriggerOn && !hub.visitorList.empty();
 }
 
 void Attraction_Type3::StartWhenFull() {
@@ -139,12 +143,14 @@ void Attraction_Type3::StartWhenFull() {
     for (const Rider& rider : seated) rider.PoseRiding(building);
     anim->SetEnabled(false);
     building->FacilityUsingTimerTogether(AttractionUsingTimer(), nullptr);
+    // The riders are on the model on view, so that is the one to play.
     const auto [level, index] = building->_facility->ShownModel();
     ControllersOf(level).at(index)->AttractionAnimPlay();
 }
 
 void Attraction_Type3::Attraction_Exit() {
     constexpr float kExitInterval = 0.4f;
+    // A clip that ends while the group still boards is a stray: only a ride that has started can send its riders out.
     if (attractionStatus != AttractionStatus::Playing) return;
 
     building->_facility->MaintenanceSystem_Start();
@@ -194,6 +200,7 @@ void Attraction_Type3::BringVisitor(bool preview) {
     Facility& facility = building->_facility;
     const auto [level, index] = facility.SwitchingModel(preview);
     facility.startTime = SearchAnim(level, index)->NormalizedTime();
+    // Only those on their seats move with the model, the player too; riders walking in or out keep to their path.
     for (const Rider& rider : seated) rider.GetNode().SetParent(nullptr);
 }
 

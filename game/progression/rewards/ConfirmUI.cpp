@@ -65,6 +65,7 @@ void ConfirmUI::Confirm() {
     if (!CanClaim()) return;
     RvItem->isClaimed = true;
     const auto answer = [this, pickup = RvItem](bool earned) {
+        // While the video played, the popup may have moved on to another pickup, or the spawner taken this one back.
         if (earned && pickup == RvItem && pickup->GetNode().IsActive()) {
             GiveReward();
         } else {
@@ -89,6 +90,7 @@ void ConfirmUI::GiveReward() {
 }
 
 void ConfirmUI::Cancel() {
+    // Already closing: a second tap during the closing tween makes no second click.
     if (closing) return;
     SoundManager::PlaySFXOneShot(SFX::SE_Btn_Cancel);
     ReturnPoolUI();

@@ -71,6 +71,7 @@ std::string RVItem::GetState(RVItemType type) const {
 const RvItemSettingData& RVItem::Row() const { return GameInfo::RvItemSetting().at(GetState(rvItemType)); }
 
 void RVItem::OnTriggerStay(Collider& other) {
+    // Nothing more once claimed, and the rewards keep `isOne`: clearing it would reopen the popup under the coins.
     if (!Player::Owns(other) || isOne || isClaimed) return;
     // A player who has been stopped by a show has not stopped for the pickup.
     const UIJoystick& joystick = UIJoystick::Instance();

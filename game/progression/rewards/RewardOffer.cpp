@@ -17,6 +17,7 @@ using namespace engine;
 using Video = Tamberlo::AdsHelper::RewardedVideo;
 
 void ShowVideo(const Object& owner, Placement placement, std::function<void(bool)> done, const std::string& detail) {
+    // One video at a time; a second asker still hears a refusal, so that nothing waits for an answer for ever.
     if (Video::IsShowing()) {
         done(false);
         return;

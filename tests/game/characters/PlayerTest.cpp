@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "engine/animation/Animator.h"
@@ -208,33 +210,73 @@ TEST_F(RidePad, AFullRideKeepsThePlayerWaitingUntilThereIsASeat) {
     EXPECT_TRUE(CanSteer());
 }
 
-TEST_F(RidePad, ARideLeavesWithEmptySeatsOnlyWhenNobodyIsComingToFillThem) {
+/// Who could fill the seats beside a seated player, and who is aboard when the ride leaves without them.
+struct Filling {
+    const char* name;
+    /// Whether staff take over the ride as the player sits down.
+    bool staffed;
+    /// Visitors standing in the line when the player boards.
+    int standing;
+    /// A visitor sets out for the ride from far away as the player sits down.
+    bool onTheWay;
+    /// The ride pad lies under the player's seat, and so holds the player for the whole ride.
+    bool padUnderSeat;
+    /// Visitors beside the player when the ride leaves.
+    std::size_t aboard;
+};
+
+void PrintTo(const Filling& filling, std::ostream* out) { *out << filling.name; }
+
+class EarlyStart : public CastTest, public testing::WithParamInterface<Filling> {};
+
+TEST_P(EarlyStart, ARideLeavesWithEmptySeatsOnlyWhenNobodyIsComingToFillThem) {
+    const Filling& filling = GetParam();
     Plan({Key::KidsDropTower01});
-    // Nobody serves at the ticket office, so the only visitor is the one sent.
+    // Nobody serves at the ticket office, so the only visitors are those sent.
     RecordOf(Key::TicketOffice).Level = 0;
-    RecordOf(Key::KidsDropTower01) = {.Level = 0, .HireStaff = true};
+    RecordOf(Key::KidsDropTower01) = {.Level = 0, .HireStaff = false};
     Play();
     ASSERT_TRUE(RunUntil(CanSteer));
-    const Attraction_Type3& ride = HubOf(Key::KidsDropTower01)._attraction_type3;
-    const auto started = [&ride] { return ride.attractionStatus == AttractionStatus::Playing; };
+    Building& hub = HubOf(Key::KidsDropTower01);
+    const Attraction_Type3& ride = hub._attraction_type3;
 
-    const double boarded = GameTime();
-    StandOn(ThePad());
-    ASSERT_TRUE(RunUntil(started, 10));
-    EXPECT_GE(GameTime() - boarded, 4);
-    EXPECT_THAT(ride.entranceVisitorList, ElementsAre(nullptr));
-    ASSERT_TRUE(RunUntil([] { return !ThePlayer().playerAllStop; }, 60));
+    // With nobody to serve them, they stay in the line.
+    std::vector<Ref<VisitorUnit>> line;
+    for (int count = 0; count < filling.standing; ++count) line.emplace_back(SendExtraTo(Key::KidsDropTower01));
+    ASSERT_TRUE(RunUntil([&line] {
+        return std::ranges::all_of(line,
+                                   [](const Ref<VisitorUnit>& visitor) { return visitor->navMeshAgent->isStopped; });
+    }));
 
-    // Far away: it takes the visitor a good deal longer than the player's patience to get there.
-    VisitorSpawner& spawner = CurrentScene().FindActive<VisitorSpawner>();
-    VisitorUnit& late = spawner.NoActionVisitorSpawn().SetPosition({-20, 0, 25}).Get<VisitorUnit>();
-    SendTo(Key::KidsDropTower01, late);
-    StandAt(kAside);
     StandOn(ThePad());
-    ASSERT_TRUE(ThePlayer().playerAllStop);
-    ASSERT_TRUE(RunUntil(started, 60));
-    EXPECT_THAT(ride.entranceVisitorList, ElementsAre(nullptr, &late));
+    ASSERT_TRUE(RunUntil([&ride] { return ride.ridingVisitorNum == 1; }, 10));
+    const double seated = GameTime();
+    if (filling.padUnderSeat) {
+        ThePad().GetNode().SetPosition(Here());
+        Step(2);
+    }
+    hub._buildingData->HireStaff = filling.staffed;
+    if (filling.onTheWay) {
+        // Far away: it takes the visitor a good deal longer than the player's patience to get there.
+        VisitorSpawner& spawner = CurrentScene().FindActive<VisitorSpawner>();
+        SendTo(Key::KidsDropTower01, spawner.NoActionVisitorSpawn().SetPosition({-20, 0, 25}).Get<VisitorUnit>());
+    }
+
+    ASSERT_TRUE(RunUntil([&ride] { return ride.attractionStatus == AttractionStatus::Playing; }, 60));
+    EXPECT_GE(GameTime() - seated, 3.9);
+    ASSERT_EQ(ride.entranceVisitorList.size(), 1 + filling.aboard);
+    EXPECT_EQ(ride.entranceVisitorList.front(), nullptr);
     EXPECT_LT(ride.entranceVisitorList.size(), static_cast<std::size_t>(ride._maximumPeople.at(0)));
+    const std::size_t sent = static_cast<std::size_t>(filling.standing) + (filling.onTheWay ? 1 : 0);
+    EXPECT_EQ(hub.visitorList.size(), sent - filling.aboard) << "left in the line";
 }
+
+INSTANTIATE_TEST_SUITE_P(RidePad, EarlyStart,
+                         testing::Values(Filling{"NobodyInThePark", true, 0, false, false, 0},
+                                         Filling{"AVisitorOnTheWay", true, 0, true, false, 1},
+                                         Filling{"AServedLine", true, 2, false, false, 2},
+                                         Filling{"AnUnstaffedRidesLine", false, 2, false, false, 0},
+                                         Filling{"ALineHeldUpByThePadUnderTheSeat", true, 2, false, true, 0}),
+                         [](const testing::TestParamInfo<Filling>& info) { return std::string(info.param.name); });
 
 } // namespace

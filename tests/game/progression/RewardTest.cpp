@@ -374,21 +374,17 @@ TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
     Run(1);
     // As the last payment of a stage leaves it: its successor, the last pad, is all that is on offer.
     PadFile()._savetriggerdata = {{kEndTriggerKey, 0}};
-    const auto& table = TriggerManager::TriggerSettingDic();
-    int dearest = 0;
-    for (const std::string& last : table.at(kEndTriggerKey).needkey) {
-        if (table.at(last).exp > 0) dearest = std::max(dearest, table.at(last).cost);
-    }
-    ASSERT_GT(dearest, 0);
 
     RVItem& pickup = Spawner().SetRV(RVItemType::Money, 0);
     StopOn(pickup);
-    const float share = GameInfo::RvItemSetting().at(NameOf(pickup.moneyState)).GetMoneyPercent;
+    // The last pad of the first park needs Roller03_Lv2 at 1650, the dearest of its pads that give stars (the worker
+    // pad at 520 gives none); the two bundles pay 0.4 and 0.6 of that.
+    const float expected = pickup.moneyState == MoneyState::Money ? 660 : 990;
     const float before = Record().StageMoney();
     Record().PassTicket(static_cast<float>(RewardOffer::TicketPrice(PassTicketCostType::RV)));
     Tap("Tickets");
     Run(4);
-    EXPECT_EQ(Record().StageMoney() - before, std::nearbyint(share * static_cast<float>(dearest)));
+    EXPECT_EQ(Record().StageMoney() - before, expected) << NameOf(pickup.moneyState);
 }
 
 /// The HUD's countdown widget of that kind, if one is showing.
