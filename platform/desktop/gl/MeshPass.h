@@ -16,6 +16,7 @@ public:
     void DrawCasters(const engine::View& view);
     void DrawSolid(const engine::View& view, GLuint shadowMap);
     void DrawSeeThrough(const engine::View& view, GLuint shadowMap);
+    int MeshesKept() const { return static_cast<int>(meshes.Size()); }
 
 private:
     void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::Mat4& viewProjection);
