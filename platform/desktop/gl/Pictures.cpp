@@ -80,10 +80,11 @@ glm::ivec2 Pictures::PixelsOf(const Sprite& sprite) const {
     const Vec2 size = sprite.Size();
     const float longest = std::max({size.x, size.y, 1.0f});
     const auto& source = sprite.Shared()->source;
+    const auto* target = std::get_if<Sprite::CameraTarget>(&source);
     float factor = 1;
     if (std::holds_alternative<Sprite::File>(source)) {
         factor = std::ceil(kLeastPixels / longest) * scale;
-    } else if (std::holds_alternative<Sprite::Sitting>(source)) {
+    } else if (std::holds_alternative<Sprite::Sitting>(source) || (target && target->shownOnScreen)) {
         factor = scale;
     } else {
         return {Truncate(size.x), Truncate(size.y)};
