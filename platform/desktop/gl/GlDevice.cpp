@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/GlDevice.h"
 
+#include "engine/core/Device.h"
+#include "engine/core/PerRun.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -24,6 +26,8 @@ DrawCounts GlDevice::Draw(const View& view) {
     counts = {};
     targets.DropOrphans();
     pictures.DropOrphans();
+    // From the first frame on, the loading screen's too.
+    if (const Device* screen = Find<Device>()) pictures.FitTo(screen->ScreenSize());
 
     gl::Target& target = TargetOf(view.target);
     if (view.shadowMap) DrawWorld(view, target);
@@ -69,7 +73,6 @@ void GlDevice::Present(const Sprite& target) {
         TargetOf(target).CopyToWindow();
         window->Swap();
     }
-    pictures.FitTo(target.Size());
     pictures.EndFrame();
     DropIdleTargets(kIdleFrames);
 }

@@ -31,7 +31,7 @@ public:
     /// How many pixels a picture or a view drawn into a sprite has. Files and portraits are made for the screen: a
     /// sprite's size is in units of the reference screen.
     glm::ivec2 PixelsOf(const engine::Sprite& sprite) const;
-    /// From the size of the screen shown.
+    /// From the size of the screen, in pixels.
     void FitTo(engine::Vec2 screen);
 
     /// Counts a frame, and lets go of what is beyond the budget.
