@@ -22,10 +22,12 @@ struct DeviceHoldings {
     int targets = 0;
     std::size_t targetBytes = 0;
     int meshes = 0;
+    /// Of the meshes and of the buffers that views are streamed into.
+    std::size_t meshBytes = 0;
 };
 
 /// Turns views into pictures: Use<GraphicsDevice>(). A run that does not draw has none. It keeps what it needs of a
-/// mesh or a sprite for as long as that lives.
+/// mesh for as long as that lives, and of a sprite at most as long: see Present and LetGoOfUnseen.
 class GraphicsDevice {
 public:
     virtual ~GraphicsDevice() = default;

@@ -75,7 +75,7 @@ void RunFrame(const Plan& plan, Report& report) {
     report.drawCallsMax = std::max(report.drawCallsMax, PerRun<Renderer>().Counts().drawCalls);
     report.trianglesMax = std::max(report.trianglesMax, PerRun<Renderer>().Counts().triangles);
     const DeviceHoldings held = Use<GraphicsDevice>().Holdings();
-    report.deviceBytesMax = std::max(report.deviceBytesMax, held.pictureBytes + held.targetBytes);
+    report.deviceBytesMax = std::max(report.deviceBytesMax, held.pictureBytes + held.targetBytes + held.meshBytes);
     if (playing && !rehearsing && FrameCount() % kFramesBetweenFloors == 0) WeighTheLook(drawMilliseconds, report);
 }
 

@@ -26,7 +26,7 @@ DrawCounts GlDevice::Draw(const View& view) {
     counts = {};
     targets.DropOrphans();
     pictures.DropOrphans();
-    // From the first frame on, the loading screen's too.
+    // Known before the first frame, whose pictures are made for the screen as well.
     if (const Device* screen = Find<Device>()) pictures.FitTo(screen->ScreenSize());
 
     gl::Target& target = TargetOf(view.target);
@@ -90,6 +90,7 @@ DeviceHoldings GlDevice::Holdings() const {
         holdings.targetBytes += drawn.target.Bytes();
     });
     holdings.meshes = meshes.MeshesKept();
+    holdings.meshBytes = meshes.Bytes() + flats.Bytes();
     return holdings;
 }
 

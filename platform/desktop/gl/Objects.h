@@ -48,7 +48,7 @@ private:
     GLuint name = glCreateProgram();
 };
 
-/// What the device keeps for each shared object of the engine, for as long as that lives.
+/// What the device keeps for each shared object of the engine, at most for as long as that lives.
 template <class Owner, class Kept>
 class Cache {
 public:

@@ -177,15 +177,6 @@ void Pictures::LetGoOfUnseen(std::uint64_t frames) {
     });
 }
 
-std::uint64_t Pictures::LastUse(const Sprite& sprite) const {
-    const Picture* kept = textures.Find(sprite.Shared());
-    return kept ? kept->lastUse : 0;
-}
-
-void Pictures::MarkUsed(const Sprite& sprite) {
-    if (Picture* kept = textures.Find(sprite.Shared())) kept->lastUse = frame;
-}
-
 void Pictures::Count(DeviceHoldings& holdings) const {
     textures.ForEach([&holdings](const Picture& picture) {
         ++holdings.pictures;

@@ -39,9 +39,6 @@ public:
     /// Lets go of every texture that has not been used for `frames` frames, but for pictures read from files, which
     /// stay within the budget.
     void LetGoOfUnseen(std::uint64_t frames);
-    /// When a texture was last bound or drawn into; 0 for one that is not kept.
-    std::uint64_t LastUse(const engine::Sprite& sprite) const;
-    void MarkUsed(const engine::Sprite& sprite);
     std::uint64_t Frame() const { return frame; }
     void DropOrphans() { textures.DropOrphans(); }
     void Count(engine::DeviceHoldings& holdings) const;
