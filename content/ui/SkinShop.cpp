@@ -167,7 +167,7 @@ void AddWearButton(Node& slots, UIShopContents& card, UIShopContentsAutoSizer& s
 
 void BuildSkinShop(Node& root) {
     auto& shop = root.Add<UIShop>();
-    const Sprite preview = Sprite::Target("SkinPreview", Vec2{768});
+    const Sprite preview = Sprite::Target("SkinPreview", Vec2{768}, true);
     AddFittingRoom(root, shop, preview);
 
     Node& canvas = root.AddChild("Canvas");

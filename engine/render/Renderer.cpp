@@ -10,9 +10,11 @@
 #include "engine/render/Painter.h"
 #include "engine/render/Portrait.h"
 #include "engine/render/Rehearsal.h"
+#include "engine/render/Sprites.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/render/ViewBuilder.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 namespace {
@@ -23,6 +25,16 @@ constexpr float kShadowFloor = -0.5f;
 constexpr float kShadowCeiling = 4;
 
 } // namespace
+
+Renderer::Renderer() {
+    CurrentScene().onLoaded.Subscribe([loaded = newScene](const std::string&) { *loaded = true; });
+}
+
+void Renderer::LetGoOfTheLastScene() {
+    if (!std::exchange(*newScene, false)) return;
+    UnloadUnusedAssets();
+    Use<GraphicsDevice>().LetGoOfUnseen();
+}
 
 const Sprite& Renderer::DrawFrame(int mostPortraits) {
     counts = {};
@@ -56,6 +68,7 @@ void Renderer::Begin(const Sprite& target) {
     view.target = target;
     view.clearColor = kNoCameraColor;
     view.sun = Lighting::Current();
+    view.plain = plain;
 }
 
 void Renderer::AddWorld(const Camera& camera) {
@@ -110,6 +123,7 @@ void Renderer::DrawMissingPortraits() {
 }
 
 void Renderer::Submit() {
+    if (view.plain) view.casters.clear();
     DrawMissingPortraits();
     const DrawCounts drawn = Use<GraphicsDevice>().Draw(view);
     counts.drawCalls += drawn.drawCalls;
@@ -119,7 +133,9 @@ void Renderer::Submit() {
 void DrawAndPresent() {
     // A popup full of new portraits has them all before it has finished opening.
     constexpr int kPortraitsPerFrame = 1;
-    Use<GraphicsDevice>().Present(PerRun<Renderer>().DrawFrame(kPortraitsPerFrame));
+    Renderer& renderer = PerRun<Renderer>();
+    Use<GraphicsDevice>().Present(renderer.DrawFrame(kPortraitsPerFrame));
+    renderer.LetGoOfTheLastScene();
     Guarded([] { PerRun<Rehearsal>().Continue(); });
 }
 

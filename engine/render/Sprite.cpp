@@ -79,7 +79,9 @@ Sprite Sprite::Portrait(std::string name, std::function<void(Node&)> build, Fram
     return Sprite({std::move(name), framing.size, {}, Sitting{std::move(build), framing}});
 }
 
-Sprite Sprite::Target(std::string name, Vec2 size) { return Sprite({std::move(name), size, {}, CameraTarget{}}); }
+Sprite Sprite::Target(std::string name, Vec2 size, bool shownOnScreen) {
+    return Sprite({std::move(name), size, {}, CameraTarget{shownOnScreen}});
+}
 
 Bitmap& Sprite::Edit() const {
     Bitmap* bitmap = data ? std::get_if<Bitmap>(&data->source) : nullptr;

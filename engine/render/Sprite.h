@@ -42,7 +42,10 @@ public:
         std::function<void(Node&)> build;
         Framing framing;
     };
-    struct CameraTarget {};
+    struct CameraTarget {
+        /// Drawn at the screen's scale, like a picture, rather than to the pixel.
+        bool shownOnScreen = false;
+    };
     struct Data {
         std::string name;
         Vec2 size;
@@ -61,8 +64,9 @@ public:
     static Sprite FromBitmap(std::string name, Bitmap bitmap);
     /// A picture of the meshes that `build` puts on a node. That node is outside the scene and is never active.
     static Sprite Portrait(std::string name, std::function<void(Node&)> build, Framing framing = {});
-    /// What a camera draws into: see Camera::target.
-    static Sprite Target(std::string name, Vec2 size);
+    /// What a camera draws into: see Camera::target. One that is only shown on the screen, in the interface, may be
+    /// drawn at the screen's scale, as pictures are; otherwise it has exactly `size` pixels, to be read.
+    static Sprite Target(std::string name, Vec2 size, bool shownOnScreen = false);
 
     explicit operator bool() const { return data != nullptr; }
     bool operator==(const Sprite&) const = default;

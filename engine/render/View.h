@@ -40,6 +40,8 @@ struct View {
     Mat4 viewProjection{1};
     Vec3 forward = kForward;
     Sunlight sun;
+    /// Drawn with no shadows and no smooth edges: the least that the view can cost, to weigh the look against.
+    bool plain = false;
     /// None when no camera looks at the world, and there is only the overlay.
     std::optional<ShadowMap> shadowMap;
     MeshBatch batch;

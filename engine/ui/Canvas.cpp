@@ -27,7 +27,16 @@ const T* LiveAs(const Component& component) {
     return component.IsLive() ? dynamic_cast<const T*>(&component) : nullptr;
 }
 
-void PaintTree(DrawList& list, const Node& node, Color tint, std::optional<Rect> clip) {
+/// Whether a rectangle on the screen reaches into the part that shows. Text may spill a little over its rectangle.
+bool Shows(const Rect& rect, const std::optional<Rect>& seen) {
+    constexpr float kSpill = 8;
+    return !seen || (rect.min.x - kSpill < seen->Max().x && seen->min.x < rect.Max().x + kSpill &&
+                     rect.min.y - kSpill < seen->Max().y && seen->min.y < rect.Max().y + kSpill);
+}
+
+/// `seen` is the part of the screen that shows the node's graphics, when it is known: a graphic wholly outside it,
+/// such as a card scrolled out of its list, costs a draw call and shows nothing.
+void PaintTree(DrawList& list, const Node& node, Color tint, std::optional<Rect> clip, std::optional<Rect> seen) {
     const Ref<RectTransform> rect = node.Get<RectTransform>();
     for (int i = 0; i < node.ComponentCount(); ++i) {
         const Component& component = node.ComponentAt(i);
@@ -37,11 +46,13 @@ void PaintTree(DrawList& list, const Node& node, Color tint, std::optional<Rect>
             tint = tint * button->Tint();
         } else if (rect && LiveAs<Mask>(component)) {
             clip = clip ? Overlap(*clip, rect->ScreenRect()) : rect->ScreenRect();
+            if (seen) seen = Overlap(*seen, *clip);
         }
     }
     if (tint.a <= 0) return;
 
-    for (int i = 0; rect && i < node.ComponentCount(); ++i) {
+    const bool shows = rect && Shows(rect->ScreenRect(), seen);
+    for (int i = 0; shows && i < node.ComponentCount(); ++i) {
         if (const auto* graphic = LiveAs<Graphic>(node.ComponentAt(i))) {
             Pen pen(list, node.WorldMatrix(), tint, clip);
             graphic->Paint(pen, rect->LocalRect());
@@ -49,7 +60,7 @@ void PaintTree(DrawList& list, const Node& node, Color tint, std::optional<Rect>
     }
     for (int i = 0; i < node.ChildCount(); ++i) {
         const Node& child = node.Child(i);
-        if (child.IsActive() && !child.Get<Canvas>()) PaintTree(list, child, tint, clip);
+        if (child.IsActive() && !child.Get<Canvas>()) PaintTree(list, child, tint, clip, seen);
     }
 }
 
@@ -108,7 +119,10 @@ void Canvas::CoverScreen() {
 
 void Canvas::CoverScreenWithAll() { PerRun<Roster<Canvas>>().ForEach(std::mem_fn(&Canvas::CoverScreen)); }
 
-void Canvas::Paint(DrawList& list, const Quat&) const { PaintTree(list, GetNode(), kWhite, std::nullopt); }
+void Canvas::Paint(DrawList& list, const Quat&) const {
+    const std::optional<Rect> seen = IsOverlay() ? std::optional<Rect>(Rect{{0, 0}, ScreenPixels()}) : std::nullopt;
+    PaintTree(list, GetNode(), kWhite, std::nullopt, seen);
+}
 
 float Canvas::Reach() const {
     const Ref<RectTransform> rect = Sibling<RectTransform>();

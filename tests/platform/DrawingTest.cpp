@@ -64,6 +64,15 @@ TEST_F(Drawing, EdgesAreSmooth) {
     EXPECT_TRUE(ShowsAt(1.05f, 0, Rgb(0xFF8080)));
 }
 
+TEST_F(Drawing, APlainFrameHasNeitherShadowsNorSmoothEdges) {
+    Show(Plate(2, kRed), {-1, 3, 3});
+    Show(Plate(2, kRed), {0.05f, 0.01f, 0});
+    PerRun<Renderer>().plain = true;
+    EXPECT_TRUE(ShowsAt(2, 3, kWhite));
+    EXPECT_TRUE(ShowsAt(1.05f, 0, kRed) || ShowsAt(1.05f, 0, kWhite));
+    EXPECT_TRUE(ShowsAt(-1.5f, 3.5f, kRed));
+}
+
 TEST_F(Drawing, GlassLayersAddUpButAFadedModelShowsOnlyItsNearestSurface) {
     for (const float height : {1.0f, 2.0f}) {
         Show(Plate(2, kBlue.WithAlpha(0.5f)), {0, height, 3});
@@ -137,6 +146,47 @@ TEST_F(Drawing, NewPortraitsAreSpreadOverFramesInPlayButNotInAScreenshot) {
     EXPECT_EQ(sittings, 2);
     Screenshot();
     EXPECT_EQ(sittings, 5);
+}
+
+TEST_F(Drawing, PicturesLeftUnseenAreLetGoOldestFirstBeyondABudgetAndDrawnAgainWhenShown) {
+    platform::ProvideOffscreenGraphics();
+    GraphicsDevice& graphics = Use<GraphicsDevice>();
+    // Four megabytes each: ten are well past what may stay unseen.
+    std::vector<Sprite> pictures;
+    for (int i = 0; i < 10; ++i) {
+        pictures.push_back(Sprite::FromBitmap("Big", Bitmap(1024, 1024, ToPixel(i == 0 ? kBlue : kRed))));
+        Node& shown = Lay(pictures.back()).GetNode();
+        DrawAndPresent();
+        shown.SetActive(false);
+    }
+    DrawAndPresent();
+
+    EXPECT_FALSE(graphics.HasDrawn(pictures.front()));
+    EXPECT_TRUE(graphics.HasDrawn(pictures.back()));
+    EXPECT_LE(graphics.Holdings().pictureBytes, std::size_t{40} << 20);
+    Lay(pictures.front());
+    EXPECT_TRUE(ShowsAt(0, 0, kBlue));
+}
+
+TEST_F(Drawing, ANewSceneLetsGoOfWhatOnlyTheSceneBeforeShowed) {
+    platform::ProvideOffscreenGraphics();
+    const auto portrait = [](Node& model) { model.AddChild("Plate").Add<MeshRenderer>(Plate(1, kRed)); };
+    const Sprite before = Sprite::Portrait("Before", portrait);
+    const Sprite kept = Sprite::FromBitmap("Kept", Bitmap(2, 2, ToPixel(kBlue)));
+    Lay(before);
+    camera->GetNode().KeepAcrossScenes();
+    Node& keeper = Node::Create("Keeper");
+    keeper.KeepAcrossScenes();
+    keeper.Add<SpriteRenderer>(kept, Vec2{1});
+    DrawAndPresent();
+    ASSERT_TRUE(Use<GraphicsDevice>().HasDrawn(before));
+
+    CurrentScene().Register("Next", [](Node&) {});
+    CurrentScene().Load("Next");
+    Step();
+    DrawAndPresent();
+    EXPECT_FALSE(Use<GraphicsDevice>().HasDrawn(before));
+    EXPECT_TRUE(Use<GraphicsDevice>().HasDrawn(kept));
 }
 
 TEST_F(Drawing, TheRehearsalReadsTheShippedPicturesBeforeAnyIsShown) {

@@ -6,6 +6,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Capture.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Rehearsal.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "launcher/CommandLine.h"
@@ -43,19 +45,38 @@ std::unique_ptr<PlaytestPlayer> MakePlayer(const Plan& plan, const Goal& goal) {
     throw std::invalid_argument("There is no player called " + plan.player);
 }
 
+/// Draws the frame just shown once more, with no shadows and no smooth edges, and weighs one against the other.
+void WeighTheLook(double lookMilliseconds, Report& report) {
+    Renderer& renderer = PerRun<Renderer>();
+    renderer.plain = true;
+    const Stopwatch floor;
+    Guarded([&renderer] { Use<GraphicsDevice>().Present(renderer.DrawFrame(0)); });
+    report.floors.Add(floor.Milliseconds());
+    renderer.plain = false;
+    report.looks.Add(lookMilliseconds);
+}
+
 void RunFrame(const Plan& plan, Report& report) {
+    // Often enough for the percentiles, seldom enough to leave the run's pace alone.
+    constexpr std::int64_t kFramesBetweenFloors = 5;
     const bool playing = InPark();
     const std::string scene = CurrentScene().Root().name;
     const Stopwatch frame;
     Runtime::Current().Step(1 / plan.framesPerSecond);
     report.steps.Add(frame.Milliseconds());
+    const bool rehearsing = plan.render && !PerRun<Rehearsal>().IsOver();
+    const Stopwatch drawing;
     if (plan.render) DrawAndPresent();
+    const double drawMilliseconds = drawing.Milliseconds();
     if (!scene.empty() && scene != CurrentScene().Root().name) report.loads.Add(frame.Milliseconds());
     if (!plan.render) return;
 
     if (playing) report.frames.Add(frame.Milliseconds());
     report.drawCallsMax = std::max(report.drawCallsMax, PerRun<Renderer>().Counts().drawCalls);
     report.trianglesMax = std::max(report.trianglesMax, PerRun<Renderer>().Counts().triangles);
+    const DeviceHoldings held = Use<GraphicsDevice>().Holdings();
+    report.deviceBytesMax = std::max(report.deviceBytesMax, held.pictureBytes + held.targetBytes + held.meshBytes);
+    if (playing && !rehearsing && FrameCount() % kFramesBetweenFloors == 0) WeighTheLook(drawMilliseconds, report);
 }
 
 void SaveLastPictures(const Plan& plan) {

@@ -76,6 +76,13 @@ std::string Report::ToJson() const {
         json["frame_ms_max"] = frames.Percentile(1);
         json["draw_calls_max"] = drawCallsMax;
         json["triangles_max"] = trianglesMax;
+        json["draw_ms_p50"] = looks.Percentile(0.5);
+        json["draw_ms_p99"] = looks.Percentile(0.99);
+        json["floor_ms_p50"] = floors.Percentile(0.5);
+        json["floor_ms_p99"] = floors.Percentile(0.99);
+        const double floor = floors.Percentile(0.5);
+        json["look_ratio"] = floor > 0 ? Rounded(looks.Percentile(0.5) / floor) : 0;
+        json["device_mb_max"] = static_cast<long>(deviceBytesMax >> 20);
     }
     return json.dump();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -40,6 +41,11 @@ struct Report {
     Timings frames;
     int drawCallsMax = 0;
     int trianglesMax = 0;
+    /// The drawing of some frames in play, with shadows and smooth edges and then once more without: the floor.
+    Timings looks;
+    Timings floors;
+    /// The most that the graphics device held at the end of a frame, in bytes.
+    std::size_t deviceBytesMax = 0;
 
     std::string ToJson() const;
 };

@@ -12,6 +12,8 @@ public:
     FlatPass(Pictures& pictures, engine::DrawCounts& counts);
 
     void Draw(const engine::DrawList& list, const engine::Mat4& toClip);
+    /// Of the buffers that lists are streamed into.
+    std::size_t Bytes() const { return geometry.Bytes() + indices.Bytes(); }
 
 private:
     const Program& ProgramFor(const engine::Brush& brush) const;

@@ -21,6 +21,7 @@ public:
     /// Leaves the buffer bound to `binding`.
     void Fill(GLenum binding, std::span<const std::byte> bytes);
     GLuint Name() const { return buffer; }
+    std::size_t Bytes() const { return room; }
 
 private:
     Buffer buffer;
@@ -31,6 +32,7 @@ class IndexBuffer {
 public:
     void Upload(std::span<const std::uint32_t> indices);
     GLuint Name() const { return stream.Name(); }
+    std::size_t Bytes() const { return stream.Bytes(); }
 
 private:
     Stream stream;
@@ -42,6 +44,7 @@ public:
     void Upload(std::span<const engine::PackedVertex> vertices);
     void Upload(std::span<const engine::FlatVertex> vertices);
     void Draw(const IndexBuffer& indices, engine::IndexRange range, engine::DrawCounts& counts) const;
+    std::size_t Bytes() const { return stream.Bytes(); }
 
 private:
     VertexArray layout;

@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/GlDevice.h"
 
+#include "engine/core/Device.h"
+#include "engine/core/PerRun.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -7,6 +9,14 @@ using namespace engine;
 namespace platform {
 
 GlDevice::GlDevice(std::shared_ptr<Window> window) : window(std::move(window)) {
+    // A shadow map of one texel at the far end, in which nothing is in shadow.
+    constexpr std::uint16_t kFarthest = 0xFFFF;
+    glBindTexture(GL_TEXTURE_2D, unshadowed);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, &kFarthest);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -16,6 +26,8 @@ DrawCounts GlDevice::Draw(const View& view) {
     counts = {};
     targets.DropOrphans();
     pictures.DropOrphans();
+    // Known before the first frame, whose pictures are made for the screen as well.
+    if (const Device* screen = Find<Device>()) pictures.FitTo(screen->ScreenSize());
 
     gl::Target& target = TargetOf(view.target);
     if (view.shadowMap) DrawWorld(view, target);
@@ -36,27 +48,66 @@ DrawCounts GlDevice::Draw(const View& view) {
 
 void GlDevice::DrawWorld(const View& view, gl::Target& target) {
     meshes.Begin(view);
-    target.BeginShadows(view.shadowMap->width, view.shadowMap->height);
-    meshes.DrawCasters(view);
-
-    target.BeginWorld(view.clearColor);
-    meshes.DrawSolid(view, target.ShadowMap());
+    GLuint shadowMap = unshadowed;
+    if (view.plain) {
+        target.BeginPlainWorld(view.clearColor);
+    } else {
+        target.BeginShadows(view.shadowMap->width, view.shadowMap->height);
+        meshes.DrawCasters(view);
+        shadowMap = target.ShadowMap();
+        target.BeginWorld(view.clearColor);
+    }
+    meshes.DrawSolid(view, shadowMap);
     flats.Draw(view.decals, view.viewProjection);
-    meshes.DrawSeeThrough(view, target.ShadowMap());
-    meshes.DrawShownThrough(view, target.ShadowMap());
+    meshes.DrawSeeThrough(view, shadowMap);
+    meshes.DrawShownThrough(view, shadowMap);
     flats.Draw(view.painted, view.viewProjection);
-    target.ResolveWorld();
+    if (!view.plain) target.ResolveWorld();
 }
 
 void GlDevice::Present(const Sprite& target) {
-    if (window->IsOffscreen()) return glFinish();
-    TargetOf(target).CopyToWindow();
-    window->Swap();
+    // The buffers of a view drawn into a sprite that has not been drawn for this long are made again when needed.
+    constexpr std::uint64_t kIdleFrames = 60;
+    if (window->IsOffscreen()) {
+        glFinish();
+    } else {
+        TargetOf(target).CopyToWindow();
+        window->Swap();
+    }
+    pictures.EndFrame();
+    DropIdleTargets(kIdleFrames);
+}
+
+void GlDevice::LetGoOfUnseen() {
+    pictures.LetGoOfUnseen(1);
+    DropIdleTargets(1);
+}
+
+DeviceHoldings GlDevice::Holdings() const {
+    DeviceHoldings holdings;
+    pictures.Count(holdings);
+    targets.ForEach([&holdings](const Drawn& drawn) {
+        ++holdings.targets;
+        holdings.targetBytes += drawn.target.Bytes();
+    });
+    holdings.meshes = meshes.MeshesKept();
+    holdings.meshBytes = meshes.Bytes() + flats.Bytes();
+    return holdings;
 }
 
 gl::Target& GlDevice::TargetOf(const Sprite& sprite) {
-    return targets.Emplace(sprite.Shared(), pictures.TargetOf(sprite), Truncate(sprite.Size().x),
-                           Truncate(sprite.Size().y));
+    const GLuint texture = pictures.TargetOf(sprite);
+    const glm::ivec2 pixels = pictures.PixelsOf(sprite);
+    Drawn& drawn = targets.Emplace(sprite.Shared(), texture, pixels.x, pixels.y);
+    drawn.lastDraw = pictures.Frame();
+    return drawn.target;
+}
+
+void GlDevice::DropIdleTargets(std::uint64_t frames) {
+    const std::uint64_t now = pictures.Frame();
+    targets.EraseIf([&](const auto& owner, const Drawn& drawn) {
+        return !owner || !pictures.Holds(owner) || drawn.lastDraw + frames < now;
+    });
 }
 
 } // namespace platform

@@ -18,16 +18,28 @@ public:
     bool HasDrawn(const engine::Sprite& target) const override { return pictures.Has(target); }
     engine::Bitmap Read(const engine::Sprite& target) override { return TargetOf(target).Read(); }
     void Present(const engine::Sprite& target) override;
+    void LetGoOfUnseen() override;
+    engine::DeviceHoldings Holdings() const override;
 
 private:
+    struct Drawn {
+        Drawn(GLuint texture, int width, int height) : target(texture, width, height) {}
+
+        gl::Target target;
+        std::uint64_t lastDraw = 0;
+    };
+
     gl::Target& TargetOf(const engine::Sprite& sprite);
     void DrawWorld(const engine::View& view, gl::Target& target);
+    /// Drops the buffers of targets that have not been drawn into lately, or whose picture has gone.
+    void DropIdleTargets(std::uint64_t frames);
 
     /// First, so that the context outlives every GL object.
     std::shared_ptr<Window> window;
+    gl::Texture unshadowed;
     engine::DrawCounts counts;
     gl::Pictures pictures;
-    gl::Cache<engine::Sprite::Data, gl::Target> targets;
+    gl::Cache<engine::Sprite::Data, Drawn> targets;
     gl::MeshPass meshes{counts};
     gl::FlatPass flats{pictures, counts};
 };

@@ -28,6 +28,12 @@ MeshPass::MeshPass(DrawCounts& counts)
       depth(kDepthVertexShader, kDepthFragmentShader),
       toon(kToonVertexShader, kToonFragmentShader) {}
 
+std::size_t MeshPass::Bytes() const {
+    std::size_t bytes = batch.Bytes() + indices.Bytes();
+    meshes.ForEach([&bytes](const Geometry& geometry) { bytes += geometry.Bytes(); });
+    return bytes;
+}
+
 void MeshPass::Begin(const View& view) {
     meshes.DropOrphans();
     unflushed = 0;

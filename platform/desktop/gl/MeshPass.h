@@ -19,6 +19,9 @@ public:
     void DrawSeeThrough(const engine::View& view, GLuint shadowMap);
     /// Faintly, where something else hides them.
     void DrawShownThrough(const engine::View& view, GLuint shadowMap);
+    int MeshesKept() const { return static_cast<int>(meshes.Size()); }
+    /// Of the meshes kept and of the buffers that views are streamed into.
+    std::size_t Bytes() const;
 
 private:
     void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::Mat4& viewProjection);

@@ -48,11 +48,15 @@ private:
     GLuint name = glCreateProgram();
 };
 
-/// What the device keeps for each shared object of the engine, for as long as that lives.
+/// What the device keeps for each shared object of the engine, at most for as long as that lives.
 template <class Owner, class Kept>
 class Cache {
 public:
     Kept* Find(const std::shared_ptr<Owner>& owner) {
+        const auto found = entries.find(owner);
+        return found == entries.end() ? nullptr : &found->second;
+    }
+    const Kept* Find(const std::shared_ptr<Owner>& owner) const {
         const auto found = entries.find(owner);
         return found == entries.end() ? nullptr : &found->second;
     }
@@ -65,6 +69,16 @@ public:
     void DropOrphans() {
         std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });
     }
+    /// `drop` is given the owner (none once it has gone) and what is kept for it.
+    template <class Drop>
+    void EraseIf(Drop drop) {
+        std::erase_if(entries, [&drop](auto& entry) { return drop(entry.first.lock(), entry.second); });
+    }
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (const auto& [owner, kept] : entries) visit(kept);
+    }
+    std::size_t Size() const { return entries.size(); }
 
 private:
     std::map<std::weak_ptr<Owner>, Kept, std::owner_less<>> entries;

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <span>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
 namespace platform::gl {
 namespace {
+
+constexpr std::size_t kBytesPerPixel = 4;
+/// A texture gets a third more for its smaller copies.
+constexpr std::size_t WithMipmaps(std::size_t bytes) { return bytes + bytes / 3; }
+/// A target that has not been drawn into for this long shows what no camera draws any more.
+constexpr std::uint64_t kStaleFrames = 120;
 
 void Define(GLuint texture, int width, int height) {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -41,13 +50,14 @@ void Upload(GLuint texture, const Bitmap& bitmap) {
     Refill(texture, bitmap);
 }
 
-Bitmap Rasterise(const Sprite::File& file, Vec2 size) {
-    // Small drawings are often shown larger than they say.
-    constexpr float kLeastPixels = 192;
-    const Vec2 pixels = size * std::ceil(kLeastPixels / std::max(size.x, size.y));
+Bitmap Rasterise(const Sprite::File& file, glm::ivec2 pixels) {
     Bitmap bitmap(1, 1);
-    Guarded([&] { bitmap = Use<ImageCodec>().Load(file.path, Truncate(pixels.x), Truncate(pixels.y)); });
+    Guarded([&] { bitmap = Use<ImageCodec>().Load(file.path, pixels.x, pixels.y); });
     return bitmap;
+}
+
+std::size_t BytesOf(glm::ivec2 pixels) {
+    return static_cast<std::size_t>(pixels.x) * static_cast<std::size_t>(pixels.y) * kBytesPerPixel;
 }
 
 } // namespace
@@ -62,19 +72,64 @@ Pictures::Pictures() {
     Upload(empty, Bitmap(1, 1));
 }
 
+glm::ivec2 Pictures::PixelsOf(const Sprite& sprite) const {
+    // Small drawings are often shown larger than they say.
+    constexpr float kLeastPixels = 192;
+    // However small the screen, a picture keeps this many pixels across.
+    constexpr float kFewestPixels = 32;
+    const Vec2 size = sprite.Size();
+    const float longest = std::max({size.x, size.y, 1.0f});
+    const auto& source = sprite.Shared()->source;
+    const auto* target = std::get_if<Sprite::CameraTarget>(&source);
+    float factor = 1;
+    if (std::holds_alternative<Sprite::File>(source)) {
+        factor = std::ceil(kLeastPixels / longest) * scale;
+    } else if (std::holds_alternative<Sprite::Sitting>(source) || (target && target->shownOnScreen)) {
+        factor = scale;
+    } else {
+        return {Truncate(size.x), Truncate(size.y)};
+    }
+    factor = std::max(factor, kFewestPixels / longest);
+    return glm::max(glm::ivec2{Truncate(size.x * factor), Truncate(size.y * factor)}, glm::ivec2{1});
+}
+
+void Pictures::FitTo(Vec2 screen) {
+    constexpr float kSmallest = 0.125f;
+    constexpr float kLargest = 2;
+    const Vec2 ratio = screen / ui::kReferenceSize;
+    scale = std::clamp(std::min(ratio.x, ratio.y), kSmallest, kLargest);
+}
+
+Pictures::Picture& Pictures::Keep(const Sprite& sprite, std::size_t bytes) {
+    Picture& picture = textures.Emplace(sprite.Shared());
+    picture.bytes = bytes;
+    picture.lastUse = frame;
+    picture.scale = scale;
+    picture.remakeable = !std::holds_alternative<Sprite::CameraTarget>(sprite.Shared()->source);
+    return picture;
+}
+
 void Pictures::Bind(const Sprite& sprite) {
     if (!sprite) return glBindTexture(GL_TEXTURE_2D, white);
 
     const Sprite::Data& data = *sprite.Shared();
-    const Picture* kept = textures.Find(sprite.Shared());
-    if (kept && kept->revision == data.revision) return glBindTexture(GL_TEXTURE_2D, kept->texture);
+    const auto* file = std::get_if<Sprite::File>(&data.source);
+    // A file read for a smaller screen is read again, sharper.
+    constexpr float kSharper = 1.01f;
+    Picture* kept = textures.Find(sprite.Shared());
+    if (kept && kept->revision == data.revision && !(file && scale > kept->scale * kSharper)) {
+        kept->lastUse = frame;
+        return glBindTexture(GL_TEXTURE_2D, kept->texture);
+    }
 
     if (const auto* bitmap = std::get_if<Bitmap>(&data.source)) {
-        Picture& picture = textures.Emplace(sprite.Shared());
+        const bool refill = kept != nullptr;
+        Picture& picture = Keep(sprite, BytesOf({bitmap->width, bitmap->height}));
         picture.revision = data.revision;
-        (kept ? Refill : Upload)(picture.texture, *bitmap);
-    } else if (const auto* file = std::get_if<Sprite::File>(&data.source)) {
-        Upload(textures.Emplace(sprite.Shared()).texture, Rasterise(*file, data.size));
+        (refill ? Refill : Upload)(picture.texture, *bitmap);
+    } else if (file) {
+        const Bitmap bitmap = Rasterise(*file, PixelsOf(sprite));
+        Upload(Keep(sprite, WithMipmaps(BytesOf({bitmap.width, bitmap.height}))).texture, bitmap);
         MakeMipmaps();
     } else {
         glBindTexture(GL_TEXTURE_2D, empty);
@@ -82,10 +137,51 @@ void Pictures::Bind(const Sprite& sprite) {
 }
 
 GLuint Pictures::TargetOf(const Sprite& sprite) {
-    if (const Picture* kept = textures.Find(sprite.Shared())) return kept->texture;
-    const Texture& texture = textures.Emplace(sprite.Shared()).texture;
-    Define(texture, Truncate(sprite.Size().x), Truncate(sprite.Size().y));
+    if (Picture* kept = textures.Find(sprite.Shared())) {
+        kept->lastUse = frame;
+        return kept->texture;
+    }
+    const glm::ivec2 pixels = PixelsOf(sprite);
+    const bool portrait = std::holds_alternative<Sprite::Sitting>(sprite.Shared()->source);
+    const Texture& texture = Keep(sprite, portrait ? WithMipmaps(BytesOf(pixels)) : BytesOf(pixels)).texture;
+    Define(texture, pixels.x, pixels.y);
     return texture;
+}
+
+void Pictures::EndFrame() {
+    std::vector<std::pair<std::uint64_t, const Picture*>> unseen;
+    std::size_t unseenBytes = 0;
+    textures.ForEach([&](const Picture& picture) {
+        if (!picture.remakeable || picture.lastUse >= frame) return;
+        unseen.emplace_back(picture.lastUse, &picture);
+        unseenBytes += picture.bytes;
+    });
+    std::set<const Picture*> dropped;
+    if (unseenBytes > kUnseenBudget) {
+        std::ranges::sort(unseen);
+        for (const auto& [lastUse, picture] : unseen) {
+            if (unseenBytes <= kUnseenBudget) break;
+            unseenBytes -= picture->bytes;
+            dropped.insert(picture);
+        }
+    }
+    textures.EraseIf([&](const auto& owner, const Picture& picture) {
+        return !owner || dropped.contains(&picture) || (!picture.remakeable && picture.lastUse + kStaleFrames < frame);
+    });
+    ++frame;
+}
+
+void Pictures::LetGoOfUnseen(std::uint64_t frames) {
+    textures.EraseIf([&](const auto& owner, const Picture& picture) {
+        return !owner || (picture.lastUse + frames < frame && !std::holds_alternative<Sprite::File>(owner->source));
+    });
+}
+
+void Pictures::Count(DeviceHoldings& holdings) const {
+    textures.ForEach([&holdings](const Picture& picture) {
+        ++holdings.pictures;
+        holdings.pictureBytes += picture.bytes;
+    });
 }
 
 } // namespace platform::gl

@@ -1,13 +1,24 @@
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include <cstddef>
+#include <cstdint>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/GraphicsDevice.h"
 #include "platform/desktop/gl/Objects.h"
 
 namespace platform::gl {
 
 /// The textures of sprites: premultiplied alpha, the bottom row first.
+///
+/// A texture that can be made again (from a bitmap, a file or a portrait's model) is kept while it is shown, and
+/// after that only while the textures that no frame has shown lately fit a budget: the longest unseen go first.
 class Pictures {
 public:
+    /// Bytes of textures that may stay unseen, so that a popup opened again need not wait for its pictures.
+    static constexpr std::size_t kUnseenBudget = 24u << 20;
+
     Pictures();
 
     /// Binds a sprite's texture, uploading it if need be. No sprite is plain white; an unreadable one is logged once
@@ -15,18 +26,42 @@ public:
     void Bind(const engine::Sprite& sprite);
     /// The texture that a view is drawn into.
     GLuint TargetOf(const engine::Sprite& sprite);
-    bool Has(const engine::Sprite& sprite) const { return textures.Contains(sprite.Shared()); }
+    bool Has(const engine::Sprite& sprite) const { return Holds(sprite.Shared()); }
+    bool Holds(const std::shared_ptr<engine::Sprite::Data>& sprite) const { return textures.Contains(sprite); }
+    /// How many pixels a picture or a view drawn into a sprite has. Files and portraits are made for the screen: a
+    /// sprite's size is in units of the reference screen.
+    glm::ivec2 PixelsOf(const engine::Sprite& sprite) const;
+    /// From the size of the screen, in pixels.
+    void FitTo(engine::Vec2 screen);
+
+    /// Counts a frame, and lets go of what is beyond the budget.
+    void EndFrame();
+    /// Lets go of every texture that has not been used for `frames` frames, but for pictures read from files, which
+    /// stay within the budget.
+    void LetGoOfUnseen(std::uint64_t frames);
+    std::uint64_t Frame() const { return frame; }
     void DropOrphans() { textures.DropOrphans(); }
+    void Count(engine::DeviceHoldings& holdings) const;
 
 private:
     struct Picture {
         Texture texture;
         unsigned revision = 0;
+        std::size_t bytes = 0;
+        std::uint64_t lastUse = 0;
+        /// Pixels per unit of the sprite's size when it was made.
+        float scale = 1;
+        /// Made from what the sprite holds, and so can be made again.
+        bool remakeable = true;
     };
+
+    Picture& Keep(const engine::Sprite& sprite, std::size_t bytes);
 
     Cache<engine::Sprite::Data, Picture> textures;
     Texture white;
     Texture empty;
+    std::uint64_t frame = 1;
+    float scale = 1;
 };
 
 /// Gives the bound texture smaller copies of itself, and has them used.

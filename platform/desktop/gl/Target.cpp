@@ -71,6 +71,19 @@ void Target::BeginWorld(Color clearColor) {
     ClearTo(clearColor);
 }
 
+void Target::BeginPlainWorld(Color clearColor) {
+    glBindFramebuffer(GL_FRAMEBUFFER, picture);
+    if (!plainDepth) {
+        glBindRenderbuffer(GL_RENDERBUFFER, plainDepth.emplace());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *plainDepth);
+    }
+    glViewport(0, 0, width, height);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    ClearTo(clearColor);
+}
+
 void Target::ResolveWorld() { CopyInto(world, picture); }
 
 void Target::BeginPicture() {
@@ -94,6 +107,15 @@ Bitmap Target::Read() const {
         std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + width, &bitmap.At(0, height - 1 - y));
     std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), Unpremultiply);
     return bitmap;
+}
+
+std::size_t Target::Bytes() const {
+    constexpr std::size_t kColorAndDepth = 4 + 4;
+    constexpr std::size_t kShadowDepth = 2;
+    const auto area = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); };
+    constexpr std::size_t kPlainDepth = 4;
+    return area(width, height) * (kSamples * kColorAndDepth + (plainDepth ? kPlainDepth : 0)) +
+           area(shadowWidth, shadowHeight) * kShadowDepth;
 }
 
 } // namespace platform::gl

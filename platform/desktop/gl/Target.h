@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 #include "engine/render/Bitmap.h"
 #include "platform/desktop/gl/Objects.h"
 
@@ -15,12 +18,16 @@ public:
     GLuint ShadowMap() const { return shadowMap; }
     /// Clears the multisampled buffers, in which meshes get their smooth edges.
     void BeginWorld(engine::Color clearColor);
+    /// Clears the picture and a depth buffer for it, to draw meshes straight into it with hard edges.
+    void BeginPlainWorld(engine::Color clearColor);
     /// Brings the world into the picture.
     void ResolveWorld();
     /// Draws straight into the picture.
     void BeginPicture();
     void CopyToWindow() const;
     engine::Bitmap Read() const;
+    /// What the driver keeps for it.
+    std::size_t Bytes() const;
 
 private:
     void CopyInto(GLuint source, GLuint destination) const;
@@ -33,6 +40,8 @@ private:
     Renderbuffer worldDepth;
     Framebuffer shadows;
     Texture shadowMap;
+    /// Made when the picture is first drawn plain.
+    std::optional<Renderbuffer> plainDepth;
     int shadowWidth = 0;
     int shadowHeight = 0;
 };

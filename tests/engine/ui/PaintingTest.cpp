@@ -63,6 +63,18 @@ TEST_F(Painting, GroupsMultiplyAndMasksIntersect) {
     EXPECT_EQ(list.Strokes().at(0).brush.clip, (Rect{{50, 50}, {50, 50}}));
 }
 
+TEST_F(Painting, WhatLiesWhollyOutsideItsMaskOrTheScreenIsNotPainted) {
+    Node& list = Widget<Mask>(At(kBottomLeft, {0, 0}, {200, 200})).GetNode();
+    for (const Vec2 corner : {Vec2{50, 50}, Vec2{150, 150}, Vec2{500, 50}, Vec2{50, -300}}) {
+        Widget<Image>(At(kBottomLeft, corner, {100, 100}), list);
+    }
+    Widget<Image>(At(kBottomLeft, {-400, 400}, {100, 100}));
+    Widget<Image>(At(kBottomLeft, {-60, 600}, {100, 100}));
+
+    // Four corners for each of the two in the mask and the one that reaches into the screen.
+    EXPECT_EQ(Painted().Vertices().size(), 3u * 4);
+}
+
 TEST_F(Painting, TextWrapsAtWordsAndShrinksRatherThanOverflowOrSplitOne) {
     TextStyle style{.size = 20, .align = kTopLeft, .wrap = true, .shrink = false};
     EXPECT_THAT(LinesOf(Typeset("a big wheel\nrollercoaster", style, {80, 20})),

@@ -1,0 +1,65 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprites.h"
+#include "game/ui/map/StageTravel.h"
+#include "platform/desktop/Graphics.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+/// The game drawn every frame, as on a small phone.
+class DrawnStages : public GameTest {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {270, 480};
+        GameTest::OnLaunch();
+        platform::ProvideOffscreenGraphics();
+        runtime->onDraw.Subscribe(DrawAndPresent);
+    }
+
+    struct Held {
+        std::string path;
+        std::weak_ptr<Sprite::Data> picture;
+    };
+
+    /// The pictures of a stage's own folder that the device holds, without holding them here.
+    static std::vector<Held> HeldPicturesOf(Stage stage) {
+        const std::string folder = "Pools/Sprites/" + NameOf(stage) + "/";
+        std::vector<Held> held;
+        for (const Sprite& sprite : PerRun<Sprites>().InFolder(folder)) {
+            if (Use<GraphicsDevice>().HasDrawn(sprite)) held.push_back({folder + sprite.Name(), sprite.Shared()});
+        }
+        return held;
+    }
+    /// A picture is let go of when nothing holds its sprite any more, or the device no longer holds its texture.
+    static bool Outlives(const Held& held) {
+        if (held.picture.expired()) return false;
+        const Sprite now = PerRun<Sprites>().Find(held.path);
+        return now.Shared() != held.picture.lock() || Use<GraphicsDevice>().HasDrawn(now);
+    }
+};
+
+TEST_F(DrawnStages, AStagesPicturesAreLetGoOnceTheNextStageShows) {
+    SkipTutorial();
+    Play();
+    // Long enough for the pads' pictures, which come one a frame.
+    Run(2);
+    const auto meadow = HeldPicturesOf(Stage::Stage1);
+    ASSERT_GE(meadow.size(), 3u) << "Stage 1 shows too few of its own pictures for the test to mean anything.";
+
+    StageTravel::Begin(Stage::Stage2);
+    AwaitStage();
+    Run(2);
+
+    for (const Held& picture : meadow) EXPECT_FALSE(Outlives(picture)) << picture.path;
+    EXPECT_FALSE(HeldPicturesOf(Stage::Stage2).empty());
+}
+
+} // namespace
