@@ -80,6 +80,7 @@ void Target::BeginPlainWorld(Color clearColor) {
     }
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
     glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     ClearTo(clearColor);
 }
