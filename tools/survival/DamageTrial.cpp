@@ -90,12 +90,12 @@ std::size_t WriteFailures(std::string_view output) {
     return count;
 }
 
-/// `message` is a part of the failure line, when one is expected.
+/// Without a `message`, the game must have said that a write failed.
 void ExpectRefusal(const LaunchPlan& plan, const Path& original, std::string_view message = {}) {
     Launch game(plan);
-    game.Expect(
-        game.Finish().ExitCode() == 1 && WriteFailures(game.Output()) > 0 && (message.empty() || game.Said(message)),
-        "the game gave no clear error");
+    const bool failed = game.Finish().ExitCode() == 1;
+    const bool clear = message.empty() ? WriteFailures(game.Output()) > 0 : game.Said(message);
+    game.Expect(failed && clear, "the game gave no clear error");
     game.Expect(WriteFailures(game.Output()) <= 1, "failing writes were reported more than once");
     ExpectWholeEvents(game, plan.folder);
     const Ledger saved(plan.folder);
