@@ -8,11 +8,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/ScopeExit.h"
 
 // A file is replaced by writing it beside its place and renaming it. A group stages all its files that way first, then
 // writes a journal that names them. The journal's own rename is the moment at which the group counts as saved: whoever
-// finds a journal finishes the renames. A group that fails stays in memory, and every later write joins it in another
-// try: written alone, it would run ahead of the files that it belongs with.
+// finds a journal finishes the renames. A write alone is a group of one. A group that fails stays in memory, and every
+// later write joins it in another try: written alone, it would run ahead of the files that it belongs with, and a file
+// that its owner never writes again would otherwise never land.
 namespace engine {
 namespace {
 
@@ -71,26 +73,41 @@ std::optional<std::string> FileStore::Read(const std::string& path) const {
     return waiting == grouped.end() ? ReadFile(fullPath) : waiting->second;
 }
 
-bool FileStore::Write(const std::string& path, std::string content, Durability durability) {
-    if (openGroups > 0 || !grouped.empty()) {
-        grouped[PathOf(path)] = std::move(content);
-        groupDurability = std::max(groupDurability, durability);
-        if (openGroups == 0) CommitGroup();
-        return openGroups > 0 || grouped.empty();
-    }
+std::optional<std::uintmax_t> FileStore::SizeOf(const std::string& path) const {
     const std::string fullPath = PathOf(path);
-    return Written({fullPath}, path, [&] {
-        FinishJournal(durability);
-        Replace(fullPath, content, durability);
-    });
+    if (const auto waiting = grouped.find(fullPath); waiting != grouped.end()) return waiting->second.size();
+    if (!IsPlainFile(fullPath)) return std::nullopt;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(fullPath, error);
+    return error ? std::nullopt : std::optional(size);
+}
+
+bool FileStore::Write(const std::string& path, std::string content, Durability durability,
+                      std::string_view failureLeadIn) {
+    grouped[PathOf(path)] = std::move(content);
+    groupDurability = std::max(groupDurability, durability);
+    if (openGroups == 0) CommitGroup(failureLeadIn);
+    return openGroups > 0 || grouped.empty();
 }
 
 bool FileStore::Append(const std::string& path, std::string_view line) {
     const std::string fullPath = PathOf(path);
-    return Written({fullPath}, path, [&] {
+    if (const auto waiting = grouped.find(fullPath); waiting != grouped.end()) {
+        // The file on the disk is about to be replaced: the line would be lost with it.
+        std::string& content = waiting->second;
+        const std::size_t end = content.rfind('\n');
+        content.resize(end == std::string::npos ? 0 : end + 1);
+        content += line;
+        if (openGroups == 0) CommitGroup();
+        return openGroups > 0 || grouped.empty();
+    }
+    // Marked first, so that saving counts as working again only once the file takes a line.
+    unappended.insert(fullPath);
+    return Written(path, {}, [&] {
         ClearWayTo(fullPath);
         if (IsThere(fullPath) && !IsPlainFile(fullPath)) KeepAside(fullPath, "is no plain file");
         PerRun<Disk>().Append(fullPath, line);
+        unappended.erase(fullPath);
     });
 }
 
@@ -104,10 +121,14 @@ void FileStore::MoveAside(const std::string& path) {
 void FileStore::Remove(const std::string& path) {
     const std::string fullPath = PathOf(path);
     grouped.erase(fullPath);
+    unappended.erase(fullPath);
     Attempt("delete", path, [&] { PerRun<Disk>().Remove(fullPath); });
 }
 
 void FileStore::EmptyFolder(const std::string& path) {
+    const fs::path emptied = PathOf(path);
+    std::erase_if(grouped, [&](const auto& entry) { return fs::path(entry.first).parent_path() == emptied; });
+    std::erase_if(unappended, [&](const std::string& fullPath) { return fs::path(fullPath).parent_path() == emptied; });
     std::vector<std::string> files;
     std::error_code missing;
     for (const auto& entry : fs::directory_iterator(PathOf(path), missing)) {
@@ -140,22 +161,24 @@ void FileStore::ClearWayTo(const std::string& fullPath) {
 }
 
 template <class Operation>
-bool FileStore::Written(const std::vector<std::string>& fullPaths, std::string_view what, Operation&& operation) {
+bool FileStore::Written(std::string_view what, std::string_view failureLeadIn, Operation&& operation) {
     try {
         operation();
     } catch (const std::exception& error) {
-        const bool first = unwritten.empty();
-        // Before the line: whoever hears of it may write in turn.
-        unwritten.insert(fullPaths.begin(), fullPaths.end());
-        if (first) {
+        // Set before the line: whoever hears of it may write in turn.
+        if (std::exchange(failing, true)) return false;
+        if (failureLeadIn.empty()) {
             LogError("Could not write {}: {}. Until saving works again, nothing more is said of it.", what,
                      error.what());
+        } else {
+            LogError("{}{}", failureLeadIn, error.what());
         }
         return false;
     }
-    if (unwritten.empty()) return true;
-    for (const std::string& fullPath : fullPaths) unwritten.erase(fullPath);
-    if (unwritten.empty()) LogNotice("Saving works again.");
+    if (failing && grouped.empty() && unappended.empty()) {
+        failing = false;
+        LogNotice("Saving works again.");
+    }
     return true;
 }
 
@@ -166,12 +189,15 @@ void FileStore::Replace(const std::string& fullPath, const std::string& content,
     disk.Rename(fullPath + kStaged, fullPath, durability);
 }
 
-void FileStore::CommitGroup() {
+void FileStore::CommitGroup(std::string_view failureLeadIn) {
+    // A write made while a failure is being told joins the next try.
+    if (grouped.empty() || committing) return;
+    committing = true;
+    const ScopeExit done{[this] { committing = false; }};
     const Durability durability = std::exchange(groupDurability, Durability::Process);
-    if (grouped.empty()) return;
-    std::vector<std::string> fullPaths;
-    for (const auto& entry : grouped) fullPaths.push_back(entry.first);
-    Written(fullPaths, "a group of saves", [&] {
+    const std::string what =
+        grouped.size() == 1 ? fs::path(grouped.begin()->first).lexically_relative(folder).string() : "a group of saves";
+    const bool landed = Written(what, failureLeadIn, [&] {
         FinishJournal(durability);
         if (grouped.size() == 1) {
             Replace(grouped.begin()->first, grouped.begin()->second, durability);
@@ -186,8 +212,10 @@ void FileStore::CommitGroup() {
             Replace(PathOf(kJournal), journal, durability);
             FinishJournal(durability);
         }
+        for (const auto& entry : grouped) unappended.erase(entry.first);
         grouped.clear();
     });
+    if (!landed) groupDurability = std::max(groupDurability, durability);
 }
 
 void FileStore::FinishJournal(Durability durability) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -13,7 +14,10 @@ namespace engine {
 
 /// The files of the persistent-data folder; reach it through Files(). A path is relative to that folder, or a full one
 /// from PathOf. Nothing here raises an exception: a failure is logged as an error, and writes that keep failing are
-/// reported once, until every file that failed has been written again. Nothing is written through a link, and what
+/// reported once. A file that could not be written stays pending, as reads see it, and is tried again with every later
+/// write until it lands or is removed; once nothing is pending and every file that refused a line has taken one, a
+/// notice says that saving works again. Nothing is
+/// written through a link, and what
 /// stands in the way of a file inside the folder (a folder at its name, a file at the name of one of its folders) is
 /// moved aside. Main thread only.
 class FileStore {
@@ -25,10 +29,15 @@ public:
     bool Exists(const std::string& path) const;
     /// Nothing when the file is missing or cannot be read.
     std::optional<std::string> Read(const std::string& path) const;
+    /// What Read would give, in bytes; nothing when that is not a plain file.
+    std::optional<std::uintmax_t> SizeOf(const std::string& path) const;
 
     /// Replaces the file in one step, so that after a failure the old one is still whole. Creates missing folders.
-    bool Write(const std::string& path, std::string content, Durability durability = Durability::Process);
-    /// Adds a line, which ends with a line feed, to the end of a file: whole or not at all.
+    /// A failure that starts a spell of them is logged as `failureLeadIn` and the error, when the caller gives one.
+    bool Write(const std::string& path, std::string content, Durability durability = Durability::Process,
+               std::string_view failureLeadIn = {});
+    /// Adds a line, which ends with a line feed, to the end of a file: whole or not at all. A file that is waiting to
+    /// be written takes the line in its waiting copy.
     bool Append(const std::string& path, std::string_view line);
     /// Keeps a damaged file under an unused name, for whoever wants to rescue it, and says so in the log.
     void MoveAside(const std::string& path);
@@ -39,7 +48,7 @@ public:
 private:
     friend class SaveGroup;
 
-    void CommitGroup();
+    void CommitGroup(std::string_view failureLeadIn = {});
     void Replace(const std::string& fullPath, const std::string& content, Durability durability);
     void FinishJournal(Durability durability);
     /// Raise an exception when they fail.
@@ -47,17 +56,20 @@ private:
     void KeepAside(const std::string& fullPath, std::string_view why);
     /// Runs a write of the files, and tells the log when writing starts failing and when it works again.
     template <class Operation>
-    bool Written(const std::vector<std::string>& fullPaths, std::string_view what, Operation&& operation);
+    bool Written(std::string_view what, std::string_view failureLeadIn, Operation&& operation);
 
     std::string folder;
-    /// What the open groups have written so far, by full path.
+    /// What the open groups have written so far, and what failed to land, by full path.
     std::map<std::string, std::string> grouped;
     int openGroups = 0;
     /// Whether the disk may hold a journal. Nothing else is written until it has been carried out.
     bool journalPending = true;
     Durability groupDurability = Durability::Process;
-    /// The files whose last write failed.
-    std::set<std::string> unwritten;
+    /// The files that have taken no line since an append to them failed.
+    std::set<std::string> unappended;
+    /// Whether a spell of failures has been reported and has not ended.
+    bool failing = false;
+    bool committing = false;
 };
 
 FileStore& Files();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/FileStore.h"
@@ -137,7 +138,13 @@ class RemoteAnalyticsStandIn final : public RemoteAnalytics {
 
     void RefreshRemoteValues(std::function<void()> updated) override {
         Answer(Request::RemoteValues, [this, updated](const Reply& reply) {
-            if (!reply.fails) values = TryParseJson(Files().Read(kRemoteValuesFileName).value_or(""));
+            if (!reply.fails) {
+                values = TryParseJson(Files().Read(kRemoteValuesFileName).value_or(""));
+                if (values.is_null() && Files().Exists(kRemoteValuesFileName)) {
+                    LogWarning("{} is no JSON; no remote values are taken from it.",
+                               Files().PathOf(kRemoteValuesFileName));
+                }
+            }
             updated();
         });
     }

@@ -1,6 +1,6 @@
 #include "platform/standins/EventFile.h"
 
-#include <filesystem>
+#include <optional>
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
@@ -26,12 +26,10 @@ void RecordEvent(const std::string& service, const std::string& event, Json data
                                        {"data", std::move(data)}}) +
                              '\n';
 
-    const std::string path = Files().PathOf(kEventFileName);
-    std::error_code missing;
-    // What stands there and is no plain file is moved aside by the append; its size means nothing.
-    const bool plain = std::filesystem::is_regular_file(std::filesystem::symlink_status(path, missing));
-    const std::uintmax_t size = plain ? std::filesystem::file_size(path, missing) : 0;
-    if (plain && !missing && size + line.size() > kEventFileLimit) DropOlderHalf();
+    // What stands there and is no plain file is moved aside by the append; its size means nothing. Inside a save group
+    // the trimmed copy waits to be written, and the line joins it there.
+    const std::optional<std::uintmax_t> size = Files().SizeOf(kEventFileName);
+    if (size && *size + line.size() > kEventFileLimit) DropOlderHalf();
     Files().Append(kEventFileName, line);
 }
 

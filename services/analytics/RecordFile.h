@@ -32,10 +32,12 @@ struct RecordFile {
         }
     }
 
-    /// A failure is logged by the file store, once for as long as writes keep failing.
+    /// A failure is logged by the file store, once for as long as writes keep failing, and the file is tried again with
+    /// the next write.
     void Save(const Record& record) const {
         constexpr int kIndent = 4;
-        engine::Files().Write(fileName, engine::Serialize(record, kIndent));
+        engine::Files().Write(fileName, engine::Serialize(record, kIndent), engine::Durability::Process,
+                              fmt::format("Failed to save {}: ", title));
     }
 };
 

@@ -29,6 +29,9 @@ void ReadRecord(const std::string& json, Reader read, Repair repair, Writer writ
 
 } // namespace
 
+/// What the warnings call the file.
+constexpr std::string_view kInput = "the fuzzed record";
+
 void Read(std::string_view input) {
     DataManager::Instance();
     const std::string json(input);
@@ -39,14 +42,16 @@ void Read(std::string_view input) {
     const auto serialize = [](const auto& record) { return Serialize(record); };
     // A value brought into range is one that the game accepts as it is.
     const auto limit = [&serialize](auto& record) {
-        BringIntoRange(record);
+        BringIntoRange(record, kInput);
         auto again = record;
-        BringIntoRange(again);
+        BringIntoRange(again, kInput);
         Require(serialize(again) == serialize(record), "a record brought into range stays as it is");
     };
     ReadRecord(json, Deserialize<User>, limit, serialize);
     ReadRecord(json, Deserialize<TutorialData>, limit, serialize);
-    ReadRecord(json, StageFromJson, [](StageData& record) { BringIntoRange(record, Stage::Stage1); }, StageToJson);
+    ReadRecord(
+        json, [](const std::string& text) { return StageFromJson(text, kInput); },
+        [](StageData& record) { BringIntoRange(record, Stage::Stage1, kInput); }, StageToJson);
     ReadRecord(
         json, TriggerSaveData::FromJson,
         [](const TriggerSaveData& pads) {

@@ -82,10 +82,21 @@ void ExpectWholeEvents(const Launch& game, const Path& folder) {
     game.Expect(whole, "events.jsonl has a torn line");
 }
 
-void ExpectRefusal(const LaunchPlan& plan, const Path& original, std::string_view message) {
+/// The lines that open a spell of failing writes: the file store's own, or the lead-in of the save that failed.
+std::size_t WriteFailures(std::string_view output) {
+    std::size_t count = 0;
+    for (const char* opening : {"Could not write ", "Failed to save ", "[FileSaveUtil - Save] "})
+        count += Occurrences(output, opening);
+    return count;
+}
+
+/// Without a `message`, the game must have said that a write failed.
+void ExpectRefusal(const LaunchPlan& plan, const Path& original, std::string_view message = {}) {
     Launch game(plan);
-    game.Expect(game.Finish().ExitCode() == 1 && game.Said(message), "the game gave no clear error");
-    game.Expect(Occurrences(game.Output(), "Could not write") <= 1, "failing writes were reported more than once");
+    const bool failed = game.Finish().ExitCode() == 1;
+    const bool clear = message.empty() ? WriteFailures(game.Output()) > 0 : game.Said(message);
+    game.Expect(failed && clear, "the game gave no clear error");
+    game.Expect(WriteFailures(game.Output()) <= 1, "failing writes were reported more than once");
     ExpectWholeEvents(game, plan.folder);
     const Ledger saved(plan.folder);
     saved.ExpectBalanced();
@@ -99,7 +110,7 @@ void TryBadDisks(Bench& bench, const Path& original) {
     for (const std::size_t room : {0U, 200U, 1200U, 2200U}) {
         CopyFolder(original, folder);
         bench.Check(fmt::format("a disk with room for {} bytes a file", room), folder, [&] {
-            ExpectRefusal({.folder = folder, .seconds = kLongEnoughToBuy, .room = room}, original, "Could not write");
+            ExpectRefusal({.folder = folder, .seconds = kLongEnoughToBuy, .room = room}, original);
             Launch({.folder = folder, .seconds = kPlaySeconds}).Finish().ExpectSuccess();
         });
     }

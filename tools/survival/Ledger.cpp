@@ -89,7 +89,8 @@ void Ledger::EnterStage(const Path& folder, Stage stage, const User& user) {
     const std::string name = NameOf(stage);
     const std::string padFile = name + "_Trigger";
     const StageSettingData& setting = GameInfo::StageSettingInfo().at(stage);
-    const StageData record = ReadOrEmpty(folder, name, StageFromJson);
+    const StageData record =
+        ReadOrEmpty(folder, name, [&](const std::string& json) { return StageFromJson(json, name); });
     const TriggerSaveData pads = ReadOrEmpty(folder, padFile, TriggerSaveData::FromJson);
     const auto stars = user.stageStarData.contains(stage) ? user.stageStarData.at(stage) : User::StageStarData{};
     const auto isBought = [&](const std::string& key) { return IsBought(key, record, pads); };

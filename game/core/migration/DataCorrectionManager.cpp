@@ -4,10 +4,12 @@
 #include <array>
 
 #include "engine/core/Runtime.h"
+#include "engine/storage/FileStore.h"
 #include "game/core/migration/Datacorrect.h"
 #include "game/core/migration/LossRecovery.h"
 #include "game/core/migration/VersionUpdate.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/LocalDatabase.h"
 #include "game/core/save/RangeChecks.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/pads/TriggerSaveData.h"
@@ -50,7 +52,7 @@ void ConvertOldLayout(User& user) {
         Complete(kStages.at(i));
     }
     // The stage that was played may lie beyond the first one to be started afresh.
-    BringSelectedStageIntoRange(user);
+    BringSelectedStageIntoRange(user, Files().PathOf(LocalDatabase::PathOfKey(NameOf(DataCollection::User))));
     user.StarLevel = -1;
     DataManager::tutorialData() = {IntOf(TutorialOrder::TutorialEnd), true, true};
     DataManager::SaveTutorial();

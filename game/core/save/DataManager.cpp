@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/FileStore.h"
 #include "engine/storage/Json.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataInitializer.h"
@@ -46,10 +47,11 @@ void LoadUser() {
         Log("<color=#ff8855>Load User Data </color>: {}", json);
     });
     if (loaded) {
-        BringOldLayoutMarkIntoRange(user);
+        const std::string file = Files().PathOf(LocalDatabase::PathOfKey(key));
+        BringOldLayoutMarkIntoRange(user, file);
         if (user.progressStage == Stage::Stage1) DataInitializer::ProgressInit(user);
         CompleteSkins(user);
-        BringIntoRange(user);
+        BringIntoRange(user, file);
     } else {
         DataInitializer::InitUserData();
         Log("<color=#ff8855>No User Data </color>");
@@ -59,11 +61,12 @@ void LoadUser() {
 }
 
 void LoadTutorial() {
-    const bool loaded = LocalDatabase::GetData(NameOf(DataCollection::Tutorial), [](const std::string& json) {
+    const std::string key = NameOf(DataCollection::Tutorial);
+    const bool loaded = LocalDatabase::GetData(key, [](const std::string& json) {
         DataManager::tutorialData() = Deserialize<TutorialData>(json);
         Log("<color=#ff8855>Load Tutorial Data </color>: {}", json);
     });
-    if (loaded) return BringIntoRange(DataManager::tutorialData());
+    if (loaded) return BringIntoRange(DataManager::tutorialData(), Files().PathOf(LocalDatabase::PathOfKey(key)));
     DataInitializer::InitTutorialData();
     Log("<color=#ff8855>No Tutorial Data </color>");
 }
@@ -81,12 +84,13 @@ void Adopt(Stage stage, StageData record) {
 
 void LoadStage(Stage stage) {
     StageData record;
+    const std::string file = Files().PathOf(LocalDatabase::PathOfKey(NameOf(stage)));
     const bool loaded = LocalDatabase::GetData(NameOf(stage), [&](const std::string& json) {
-        record = StageFromJson(json);
+        record = StageFromJson(json, file);
         Log("<color=#ff8855>Load Stage Data, {} </color> : {}", NameOf(stage), json);
     });
     if (!loaded) Log("<color=#ff8855>No {} Data </color>", NameOf(stage));
-    BringIntoRange(record, stage);
+    BringIntoRange(record, stage, file);
     Adopt(stage, std::move(record));
 }
 

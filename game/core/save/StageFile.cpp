@@ -31,14 +31,16 @@ struct OldStageData {
 };
 BOOST_DESCRIBE_STRUCT(OldStageData, (), (workerDatas))
 
-void SkipWorker(const std::string& key) { LogWarning("The saved worker \"{}\" is unknown and is left out.", key); }
+void SkipWorker(const std::string& key, std::string_view file) {
+    LogWarning("{}: The saved worker \"{}\" is unknown and is left out.", file, key);
+}
 
 bool IsCurrentKey(const std::string& key) { return text::Contains(key, ","); }
 
-void TakeOldWorker(StageData& record, const std::string& key, const OldWorkerData& old) {
+void TakeOldWorker(StageData& record, const std::string& key, const OldWorkerData& old, std::string_view file) {
     const std::vector<std::string> parts = text::Split(key, "0");
     const auto type = EnumNamed<WorkType>(parts.front());
-    if (!type || parts.size() < 2) return SkipWorker(key);
+    if (!type || parts.size() < 2) return SkipWorker(key, file);
     const WorkCount count = EnumNamed<WorkCount>("Worker0" + parts[1]).value_or(WorkCount::Worker01);
     record.workerDatas.try_emplace({*type, count},
                                    WorkerData{*type, count, old.HireWorker, old.SpeedLevel, old.PowerLevel});
@@ -53,19 +55,19 @@ std::string StageToJson(const StageData& record) {
     return Serialize(file);
 }
 
-StageData StageFromJson(const std::string& json) {
+StageData StageFromJson(const std::string& json, std::string_view fileName) {
     const auto file = Deserialize<StageFile>(json);
     StageData record{.buildingDatas = file.buildingDatas, .upgradeOfficeData = file.upgradeOfficeData};
     for (const auto& [key, worker] : file.workerdatas) {
         try {
             if (IsCurrentKey(key)) record.workerDatas[DataManager::DeserializeTupleKey(key)] = worker;
         } catch (const std::invalid_argument&) {
-            SkipWorker(key);
+            SkipWorker(key, fileName);
         }
     }
     const auto old = Deserialize<OldStageData>(json);
     for (const auto& [key, worker] : old.workerDatas) {
-        if (!IsCurrentKey(key)) TakeOldWorker(record, key, worker);
+        if (!IsCurrentKey(key)) TakeOldWorker(record, key, worker, fileName);
     }
     return record;
 }

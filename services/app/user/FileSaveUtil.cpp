@@ -27,7 +27,9 @@ void LogFailure(std::string_view operation, std::string_view reason) {
 }
 
 /// A failure is logged by the file store, once for as long as writes keep failing.
-bool Write(const std::string& path, std::string content) { return Files().Write(path, std::move(content)); }
+bool Write(const std::string& path, std::string content) {
+    return Files().Write(path, std::move(content), Durability::Process, "[FileSaveUtil - Save] ");
+}
 
 } // namespace
 

@@ -2,8 +2,10 @@
 
 #include <boost/describe/class.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Strings.h"
+#include "engine/storage/FileStore.h"
 #include "engine/storage/Json.h"
 #include "services/app/user/BigCoin.h"
 #include "services/app/user/FileSaveUtil.h"
@@ -42,7 +44,12 @@ BigInteger LoadBigCoin() {
         FileSaveUtil::Load(User::FILENAME_BIGCOIN, User::USE_ENCODE_BIGCOIN, User::USE_ENCODE_BIGCOIN);
     BigInteger value;
     for (const char digit : text::Trim(text)) {
-        if (digit < '0' || digit > '9') return 0;
+        if (digit < '0' || digit > '9') {
+            const std::string name = User::USE_ENCODE_BIGCOIN ? ExtensionMethod::EncodeToBase64(User::FILENAME_BIGCOIN)
+                                                              : std::string(User::FILENAME_BIGCOIN);
+            LogWarning("{} holds no whole number of big coins; they count as 0.", Files().PathOf(name));
+            return 0;
+        }
         value = value * 10 + (digit - '0');
     }
     return value;

@@ -135,7 +135,8 @@ TEST_F(FileStoreTest, FailedWriteIsLoggedAndLeavesTheOldFileWhole) {
     DieAfter(0);
     EXPECT_FALSE(Files().Write("file", "the new content"));
     EXPECT_EQ(TakeErrors().size(), 1U);
-    EXPECT_EQ(Files().Read("file"), "the old content");
+    EXPECT_EQ(ReadFile(Files().PathOf("file")), "the old content");
+    EXPECT_EQ(Files().Read("file"), "the new content") << "It waits for the next write.";
 }
 
 TEST_F(FileStoreTest, NestedGroupsLandWithTheOutermostButAreReadableAtOnce) {
@@ -259,27 +260,55 @@ TEST_F(FileStoreTest, AFullDiskIsReportedOnceAndSoIsItsEnd) {
     PerRun<Logbook>().onLine.Subscribe([](LogLevel level, const std::string&) {
         if (level >= LogLevel::Error) Files().Append("events", "an error was heard\n");
     });
-    // Small files still fit, but saving works again only once the large one has been written too.
+    // Small files still fit, but wait with the large one that failed before them.
     disk->room = 4;
     for (int step = 0; step < 100; ++step) {
-        Files().Write("large", "the large file");
+        Files().Write("large", "the large file", Durability::Process, "Failed to save the large file: ");
         Files().Write("small", "tiny");
         SaveAll("many");
         Files().Append("events", "a line that does not fit\n");
     }
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write large: ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to save the large file: " + Files().PathOf("large.staged") +
+                                          ": No space left on device"));
     EXPECT_EQ(Files().Read("small"), "tiny");
+    EXPECT_THAT(LinesWith("Saving works again"), IsEmpty());
 
     disk->room.reset();
-    Files().Write("large", "the large file");
-    EXPECT_THAT(LinesWith("Saving works again"), IsEmpty()) << "Not all of them were written again.";
-    SaveAll("many");
     Files().Append("events", "a line\n");
-    EXPECT_THAT(LinesWith("Saving works again"), ElementsAre("Saving works again."));
-
-    disk->room = 0;
+    EXPECT_THAT(LinesWith("Saving works again"), IsEmpty()) << "The files that failed have not landed yet.";
     Files().Write("small", "tiny");
-    EXPECT_THAT(TakeErrors(), SizeIs(1)) << "A new failure is reported again.";
+    EXPECT_THAT(LinesWith("Saving works again"), ElementsAre("Saving works again."));
+    Relaunch();
+    EXPECT_EQ(Files().Read("large"), "the large file");
+    EXPECT_EQ(States(), "manymanymany");
+
+    Provide<Disk>(disk);
+    disk->room = 0;
+    for (int step = 0; step < 3; ++step) Files().Write("small", "tiny");
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write small: "))) << "A new failure is reported again.";
+}
+
+TEST_F(FileStoreTest, AFileThatFailedLandsWithTheNextWriteThoughItsOwnerNeverWritesItAgain) {
+    const auto disk = std::make_shared<FullDisk>();
+    Provide<Disk>(disk);
+    EXPECT_FALSE(Files().Write("written once", "boot"));
+    for (const char* gone : {"removed", "emptied/file"}) EXPECT_FALSE(Files().Write(gone, "stale"));
+    Files().Remove("removed");
+    Files().EmptyFolder("emptied");
+    EXPECT_THAT(TakeErrors(), SizeIs(1));
+
+    disk->room.reset();
+    EXPECT_TRUE(Files().Write("later", "play"));
+    EXPECT_THAT(LinesWith("Saving works again"), SizeIs(1));
+    Relaunch();
+    EXPECT_EQ(Files().Read("written once"), "boot");
+    EXPECT_FALSE(Files().Exists("removed"));
+    EXPECT_FALSE(Files().Exists("emptied/file"));
+
+    Provide<Disk>(disk);
+    disk->room = 0;
+    EXPECT_FALSE(Files().Write("later", "more play"));
+    EXPECT_THAT(TakeErrors(), SizeIs(1)) << "A failure after the end of a spell is reported again.";
 }
 
 TEST_F(FileStoreTest, AnAppendCutShortLeavesOnlyWholeLines) {

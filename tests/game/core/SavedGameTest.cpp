@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/storage/FileStore.h"
 #include "engine/storage/Json.h"
+#include "game/core/save/LocalDatabase.h"
 #include "game/core/tables/GameInfo.h"
 #include "tests/game/core/SmallTables.h"
 
@@ -116,7 +118,8 @@ TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
     EXPECT_TRUE(stage.buildingDatas.at(FacilityKeys::TicketOffice).Islocked());
     EXPECT_EQ(stage.upgradeOfficeData.Power, 0);
     EXPECT_EQ(stage.upgradeOfficeData.Speed, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Speed));
-    EXPECT_THAT(logLines, Contains(HasSubstr("saved tutorial step was 70, which is out of range")));
+    EXPECT_THAT(logLines, Contains(StartsWith(Files().PathOf(LocalDatabase::PathOfKey("Tutorial")) +
+                                              ": The saved tutorial step was 70, which is out of range")));
 }
 
 TEST_F(SavedGame, ValuesEditedByHandGrantNothing) {
@@ -137,8 +140,16 @@ TEST_F(SavedGame, ValuesEditedByHandGrantNothing) {
     // One level-up may still be due from play, and keeps its reward.
     EXPECT_EQ(user.stageStarData.at(Stage::Stage3).StarLevel, 1);
     EXPECT_EQ(user.stageStarData.at(Stage::Stage1).StarPoint, 12);
-    for (const char* fixed : {"saved star level was -3", "saved stage was 42", "saved skin 6 is not owned"})
-        EXPECT_THAT(logLines, Contains(HasSubstr(fixed)));
+    const std::string file = Files().PathOf(LocalDatabase::PathOfKey("User"));
+    for (const char* fixed : {"The saved star level was -3", "The saved stage was 42", "The saved skin 6 is not owned"})
+        EXPECT_THAT(logLines, Contains(StartsWith(file + ": " + fixed)));
+}
+
+TEST_F(SavedGame, AnUnknownWorkerIsLeftOutWithALineNamingItsStageFile) {
+    LocalDatabase::SetData("Stage2", R"({"workerDatas":{"Juggle01":{"HireWorker":true}}})");
+    Boot();
+    EXPECT_THAT(logLines, Contains(Files().PathOf(LocalDatabase::PathOfKey("Stage2")) +
+                                   ": The saved worker \"Juggle01\" is unknown and is left out."));
 }
 
 TEST_F(SavedGame, TheStageSelectedIsOneThatTheMapOpens) {

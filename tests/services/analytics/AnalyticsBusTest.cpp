@@ -167,4 +167,19 @@ TEST_F(AnalyticsBus, TheEventFileStaysUnderItsLimitAndKeepsTheNewestWholeLines) 
     EXPECT_GE(Events().size(), 9U);
 }
 
+TEST_F(AnalyticsBus, AnEventFileTrimmedDuringASaveKeepsEveryLineRecordedMeanwhile) {
+    const std::string filler(platform::kEventFileLimit / 20, 'x');
+    for (int i = 0; i < 19; ++i) platform::RecordEvent("Test", std::to_string(i), {{"filler", filler}});
+    {
+        const SaveGroup group;
+        for (int i = 19; i < 40; ++i) platform::RecordEvent("Test", std::to_string(i), {{"filler", filler}});
+    }
+    EXPECT_LE(std::filesystem::file_size(Files().PathOf(platform::kEventFileName)), platform::kEventFileLimit);
+    const std::vector<std::string> events = Events();
+    ASSERT_GE(events.size(), 9U);
+    for (std::size_t back = 0; back < 9; ++back) {
+        EXPECT_THAT(events[events.size() - 1 - back], StartsWith(fmt::format("Test {} ", 39 - back)));
+    }
+}
+
 } // namespace

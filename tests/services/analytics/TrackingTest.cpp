@@ -122,7 +122,7 @@ TEST_F(Tracking, AWriteCutShortLeavesTheLastWholeRecordAndCountingGoesOn) {
     Play(2);
     EXPECT_EQ(SessionTimeTracker::GetTotalPlayTimeSeconds(), 3);
     // One line for three failed seconds.
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write session_data.json: ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failed to save session data: The disk is full"));
 
     Relaunch();
     SessionTimeTracker::Initialize();

@@ -45,7 +45,7 @@ TEST_F(ServiceUser, ChangesSurviveARestartEvenIfTheFirstWriteFails) {
     Files().Remove(kStoredName);
     Provide<Disk>(std::make_shared<FullDisk>());
     User::Save();
-    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Could not write ")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileSaveUtil - Save] ")));
     Provide(std::make_shared<Disk>());
     User::Save();
     Relaunch();
@@ -79,6 +79,13 @@ TEST_F(ServiceUser, WhatCannotBeReadOrDeletedIsReportedButAMissingFileIsNot) {
     }
     EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("[FileSaveUtil - Load] "), StartsWith("Could not delete"),
                                           StartsWith("[FileSaveUtil - Delete] ")));
+}
+
+TEST_F(ServiceUser, BigCoinsThatAreNoNumberCountAsZeroWithALineNamingTheFile) {
+    FileSaveUtil::Save(User::FILENAME_BIGCOIN, "12x4", User::USE_ENCODE_BIGCOIN, User::USE_ENCODE_BIGCOIN);
+    EXPECT_EQ(User::BigCoin::Value(), 0);
+    EXPECT_THAT(logLines, Contains(StartsWith(Files().PathOf(ExtensionMethod::EncodeToBase64(User::FILENAME_BIGCOIN)) +
+                                              " holds no whole number")));
 }
 
 TEST_F(ServiceUser, ADamagedFileGivesAFreshRecord) {
