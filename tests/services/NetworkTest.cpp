@@ -8,6 +8,7 @@
 #include "services/analytics/device/DeviceInfoManager.h"
 #include "services/analytics/telemetry/TbAnalyticHelper.h"
 #include "services/app/settings/BuildSetting.h"
+#include "services/app/settings/Configuration.h"
 #include "services/app/statics/Helper.h"
 #include "services/app/statics/RemoteConfig.h"
 #include "tests/support/LoopbackServer.h"
@@ -254,6 +255,15 @@ TEST_F(Network, RefusedTelemetryIsTriedThreeTimesASecondApartAndOnlyFromARelease
     BootShell();
     LogRevenue();
     EXPECT_THAT(Client().sentAt, IsEmpty());
+}
+
+TEST_F(Network, AStorePageNeedsAnAddress) {
+    EXPECT_EQ(Configuration::StorePageUrl(), "");
+    Setting("store_details_url", "http://example.com/apps?id=");
+    EXPECT_EQ(Configuration::StorePageUrl(), "");
+    Setting("store_details_url", "https://example.com/apps?id=");
+    EXPECT_EQ(Configuration::StorePageUrl(), std::string("https://example.com/apps?id=") + Configuration::kBundleId);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("setting store_details_url is not used")));
 }
 
 TEST_F(Network, TablesFromTheServerMustHavePlainNamesAndMustArrive) {
