@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/core/Strings.h"
 
 namespace engine {
 
@@ -63,7 +64,7 @@ public:
     virtual bool HasPermission(std::string_view permission) const = 0;
     virtual void RequestPermission(std::string_view permission) = 0;
     /// Opens an https address in the user's browser; anything else is refused.
-    bool OpenUrl(const std::string& url) { return url.starts_with("https://") && OpenInBrowser(url); }
+    bool OpenUrl(const std::string& url) { return text::IsHttps(url) && OpenInBrowser(url); }
 
 protected:
     /// Hands an address that has passed the check to the browser.

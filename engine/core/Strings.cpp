@@ -33,6 +33,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
                               [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
+bool IsHttps(std::string_view address) {
+    constexpr std::string_view kScheme = "https://";
+    return address.size() > kScheme.size() && EqualIgnoringCase(address.substr(0, kScheme.size()), kScheme);
+}
+
 template <>
 std::optional<bool> Parse<bool>(std::string_view text) {
     if (EqualIgnoringCase(Trim(text), "true")) return true;

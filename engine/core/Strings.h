@@ -15,6 +15,8 @@ std::string_view Trim(std::string_view text);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+/// Whether an address is https and names more than the scheme; the scheme in any letter case.
+bool IsHttps(std::string_view address);
 
 /// The whole text as a number: white space around it, a sign and digits; for a floating type also a fraction after
 /// a point, and an exponent.

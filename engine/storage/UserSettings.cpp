@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "engine/core/Log.h"
+#include "engine/core/Strings.h"
 #include "engine/storage/FileStore.h"
 #include "engine/storage/Json.h"
 
@@ -30,11 +31,7 @@ void UserSettings::Load(const std::string& fullPath) {
 
 std::string UserSettings::Address(const std::string& key) const {
     std::string address = Get(key);
-    constexpr std::string_view kScheme = "https://";
-    const bool secure = address.size() > kScheme.size() &&
-                        std::equal(kScheme.begin(), kScheme.end(), address.begin(),
-                                   [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-    if (address.empty() || secure) return address;
+    if (address.empty() || text::IsHttps(address)) return address;
     if (refused.insert(key).second) LogError("The setting {} is not used: an address must begin with https://", key);
     return {};
 }

@@ -17,32 +17,12 @@ namespace {
 
 using Done = std::function<void(HttpResponse)>;
 
-constexpr std::string_view kSecureScheme = "https://";
-
-bool IsLoopback(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
-    char* host = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
-        return false;
-    }
-    const std::string name = host;
-    curl_free(host);
-    return name == "localhost" || name == "[::1]" || name.starts_with("127.");
-}
-
 /// One request on its way.
 class Transfer {
 public:
-    Transfer(const HttpRequest& request, Done done, bool loopbackInPlain) : done(std::move(done)) {
-        if (loopbackInPlain && request.url.starts_with(kSecureScheme) && IsLoopback(request.url)) {
-            const std::string plain = "http://" + request.url.substr(kSecureScheme.size());
-            Set(CURLOPT_URL, plain.c_str());
-            Set(CURLOPT_PROTOCOLS_STR, "http");
-        } else {
-            Set(CURLOPT_URL, request.url.c_str());
-            Set(CURLOPT_PROTOCOLS_STR, "https");
-        }
+    Transfer(const HttpRequest& request, Done done) : done(std::move(done)) {
+        Set(CURLOPT_URL, request.url.c_str());
+        Set(CURLOPT_PROTOCOLS_STR, "https");
         // A setting that names only a host must not send tokens in the clear.
         Set(CURLOPT_DEFAULT_PROTOCOL, "https");
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
@@ -122,9 +102,12 @@ private:
 
 class CurlHttpClient::Worker {
 public:
-    void Add(const HttpRequest& request, Done done, bool loopbackInPlain) {
+    /// `prepare` sees the new transfer before this thread does.
+    void Add(const HttpRequest& request, Done done, const std::function<void(CURL*)>& prepare) {
+        std::list<Transfer> arrival;
+        prepare(arrival.emplace_back(request, std::move(done)).Handle());
         const std::scoped_lock lock(mutex);
-        arrivals.emplace_back(request, std::move(done), loopbackInPlain);
+        arrivals.splice(arrivals.end(), arrival);
         curl_multi_wakeup(multi.get());
     }
 
@@ -168,7 +151,6 @@ private:
 };
 
 CurlHttpClient::CurlHttpClient() = default;
-CurlHttpClient::CurlHttpClient(Options options) : options(options) {}
 CurlHttpClient::~CurlHttpClient() = default;
 
 void CurlHttpClient::Send(HttpRequest request, Done done) {
@@ -176,7 +158,7 @@ void CurlHttpClient::Send(HttpRequest request, Done done) {
         [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
         worker = std::make_unique<Worker>();
     }
-    worker->Add(request, std::move(done), options.loopbackInPlain);
+    worker->Add(request, std::move(done), [&](CURL* handle) { Prepare(handle, request); });
 }
 
 } // namespace platform

@@ -1,10 +1,14 @@
 #include <chrono>
 
+#include <arpa/inet.h>
+#include <curl/curl.h>
+
 #include "engine/core/Clock.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "services/analytics/device/DeviceInfoManager.h"
 #include "services/analytics/telemetry/TbAnalyticHelper.h"
 #include "services/app/settings/BuildSetting.h"
+#include "services/app/settings/Configuration.h"
 #include "services/app/statics/Helper.h"
 #include "services/app/statics/RemoteConfig.h"
 #include "tests/support/LoopbackServer.h"
@@ -18,6 +22,47 @@ using namespace Tamberlo;
 using Core::AnalyticsV2::Handlers::TbAnalyticHelper;
 
 namespace {
+
+/// Only 127.0.0.0/8 written as four numbers, or "localhost".
+bool IsLoopback(const std::string& url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parts(curl_url(), curl_url_cleanup);
+    char* host = nullptr;
+    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_get(parts.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+        return false;
+    }
+    const std::string name = host;
+    curl_free(host);
+    in_addr address{};
+    return name == "localhost" ||
+           (inet_pton(AF_INET, name.c_str(), &address) == 1 && (ntohl(address.s_addr) >> 24) == 127);
+}
+
+/// The game's client, except that an https address on this machine's loopback reaches the test's plain server.
+class LoopbackClient final : public platform::CurlHttpClient {
+protected:
+    void Prepare(void* handle, const HttpRequest& request) override {
+        constexpr std::string_view kSecure = "https://";
+        if (!request.url.starts_with(kSecure) || !IsLoopback(request.url)) return;
+        const std::string plain = "http://" + request.url.substr(kSecure.size());
+        curl_easy_setopt(handle, CURLOPT_URL, plain.c_str());
+        curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http");
+    }
+};
+
+TEST(LoopbackCheck, TakesOnlyTheLoopbackNetworkAndLocalhost) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"https://127.0.0.1:8080/a", true},
+        {"https://127.255.3.4/", true},
+        {"https://localhost/", true},
+        {"https://127.example.com/", false},
+        {"https://127.0.0.1.example.com/", false},
+        {"https://128.0.0.1/", false},
+        {"https://localhost.example.com/", false},
+        {"127.0.0.1:8080", false},
+    };
+    for (const auto& [url, local] : cases) EXPECT_EQ(IsLoopback(url), local) << url;
+}
 
 /// The real client, counting what is on its way.
 class WatchedClient : public HttpClient {
@@ -35,7 +80,7 @@ public:
     int pending = 0;
 
 private:
-    platform::CurlHttpClient client{{.loopbackInPlain = true}};
+    LoopbackClient client;
 };
 
 class Network : public ServicesTest {
@@ -210,6 +255,15 @@ TEST_F(Network, RefusedTelemetryIsTriedThreeTimesASecondApartAndOnlyFromARelease
     BootShell();
     LogRevenue();
     EXPECT_THAT(Client().sentAt, IsEmpty());
+}
+
+TEST_F(Network, AStorePageNeedsAnAddress) {
+    EXPECT_EQ(Configuration::StorePageUrl(), "");
+    Setting("store_details_url", "http://example.com/apps?id=");
+    EXPECT_EQ(Configuration::StorePageUrl(), "");
+    Setting("store_details_url", "https://example.com/apps?id=");
+    EXPECT_EQ(Configuration::StorePageUrl(), std::string("https://example.com/apps?id=") + Configuration::kBundleId);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("setting store_details_url is not used")));
 }
 
 TEST_F(Network, TablesFromTheServerMustHavePlainNamesAndMustArrive) {

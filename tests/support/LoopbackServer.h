@@ -25,8 +25,7 @@ public:
     LoopbackServer();
     ~LoopbackServer();
 
-    /// Its address as a setting names it. The server speaks plain http, which only a client made with
-    /// `loopbackInPlain` speaks to it.
+    /// Its address as a setting names it. The server speaks plain http, which the game's client never speaks.
     std::string Url() const { return "https://" + HostAndPort(); }
     std::string PlainUrl() const { return "http://" + HostAndPort(); }
     std::string HostAndPort() const { return "127.0.0.1:" + std::to_string(port); }

@@ -23,7 +23,10 @@ std::string MediationSdkKey() { return Setting("mediation_sdk_key"); }
 std::string AttributionSecret() { return Setting("attribution_secret"); }
 std::string ConsentTestDeviceId() { return Setting("consent_test_device_id"); }
 std::string CountryServiceUrl() { return Address("country_service_url"); }
-std::string StorePageUrl() { return Address("store_details_url") + kBundleId; }
+std::string StorePageUrl() {
+    const std::string base = Address("store_details_url");
+    return base.empty() ? std::string() : base + kBundleId;
+}
 std::string TelemetryUrl(const std::string& path) { return Under("telemetry_host", path); }
 std::string RealtimeDatabaseUrl(const std::string& path) { return Under("realtime_database_url", path); }
 std::string ChatUrl(const std::string& method) { return Under("chat_api_url", method); }

@@ -87,4 +87,27 @@ TEST_F(SettingsTest, MalformedUserSettingsAreReportedWithoutTheirSecrets) {
     EXPECT_EQ(settings.Get("token"), "hunter2");
 }
 
+TEST_F(SettingsTest, AnAddressIsHttpsInAnyLetterCaseAndTheBrowserAgreesWithTheSettings) {
+    const std::vector<std::pair<std::string, bool>> cases{
+        {"https://example.com", true},
+        {"HTTPS://example.com", true},
+        {"HtTpS://example.com/a", true},
+        {"http://example.com", false},
+        {"https://", false},
+        {"ftp://example.com", false},
+        {"example.com", false},
+        {"javascript:https://x", false},
+    };
+    UserSettings settings;
+    device->hasBrowser = true;
+    for (const auto& [address, secure] : cases) {
+        settings.Set("page", address);
+        EXPECT_EQ(settings.Address("page"), secure ? address : "") << address;
+        EXPECT_EQ(device->OpenUrl(address), secure) << address;
+    }
+    // Refused once, by the key alone.
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("setting page is not used"),
+                                                                  testing::Not(testing::HasSubstr("example")))));
+}
+
 } // namespace

@@ -73,6 +73,8 @@ TEST_F(Settings, OnlyAPageThatReallyOpensPaysAndOnlyOnce) {
     const float money = Record().StageMoney();
     PerRun<UserSettings>().Set("youtube_url", "https://example.com/videos");
     PerRun<UserSettings>().Set("tiktok_url", "file:///etc/passwd");
+    // The scheme in capitals is still https: the page is offered, and it opens.
+    PerRun<UserSettings>().Set("instagram_url", "HTTPS://example.com/photos");
     device->hasBrowser = false;
     Tap(Hud(), "Settings");
     EXPECT_FALSE(Widget(The<UISetting>(), "TikTok").IsActive());
@@ -84,10 +86,12 @@ TEST_F(Settings, OnlyAPageThatReallyOpensPaysAndOnlyOnce) {
     device->hasBrowser = true;
     Tap(The<UISetting>(), "YouTube");
     Tap(The<UISetting>(), "YouTube");
-    EXPECT_THAT(device->openedUrls, testing::ElementsAre("https://example.com/videos", "https://example.com/videos"));
+    Tap(The<UISetting>(), "Instagram");
+    EXPECT_THAT(device->openedUrls, testing::ElementsAre("https://example.com/videos", "https://example.com/videos",
+                                                         "HTTPS://example.com/photos"));
     Relaunch();
-    EXPECT_THAT(SnsPopUp::followClickBool(), testing::ElementsAre(true, false, false));
-    EXPECT_EQ(Record().StageMoney(), money + 300);
+    EXPECT_THAT(SnsPopUp::followClickBool(), testing::ElementsAre(true, false, true));
+    EXPECT_EQ(Record().StageMoney(), money + 600);
 }
 
 TEST_F(Settings, TheSocialButtonWaitsForItsPadOnlyWhereThereIsOne) {
