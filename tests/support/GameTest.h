@@ -6,6 +6,7 @@
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/tables/GameInfo.h"
 #include "launcher/Launcher.h"
 #include "platform/headless/SilentAudio.h"
 #include "services/app/shell/App.h"
@@ -42,6 +43,9 @@ protected:
         VELMODEV::User& user = VELMODEV::DataManager::user();
         user.SelectedStage = stage;
         user.progressStage = std::max(user.progressStage, stage);
+        for (const VELMODEV::Stage before : VELMODEV::kStages) {
+            if (before < stage) Finished(user.stageStarData[before], before);
+        }
         if (stage != VELMODEV::Stage::Stage1) SkipTutorial();
         Play();
     }
@@ -49,6 +53,14 @@ protected:
     void AwaitStage() {
         const int before = stagesEntered;
         ASSERT_TRUE(RunUntil([&] { return stagesEntered > before; })) << "The stage never became playable.";
+    }
+    /// The stars of a park that has been played to its end.
+    static void Finished(VELMODEV::User::StageStarData& stars, VELMODEV::Stage stage) {
+        const VELMODEV::StageSettingData& setting = VELMODEV::GameInfo::StageSettingInfo().at(stage);
+        if (stars.StarLevel >= setting.MaxLevel) return;
+        stars = {.LevelMax = true,
+                 .StarLevel = setting.MaxLevel,
+                 .StarPoint = setting.LevelInfo.at(std::max(setting.MaxLevel - 1, 1)).MaxStarPoint};
     }
     /// Call it before Play.
     static void SkipTutorial() {

@@ -1,5 +1,6 @@
 #include "tools/survival/HandEdits.h"
 
+#include <filesystem>
 #include <functional>
 
 #include <fmt/core.h>
@@ -31,6 +32,28 @@ std::vector<HandEdit> HandEdits(int stage) {
     return {
         {"a star level below its points", "User",
          [stageName](Json& user) { user["stageStarData"][stageName]["StarLevel"] = -3; }},
+        {"a star level above its points", "User",
+         [stageName](Json& user) {
+             user["stageStarData"][stageName]["StarLevel"] = 3;
+             user["stageStarData"][stageName]["StarPoint"] = 0;
+         }},
+        {"star points beyond all that the pads give", "User",
+         [stageName](Json& user) { user["stageStarData"][stageName]["StarPoint"] = 1'000'000; }},
+        {"the furthest stage set to the last", "User",
+         [](Json& user) {
+             user["progressStage"] = 7;
+             user["SelectedStage"] = 6;
+         }},
+        {"the pads marked finished", stageName + "_Trigger",
+         [](Json& pads) {
+             pads = Json::object();
+             pads["_savetriggerdata"]["End"] = 0;
+         }},
+        {"the next stage's pads marked finished", fmt::format("Stage{}_Trigger", stage % 7 + 1),
+         [](Json& pads) {
+             pads = Json::object();
+             pads["_savetriggerdata"]["End"] = 0;
+         }},
         {"a stage far beyond those reached", "User", [](Json& user) { user["SelectedStage"] = 42; }},
         {"the last stage selected", "User", [](Json& user) { user["SelectedStage"] = 6; }},
         {"negative prices", stageName + "_Trigger",
@@ -60,7 +83,9 @@ void TryHandEdits(Bench& bench, const Path& original, int stage) {
     for (const HandEdit& edit : HandEdits(stage)) {
         bench.Check(fmt::format("{} edited by hand: {}", FileOfRecord(edit.record).string(), edit.name), folder, [&] {
             const Ledger after = IdleRun(original, folder, [&] {
-                Json record = ParseJson(ReadRecord(folder, edit.record));
+                // A stage not reached yet may have no pads saved; a made-up file stands in for them.
+                const bool saved = std::filesystem::exists(folder / FileOfRecord(edit.record));
+                Json record = saved ? ParseJson(ReadRecord(folder, edit.record)) : Json::object();
                 edit.apply(record);
                 WriteRecord(folder, edit.record, record);
             });

@@ -41,6 +41,15 @@ void ArriveAt(int stage, const Path& folder) {
 
     User user = DataManager::user();
     user.progressStage = user.SelectedStage = kStages.at(static_cast<std::size_t>(stage - 1));
+    // The parks before it have been played to their end.
+    for (const Stage finished : kStages) {
+        if (finished >= user.progressStage) break;
+        const StageSettingData& setting = GameInfo::StageSettingInfo().at(finished);
+        user.stageStarData[finished] = {
+            .LevelMax = true,
+            .StarLevel = setting.MaxLevel,
+            .StarPoint = setting.LevelInfo.at(std::max(setting.MaxLevel - 1, 1)).MaxStarPoint};
+    }
     const StageSettingData& before = GameInfo::StageSettingInfo().at(static_cast<Stage>(stage - 2));
     user.SetNextStageMoney(user.SelectedStage, before.LevelInfo.at(before.MaxLevel).RewardMoney);
     WriteRecord(folder, "User", ToJson(user));

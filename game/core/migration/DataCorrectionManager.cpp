@@ -50,6 +50,8 @@ void ConvertOldLayout(User& user) {
             break;
         }
         Complete(kStages.at(i));
+        // The stages that the first versions did not have are yet to be played, from the first of them on.
+        user.progressStage = kStages.at(i + 1);
     }
     // The stage that was played may lie beyond the first one to be started afresh.
     BringSelectedStageIntoRange(user, Files().PathOf(LocalDatabase::PathOfKey(NameOf(DataCollection::User))));

@@ -5,8 +5,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/storage/FileStore.h"
 #include "game/core/migration/VersionUpdate.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/save/LocalDatabase.h"
+#include "game/core/save/RangeChecks.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/pads/PadKeys.h"
 
@@ -75,20 +78,35 @@ void FundStageAfter(Stage stage) {
     wallet = std::max(wallet, static_cast<float>(setting.LevelInfo.at(setting.MaxLevel).RewardMoney));
 }
 
-void RecoverStage(Stage stage, const TriggerSaveData& pads) {
-    User& user = DataManager::user();
-    const User::StageStarData& stars = user.stageStarData.at(stage);
-    const bool wasComplete = stars.StarLevel >= GameInfo::StageSettingInfo().at(stage).MaxLevel;
-    VersionUpdate update(stage, pads);
-    // Pads beyond the first one mean that the ticket office was paid, under any version's tables.
-    const bool lost = !IsBuilt(stage, FacilityKeys::TicketOffice);
-    if (!lost && !SavesContradict(stage, pads, update)) return;
+bool IsComplete(Stage stage) {
+    return DataManager::user().stageStarData.at(stage).StarLevel >= GameInfo::StageSettingInfo().at(stage).MaxLevel;
+}
 
-    LogWarning("The saves of {} do not agree, and are restored from each other.", NameOf(stage));
-    update.RebuildRecord();
+/// A save that could not be read is restored from the others. Saves that were all read and still disagree have been
+/// edited, and keep only what they all show.
+void RecoverStage(Stage stage, const TriggerSaveData& pads) {
+    const bool wasComplete = IsComplete(stage);
+    const bool recordLost = DataManager::StageWasLost(stage);
+    const bool starsLost = DataManager::UserWasLost();
+    VersionUpdate update(stage, pads);
+    if (recordLost) {
+        LogWarning("The record of {} was lost, and is restored from its other saves.", NameOf(stage));
+        update.RebuildRecord();
+    } else if (SavesContradict(stage, pads, update)) {
+        LogWarning("The saves of {} do not agree; only what they all show is kept.", NameOf(stage));
+        update.KeepAgreed(!starsLost);
+    } else if (starsLost) {
+        LogWarning("The stars of {} were lost, and are restored from its other saves.", NameOf(stage));
+        update.KeepAgreed(false);
+    } else {
+        return;
+    }
     update.Apply();
+    User& user = DataManager::user();
     user.progressStage = std::max(user.progressStage, stage);
-    if (!wasComplete && stars.StarLevel >= GameInfo::StageSettingInfo().at(stage).MaxLevel) FundStageAfter(stage);
+    if (starsLost && !wasComplete && IsComplete(stage)) FundStageAfter(stage);
+    // A stage that is no longer complete closes the ones after it.
+    BringIntoRange(user, Files().PathOf(LocalDatabase::PathOfKey(NameOf(DataCollection::User))));
     DataManager::SaveUser_Data(false);
 }
 
@@ -103,11 +121,16 @@ void RecoverTutorial() {
 } // namespace
 
 void RecoverLostRecords() {
+    // Without the player's file, how far the player came is told by the stages themselves, one finished after another.
+    const bool progressLost = DataManager::UserWasLost();
     for (const Stage stage : kStages) {
+        if (!progressLost && stage > DataManager::user().progressStage) break;
         const auto pads = TriggerSaveData::Read(stage);
-        if (!pads || !IsPastFirstPad(*pads)) continue;
-        RecoverStage(stage, *pads);
-        if (stage == Stage::Stage1) RecoverTutorial();
+        if (pads && IsPastFirstPad(*pads)) {
+            RecoverStage(stage, *pads);
+            if (stage == Stage::Stage1) RecoverTutorial();
+        }
+        if (progressLost && !IsComplete(stage)) break;
     }
 }
 

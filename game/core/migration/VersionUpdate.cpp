@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <limits>
 #include <span>
 
 #include "engine/core/Strings.h"
@@ -75,6 +76,52 @@ void VersionUpdate::RebuildRecord() {
             record.workerDatas.try_emplace(*parts.worker, WorkerData{parts.worker->workType, parts.worker->workCount});
         }
     }
+}
+
+void VersionUpdate::KeepAgreed(bool starsKnown) {
+    PaidPads shown = paid;
+    for (const std::string& key : claimed) MarkPaid(setting, key, shown);
+    // The record holds what facilities and workers were bought; the stars, which areas had been offered.
+    std::erase_if(shown, [&](const std::string& key) {
+        const TriggerKeyParts parts = ReadTriggerKey(key);
+        if (parts.facility || parts.worker) return !RecordsShowPaid(key);
+        const auto area = EnumNamed<Area>(key);
+        return starsKnown && area && stars.StarPoint < PointsToOffer(*area);
+    });
+    // A pad counts only with all that it needed, which may in turn have been dropped.
+    for (bool dropped = true; dropped;) {
+        dropped = std::erase_if(shown, [&](const std::string& key) {
+                      return std::ranges::any_of(setting.TriggerInfo.at(key).needkey, [&](const std::string& needed) {
+                          return setting.TriggerInfo.contains(needed) && !shown.contains(needed);
+                      });
+                  }) > 0;
+    }
+    paid = std::move(shown);
+
+    // What the record holds beyond the pads paid, where the stage sells it on a pad.
+    for (auto entry = record.buildingDatas.begin(); entry != record.buildingDatas.end(); ++entry) {
+        if (!setting.TriggerInfo.contains(TriggerKeyOf(entry.key(), TriggerType::_Unlock))) continue;
+        entry.value().Level =
+            std::min(entry.value().Level,
+                     HighestPaid(kFacilityPads, [&](TriggerType kind) { return TriggerKeyOf(entry.key(), kind); }));
+    }
+    for (auto entry = record.workerDatas.begin(); entry != record.workerDatas.end(); ++entry) {
+        if (!setting.TriggerInfo.contains(TriggerKeyOf(entry.key(), TriggerType::Worker_Unlock))) continue;
+        WorkerData& worker = entry.value();
+        const int level = HighestPaid(kWorkerPads, [&](TriggerType kind) { return TriggerKeyOf(entry.key(), kind); });
+        if (level < 0) worker = {worker.workType, worker.workCount};
+        worker.SpeedLevel = std::min(worker.SpeedLevel, std::max(level, 0));
+        worker.PowerLevel = std::min(worker.PowerLevel, std::max(level, 0));
+    }
+}
+
+int VersionUpdate::HighestPaid(std::span<const TriggerType> kinds,
+                               const std::function<std::string(TriggerType)>& keyOf) const {
+    int highest = -1;
+    for (std::size_t level = 0; level < kinds.size(); ++level) {
+        if (paid.contains(keyOf(kinds[level]))) highest = static_cast<int>(level);
+    }
+    return highest;
 }
 
 void VersionUpdate::Apply() {
@@ -155,14 +202,18 @@ void VersionUpdate::GainStars(int points) {
     }
 }
 
+int VersionUpdate::PointsToOffer(Area area) const {
+    const std::string key = NameOf(area);
+    int opensAt = 1;
+    while (opensAt < setting.MaxLevel && setting.LevelInfo.at(opensAt).Triggerkey != key) ++opensAt;
+    return opensAt > 1 ? setting.LevelInfo.at(opensAt - 1).MaxStarPoint : std::numeric_limits<int>::max();
+}
+
 void VersionUpdate::OfferArea(Area area) {
     const std::string key = NameOf(area);
     if (paid.contains(key) || !setting.TriggerInfo.contains(key)) return;
-    int opensAt = 1;
-    while (opensAt < setting.MaxLevel && setting.LevelInfo.at(opensAt).Triggerkey != key) ++opensAt;
-    if (opensAt > 1 && stars.StarPoint >= setting.LevelInfo.at(opensAt - 1).MaxStarPoint) {
+    if (stars.StarPoint >= PointsToOffer(area))
         pads._savetriggerdata.try_emplace(key, setting.TriggerInfo.at(key).cost);
-    }
 }
 
 } // namespace VELMODEV

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,17 +22,24 @@ public:
     bool RecordsShowPaid(const std::string& key);
     /// For a stage with a damaged save: builds and hires whatever either the pad save or the record shows as paid.
     void RebuildRecord();
+    /// For saves that were all read and disagree: keeps as paid only what both the pad save and the record show, and
+    /// an area only where the saved stars had it offered, and takes back from the record whatever goes beyond that.
+    void KeepAgreed(bool starsKnown);
     /// Saves the stage and its pads; the stars are left for the next save of the user.
     void Apply();
 
 private:
     WorkerData* WorkerOf(const std::string& key);
+    /// The level of the highest of `kinds` that is paid, -1 for none.
+    int HighestPaid(std::span<const TriggerType> kinds, const std::function<std::string(TriggerType)>& keyOf) const;
 
     void TakeRow(const TriggerInfoData& pad);
     void TakeOpenPad(const TriggerInfoData& pad);
     void TakePaidPad(const TriggerInfoData& pad);
     void GainStars(int points);
     void OfferArea(Area area);
+    /// The star points at which the area's pad shows; the largest int when it never does.
+    int PointsToOffer(Area area) const;
 
     Stage stage;
     const StageSettingData& setting;

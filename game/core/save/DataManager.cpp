@@ -1,5 +1,6 @@
 #include "game/core/save/DataManager.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -26,6 +27,8 @@ struct SavedGame {
     std::map<Stage, StageData> stages;
     bool stageFirstTime = false;
     bool cheat = false;
+    bool userLost = false;
+    std::set<Stage> stagesLost;
 };
 
 /// Gives a default to every skin that is new, or was stored as null.
@@ -53,6 +56,7 @@ void LoadUser() {
         CompleteSkins(user);
         BringIntoRange(user, file);
     } else {
+        PerRun<SavedGame>().userLost = true;
         DataInitializer::InitUserData();
         Log("<color=#ff8855>No User Data </color>");
     }
@@ -89,7 +93,10 @@ void LoadStage(Stage stage) {
         record = StageFromJson(json, file);
         Log("<color=#ff8855>Load Stage Data, {} </color> : {}", NameOf(stage), json);
     });
-    if (!loaded) Log("<color=#ff8855>No {} Data </color>", NameOf(stage));
+    if (!loaded) {
+        Log("<color=#ff8855>No {} Data </color>", NameOf(stage));
+        PerRun<SavedGame>().stagesLost.insert(stage);
+    }
     BringIntoRange(record, stage, file);
     Adopt(stage, std::move(record));
 }
@@ -114,6 +121,8 @@ std::map<Stage, StageData>& DataManager::stageDataDic() { return PerRun<SavedGam
 StageData& DataManager::stageData() { return stageDataDic().at(user().SelectedStage); }
 bool& DataManager::stageFirstTime() { return PerRun<SavedGame>().stageFirstTime; }
 bool& DataManager::cheat() { return PerRun<SavedGame>().cheat; }
+bool DataManager::UserWasLost() { return PerRun<SavedGame>().userLost; }
+bool DataManager::StageWasLost(Stage stage) { return PerRun<SavedGame>().stagesLost.contains(stage); }
 
 void DataManager::SaveUser_Data(bool animate) { LocalDatabase::SetData(DataCollection::User, user(), animate); }
 

@@ -31,6 +31,10 @@ public:
     static bool& stageFirstTime();
     /// The developer panel's cheat mode.
     static bool& cheat();
+    /// Whether the player's file, or a stage's, was missing or unreadable when the game loaded, and so started from
+    /// its defaults.
+    static bool UserWasLost();
+    static bool StageWasLost(Stage stage);
 
     /// With `animate` the record's OnValueChanged is raised first, which plays the star gauge.
     static void SaveUser_Data(bool animate);

@@ -70,14 +70,21 @@ int LevelOfPoints(const StageSettingData& setting, int points) {
     return level;
 }
 
+/// All that a stage's pads can give.
+int PointsOfAllPads(const StageSettingData& setting) {
+    int points = 0;
+    for (const auto& [key, pad] : setting.TriggerInfo) points += std::max(pad.exp, 0);
+    return points;
+}
+
 /// Play leaves at most one level-up still to be shown, with its reward, when it stops; a points total crosses one
-/// level at a time. A level further below its points, or one that is no level, is taken from the points, so that no
-/// reward is paid twice.
+/// level at a time. Any other level is taken from the points, so that no reward is paid that was not earned, nor twice.
 void CheckStars(User::StageStarData& stars, const StageSettingData& setting, std::string_view file) {
-    Limit(file, stars.StarPoint, 0, kLargestCount, "star points");
+    Limit(file, stars.StarPoint, 0, PointsOfAllPads(setting), "star points");
+    // A stage completed by a conversion or a repair holds only the points of the pads that it walked.
+    if (stars.LevelMax && stars.StarLevel == setting.MaxLevel) return;
     const int reached = LevelOfPoints(setting, stars.StarPoint);
-    if (stars.StarLevel >= reached - 1 && stars.StarLevel >= 1 && stars.StarLevel <= std::max(setting.MaxLevel, 1))
-        return;
+    if (stars.StarLevel >= std::max(reached - 1, 1) && stars.StarLevel <= reached) return;
     Limit(file, stars.StarLevel, reached, reached, "star level");
 }
 
@@ -105,6 +112,12 @@ void CheckWorker(WorkerData& worker, WorkerSlot slot, std::string_view file) {
     if (row == rows.end()) return;
     Limit(file, worker.SpeedLevel, 0, LastIndexOf(row->second.speedValue), "worker speed level");
     Limit(file, worker.PowerLevel, 0, LastIndexOf(row->second.powerValue), "worker power level");
+}
+
+/// The map opens a stage once the one before it is complete.
+void BringFurthestStageIntoRange(User& user, std::string_view file) {
+    const auto open = std::ranges::find_if(kStages, [&](Stage stage) { return !IsComplete(user, stage); });
+    Limit(file, user.progressStage, Stage::Stage1, open == kStages.end() ? Stage::End : *open, "furthest stage");
 }
 
 } // namespace
@@ -135,6 +148,7 @@ void BringIntoRange(User& user, std::string_view file) {
     for (auto entry = user.stageStarData.begin(); entry != user.stageStarData.end(); ++entry) {
         CheckStars(entry.value(), GameInfo::StageSettingInfo().at(entry.key()), file);
     }
+    BringFurthestStageIntoRange(user, file);
     BringSelectedStageIntoRange(user, file);
 }
 

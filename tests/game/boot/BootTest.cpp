@@ -89,8 +89,11 @@ TEST_F(Boot, TheConsentFormOutlivesTheBootSceneAndStillTakesAnAnswer) {
 TEST_F(Boot, AStageFirstOpenedBehindTheConsentFormReportsNoPlayTimeYet) {
     ASSERT_TRUE(ReachesPlayWithin(5));
     // As when the game was closed on its way to the next park.
-    VELMODEV::DataManager::user().stageStarData[VELMODEV::Stage::Stage1].StarLevel =
-        VELMODEV::GameInfo::StageSettingInfo().at(VELMODEV::Stage::Stage1).MaxLevel;
+    const VELMODEV::StageSettingData& first = VELMODEV::GameInfo::StageSettingInfo().at(VELMODEV::Stage::Stage1);
+    VELMODEV::DataManager::user().stageStarData[VELMODEV::Stage::Stage1] = {
+        .LevelMax = true,
+        .StarLevel = first.MaxLevel,
+        .StarPoint = first.LevelInfo.at(first.MaxLevel - 1).MaxStarPoint};
     VELMODEV::DataManager::user().SelectedStage = VELMODEV::Stage::Stage2;
     VELMODEV::DataManager::SaveUser_Data(false);
     Relaunch();

@@ -69,6 +69,17 @@ TEST_F(Migration, OldestLayoutCompletesPassedStagesAndRestartsTheCurrentOne) {
     }
 }
 
+TEST_F(Migration, OldestLayoutPastItsLastStageGoesOnWithTheFirstStageItNeverHad) {
+    LocalDatabase::SetData("User", R"({"stageMoneys":[1,2,3,4],"StarLevel":30,"progressStage":7,"SelectedStage":6})");
+    Boot();
+    Update();
+
+    EXPECT_EQ(DataManager::user().progressStage, Stage::Stage5);
+    EXPECT_LE(DataManager::user().SelectedStage, Stage::Stage5);
+    for (const Stage stage : {Stage::Stage1, Stage::Stage4}) EXPECT_TRUE(Stars(stage).LevelMax) << NameOf(stage);
+    EXPECT_FALSE(Stars(Stage::Stage5).LevelMax);
+}
+
 TEST_F(Migration, AWholeGameStarLevelInARecordOfThisVersionIsAHandEditAndClearsNoPark) {
     // The oldest layout was written before versions were saved; this version writes -1 there.
     LocalDatabase::SetData("User", R"({"stageMoneys":[1,2,3,4],"StarLevel":30,"Version":"1.0.0",)"
@@ -108,7 +119,7 @@ TEST_F(Migration, UpdateReopensPadsAtFullPriceAndOffersTheAreaThatIsDue) {
 TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesAlone) {
     Boot();
     DataManager::user().progressStage = Stage::End;
-    Stars(Stage::Stage2) = {.StarLevel = 2, .StarPoint = 6};
+    for (const Stage stage : kStages) Stars(stage) = {.LevelMax = true, .StarLevel = 3, .StarPoint = 10};
     Finish(Stage::Stage7);
     LocalDatabase::SetData("Stage7_Trigger", R"({"_savetriggerdata":{"End":0}})");
     // The furthest stage is End, which is no stage: a pad save under its name is never read.
@@ -119,7 +130,7 @@ TEST_F(Migration, UpdateOfAFinishedGameKeepsTheAreasStarsAndLeavesUnsavedStagesA
     EXPECT_EQ(Stars(Stage::Stage7).StarLevel, 3);
     EXPECT_EQ(SavedJson("Stage7_Trigger"), R"({"_savetriggerdata":{"End":0},"_remainingtriggerkeydata":{},)"
                                            R"("_areatriggerdata":{"Area01_Unlock":"Unlock"}})");
-    EXPECT_EQ(Stars(Stage::Stage2).StarPoint, 6);
+    EXPECT_EQ(Stars(Stage::Stage2).StarPoint, 10);
     EXPECT_FALSE(Files().Exists(LocalDatabase::PathOfKey("Stage2_Trigger")));
     ExpectNothingRestored();
 }
@@ -193,21 +204,39 @@ TEST_F(Migration, LostStarsOfACompleteStageAreRestoredAndFundTheNextStageOnce) {
     EXPECT_EQ(DataManager::user().stageMoney().at(1), 40);
 }
 
-TEST_F(Migration, AWrongNumberInOneSaveIsPutRightFromTheOthers) {
-    const std::pair<const char*, void (*)()> damages[] = {
-        {"nothing", [] {}},
-        {"a facility", [] { Building(FacilityKeys::Roller01).Level = -2; }},
-        {"a worker", [] { DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = false; }},
-        {"the points", [] { Stars(Stage::Stage1).StarPoint = 3; }},
-        {"the level", [] { Stars(Stage::Stage1).StarLevel = 99; }},
+TEST_F(Migration, SavesThatWereReadButDisagreeKeepOnlyWhatTheyAllShow) {
+    // Paid on the pads: the ticket office, the roller and its first upgrade, the first cleaner and the first area,
+    // worth 9 points. The cleaner's upgrade and the shop are on offer.
+    struct Case {
+        const char* edit;
+        void (*apply)();
+        int roller;
+        bool cleaner;
+        int cleanerLevel;
+        int points;
     };
-    for (const auto& [what, damage] : damages) {
+    const Case cases[] = {
+        {"nothing", [] {}, 1, true, 0, 9},
+        {"the roller taken down", [] { Building(FacilityKeys::Roller01).Level = -2; }, -1, false, 0, 6},
+        {"the cleaner sent away", [] { DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = false; }, 1,
+         false, 0, 8},
+        // Too few for the area to have been offered, so it is offered again.
+        {"points below the purchases", [] { Stars(Stage::Stage1).StarPoint = 3; }, 1, true, 0, 4},
+        {"a level that is no level", [] { Stars(Stage::Stage1).StarLevel = 99; }, 1, true, 0, 9},
+        {"the shop built", [] { Building(FacilityKeys::GoodsShop_01).Level = 0; }, 1, true, 0, 9},
+        {"the cleaner upgraded", [] { DataManager::stageData().workerDatas[kFirstCleaner].SpeedLevel = 2; }, 1, true, 0,
+         9},
+        {"the park finished on points", [] { Stars(Stage::Stage1) = {.StarLevel = 3, .StarPoint = 11}; }, 1, true, 0,
+         9},
+    };
+    for (const Case& test : cases) {
         Boot();
         Building(FacilityKeys::TicketOffice).Level = 0;
         Building(FacilityKeys::Roller01).Level = 1;
         DataManager::stageData().workerDatas[kFirstCleaner].HireWorker = true;
         Stars(Stage::Stage1) = {.StarLevel = 2, .StarPoint = 9};
-        damage();
+        test.apply();
+        DataManager::user().progressStage = Stage::Stage2;
         DataManager::SaveUser_Data(false);
         DataManager::SaveStage_Data();
         LocalDatabase::SetData("Stage1_Trigger",
@@ -216,14 +245,44 @@ TEST_F(Migration, AWrongNumberInOneSaveIsPutRightFromTheOthers) {
         Boot();
         DataCorrectionManager::Instance().Init();
 
-        SCOPED_TRACE(what);
-        EXPECT_EQ(Building(FacilityKeys::Roller01).Level, 1);
-        EXPECT_TRUE(DataManager::stageData().workerDatas.at(kFirstCleaner).HireWorker);
+        SCOPED_TRACE(test.edit);
+        const WorkerData& cleaner = DataManager::stageData().workerDatas.at(kFirstCleaner);
+        EXPECT_EQ(Building(FacilityKeys::Roller01).Level, test.roller);
+        EXPECT_TRUE(Building(FacilityKeys::GoodsShop_01).Islocked());
+        EXPECT_EQ(cleaner.HireWorker, test.cleaner);
+        EXPECT_EQ(cleaner.SpeedLevel, test.cleanerLevel);
         EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 2);
-        EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 9);
-        if (what == damages[0].first)
+        EXPECT_EQ(Stars(Stage::Stage1).StarPoint, test.points);
+        EXPECT_EQ(DataManager::user().progressStage, Stage::Stage1);
+        EXPECT_EQ(DataManager::user().stageMoney().at(1), 0);
+        if (test.edit == cases[0].edit)
             EXPECT_THAT(SavedJson("Stage1_Trigger"), testing::HasSubstr(R"("Clean01Worker_Lv1":15)"));
     }
+}
+
+TEST_F(Migration, AForgedFinishedPadSaveGrantsNothing) {
+    // Beside a record with only the ticket office built.
+    Boot();
+    Building(FacilityKeys::TicketOffice).Level = 0;
+    Stars(Stage::Stage1) = {.StarLevel = 1, .StarPoint = 1};
+    DataManager::SaveUser_Data(false);
+    DataManager::SaveStage_Data();
+    LocalDatabase::SetData("Stage1_Trigger", R"({"_savetriggerdata":{"End":0}})");
+    // On a stage that has not been reached.
+    LocalDatabase::SetData("Stage3_Trigger", R"({"_savetriggerdata":{"End":0}})");
+    Boot();
+    DataCorrectionManager::Instance().Init();
+    Boot();
+
+    EXPECT_EQ(Stars(Stage::Stage1).StarLevel, 1);
+    EXPECT_EQ(Stars(Stage::Stage1).StarPoint, 1);
+    EXPECT_TRUE(Building(FacilityKeys::Roller01).Islocked());
+    EXPECT_THAT(SavedJson("Stage1_Trigger"), testing::StartsWith(R"({"_savetriggerdata":{"Roller01_Unlock":20},)"));
+    EXPECT_FALSE(Stars(Stage::Stage3).LevelMax);
+    EXPECT_EQ(Stars(Stage::Stage3).StarLevel, 1);
+    EXPECT_EQ(DataManager::user().progressStage, Stage::Stage1);
+    for (const int stage : {1, 2, 3}) EXPECT_EQ(DataManager::user().stageMoney().at(stage), 0) << stage;
+    EXPECT_THAT(logLines, testing::Contains(testing::HasSubstr("Stage1 do not agree")));
 }
 
 TEST_F(Migration, ForcedRepairRaisesACompletedStageToItsTopLevel) {

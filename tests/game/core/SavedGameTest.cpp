@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "engine/storage/FileStore.h"
@@ -45,7 +47,10 @@ TEST_F(SavedGame, FirstLaunchWritesEveryFileInTheEstablishedLayout) {
 TEST_F(SavedGame, WhatIsSavedComesBackAndWhatIsNotIsLost) {
     Boot();
     DataManager::user().progressStage = DataManager::user().SelectedStage = Stage::Stage3;
+    for (const Stage before : {Stage::Stage1, Stage::Stage2})
+        DataManager::user().stageStarData[before] = {.LevelMax = true, .StarLevel = 3, .StarPoint = 10};
     DataManager::user().StageMoney(12.3f);
+    DataManager::user().stageStarData[Stage::Stage3].StarPoint = 4;
     DataManager::user().LevelUp();
     DataManager::stageData().workerDatas[kFirstCleaner] = {WorkType::Clean, WorkCount::Worker01, true, 2, 1};
     DataManager::stageData().upgradeOfficeData.Upgrade(Upgrade::Speed);
@@ -123,12 +128,12 @@ TEST_F(SavedGame, NullsTakeTheirDefaultsAndWildValuesAreBroughtIntoRange) {
 }
 
 TEST_F(SavedGame, ValuesEditedByHandGrantNothing) {
-    // The small park's levels end at 4 and 10 points, and 3 is its top level.
-    LocalDatabase::SetData("User",
-                           R"({"progressStage":2,"SelectedStage":42,"currentSkinNum":6,)"
-                           R"("userHasSkinList":[{},{},{},{},{},{},{"keyCode":"6","currentVideoCount":9}],)"
-                           R"("stageStarData":{"Stage1":{"StarLevel":-3,"StarPoint":12},)"
-                           R"("Stage2":{"StarLevel":1,"StarPoint":12},"Stage3":{"StarLevel":1,"StarPoint":5}}})");
+    // The small park's levels end at 4 and 10 points, 3 is its top level, and its pads give 11 points in all.
+    LocalDatabase::SetData("User", R"({"progressStage":2,"SelectedStage":42,"currentSkinNum":6,)"
+                                   R"("userHasSkinList":[{},{},{},{},{},{},{"keyCode":"6","currentVideoCount":9}],)"
+                                   R"("stageStarData":{"Stage1":{"StarLevel":-3,"StarPoint":12},)"
+                                   R"("Stage2":{"StarLevel":1,"StarPoint":11},"Stage3":{"StarLevel":1,"StarPoint":5},)"
+                                   R"("Stage4":{"StarLevel":3,"StarPoint":0}}})");
     Boot();
 
     const User& user = DataManager::user();
@@ -136,12 +141,14 @@ TEST_F(SavedGame, ValuesEditedByHandGrantNothing) {
     EXPECT_EQ(user.currentSkinNum, 0);
     EXPECT_EQ(user.userHasSkinList.at(6).currentVideoCount, 1);
     EXPECT_EQ(user.stageStarData.at(Stage::Stage1).StarLevel, 3);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage1).StarPoint, 11);
     EXPECT_EQ(user.stageStarData.at(Stage::Stage2).StarLevel, 3);
-    // One level-up may still be due from play, and keeps its reward.
+    // One level-up may still be due from play, and keeps its reward; a level above the points is none.
     EXPECT_EQ(user.stageStarData.at(Stage::Stage3).StarLevel, 1);
-    EXPECT_EQ(user.stageStarData.at(Stage::Stage1).StarPoint, 12);
+    EXPECT_EQ(user.stageStarData.at(Stage::Stage4).StarLevel, 1);
     const std::string file = Files().PathOf(LocalDatabase::PathOfKey("User"));
-    for (const char* fixed : {"The saved star level was -3", "The saved stage was 42", "The saved skin 6 is not owned"})
+    for (const char* fixed : {"The saved star level was -3", "The saved star points was 12",
+                              "The saved star level was 3", "The saved stage was 42", "The saved skin 6 is not owned"})
         EXPECT_THAT(logLines, Contains(StartsWith(file + ": " + fixed)));
 }
 
@@ -153,16 +160,27 @@ TEST_F(SavedGame, AnUnknownWorkerIsLeftOutWithALineNamingItsStageFile) {
 }
 
 TEST_F(SavedGame, TheStageSelectedIsOneThatTheMapOpens) {
-    const std::pair<const char*, Stage> cases[] = {
-        {R"("progressStage":1,"SelectedStage":2)", Stage::Stage2},
-        {R"("progressStage":1,"SelectedStage":2,"stageStarData":{"Stage2":{"StarLevel":3,"StarPoint":20}})",
-         Stage::Stage3},
-        {R"("progressStage":7,"SelectedStage":6)", Stage::Stage7},
-        {R"("progressStage":7,"SelectedStage":-1)", Stage::Stage1},
+    // The map opens a stage once the one before it is complete.
+    const auto complete = [](int stages) {
+        std::string stars;
+        for (int stage = 1; stage <= stages; ++stage)
+            stars += fmt::format(R"({}"Stage{}":{{"StarLevel":3,"StarPoint":11}})", stage > 1 ? "," : "", stage);
+        return fmt::format(R"(,"stageStarData":{{{}}})", stars);
     };
-    for (const auto& [fields, selected] : cases) {
+    const std::tuple<std::string, Stage, Stage> cases[] = {
+        {R"("progressStage":1,"SelectedStage":2)", Stage::Stage1, Stage::Stage1},
+        {R"("progressStage":1,"SelectedStage":2)" + complete(1), Stage::Stage2, Stage::Stage2},
+        {R"("progressStage":1,"SelectedStage":2)" + complete(2), Stage::Stage2, Stage::Stage3},
+        {R"("progressStage":7,"SelectedStage":6)", Stage::Stage1, Stage::Stage1},
+        {R"("progressStage":7,"SelectedStage":6)" + complete(3), Stage::Stage4, Stage::Stage4},
+        {R"("progressStage":7,"SelectedStage":6)" + complete(6), Stage::Stage7, Stage::Stage7},
+        {R"("progressStage":7,"SelectedStage":6)" + complete(7), Stage::End, Stage::Stage7},
+        {R"("progressStage":7,"SelectedStage":-1)" + complete(7), Stage::End, Stage::Stage1},
+    };
+    for (const auto& [fields, furthest, selected] : cases) {
         LocalDatabase::SetData("User", fmt::format("{{{}}}", fields));
         Boot();
+        EXPECT_EQ(DataManager::user().progressStage, furthest) << fields;
         EXPECT_EQ(DataManager::user().SelectedStage, selected) << fields;
     }
 }
