@@ -1,6 +1,7 @@
 #include "tools/survival/Ledger.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include <fmt/format.h>
@@ -119,8 +120,12 @@ void Ledger::EnterStage(const Path& folder, Stage stage, const User& user) {
     Enter(name + " star points", stars.StarPoint, {"User"});
     Enter(name + " level", stars.StarLevel - 1, {"User"});
 
+    // A park finished before the folder was laid out (as the trials lay out a later park) has its stars but never had
+    // a pad file, nor the purchases behind it.
+    const bool finishedBefore = stars.LevelMax && !std::filesystem::exists(folder / FileOfRecord(padFile));
     // Purchases at the top level bring no points.
-    if (stars.StarPoint > pointsDue || (stars.StarPoint < pointsDue && stars.StarLevel < setting.MaxLevel)) {
+    if (!finishedBefore &&
+        (stars.StarPoint > pointsDue || (stars.StarPoint < pointsDue && stars.StarLevel < setting.MaxLevel))) {
         contradictions.push_back(
             fmt::format("{} has {} star points for purchases worth {}", name, stars.StarPoint, pointsDue));
     }
