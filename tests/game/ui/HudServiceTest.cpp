@@ -244,4 +244,42 @@ TEST_F(HudService, AButtonOverAPadTurnsSeeThroughUntilThePadIsClearOfIt) {
     EXPECT_EQ(alpha(), 1);
 }
 
+TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    Node& target = Node::Create("Target");
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.2f);
+        std::vector<Ref<Node>> widgets;
+        for (const ui::GivesWay* marked : ui::GivesWay::All()) widgets.emplace_back(marked->GetNode());
+        const auto named = [&](std::string_view name) {
+            return std::ranges::any_of(widgets, [&](const Ref<Node>& widget) { return widget->name == name; });
+        };
+        std::string all;
+        for (const Ref<Node>& widget : widgets) all += widget->name + " ";
+        ASSERT_TRUE(named("Ground") && named("Settings") && named("StarGauge") && named("Pill"))
+            << "The banner, the buttons, the gauge and the counters give way: " << all;
+
+        for (const Ref<Node>& widget : widgets) {
+            // The arrow floats over what it points at: lay it across the line of sight through the widget's middle.
+            constexpr float kArrowHeight = 1.7f;
+            const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(*widget));
+            const float ground = Player::Instance().GetNode().Position().y;
+            const Vec3 arrow = ray.origin + ray.direction * ((ground + kArrowHeight - ray.origin.y) / ray.direction.y);
+            target.SetPosition(arrow - kArrowHeight * kUp);
+            ProductionManager::Instance().TutorialArrow(target);
+            Run(0.5f);
+            EXPECT_LT(alpha(*widget), 0.5f) << widget->name << " at " << size.x << "x" << size.y;
+        }
+        ProductionManager::Instance().TutorialArrow(nullptr);
+    }
+}
+
 } // namespace
