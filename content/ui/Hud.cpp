@@ -24,6 +24,7 @@
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
@@ -105,8 +106,8 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
 /// see-through while it lies over something the player needs to see: the player, a pad that is on offer with its price,
-/// a pad to stand on (the plaza's boost among them), the guide arrow in the park. Whatever the shape of the screen,
-/// nothing of the HUD hides them; the buttons still answer a press.
+/// a pad to stand on (the plaza's boost among them), a sign that says what opens an area, the guide arrow in the park.
+/// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press.
 class GiveWay : public engine::Component {
 public:
     static constexpr float kSeeThrough = 0.3f;
@@ -139,9 +140,12 @@ private:
         return group ? *group : widget.Add<ui::CanvasGroup>();
     }
 
-    /// The volumes of the pads to stand on, which do not change: the pay pads are asked for each time.
+    /// The volumes of the pads to stand on and the signs that say what opens an area, which do not change: the pay
+    /// pads are asked for each time.
     void Gather() {
         gathered = true;
+        for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
+            signs.emplace_back(sign->GetNode());
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
             const Node& node = volume->GetNode();
             if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>() ||
@@ -181,14 +185,20 @@ private:
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addFlat(*volume);
         }
-        if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive()) {
-            for (const MeshRenderer* mesh : RenderersUnder(*arrow)) add(mesh->WorldBounds());
+        const auto addSeen = [&](const Node& node) {
+            for (const MeshRenderer* mesh : RenderersUnder(node)) add(mesh->WorldBounds());
+        };
+        if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive())
+            addSeen(*arrow);
+        for (const Ref<Node>& sign : signs) {
+            if (sign && sign->IsActive()) addSeen(*sign);
         }
         return needed;
     }
 
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
+    std::vector<Ref<Node>> signs;
 };
 
 /// A button of the two columns. It greys out with the others.

@@ -8,7 +8,10 @@
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/ads/InterstitialAd.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/MainPlaceRv.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/UpgradeUI.h"
@@ -221,27 +224,37 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_TRUE(CanSteer());
 }
 
-TEST_F(HudService, AButtonOverAPadTurnsSeeThroughUntilThePadIsClearOfIt) {
+TEST_F(HudService, AButtonOverAPadOrASignTurnsSeeThroughUntilItIsClearOfIt) {
     PlayFinishedPark();
     Node& settings = Widget(Hud(), "Settings");
-    Node& pad = The<ServeTrigger>().GetNode();
-    const Vec3 home = pad.Position();
     const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(settings));
     const auto alpha = [&] {
         const Ref<ui::CanvasGroup> group = settings.Get<ui::CanvasGroup>();
         return group ? group->alpha : 1.0f;
     };
+    // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
+    Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
+    sign.SetActive(true);
+    Run(0.5f);
     ASSERT_EQ(alpha(), 1);
 
-    pad.SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
-    Run(0.5f);
-    EXPECT_LT(alpha(), 0.5f);
-    EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It still answers a press.";
-    EXPECT_EQ(Widget(Hud(), "Social").Get<ui::CanvasGroup>()->alpha, 1) << "Only what covers the pad gives way.";
+    const std::vector<std::pair<std::string, Ref<Node>>> needed{
+        {"a serve pad", The<ServeTrigger>().GetNode()},
+        {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
+        {"a lock sign", sign}};
+    for (const auto& [what, thing] : needed) {
+        const Vec3 home = thing->Position();
+        thing->SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
+        Run(0.5f);
+        EXPECT_LT(alpha(), 0.5f) << what;
+        EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It still answers a press.";
+        EXPECT_EQ(Widget(Hud(), "Social").Get<ui::CanvasGroup>()->alpha, 1)
+            << "Only what covers " << what << " gives way.";
 
-    pad.SetPosition(home);
-    Run(0.5f);
-    EXPECT_EQ(alpha(), 1);
+        thing->SetPosition(home);
+        Run(0.5f);
+        EXPECT_EQ(alpha(), 1) << what;
+    }
 }
 
 TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
