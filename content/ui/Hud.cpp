@@ -131,6 +131,13 @@ private:
         }
     }
 
+    /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
+    void OnDisable() override {
+        for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+            if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) group->alpha = 1;
+        }
+    }
+
     static bool Overlap(const Rect& a, const Rect& b) {
         return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
     }

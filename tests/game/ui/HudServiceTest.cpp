@@ -293,6 +293,22 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
         }
         ProductionManager::Instance().TutorialArrow(nullptr);
     }
+
+    // The banner outlives the stage: once the HUD is gone, nothing is behind it to give way to.
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
+                       return widget->GetNode().name;
+                   }))->GetNode();
+    const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(banner));
+    const Vec3 ground = ray.origin + ray.direction * ((1.7f - ray.origin.y) / ray.direction.y);
+    target.SetPosition(ground - 1.7f * kUp);
+    ProductionManager::Instance().TutorialArrow(target);
+    Run(0.5f);
+    ASSERT_LT(alpha(banner), 0.5f);
+    const Ref<Node> hud = Hud().GetNode();
+    StageTravel::Begin(Stage::Stage2);
+    ASSERT_TRUE(RunUntil([&] { return !hud; }, 10));
+    EXPECT_EQ(alpha(banner), 1);
 }
 
 } // namespace
