@@ -24,7 +24,9 @@
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/stars/Status.h"
@@ -97,19 +99,17 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     counters.passticket = tickets.label;
     counters.passTicket = tickets.icon;
     hud.moneyBarUITrf = money.root;
+    money.root.Add<ui::GivesWay>();
+    tickets.root.Add<ui::GivesWay>();
     hud.moneyUITrf = AddRect(canvas, "Coins");
 }
 
-/// A button, a timer or the guide text that lies over something the player needs to see turns see-through until that
-/// is clear of it: the player, a pad that is on offer with its price, a pad to stand on, the guide arrow in the park.
+/// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
+/// see-through while it lies over something the player needs to see: the player, a pad that is on offer with its price,
+/// a pad to stand on (the plaza's boost among them), a sign that says what opens an area, the guide arrow in the park.
 /// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press.
 class GiveWay : public engine::Component {
 public:
-    std::vector<Ref<Node>> columns;
-    /// Columns within those, whose entries are looked at one by one.
-    std::vector<Ref<Node>> columnsWithin;
-    std::vector<Ref<Node>> single;
-
     static constexpr float kSeeThrough = 0.3f;
 
 private:
@@ -119,8 +119,8 @@ private:
         if (!camera) return;
         if (!gathered) Gather();
         const std::vector<Rect> needed = Needed(*camera);
-        const auto consider = [&](Node& widget) {
-            if (!widget.IsActive()) return;
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            Node& widget = marked->GetNode();
             const Rect area = RectOf(widget).ScreenRect();
             const bool covers = std::ranges::any_of(needed, [&](const Rect& seen) { return Overlap(area, seen); });
             ui::CanvasGroup& group = GroupOf(widget);
@@ -128,16 +128,14 @@ private:
             constexpr float kRate = 12;
             group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
             if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
-        };
-        for (const Ref<Node>& column : columns) {
-            for (const Ref<Node>& entry : column->Children()) {
-                if (std::ranges::find(columnsWithin, entry) == columnsWithin.end()) consider(*entry);
-            }
         }
-        for (const Ref<Node>& column : columnsWithin) {
-            for (const Ref<Node>& entry : column->Children()) consider(*entry);
+    }
+
+    /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
+    void OnDisable() override {
+        for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+            if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) group->alpha = 1;
         }
-        for (const Ref<Node>& widget : single) consider(*widget);
     }
 
     static bool Overlap(const Rect& a, const Rect& b) {
@@ -149,12 +147,16 @@ private:
         return group ? *group : widget.Add<ui::CanvasGroup>();
     }
 
-    /// The volumes of the pads to stand on, which do not change: the pay pads are asked for each time.
+    /// The volumes of the pads to stand on and the signs that say what opens an area, which do not change: the pay
+    /// pads are asked for each time.
     void Gather() {
         gathered = true;
+        for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
+            signs.emplace_back(sign->GetNode());
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
             const Node& node = volume->GetNode();
-            if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>())
+            if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>() ||
+                node.Get<MainPlaceTriggerController>())
                 standing.emplace_back(volume);
         }
     }
@@ -190,14 +192,20 @@ private:
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addFlat(*volume);
         }
-        if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive()) {
-            for (const MeshRenderer* mesh : RenderersUnder(*arrow)) add(mesh->WorldBounds());
+        const auto addSeen = [&](const Node& node) {
+            for (const MeshRenderer* mesh : RenderersUnder(node)) add(mesh->WorldBounds());
+        };
+        if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive())
+            addSeen(*arrow);
+        for (const Ref<Node>& sign : signs) {
+            if (sign && sign->IsActive()) addSeen(*sign);
         }
         return needed;
     }
 
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
+    std::vector<Ref<Node>> signs;
 };
 
 /// A button of the two columns. It greys out with the others.
@@ -317,15 +325,20 @@ void BuildHud(Node& root, const Theme& theme) {
     AddJoystick(canvas);
     hud._arrow2DObj = AddGuideArrow(canvas);
     Node& frame = SafeChild(canvas);
-    auto& giving = root.Add<GiveWay>();
-    giving.columns = {AddLeftColumn(frame, hud, theme), AddRightColumn(frame, hud)};
-    giving.columnsWithin = {*hud.buffUITrf};
+    root.Add<GiveWay>();
+    for (Node* column : {&AddLeftColumn(frame, hud, theme), &AddRightColumn(frame, hud)}) {
+        for (const Ref<Node>& entry : column->Children()) {
+            // The timers of that column give way one by one.
+            if (entry != hud.buffUITrf) entry->Add<ui::GivesWay>();
+        }
+    }
     hud._tutoraltext = AddGuideText(frame);
     hud._status = AddStarGauge(frame);
     const ButtonParts rideCamera = IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
                                               At(kBottomRight, {-kEdge, kBannerRoom + 60}, {170, 178}));
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
-    giving.single = {hud._tutoraltext->GetNode(), *hud.CamChange};
+    for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
+        widget->Add<ui::GivesWay>();
 
     AddCounters(root, hud, theme);
     hud.cheat = AddDeveloperPanel(root);

@@ -6,6 +6,7 @@
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/ui/hire/UIScription.h"
 #include "game/ui/hud/UIMessege.h"
@@ -54,6 +55,7 @@ void BuildCoin(Node& root) {
 
 void BuildBuffTimer(Node& root) {
     RectOf(root).Place(Sized(144, 176));
+    root.Add<ui::GivesWay>();
     Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
     auto& press = root.Add<Button>();
     press.face = dial;

@@ -149,6 +149,16 @@ void Canvas::OnDisable() {
     PerRun<Roster<Canvas>>().Remove(*this);
 }
 
+std::vector<GivesWay*> GivesWay::All() {
+    std::vector<GivesWay*> all;
+    PerRun<Roster<GivesWay>>().ForEach([&](GivesWay& widget) { all.push_back(&widget); });
+    return all;
+}
+
+void GivesWay::OnEnable() { PerRun<Roster<GivesWay>>().Add(*this); }
+
+void GivesWay::OnDisable() { PerRun<Roster<GivesWay>>().Remove(*this); }
+
 Ref<Camera> Canvas::Viewer() const { return worldCamera ? worldCamera : Camera::Main(); }
 
 } // namespace engine::ui

@@ -65,6 +65,18 @@ public:
     bool blocksPointer = true;
 };
 
+/// Marks a widget that must not hide what the player needs to see of the world behind it. The game fades each one that
+/// lies over such a thing, through a CanvasGroup on the same node; a press reaches it as before.
+class GivesWay : public Component {
+public:
+    /// The enabled ones, in the order they were enabled.
+    static std::vector<GivesWay*> All();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// Nothing below this node is drawn or touched outside its rectangle. Overlay canvases only.
 class Mask : public Component {};
 

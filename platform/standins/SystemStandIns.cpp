@@ -49,6 +49,8 @@ void BuildNotice(Node& root) {
     Sheet(root, kNoticeDepth);
     root.Add<CanvasGroup>().alpha = 0;
     Node& board = Picture(root, "Widgets/Panel", At(kBottom, {0, 110}, {700, 230})).GetNode();
+    // It fades in and out by the root's group; the board's own one lets it give way to the game behind it.
+    board.Add<GivesWay>();
     Picture(board, "StandIns/Stars", At(kTop, {0, -34}, {400, 80}));
     Words(board, "Enjoying the park? Tell a friend!", 38, kInk, Across(0, 44, 66, 30));
 }

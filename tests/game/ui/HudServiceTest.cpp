@@ -8,7 +8,10 @@
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/ads/InterstitialAd.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/MainPlaceRv.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/UpgradeUI.h"
@@ -221,27 +224,91 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_TRUE(CanSteer());
 }
 
-TEST_F(HudService, AButtonOverAPadTurnsSeeThroughUntilThePadIsClearOfIt) {
+TEST_F(HudService, AButtonOverAPadOrASignTurnsSeeThroughUntilItIsClearOfIt) {
     PlayFinishedPark();
     Node& settings = Widget(Hud(), "Settings");
-    Node& pad = The<ServeTrigger>().GetNode();
-    const Vec3 home = pad.Position();
     const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(settings));
     const auto alpha = [&] {
         const Ref<ui::CanvasGroup> group = settings.Get<ui::CanvasGroup>();
         return group ? group->alpha : 1.0f;
     };
+    // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
+    Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
+    sign.SetActive(true);
+    Run(0.5f);
     ASSERT_EQ(alpha(), 1);
 
-    pad.SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
-    Run(0.5f);
-    EXPECT_LT(alpha(), 0.5f);
-    EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It still answers a press.";
-    EXPECT_EQ(Widget(Hud(), "Social").Get<ui::CanvasGroup>()->alpha, 1) << "Only what covers the pad gives way.";
+    const std::vector<std::pair<std::string, Ref<Node>>> needed{
+        {"a serve pad", The<ServeTrigger>().GetNode()},
+        {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
+        {"a lock sign", sign}};
+    for (const auto& [what, thing] : needed) {
+        const Vec3 home = thing->Position();
+        thing->SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
+        Run(0.5f);
+        EXPECT_LT(alpha(), 0.5f) << what;
+        EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It still answers a press.";
+        EXPECT_EQ(Widget(Hud(), "Social").Get<ui::CanvasGroup>()->alpha, 1)
+            << "Only what covers " << what << " gives way.";
 
-    pad.SetPosition(home);
+        thing->SetPosition(home);
+        Run(0.5f);
+        EXPECT_EQ(alpha(), 1) << what;
+    }
+}
+
+TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    Node& target = Node::Create("Target");
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.2f);
+        std::vector<Ref<Node>> widgets;
+        for (const ui::GivesWay* marked : ui::GivesWay::All()) widgets.emplace_back(marked->GetNode());
+        const auto named = [&](std::string_view name) {
+            return std::ranges::any_of(widgets, [&](const Ref<Node>& widget) { return widget->name == name; });
+        };
+        std::string all;
+        for (const Ref<Node>& widget : widgets) all += widget->name + " ";
+        ASSERT_TRUE(named("Ground") && named("Settings") && named("StarGauge") && named("Pill"))
+            << "The banner, the buttons, the gauge and the counters give way: " << all;
+
+        for (const Ref<Node>& widget : widgets) {
+            // The arrow floats over what it points at: lay it across the line of sight through the widget's middle.
+            constexpr float kArrowHeight = 1.7f;
+            const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(*widget));
+            const float ground = Player::Instance().GetNode().Position().y;
+            const Vec3 arrow = ray.origin + ray.direction * ((ground + kArrowHeight - ray.origin.y) / ray.direction.y);
+            target.SetPosition(arrow - kArrowHeight * kUp);
+            ProductionManager::Instance().TutorialArrow(target);
+            Run(0.5f);
+            EXPECT_LT(alpha(*widget), 0.5f) << widget->name << " at " << size.x << "x" << size.y;
+        }
+        ProductionManager::Instance().TutorialArrow(nullptr);
+    }
+
+    // The banner outlives the stage: once the HUD is gone, nothing is behind it to give way to.
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
+                       return widget->GetNode().name;
+                   }))->GetNode();
+    const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(banner));
+    const Vec3 ground = ray.origin + ray.direction * ((1.7f - ray.origin.y) / ray.direction.y);
+    target.SetPosition(ground - 1.7f * kUp);
+    ProductionManager::Instance().TutorialArrow(target);
     Run(0.5f);
-    EXPECT_EQ(alpha(), 1);
+    ASSERT_LT(alpha(banner), 0.5f);
+    const Ref<Node> hud = Hud().GetNode();
+    StageTravel::Begin(Stage::Stage2);
+    ASSERT_TRUE(RunUntil([&] { return !hud; }, 10));
+    EXPECT_EQ(alpha(banner), 1);
 }
 
 } // namespace
