@@ -7,7 +7,9 @@
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Trimmings.h"
 #include "content/ui/Widgets.h"
+#include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprites.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/shops/BuildingOperatingTimer.h"
 #include "game/facilities/shops/SnackShop.h"
@@ -149,6 +151,12 @@ void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme) 
     AddMealBar(table, table.Add<SnackShopTable>());
 }
 
+/// The park's own snack on the serving pad, as on its roof and in the visitors' bubbles.
+Sprite FoodIcon(const Theme& theme) {
+    const Sprite own = PerRun<Sprites>().Find(fmt::format("Pools/Sprites/{}/Food", NameOf(theme.stage)));
+    return own ? own : FacilitySprite("Food");
+}
+
 void Wire(FacilityRig& rig) {
     const Theme& theme = rig.theme;
     rig.AddModels(SnackShopKind().variants, [&](Node& model, int level, int variant) {
@@ -161,7 +169,7 @@ void Wire(FacilityRig& rig) {
     const Vec3 pad{0.55f, 0, -0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
     AddStandingVolume(rig.hubNode(), pad);
-    shop.shadow = AddStandingPad(rig.fittings, pad, "Food", ColorOf(Tone::Orange)).plate;
+    shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);
     for (int slot = 0; slot < SnackShopTable::maxCount * TablesAt(2); ++slot) {

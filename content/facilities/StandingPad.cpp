@@ -17,7 +17,7 @@ Sprite FacilitySprite(const std::string& name) {
     return own ? own : SharedSprite(name);
 }
 
-StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color color) {
+StandingPad AddStandingPad(Node& parent, Vec3 at, const Sprite& icon, Color color) {
     constexpr float kFace = 200;
     Node& plate = parent.AddChild("Plate", at).SetRotation(Euler(0, VELMODEV::CameraMovement::kYaw, 0));
     Node& face = WorldCanvas(plate, "Face", kUp * 0.07f, Vec2{kFace}, Facing::Sky, 2 * kStandingPadRadius / kFace);
@@ -28,8 +28,12 @@ StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color
     gauge.fillAmount = 0;
     Image& ring = Picture(face, FacilitySprite("Ring"), Stretched());
     // Drawn out in depth, to undo some of the camera's foreshortening.
-    Picture(face, FacilitySprite(icon), Sized(112, 134));
+    Picture(face, icon, Sized(112, 134));
     return {plate, ring, gauge};
+}
+
+StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color color) {
+    return AddStandingPad(parent, at, FacilitySprite(icon), color);
 }
 
 void AddStandingVolume(Node& node, Vec3 at) { node.Add<SphereCollider>(kStandingPadRadius, at + kUp * 0.3f); }

@@ -24,6 +24,8 @@ struct StandingPad {
 };
 
 /// Only the look, upright for the park's camera.
+StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const engine::Sprite& icon, engine::Color color);
+/// The same with the icon of that name of assets/Facilities.
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::string& icon, engine::Color color);
 /// Gives a node the trigger volume of such a pad.
 void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero);
