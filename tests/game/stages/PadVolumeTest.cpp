@@ -1,4 +1,5 @@
 // Whatever the player is shown to stand on must answer wherever the player stands on it, from whichever side.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -8,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/facilities/hub/Building.h"
@@ -109,6 +111,10 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     Play(Stage{GetParam()});
     const Collider& player = *Player::Instance().GetNode().Get<Collider>();
     ASSERT_TRUE(player.isBody);
+    // Pads not yet on offer are shrunk to nothing: measure every one at the size it shows at.
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
     const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
 
     std::vector<Ref<Collider>> volumes;
@@ -116,6 +122,10 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
         if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
             volumes.push_back(collider);
     }
+
+    const Vec3 view = Euler(0, CameraMovement::kYaw, 0) * kForward;
+    const Vec3 towardsCamera = -view;
+    constexpr float kStepShort = 0.3f;
 
     const std::vector<Drawn> drawn = EverythingDrawnToStandOn();
     std::set<std::string> kinds;
@@ -134,6 +144,16 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
         }
         EXPECT_EQ(missed, 0) << thing.what << " under " << thing.owner->Parent()->name << " misses a player at ("
                              << example.x << ", " << example.z << ") on its edge";
+
+        // A player who stops a step short in front of a plate to pay hides it with their body, and is on it as far
+        // as the eye can tell.
+        if (thing.what != "Pad plate") continue;
+        const auto nearness = [&](const Vec3& at) { return glm::dot(at, towardsCamera); };
+        const Vec3 front = *std::ranges::max_element(thing.outline, {}, nearness);
+        Shape body = player.WorldShape();
+        body.center = front + towardsCamera * kStepShort + bodyAboveFeet;
+        EXPECT_TRUE(body.Overlaps(shape))
+            << thing.what << " under " << thing.owner->Parent()->name << " misses a player who hides it from in front";
     }
     // Every sort of thing to stand on was found and looked at.
     for (const char* kind : {"plate of Pad", "disc of ServePad", "disc of RidePad", "disc of RepairPad", "Mat of Bin0",
