@@ -12,6 +12,8 @@
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
+#include "game/facilities/upkeep/TrashBox.h"
+#include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
 
@@ -28,6 +30,25 @@ Wait UntilPlayerCarries(TrashType kind) {
     });
 }
 
+/// Hands full of something else cannot take what a lesson asks for.
+bool CarriesOtherThan(TrashType kind) {
+    return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() != kind;
+}
+
+/// The bin in an open area nearest to the player.
+Ref<TrashBox> NearestBin() {
+    const Vec3 player = Player::Instance().GetNode().Position();
+    Ref<TrashBox> nearest;
+    for (const Ref<TrashBox>& bin : TrashManager::Instance().trashBoxes) {
+        if (!bin || !bin->GetNode().IsActive()) continue;
+        if (!nearest ||
+            glm::distance(bin->GetNode().Position(), player) < glm::distance(nearest->GetNode().Position(), player)) {
+            nearest = bin;
+        }
+    }
+    return nearest;
+}
+
 } // namespace
 
 Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
@@ -35,8 +56,15 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
     co_await Until([this] { return _visitorSpawner->isSpawn; });
     co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
 
-    Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
-    co_await UntilPlayerCarries(TrashType::GoodsBox);
+    for (;;) {
+        if (const Ref<TrashBox> bin = NearestBin(); bin && CarriesOtherThan(TrashType::GoodsBox)) {
+            Guide("Empty your hands in a bin first", bin->GetNode());
+            co_await Until([] { return Player::Instance().GetObjectCount() == 0; });
+        }
+        Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
+        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
+        if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) break;
+    }
     Guide("Put the goods on display", BuildingOf(key)._goodsShop->stroageStackTf);
     co_await Until([] { return DataManager::tutorialData().GoodsShopTutorial; });
     EndShopTutorial();

@@ -5,6 +5,9 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/StaffRoom.h"
+#include "game/facilities/upkeep/TrashBox.h"
+#include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -177,6 +180,31 @@ TEST_P(ShopLesson, KeepsAnAreasPadWaitingUntilItIsOver) {
     EXPECT_FALSE(area.IsLive());
     ASSERT_TRUE(BotPlaysUntil([] { return !ProductionManager::Instance().isTutorial; }));
     EXPECT_TRUE(area.IsLive());
+}
+
+TEST_F(Tutorial, TheGoodsLessonSendsFullHandsToABinBeforeTheStorage) {
+    PlayPastTutorial();
+    BuyAllBefore("GoodsShop_01_Unlock");
+    DataManager::tutorialData().GoodsShopTutorial = false;
+    Player& player = Player::Instance();
+    while (player.GetObjectCount() < 2) {
+        ASSERT_TRUE(player.PickUpObject(TrashType::Food, CurrentScene().Root().AddChild("Cupcake")));
+    }
+    Pay("GoodsShop_01_Unlock");
+
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto says = [&](const std::string& text) { return caption.GetNode().IsActive() && caption.Text() == text; };
+    ASSERT_TRUE(RunUntil([&] { return says("Empty your hands in a bin first"); }, 30));
+    const Ref<TrashBox> bin = std::ranges::min(TrashManager::Instance().trashBoxes, {}, [&](const Ref<TrashBox>& box) {
+        return box->GetNode().IsActive() ? glm::distance(box->GetNode().Position(), player.GetNode().Position())
+                                         : std::numeric_limits<float>::max();
+    });
+    EXPECT_TRUE(ArrowStandsOver(bin->GetNode()));
+
+    StandAt(bin->GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
+    ASSERT_TRUE(RunUntil([&] { return says("Pick up goods from a storage"); }, 5));
+    EXPECT_TRUE(ArrowStandsOver(StaffRoom::Instance().goodsBoxPos));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
