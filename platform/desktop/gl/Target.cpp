@@ -24,7 +24,7 @@ void ClearTo(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-Target::Target(GLuint texture, int width, int height) : width(width), height(height) {
+Target::Target(GLuint texture, int width, int height) : width(width), height(height), texture(texture) {
     glBindFramebuffer(GL_FRAMEBUFFER, picture);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
 
@@ -72,12 +72,15 @@ void Target::BeginWorld(Color clearColor) {
 }
 
 void Target::BeginPlainWorld(Color clearColor) {
-    glBindFramebuffer(GL_FRAMEBUFFER, picture);
-    if (!plainDepth) {
-        glBindRenderbuffer(GL_RENDERBUFFER, plainDepth.emplace());
+    if (!plain) {
+        plain.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, plain->world);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+        glBindRenderbuffer(GL_RENDERBUFFER, plain->depth);
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, *plainDepth);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, plain->depth);
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, plain->world);
     glViewport(0, 0, width, height);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -115,7 +118,7 @@ std::size_t Target::Bytes() const {
     constexpr std::size_t kShadowDepth = 2;
     const auto area = [](int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h); };
     constexpr std::size_t kPlainDepth = 4;
-    return area(width, height) * (kSamples * kColorAndDepth + (plainDepth ? kPlainDepth : 0)) +
+    return area(width, height) * (kSamples * kColorAndDepth + (plain ? kPlainDepth : 0)) +
            area(shadowWidth, shadowHeight) * kShadowDepth;
 }
 

@@ -34,14 +34,20 @@ private:
 
     int width;
     int height;
+    GLuint texture;
     Framebuffer picture;
     Framebuffer world;
     Renderbuffer worldColor;
     Renderbuffer worldDepth;
     Framebuffer shadows;
     Texture shadowMap;
-    /// Made when the picture is first drawn plain.
-    std::optional<Renderbuffer> plainDepth;
+    /// Made when the picture is first drawn plain. The picture's own buffer stays without depth, as the driver
+    /// compiles its code apart for buffers with and without, and the rehearsal meets only those without.
+    struct Plain {
+        Framebuffer world;
+        Renderbuffer depth;
+    };
+    std::optional<Plain> plain;
     int shadowWidth = 0;
     int shadowHeight = 0;
 };
