@@ -47,6 +47,21 @@ private:
     Ref<Node> sign;
 };
 
+/// Shows the tray of a pile only while notes lie on it: bare, it would pass for a pad that does nothing.
+class TrayOfNotes : public engine::Component {
+public:
+    TrayOfNotes(Node& stacks, Node& tray) : stacks(stacks), tray(tray) {}
+
+private:
+    void OnUpdate() override {
+        const std::vector<Ref<Node>> notes = stacks->Children();
+        tray->SetActive(std::ranges::any_of(notes, [](const Ref<Node>& stack) { return stack->IsActiveSelf(); }));
+    }
+
+    Ref<Node> stacks;
+    Ref<Node> tray;
+};
+
 std::shared_ptr<const AnimationGraph> HubGraph() {
     const Curve bounce = Keyed({{0, {0.6f, 0.1f, 0.6f}},
                                 {0.22f, {0.95f, 1.2f, 0.95f}, Ease::OutQuad},
@@ -174,14 +189,14 @@ void FacilityRig::Queue(Vec3 head, Vec3 limit, int count) {
 
 void FacilityRig::PlacePile(Vec3 at) {
     pile.SetLocalPosition(at);
-    // Dark, so that a single note stands out; the note printed on it says what an empty tray is for.
+    // Dark, so that a single note stands out.
     const Color felt = Lerp(Lighter(theme.ink, 0.15f), theme.money, 0.42f);
-    const Model print = Patch(RoundedRectOutline({0.62f, 0.38f}, 0.06f, 2), Lighter(felt, 0.3f)) +
-                        Patch(CircleOutline(0.12f, 10), felt).Up(0.004f);
-    AddModel(fittings, "Tray",
-             Slab(RoundedRectOutline({1.36f, 1.26f}, 0.2f), kFloor + 0.005f, theme.cream, 0) +
-                 Patch(RoundedRectOutline({1.22f, 1.12f}, 0.14f), felt).Up(kFloor + 0.012f) + print.Up(kFloor + 0.017f),
-             at, {.castsShadow = false});
+    Node& tray = AddModel(fittings, "Tray",
+                          Slab(RoundedRectOutline({1.36f, 1.26f}, 0.2f), kFloor + 0.005f, theme.cream, 0) +
+                              Patch(RoundedRectOutline({1.22f, 1.12f}, 0.14f), felt).Up(kFloor + 0.012f),
+                          at, {.castsShadow = false});
+    tray.SetActive(false);
+    pile.Add<TrayOfNotes>(*pile.Find("Stacks"), tray);
 }
 
 void FacilityRig::PayPads(Vec3 unlock, Vec3 upgrade, Vec3 staff) {

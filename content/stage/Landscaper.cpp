@@ -20,6 +20,9 @@ constexpr float kShrubMargin = 9;
 constexpr float kCoverMargin = 6;
 constexpr float kGateOpening = 2;
 constexpr float kEdgingGap = 0.55f;
+/// Scattered planting varies this much in size.
+constexpr float kLeastScale = 0.85f;
+constexpr float kMostScale = 1.15f;
 /// The ground that a unit of height hides from the camera.
 constexpr Vec2 kHiddenPerHeight{0.75f, 0.75f};
 
@@ -44,13 +47,15 @@ void Landscaper::Dress(std::vector<Ref<Node>> parents) {
              [this](Vec2 place) { return glm::distance(place, layout.gate.at) < kGateOpening; });
     EdgePaths();
 
-    const auto hasRoom = [this](Vec2 place, const Stock& stock) { return HasRoom(place, stock.prop.radius); };
+    const auto hasRoom = [this](Vec2 place, const Stock& stock) {
+        return HasRoom(place, stock.prop.radius, stock.reach * kMostScale);
+    };
     const auto hidesNothing = [&](Vec2 place, const Stock& stock) {
         return hasRoom(place, stock) && !WouldHideSomething(place, stock.height);
     };
     const auto floats = [this](Vec2 place, const Stock& stock) {
         return waters.Touches(place, -stock.prop.radius - 0.2f) && !taken.Touches(place, stock.prop.radius) &&
-               !paths.Touches(place, stock.prop.radius);
+               !paths.Touches(place, stock.prop.radius) && !underfoot.Touches(place, stock.reach * kMostScale);
     };
     Scatter(layout.planting.trees, 2.4f, kWoodsMargin, hidesNothing);
     Scatter(layout.planting.shrubs, 1.5f, kShrubMargin, hidesNothing);
@@ -99,8 +104,11 @@ const Landscaper::Stock& Landscaper::Take(const std::string& kind) {
     if (isNew) {
         Random propDice(dice.Next());
         Prop prop = AllProps().at(kind)(theme, propDice);
+        float reach = 0;
+        for (const Vertex& vertex : prop.model.vertices) reach = std::max(reach, glm::length(OnPlan(vertex.position)));
         entry->second = {.mesh = prop.model.Empty() ? nullptr : prop.model.ToMesh(),
-                         .height = prop.model.GetBounds().max.y};
+                         .height = prop.model.GetBounds().max.y,
+                         .reach = reach};
         entry->second.prop = std::move(prop);
     }
     return entry->second;
@@ -121,12 +129,12 @@ void Landscaper::Plant(const Stock& stock, const Spot& spot, float scale) {
     taken.Add(spot.at, stock.prop.radius * scale);
 }
 
-bool Landscaper::HasRoom(Vec2 place, float radius) const {
+bool Landscaper::HasRoom(Vec2 place, float radius, float reach) const {
     const auto straddles = [&](const StageLayout::Area& area) {
         return std::abs(DistanceTo(area.outline, place)) < radius * 0.6f;
     };
-    return !reserved.Touches(place, radius) && !paths.Touches(place, radius * 0.6f + 0.15f) &&
-           !waters.Touches(place, radius * 0.6f + 0.25f) &&
+    return !reserved.Touches(place, radius) && !underfoot.Touches(place, reach) &&
+           !paths.Touches(place, radius * 0.6f + 0.15f) && !waters.Touches(place, radius * 0.6f + 0.25f) &&
            std::abs(DistanceTo(layout.boundary, place)) > radius * 0.8f &&
            std::ranges::none_of(layout.areas, straddles) && !taken.Touches(place, radius * 0.8f);
 }
@@ -164,7 +172,7 @@ void Landscaper::EdgePaths() {
             const Stock& stock = Take(kinds[next % kinds.size()]);
             const float radius = stock.prop.radius;
             const Vec2 place = edge.place + edge.outwards * (radius * 0.6f + 0.25f);
-            if (!HasRoom(place, radius) || taken.Touches(place, radius + kEdgingGap)) continue;
+            if (!HasRoom(place, radius, stock.reach) || taken.Touches(place, radius + kEdgingGap)) continue;
             // Long things, such as bunting, reach out along the path well beyond their radius.
             const Vec2 toEnd = Vec2{edge.outwards.y, -edge.outwards.x} * stock.prop.model.GetBounds().max.x;
             const auto isInTheWay = [&](Vec2 end) {
@@ -188,7 +196,7 @@ void Landscaper::Scatter(const std::vector<std::string>& kinds, float spacing, f
             // Fronts stay towards the camera, give or take.
             const Spot spot{place, dice.Range(-20.0f, 110.0f)};
             if (DistanceTo(layout.boundary, place) < margin && fits(place, stock))
-                Plant(stock, spot, dice.Range(0.85f, 1.15f));
+                Plant(stock, spot, dice.Range(kLeastScale, kMostScale));
         }
     }
 }

@@ -16,6 +16,15 @@ public:
     /// Keeps ground free of props, and in view. Call these before Dress.
     void Reserve(Outline outline) { reserved.Add(std::move(outline)); }
     void Reserve(engine::Vec2 center, float radius) { reserved.Add(center, radius); }
+    /// Ground that the player stands on: no part of a prop may reach over it.
+    void ReserveUnderfoot(const Outline& outline) {
+        Reserve(outline);
+        underfoot.Add(outline);
+    }
+    void ReserveUnderfoot(engine::Vec2 center, float radius) {
+        Reserve(center, radius);
+        underfoot.Add(center, radius);
+    }
 
     /// `parents` holds the node for each area's scenery, the starting ground first.
     void Dress(std::vector<engine::Ref<engine::Node>> parents);
@@ -30,13 +39,15 @@ private:
         Prop prop;
         engine::MeshPtr mesh;
         float height = 0;
+        /// From its place to the farthest that it spreads over the ground, whichever way it is turned.
+        float reach = 0;
     };
 
     const Stock& Take(const std::string& kind);
     void Put(engine::Node& parent, const Stock& stock, const Spot& spot, float scale = 1);
     /// Puts a prop in whichever area its place lies, and marks its ground as taken.
     void Plant(const Stock& stock, const Spot& spot, float scale = 1);
-    bool HasRoom(engine::Vec2 place, float radius) const;
+    bool HasRoom(engine::Vec2 place, float radius, float reach = 0) const;
     bool WouldHideSomething(engine::Vec2 place, float height) const;
 
     void RunFence(engine::Node& parent, const std::string& kind, const Outline& outline,
@@ -54,6 +65,7 @@ private:
     Region paths;
     Region waters;
     Region reserved;
+    Region underfoot;
     Region taken;
 };
 

@@ -13,9 +13,11 @@
 #include "content/ui/Hud.h"
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavVolume.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/facilities/hub/Building.h"
 #include "game/progression/pads/MoneyTrigger.h"
 
 using namespace engine;
@@ -64,10 +66,28 @@ public:
         }
         AddPlazaBoost(root, OnGround(layout.plazaBoost));
         landscaper.Reserve(layout.plazaBoost, kStandingRoom);
+        for (const Ref<MoneyTrigger>& pad : root.GetAllInChildren<MoneyTrigger>(Include::Inactive)) {
+            if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) ReserveStandingRoom(*volume);
+        }
         landscaper.Dress(areaNodes);
     }
 
 private:
+    /// Keeps planting off the whole of what a player stands on in a volume, to the edge of the player's body.
+    void ReserveStandingRoom(const Collider& volume) {
+        const Shape shape = volume.WorldShape();
+        if (shape.IsSphere()) {
+            landscaper.ReserveUnderfoot(OnPlan(shape.center), shape.radius + kBodyRadius);
+            return;
+        }
+        Outline corners;
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+            const Vec3 offset{corner.x * shape.halfSize.x, 0, corner.y * shape.halfSize.z};
+            corners.push_back(OnPlan(shape.center + shape.rotation * offset));
+        }
+        landscaper.ReserveUnderfoot(Grown(corners, kBodyRadius));
+    }
+
     Node& AreaNodeAt(Vec2 place) const { return areaNodes.at(layout.AreaAt(place)); }
 
     void AddManagers() {
@@ -108,6 +128,12 @@ private:
         for (const StageLayout::Plot& plot : layout.plots) {
             const Node& facility = AddFacility(root, RigPlotOf(plot, theme), theme);
             landscaper.Reserve(OutlineOf(plot));
+            // Its pads, discs and the tray of its takings; the building itself stands on the plot.
+            for (const Ref<Collider>& volume : facility.GetAllInChildren<Collider>(Include::Inactive)) {
+                const Node& owner = volume->GetNode();
+                if (volume->isTrigger && !volume->isBody && &owner != &facility && !owner.Get<Building>())
+                    ReserveStandingRoom(*volume);
+            }
             if (plot.key == FacilityKeys::MainPlace) continue;
 
             if (const Outline forecourt = ForecourtOf(plot); !forecourt.empty()) {

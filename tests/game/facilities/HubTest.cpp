@@ -68,7 +68,7 @@ TEST_F(SmallPark, VisitorsTakeLinesInTurnAndAShortLineSharesItsLastSlot) {
     EXPECT_EQ(hub._visitorQueueList[1][1]->currentWaitingListCount, 1);
 }
 
-TEST_F(SmallPark, PileShowsAtMostItsLimitAndPaysEverythingOut) {
+TEST_F(SmallPark, PileShowsAtMostItsLimitOnATrayAndPaysEverythingOut) {
     Plan({KidsRide01});
     RecordOf(KidsRide01).Level = 0;
     Play();
@@ -79,8 +79,15 @@ TEST_F(SmallPark, PileShowsAtMostItsLimitAndPaysEverythingOut) {
             height += stack.IsActive() ? stack.LocalScale().y : 0;
         return height / MoneyMeshScaleController::kHeightPerUnit;
     };
+    // Bare, the tray would pass for a pad that does nothing.
+    const Ref<Node> tray = pile.GetNode().Parent()->Find("Fittings/Tray");
+    ASSERT_TRUE(tray);
+    Run(0.1f);
+    EXPECT_FALSE(tray->IsActiveSelf());
     pile.Income();
     EXPECT_EQ(shown(), kIncome);
+    Run(0.1f);
+    EXPECT_TRUE(tray->IsActiveSelf());
 
     AdBuff::Instance().RvList = MainPlaceRvList::Dollars;
     AdBuff::Instance().BuffAmount = 50;
@@ -93,6 +100,7 @@ TEST_F(SmallPark, PileShowsAtMostItsLimitAndPaysEverythingOut) {
     Run(1);
     EXPECT_EQ(DataManager::user().StageMoney(), wallet + 51 * kIncome);
     EXPECT_EQ(shown(), 0);
+    EXPECT_FALSE(tray->IsActiveSelf());
     EXPECT_EQ(RecordOf(KidsRide01).SaveMoney, 0);
 }
 

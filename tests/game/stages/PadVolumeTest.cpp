@@ -6,8 +6,10 @@
 #include <set>
 
 #include "content/kit/Theme.h"
+#include "content/stage/Region.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticScenery.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
@@ -21,6 +23,7 @@
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/PadKeys.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -70,7 +73,7 @@ std::vector<Vec3> VerticesUnder(const Node& root, float ground) {
     return points;
 }
 
-/// The plates of pads, the mats of bins and the stacks of piles, wherever they are in the scene.
+/// The plates of pads, the mats of bins, the stacks of piles and their trays, wherever they are in the scene.
 std::vector<Drawn> EverythingDrawnToStandOn() {
     std::vector<Drawn> drawn;
     for (const Ref<Node>& node : CurrentScene().Root().Descendants()) {
@@ -81,7 +84,7 @@ std::vector<Drawn> EverythingDrawnToStandOn() {
             drawn.push_back({parent->name + " plate", *parent, VerticesUnder(*node, ground)});
         } else if (node->name == "Plate" && node->Find("Face")) {
             drawn.push_back({parent->name + " disc", *parent, DiscOf(*node->Find("Face"), ground)});
-        } else if (node->name == "Mat" || node->name == "Stacks") {
+        } else if (node->name == "Mat" || node->name == "Stacks" || node->name == "Tray") {
             drawn.push_back({parent->name + " " + node->name, *parent, VerticesUnder(*node, ground)});
         }
     }
@@ -160,6 +163,106 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
                              "Stacks of Pile", "disc of Fittings"}) {
         EXPECT_TRUE(kinds.contains(kind)) << kind;
     }
+}
+
+/// The smallest convex outline round points on the ground plan, anticlockwise.
+std::vector<Vec2> HullOf(std::vector<Vec2> points) {
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::vector<Vec2> hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+/// Whether two convex outlines share more than a sliver along their edges.
+bool Overlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b, float sliver) {
+    for (const std::vector<Vec2>* hull : {&a, &b}) {
+        for (std::size_t i = 0; i < hull->size(); ++i) {
+            const Vec2 edge = (*hull)[(i + 1) % hull->size()] - (*hull)[i];
+            if (glm::length(edge) < 1e-5f) continue;
+            const Vec2 normal = Normalized(Vec2{edge.y, -edge.x});
+            const auto spread = [&](const std::vector<Vec2>& points) {
+                const auto [low, high] = std::ranges::minmax(points, {}, [&](Vec2 p) { return glm::dot(p, normal); });
+                return std::pair{glm::dot(low, normal), glm::dot(high, normal)};
+            };
+            const auto [lowA, highA] = spread(a);
+            const auto [lowB, highB] = spread(b);
+            if (highA < lowB + sliver || highB < lowA + sliver) return false;
+        }
+    }
+    return true;
+}
+
+TEST_P(PadVolumes, NoPlantingOrPropStandsOnAnythingThePlayerStandsOn) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    struct Ground {
+        std::string what;
+        std::vector<Vec2> hull;
+        Bounds plan;
+        /// An unlock pad, which shows while its plot is vacant or its area is closed.
+        bool beforeBuilt = false;
+        /// An area's own pad, the only one that shows while the area is closed.
+        bool opensAnArea = false;
+    };
+    std::vector<Ground> stoodOn;
+    for (const Drawn& thing : EverythingDrawnToStandOn()) {
+        std::vector<Vec2> points;
+        for (const Vec3& at : thing.outline) points.push_back(content::OnPlan(at));
+        Bounds plan{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+        for (const Vec2 point : points) plan.Enclose({point.x, 0, point.y});
+        const Ref<MoneyTrigger> pad = thing.owner->Get<MoneyTrigger>();
+        const bool area = pad && IsAreaPad(pad->TriggerType);
+        const bool unlock = area || (pad && pad->TriggerType == TriggerType::_Unlock);
+        stoodOn.push_back({thing.what + " under " + thing.owner->Parent()->name, HullOf(points), plan, unlock, area});
+    }
+    ASSERT_FALSE(stoodOn.empty());
+
+    // Bushes, trees, fences, edging: whatever was set down as scenery, but the ground itself. The planting of a vacant
+    // plot goes before anything but its unlock pad shows there, the clutter of a closed area before anything but the
+    // area's own pad.
+    constexpr float kSliver = 0.03f;
+    int pieces = 0;
+    for (const Ref<StaticScenery>& scenery : CurrentScene().FindAll<StaticScenery>(Include::Inactive)) {
+        const std::string& where = scenery->GetNode().name;
+        if (where == "Ground") continue;
+        const bool forAWhile = where == "Vacant plot" || where == "Closed";
+        const bool closed = where == "Closed";
+        for (const auto& [cell, tile] : scenery->Tiles()) {
+            for (const StaticScenery::Piece& piece : tile.pieces) {
+                ++pieces;
+                const Bounds box = piece.mesh->LocalBounds().Transformed(piece.pose);
+                std::vector<Vec2> hull;
+                for (const Ground& ground : stoodOn) {
+                    if ((forAWhile && !ground.beforeBuilt) || (closed && !ground.opensAnArea)) continue;
+                    const Bounds flat{{box.min.x, 0, box.min.z}, {box.max.x, 0, box.max.z}};
+                    if (!flat.Overlaps(ground.plan)) continue;
+                    if (hull.empty()) {
+                        std::vector<Vec2> points;
+                        for (const PackedVertex& vertex : piece.mesh->Vertices()) {
+                            points.push_back(content::OnPlan(Vec3{piece.pose * Vec4{vertex.position, 1}}));
+                        }
+                        hull = HullOf(points);
+                    }
+                    EXPECT_FALSE(Overlap(hull, ground.hull, kSliver))
+                        << scenery->GetNode().name << " piece at (" << box.Center().x << ", " << box.Center().z
+                        << ") stands on the " << ground.what << " round (" << ground.plan.Center().x << ", "
+                        << ground.plan.Center().z << ")";
+                }
+            }
+        }
+    }
+    EXPECT_GT(pieces, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),
