@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/GlDevice.h"
 
+#include <malloc.h>
+
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "platform/desktop/Window.h"
@@ -81,6 +83,9 @@ void GlDevice::Present(const Sprite& target) {
 void GlDevice::LetGoOfUnseen() {
     pictures.LetGoOfUnseen(1);
     DropIdleTargets(1);
+    // The old scene and what the driver held for it lay among blocks that stay, and the heap keeps pages that it has
+    // freed: give them back, or the next scene finds the process as large as the largest before it.
+    malloc_trim(0);
 }
 
 DeviceHoldings GlDevice::Holdings() const {
