@@ -11,6 +11,12 @@ using namespace engine;
 namespace platform {
 
 GlDevice::GlDevice(std::shared_ptr<Window> window) : window(std::move(window)) {
+    // The driver keeps each picture and buffer in a block of its own. Once one such block had been freed, the heap
+    // would take the next into its midst and leave holes there as they come and go: have them mapped apart instead,
+    // so that each goes back to the system when it is freed.
+    constexpr int kMappedApart = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kMappedApart);
+
     // A shadow map of one texel at the far end, in which nothing is in shadow.
     constexpr std::uint16_t kFarthest = 0xFFFF;
     glBindTexture(GL_TEXTURE_2D, unshadowed);
