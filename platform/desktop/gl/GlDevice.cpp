@@ -1,5 +1,7 @@
 #include "platform/desktop/gl/GlDevice.h"
 
+#include <malloc.h>
+
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "platform/desktop/Window.h"
@@ -9,6 +11,12 @@ using namespace engine;
 namespace platform {
 
 GlDevice::GlDevice(std::shared_ptr<Window> window) : window(std::move(window)) {
+    // The driver keeps each picture and buffer in a block of its own. Once one such block had been freed, the heap
+    // would take the next into its midst and leave holes there as they come and go: have them mapped apart instead,
+    // so that each goes back to the system when it is freed.
+    constexpr int kMappedApart = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kMappedApart);
+
     // A shadow map of one texel at the far end, in which nothing is in shadow.
     constexpr std::uint16_t kFarthest = 0xFFFF;
     glBindTexture(GL_TEXTURE_2D, unshadowed);
@@ -81,6 +89,9 @@ void GlDevice::Present(const Sprite& target) {
 void GlDevice::LetGoOfUnseen() {
     pictures.LetGoOfUnseen(1);
     DropIdleTargets(1);
+    // The old scene and what the driver held for it lay among blocks that stay, and the heap keeps pages that it has
+    // freed: give them back, or the next scene finds the process as large as the largest before it.
+    malloc_trim(0);
 }
 
 DeviceHoldings GlDevice::Holdings() const {
