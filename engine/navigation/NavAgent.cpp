@@ -24,6 +24,7 @@ void NavAgent::ResetPath() {
     walk->state = Walk::State::Idle;
     walk->destination = GetNode().Position();
     walk->velocity = kZero;
+    walk->side = 0;
 }
 
 void NavAgent::Warp(Vec3 point) {

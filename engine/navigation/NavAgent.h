@@ -27,7 +27,8 @@ public:
     /// Whether others make it swerve. They still step round an agent that holds its course, such as the player.
     bool givesWay = true;
     /// Whether a destination behind an edge is pushed straight towards, sliding along the edge, rather than walked
-    /// round to. For steering by joystick.
+    /// round to. For steering by joystick. Pushed head-on into something that ends close to one side, such as a post,
+    /// it slips round by the nearer side.
     bool slidesAlongEdges = false;
     /// A bit per area that the agent may enter. It can always walk out of the area it stands in.
     unsigned areaMask = 1;

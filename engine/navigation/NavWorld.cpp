@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Clock.h"
@@ -16,6 +17,15 @@ constexpr float kWidestSwerve = 0.5f;
 constexpr float kSwerveRate = 0.6f;
 /// Callers take a walk as over a little before its end and turn the walker themselves.
 constexpr float kStopTurningWithin = 0.25f;
+/// A push that gains less than this share of its stride is held up by what it met.
+constexpr float kLittleHeadway = 0.5f;
+/// Something that ends within this, to one side of where it was met, is a post to slip round, not a wall.
+constexpr float kWayRoundReach = 1.25f;
+constexpr float kWayRoundStep = 0.1f;
+/// How far past the edge met a way round must lead.
+constexpr float kWayRoundDepth = 0.15f;
+/// How much nearer the other side must be before a pushed agent gives up the side it took.
+constexpr float kSideSwitchMargin = 0.3f;
 
 } // namespace
 
@@ -100,10 +110,47 @@ void NavWorld::Plan(NavAgent& agent) const {
 void NavWorld::Push(NavAgent& agent, float seconds) const {
     NavAgent::Walk& walk = *agent.walk;
     const Vec3 goal = walk.corners.back();
-    const Vec3 reached =
-        mesh.Slide(walk.position, MoveTowards(walk.position, goal, agent.speed * seconds), agent.areaMask);
+    const Vec3 wanted = MoveTowards(walk.position, goal, agent.speed * seconds);
+    const Vec3 reached = SlipRound(agent, wanted, mesh.Slide(walk.position, wanted, agent.areaMask));
     walk.remaining = glm::distance(reached, walk.position) > 1e-5f ? glm::distance(reached, goal) : 0;
     MoveNode(agent, reached, seconds);
+}
+
+Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
+    NavAgent::Walk& walk = *agent.walk;
+    const Vec3 from = walk.position;
+    const float stride = glm::distance(from, wanted);
+    const Vec3 heading = Normalized(wanted - from);
+    if (glm::distance(slid, wanted) < 1e-4f) walk.side = 0;
+    // Head-on, sliding along an edge goes nowhere, so the step is made towards the nearer way round it instead.
+    const Vec3 into = Normalized(Flat(wanted - slid));
+    if (glm::dot(slid - from, heading) >= kLittleHeadway * stride || into == kZero) return slid;
+
+    const Vec3 right = glm::cross(kUp, into);
+    std::optional<Vec3> way;
+    float wayCost = 0;
+    int waySide = 0;
+    for (const int side : {1, -1}) {
+        const Vec3 along = right * static_cast<float>(side);
+        // Pushing aslant, the side leant towards reaches further and the other less.
+        const float lean = glm::dot(heading, along);
+        const float reach = std::min(kWayRoundReach, kWayRoundReach / (1 - lean));
+        for (int step = 1; static_cast<float>(step) * kWayRoundStep <= reach + 1e-4f; ++step) {
+            const float offset = static_cast<float>(step) * kWayRoundStep;
+            const Vec3 target = from + into * kWayRoundDepth + along * offset;
+            if (glm::distance(mesh.Slide(from, target, agent.areaMask), target) > 1e-3f) continue;
+            const float cost = offset * (1 - lean) - (side == walk.side ? kSideSwitchMargin : 0);
+            if (!way || cost < wayCost) {
+                way = target;
+                wayCost = cost;
+                waySide = side;
+            }
+            break;
+        }
+    }
+    if (!way) return slid;
+    walk.side = waySide;
+    return mesh.Slide(from, MoveTowards(from, *way, stride), agent.areaMask);
 }
 
 void NavWorld::Follow(NavAgent& agent, float seconds) const {

@@ -25,6 +25,9 @@ struct NavAgent::Walk {
     /// Where the node was left; anything else means it was moved by hand.
     Vec3 position;
     bool onMesh = false;
+    /// The side, +1 or -1 of an edge's right, by which a pushed agent last slipped round something; 0 once its
+    /// pushes go through again.
+    int side = 0;
 };
 
 /// Keeps the mesh in step with the live volumes and walks the live agents, once a frame.
@@ -50,6 +53,7 @@ private:
     void Settle(NavAgent& agent, Vec3 point, unsigned areaMask);
     void Plan(NavAgent& agent) const;
     void Push(NavAgent& agent, float seconds) const;
+    Vec3 SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const;
     void Follow(NavAgent& agent, float seconds) const;
     Vec3 WantedSwerve(const NavAgent& agent, Vec3 heading) const;
     static void MoveNode(NavAgent& agent, Vec3 to, float seconds);

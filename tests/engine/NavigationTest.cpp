@@ -1,5 +1,7 @@
 #include "engine/core/Clock.h"
+#include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavWorld.h"
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
@@ -12,6 +14,25 @@ struct Navigation : EngineTest {
     static NavAgent& Walker(Vec3 position) { return Node::Create("walker").SetPosition(position).Add<NavAgent>(); }
     static void Wall(Vec2 size, Vec2 center) { Node::Create("wall").Add<NavObstacle>(Footprint::Box(size, center)); }
     static Vec3 PlaceOf(const NavAgent& agent) { return agent.GetNode().Position(); }
+
+    static NavAgent& Player(Vec3 position) {
+        NavAgent& player = Walker(position);
+        player.slidesAlongEdges = true;
+        return player;
+    }
+
+    /// Steers as the joystick does, a few frames ahead each frame, and hands over where the player stood after each.
+    std::vector<Vec3> Steer(NavAgent& player, Vec3 direction, float seconds) {
+        std::vector<Vec3> places;
+        const Vec3 ahead = Normalized(direction) * player.speed * 3.0f / framesPerSecond;
+        for (int frame = 0; frame < static_cast<int>(seconds * framesPerSecond); ++frame) {
+            player.SetDestination(PlaceOf(player) + ahead);
+            Step();
+            places.push_back(PlaceOf(player));
+            EXPECT_TRUE(PerRun<NavWorld>().Mesh().Nearest(places.back(), 1e-3f, player.areaMask)) << places.back().x;
+        }
+        return places;
+    }
 
     /// The distance covered until the agent stops.
     float Walk(NavAgent& agent, Vec3 to) {
@@ -100,6 +121,64 @@ TEST_F(Navigation, ASteeredAgentMovesAtOnceAndSlidesAlongFences) {
         ASSERT_NEAR(PlaceOf(player).z, step.z * static_cast<float>(frame), 0.05);
     }
     EXPECT_LT(PlaceOf(player).x, 1.5f);
+}
+
+TEST_F(Navigation, ASteeredPlayerSlipsRoundPostsItMeetsHeadOnByOneSide) {
+    struct Case {
+        const char* post;
+        Footprint footprint;
+        float startZ;
+    };
+    const Case cases[] = {
+        {"a gate tower", Footprint::Circle(0.75f, {3, 0}), 0},
+        {"a signpost", Footprint::Circle(0.3f, {3, 0}), 0},
+        {"a square bed", Footprint::Box({1.2f, 1.2f}, {3, 0}), 0},
+        {"a square bed met off centre", Footprint::Box({1.2f, 1.2f}, {3, 0}), -0.3f},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.post);
+        Node& post = Node::Create("post");
+        post.Add<NavObstacle>(tried.footprint);
+        NavAgent& player = Player({0, 0, tried.startZ});
+        int side = 0;
+        for (const Vec3 place : Steer(player, {1, 0, 0}, 3.5f)) {
+            ASSERT_LT(std::abs(place.z), 1.3f);
+            // Once it has picked a side it keeps to it, with no shuffling to and fro in front of the post.
+            if (std::abs(place.z - tried.startZ) > 0.02f) side = side != 0 ? side : (place.z > tried.startZ ? 1 : -1);
+            if (side != 0) ASSERT_GT((place.z - tried.startZ) * static_cast<float>(side), -0.02f);
+        }
+        EXPECT_GT(PlaceOf(player).x, 4.5f);
+        post.Destroy();
+        player.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Navigation, ASteeredPlayerFindsAnOpeningBesideThePostItMeetsUnlessItsAreaIsBarred) {
+    // A fence across the way with a doorway from z 0.5 to 1.5, the player pressed against it just beside the doorway.
+    Wall({0.2f, 20.5f}, {2, -9.75f});
+    Wall({0.2f, 18.5f}, {2, 10.75f});
+    NavAgent& player = Player(kZero);
+    Steer(player, {1, 0, 0}, 3);
+    EXPECT_GT(PlaceOf(player).x, 3);
+
+    Node::Create("staff only").Add<NavArea>(Footprint::Box({0.6f, 1}, {2, 1}), 1);
+    player.Warp(kZero);
+    Steer(player, {1, 0, 0}, 3);
+    EXPECT_LT(PlaceOf(player).x, 2);
+}
+
+TEST_F(Navigation, ASteeredPlayerPushedSquareIntoALongWallOrTheGroundsEdgeHolds) {
+    Wall({1, 30}, {2, 0});
+    for (const Vec3 start : {Vec3{0, 0, 0}, Vec3{18, 0, -17}}) {
+        NavAgent& player = Player(start);
+        const std::vector<Vec3> places = Steer(player, {1, 0, 0}, 3);
+        EXPECT_GT(places[90].x, start.x + 1.2f);
+        EXPECT_LT(glm::distance(places[90], places.back()), 1e-3f);
+        EXPECT_NEAR(places.back().z, start.z, 1e-3f);
+        player.GetNode().Destroy();
+        Step();
+    }
 }
 
 TEST_F(Navigation, WalkersPassEachOtherAndStillReachTheirPlacesInALine) {
