@@ -200,6 +200,11 @@ private:
         for (const Ref<Node>& sign : signs) {
             if (sign && sign->IsActive()) addSeen(*sign);
         }
+        // The arrow at the edge of the screen, and the picture of where it leads.
+        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        for (const Ref<ui::Image>& part : {guide.arrowImage, guide.changeImage}) {
+            if (part->GetNode().IsActive() && part->IsEnabled()) needed.push_back(RectOf(part->GetNode()).ScreenRect());
+        }
         return needed;
     }
 
@@ -297,11 +302,12 @@ Label& AddGuideText(Node& frame) {
 
 /// It circles the middle of the screen, where the player stands.
 UI2DArrow& AddGuideArrow(Node& canvas) {
-    constexpr float kOrbit = 300;
     Node& pivot = AddRect(canvas, "GuideArrow", Sized(0, 0));
     auto& guide = pivot.Add<UI2DArrow>();
-    guide.arrow = AddRect(pivot, "Arrow", CenteredAt(kCenter, {0, kOrbit}, {0, 0}));
+    guide.arrow = AddRect(pivot, "Arrow", Sized(0, 0));
     guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
+    guide.changeImage = Icon(canvas, Sprite{}, Sized(150, 130));
+    guide.changeImage->GetNode().name = "GuideArrowPicture";
     const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, 34, 0}}, {0.8f, kZero}});
     guide.arrow->Add<Animator>(std::vector<Clip>{
         {.name = "Nudge", .length = 0.8f, .loops = true, .tracks = {{"Guide_Arrow", Channel::Position, nudge}}}});

@@ -8,12 +8,15 @@
 
 namespace VELMODEV::Component::UI {
 
-/// The guide arrow: it turns towards a target for as long as that is off screen.
+/// The guide arrow: for as long as its target is off screen it stands at the edge of the screen on the way there,
+/// pointing at it, with the picture of the pad that it leads to beside it. This node moves and turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
     engine::Ref<engine::Node> arrow;
     engine::Ref<engine::ui::Image> arrowImage;
+    /// What the arrow leads to, on a node of the same canvas that does not turn; hidden when the target is no pad.
+    engine::Ref<engine::ui::Image> changeImage;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 
@@ -29,6 +32,7 @@ private:
 
     engine::Routine Guide();
     void Aim();
+    void ShowArrow(bool shown);
 
     engine::Ref<engine::Node> _targetTransform;
     engine::Ref<MainCamera> maincamera;

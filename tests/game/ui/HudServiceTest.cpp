@@ -13,6 +13,7 @@
 #include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
@@ -136,6 +137,59 @@ TEST_F(HudService, TheGuideArrowPointsAtItsLatestTargetUntilItIsStopped) {
     camera.SetCamOnOff(false);
     Step(3);
     EXPECT_FALSE(guide.arrow->IsActive()) << "It was stopped while it waited for the camera.";
+}
+
+TEST_F(HudService, TheGuideArrowStandsAtTheEdgeOnTheWayToAnOffScreenTargetAndShowsThePadItLeadsTo) {
+    PlayFinishedPark();
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const Vec2 screen = Camera::Main()->PixelSize();
+    const Vec3 player = Player::Instance().GetNode().Position();
+    const Vec2 seen{Camera::Main()->WorldToScreen(player)};
+    // No more than a tenth of the screen's width away from the edge, within the screen.
+    const float near = 0.1f * screen.x;
+
+    struct Way {
+        Vec3 axis;
+        Vec2 side; ///< The edge of the screen in that direction.
+    };
+    for (const auto& [axis, side] : {Way{camera.GetNode().Right(), {1, 0}}, Way{-camera.GetNode().Right(), {-1, 0}},
+                                     Way{Flat(camera.GetNode().Forward()), {0, 1}}}) {
+        guide.Start2DArrow_co(Node::Create("Target").SetPosition(player + 60.0f * Normalized(axis)), camera);
+        Run(0.5f);
+        ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
+        const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
+        for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+            const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
+            if (over.min.x < arrow.Max().x && arrow.min.x < over.Max().x && over.min.y < arrow.Max().y &&
+                arrow.min.y < over.Max().y)
+                EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
+        }
+        EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.Max().x <= screen.x && arrow.Max().y <= screen.y);
+        const Vec2 middle = arrow.Center();
+        if (side.x > 0) EXPECT_GT(arrow.Max().x, screen.x - near);
+        if (side.x < 0) EXPECT_LT(arrow.min.x, near);
+        if (side.y > 0) EXPECT_GT(arrow.Max().y, screen.y - near);
+        EXPECT_NEAR(glm::dot(Normalized(middle - seen), side), 1, 0.05f);
+        EXPECT_FALSE(guide.changeImage->GetNode().IsActive()) << "The target is no pad.";
+    }
+
+    // The pad farthest from the player is off screen.
+    const Ref<MoneyTrigger> far = std::ranges::max(
+        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
+        [&](const Ref<MoneyTrigger>& pad) { return glm::distance(Flat(pad->GetNode().Position()), Flat(player)); });
+    guide.Start2DArrow_co(far->GetNode(), camera);
+    Step(3);
+    ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
+    ASSERT_TRUE(guide.changeImage->GetNode().IsActive());
+    EXPECT_EQ(guide.changeImage->sprite, far->_TriggerImage->sprite);
+    const Rect picture = ui::RectOf(guide.changeImage->GetNode()).ScreenRect();
+    EXPECT_TRUE(picture.min.x >= 0 && picture.min.y >= 0 && picture.Max().x <= screen.x && picture.Max().y <= screen.y);
+    guide.ArrowOff(true);
+    EXPECT_FALSE(guide.changeImage->IsEnabled()) << "It hides with the arrow during a camera show.";
+    guide.ArrowOff(false);
+    guide.Stop2DArrow();
+    EXPECT_FALSE(guide.changeImage->GetNode().IsActive());
 }
 
 constexpr std::array kScreenButtons{"Settings", "Map", "Skins", "Social", "Office"};
