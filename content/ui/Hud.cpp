@@ -202,7 +202,7 @@ private:
         }
         // The arrow at the edge of the screen, and the picture of where it leads.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
-        for (const Ref<ui::Image>& part : {guide.arrowImage, guide.changeImage}) {
+        for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
             if (part->GetNode().IsActive() && part->IsEnabled()) needed.push_back(RectOf(part->GetNode()).ScreenRect());
         }
         return needed;
@@ -306,8 +306,10 @@ UI2DArrow& AddGuideArrow(Node& canvas) {
     auto& guide = pivot.Add<UI2DArrow>();
     guide.arrow = AddRect(pivot, "Arrow", Sized(0, 0));
     guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
-    guide.changeImage = Icon(canvas, Sprite{}, Sized(150, 130));
-    guide.changeImage->GetNode().name = "GuideArrowPicture";
+    Image& plate = Plate(canvas, kWhite, Sized(170, 170), 48);
+    plate.GetNode().name = "GuideArrowPicture";
+    guide.picture = plate.GetNode();
+    guide.changeImage = Icon(*guide.picture, Sprite{}, Stretched(14));
     const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, 34, 0}}, {0.8f, kZero}});
     guide.arrow->Add<Animator>(std::vector<Clip>{
         {.name = "Nudge", .length = 0.8f, .loops = true, .tracks = {{"Guide_Arrow", Channel::Position, nudge}}}});
@@ -329,7 +331,6 @@ void BuildHud(Node& root, const Theme& theme) {
     Node& canvas = root.AddChild("Canvas");
     Overlay(canvas, depth::kHud);
     AddJoystick(canvas);
-    hud._arrow2DObj = AddGuideArrow(canvas);
     Node& frame = SafeChild(canvas);
     root.Add<GiveWay>();
     for (Node* column : {&AddLeftColumn(frame, hud, theme), &AddRightColumn(frame, hud)}) {
@@ -345,6 +346,8 @@ void BuildHud(Node& root, const Theme& theme) {
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
         widget->Add<ui::GivesWay>();
+    // Over the buttons, which give way to it, at the edge of the screen.
+    hud._arrow2DObj = AddGuideArrow(canvas);
 
     AddCounters(root, hud, theme);
     hud.cheat = AddDeveloperPanel(root);

@@ -18,8 +18,10 @@ namespace {
 
 /// In canvas units: how far the middle of the arrow keeps from the edge of the screen, room for its nudge included,
 /// and how far the picture sits behind it.
-constexpr float kEdgeRoom = 110;
-constexpr float kPictureBehind = 150;
+constexpr float kEdgeRoom = 130;
+constexpr float kPictureBehind = 165;
+/// A target closer than this to the edge of the screen is hardly seen.
+constexpr float kSeenWithin = 100;
 
 /// Where a line from `from` along `way` (of length 1) leaves the screen, `room` short of its edge.
 Vec2 EdgeOnTheWay(Vec2 from, Vec2 way, Vec2 screen, float room) {
@@ -56,12 +58,12 @@ void UI2DArrow::Stop2DArrow() {
 
 void UI2DArrow::ArrowOff(bool Off) {
     arrowImage->SetEnabled(!Off);
-    changeImage->SetEnabled(!Off);
+    for (const Ref<ui::Image>& part : picture->GetAllInChildren<ui::Image>(Include::Inactive)) part->SetEnabled(!Off);
 }
 
 void UI2DArrow::ShowArrow(bool shown) {
     arrow->SetActive(shown);
-    changeImage->GetNode().SetActive(shown && changeImage->sprite);
+    picture->SetActive(shown && changeImage->sprite);
 }
 
 Routine UI2DArrow::Guide() {
@@ -80,17 +82,18 @@ void UI2DArrow::Aim() {
     const Vec3 seen = camera.WorldToScreen(_targetTransform->Position());
     const Vec2 target = seen.z < 0 ? screen - Vec2{seen} : Vec2{seen};
 
-    const bool onScreen = target.x > 0 && target.x < screen.x && target.y > 0 && target.y < screen.y;
+    // On an overlay canvas a node's position is in pixels. A target right at the edge is as good as off screen.
+    const float unit = ui::OverlayScale();
+    const float rim = kSeenWithin * unit;
+    const bool onScreen = target.x > rim && target.x < screen.x - rim && target.y > rim && target.y < screen.y - rim;
     ShowArrow(!onScreen);
     if (onScreen) return;
     const Vec2 player{camera.WorldToScreen(Player::Instance().GetNode().Position())};
     const Vec2 way = Normalized(target - player);
     if (way == Vec2{0}) return;
-    // On an overlay canvas a node's position is in pixels.
-    const float unit = ui::OverlayScale();
     const Vec2 edge = EdgeOnTheWay(player, way, screen, kEdgeRoom * unit);
     GetNode().SetPosition({edge, 0}).SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
-    changeImage->GetNode().SetPosition({edge - kPictureBehind * unit * way, 0});
+    picture->SetPosition({edge - kPictureBehind * unit * way, 0});
 }
 
 } // namespace VELMODEV::Component::UI

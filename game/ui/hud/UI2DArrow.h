@@ -15,8 +15,10 @@ public:
     /// Points along this node's up axis.
     engine::Ref<engine::Node> arrow;
     engine::Ref<engine::ui::Image> arrowImage;
-    /// What the arrow leads to, on a node of the same canvas that does not turn; hidden when the target is no pad.
+    /// The picture of what the arrow leads to, on `picture`; hidden when the target is no pad.
     engine::Ref<engine::ui::Image> changeImage;
+    /// A node of the same canvas, which does not turn.
+    engine::Ref<engine::Node> picture;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 

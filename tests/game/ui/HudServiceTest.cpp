@@ -154,7 +154,9 @@ TEST_F(HudService, TheGuideArrowStandsAtTheEdgeOnTheWayToAnOffScreenTargetAndSho
         Vec2 side; ///< The edge of the screen in that direction.
     };
     for (const auto& [axis, side] : {Way{camera.GetNode().Right(), {1, 0}}, Way{-camera.GetNode().Right(), {-1, 0}},
-                                     Way{Flat(camera.GetNode().Forward()), {0, 1}}}) {
+                                     Way{Flat(camera.GetNode().Forward()), {0, 1}},
+                                     // Towards the buttons of the top right corner.
+                                     Way{Flat(camera.GetNode().Forward()) + camera.GetNode().Right(), {0, 0}}}) {
         guide.Start2DArrow_co(Node::Create("Target").SetPosition(player + 60.0f * Normalized(axis)), camera);
         Run(0.5f);
         ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
@@ -170,8 +172,8 @@ TEST_F(HudService, TheGuideArrowStandsAtTheEdgeOnTheWayToAnOffScreenTargetAndSho
         if (side.x > 0) EXPECT_GT(arrow.Max().x, screen.x - near);
         if (side.x < 0) EXPECT_LT(arrow.min.x, near);
         if (side.y > 0) EXPECT_GT(arrow.Max().y, screen.y - near);
-        EXPECT_NEAR(glm::dot(Normalized(middle - seen), side), 1, 0.05f);
-        EXPECT_FALSE(guide.changeImage->GetNode().IsActive()) << "The target is no pad.";
+        if (side != Vec2{0}) EXPECT_NEAR(glm::dot(Normalized(middle - seen), side), 1, 0.05f);
+        EXPECT_FALSE(guide.picture->IsActive()) << "The target is no pad.";
     }
 
     // The pad farthest from the player is off screen.
@@ -181,15 +183,15 @@ TEST_F(HudService, TheGuideArrowStandsAtTheEdgeOnTheWayToAnOffScreenTargetAndSho
     guide.Start2DArrow_co(far->GetNode(), camera);
     Step(3);
     ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
-    ASSERT_TRUE(guide.changeImage->GetNode().IsActive());
+    ASSERT_TRUE(guide.picture->IsActive());
     EXPECT_EQ(guide.changeImage->sprite, far->_TriggerImage->sprite);
-    const Rect picture = ui::RectOf(guide.changeImage->GetNode()).ScreenRect();
+    const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
     EXPECT_TRUE(picture.min.x >= 0 && picture.min.y >= 0 && picture.Max().x <= screen.x && picture.Max().y <= screen.y);
     guide.ArrowOff(true);
-    EXPECT_FALSE(guide.changeImage->IsEnabled()) << "It hides with the arrow during a camera show.";
+    EXPECT_FALSE(guide.picture->Get<ui::Image>()->IsEnabled()) << "It hides with the arrow during a camera show.";
     guide.ArrowOff(false);
     guide.Stop2DArrow();
-    EXPECT_FALSE(guide.changeImage->GetNode().IsActive());
+    EXPECT_FALSE(guide.picture->IsActive());
 }
 
 constexpr std::array kScreenButtons{"Settings", "Map", "Skins", "Social", "Office"};
