@@ -302,11 +302,12 @@ Label& AddGuideText(Node& frame) {
 
 /// It circles the middle of the screen, where the player stands.
 UI2DArrow& AddGuideArrow(Node& canvas) {
+    constexpr float kOrbit = 240;
     Node& pivot = AddRect(canvas, "GuideArrow", Sized(0, 0));
     auto& guide = pivot.Add<UI2DArrow>();
-    guide.arrow = AddRect(pivot, "Arrow", Sized(0, 0));
+    guide.arrow = AddRect(pivot, "Arrow", CenteredAt(kCenter, {0, kOrbit}, {0, 0}));
     guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
-    Image& plate = Plate(canvas, kWhite, Sized(170, 170), 48);
+    Image& plate = Plate(canvas, kWhite, Sized(140, 140), 40);
     plate.GetNode().name = "GuideArrowPicture";
     guide.picture = plate.GetNode();
     guide.changeImage = Icon(*guide.picture, Sprite{}, Stretched(14));
@@ -346,7 +347,7 @@ void BuildHud(Node& root, const Theme& theme) {
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
         widget->Add<ui::GivesWay>();
-    // Over the buttons, which give way to it, at the edge of the screen.
+    // Over the buttons, which give way to it.
     hud._arrow2DObj = AddGuideArrow(canvas);
 
     AddCounters(root, hud, theme);

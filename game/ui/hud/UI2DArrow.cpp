@@ -16,25 +16,9 @@ namespace VELMODEV::Component::UI {
 
 namespace {
 
-/// In canvas units: how far the middle of the arrow keeps from the edge of the screen, room for its nudge included,
-/// and how far the picture sits behind it.
-constexpr float kEdgeRoom = 130;
-constexpr float kPictureBehind = 165;
-/// A target closer than this to the edge of the screen is hardly seen.
-constexpr float kSeenWithin = 100;
-
-/// Where a line from `from` along `way` (of length 1) leaves the screen, `room` short of its edge.
-Vec2 EdgeOnTheWay(Vec2 from, Vec2 way, Vec2 screen, float room) {
-    const Vec2 low{room};
-    const Vec2 high = glm::max(screen - room, low);
-    from = glm::clamp(from, low, high);
-    float reach = std::numeric_limits<float>::max();
-    for (int axis = 0; axis < 2; ++axis) {
-        if (way[axis] > 1e-5f) reach = std::min(reach, (high[axis] - from[axis]) / way[axis]);
-        if (way[axis] < -1e-5f) reach = std::min(reach, (low[axis] - from[axis]) / way[axis]);
-    }
-    return reach == std::numeric_limits<float>::max() ? from : from + reach * way;
-}
+/// In canvas units: how far beyond the arrow's middle, on the way to the target, the picture of the target sits,
+/// clear of the arrow's nudge.
+constexpr float kPictureBeyond = 180;
 
 } // namespace
 
@@ -82,18 +66,19 @@ void UI2DArrow::Aim() {
     const Vec3 seen = camera.WorldToScreen(_targetTransform->Position());
     const Vec2 target = seen.z < 0 ? screen - Vec2{seen} : Vec2{seen};
 
-    // On an overlay canvas a node's position is in pixels. A target right at the edge is as good as off screen.
-    const float unit = ui::OverlayScale();
-    const float rim = kSeenWithin * unit;
-    const bool onScreen = target.x > rim && target.x < screen.x - rim && target.y > rim && target.y < screen.y - rim;
+    const bool onScreen = target.x > 0 && target.x < screen.x && target.y > 0 && target.y < screen.y;
     ShowArrow(!onScreen);
     if (onScreen) return;
-    const Vec2 player{camera.WorldToScreen(Player::Instance().GetNode().Position())};
-    const Vec2 way = Normalized(target - player);
-    if (way == Vec2{0}) return;
-    const Vec2 edge = EdgeOnTheWay(player, way, screen, kEdgeRoom * unit);
-    GetNode().SetPosition({edge, 0}).SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
-    picture->SetPosition({edge - kPictureBehind * unit * way, 0});
+    const Vec2 way = Normalized(target - Vec2{camera.WorldToScreen(Player::Instance().GetNode().Position())});
+    GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
+    // The arrow swings round with this node; the picture stays upright, further out on the same line. On an overlay
+    // canvas a node's position is in pixels.
+    const float beyond =
+        glm::distance(Vec2{arrow->Position()}, Vec2{GetNode().Position()}) + kPictureBeyond * ui::OverlayScale();
+    // However the screen is shaped, the whole picture shows.
+    const Vec2 half = ui::RectOf(*picture).ScreenRect().size / 2.0f;
+    picture->SetPosition(
+        {glm::clamp(Vec2{GetNode().Position()} + beyond * way, half, glm::max(screen - half, half)), 0});
 }
 
 } // namespace VELMODEV::Component::UI

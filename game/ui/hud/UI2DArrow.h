@@ -8,8 +8,8 @@
 
 namespace VELMODEV::Component::UI {
 
-/// The guide arrow: for as long as its target is off screen it stands at the edge of the screen on the way there,
-/// pointing at it, with the picture of the pad that it leads to beside it. This node moves and turns with it.
+/// The guide arrow: for as long as its target is off screen it circles the middle of the screen, where the player
+/// stands, pointing the way there, with the picture of the pad that it leads to further out. This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.

@@ -139,40 +139,34 @@ TEST_F(HudService, TheGuideArrowPointsAtItsLatestTargetUntilItIsStopped) {
     EXPECT_FALSE(guide.arrow->IsActive()) << "It was stopped while it waited for the camera.";
 }
 
-TEST_F(HudService, TheGuideArrowStandsAtTheEdgeOnTheWayToAnOffScreenTargetAndShowsThePadItLeadsTo) {
+TEST_F(HudService, TheGuideArrowTurnsTowardsAnOffScreenTargetAndShowsThePadItLeadsTo) {
     PlayFinishedPark();
     MainCamera& camera = The<MainCamera>();
     UI2DArrow& guide = *Hud()._arrow2DObj;
     const Vec2 screen = Camera::Main()->PixelSize();
     const Vec3 player = Player::Instance().GetNode().Position();
-    const Vec2 seen{Camera::Main()->WorldToScreen(player)};
-    // No more than a tenth of the screen's width away from the edge, within the screen.
-    const float near = 0.1f * screen.x;
+    // The arrow circles the middle of the screen.
+    const Vec2 middle{guide.GetNode().Position()};
+    const auto within = [&](const Rect& rect) {
+        return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= screen.x && rect.Max().y <= screen.y;
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
 
     struct Way {
         Vec3 axis;
-        Vec2 side; ///< The edge of the screen in that direction.
+        Vec2 side; ///< Which way that is on the screen.
     };
-    for (const auto& [axis, side] : {Way{camera.GetNode().Right(), {1, 0}}, Way{-camera.GetNode().Right(), {-1, 0}},
-                                     Way{Flat(camera.GetNode().Forward()), {0, 1}},
-                                     // Towards the buttons of the top right corner.
-                                     Way{Flat(camera.GetNode().Forward()) + camera.GetNode().Right(), {0, 0}}}) {
+    const Node& eye = camera.GetNode();
+    for (const auto& [axis, side] :
+         {Way{eye.Right(), {1, 0}}, Way{-eye.Right(), {-1, 0}}, Way{Flat(eye.Forward()), {0, 1}}}) {
         guide.Start2DArrow_co(Node::Create("Target").SetPosition(player + 60.0f * Normalized(axis)), camera);
         Run(0.5f);
         ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
         const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
-        for (const ui::GivesWay* marked : ui::GivesWay::All()) {
-            const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
-            if (over.min.x < arrow.Max().x && arrow.min.x < over.Max().x && over.min.y < arrow.Max().y &&
-                arrow.min.y < over.Max().y)
-                EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
-        }
-        EXPECT_TRUE(arrow.min.x >= 0 && arrow.min.y >= 0 && arrow.Max().x <= screen.x && arrow.Max().y <= screen.y);
-        const Vec2 middle = arrow.Center();
-        if (side.x > 0) EXPECT_GT(arrow.Max().x, screen.x - near);
-        if (side.x < 0) EXPECT_LT(arrow.min.x, near);
-        if (side.y > 0) EXPECT_GT(arrow.Max().y, screen.y - near);
-        if (side != Vec2{0}) EXPECT_NEAR(glm::dot(Normalized(middle - seen), side), 1, 0.05f);
+        EXPECT_TRUE(within(arrow));
+        EXPECT_NEAR(glm::dot(Normalized(arrow.Center() - middle), side), 1, 0.05f);
         EXPECT_FALSE(guide.picture->IsActive()) << "The target is no pad.";
     }
 
@@ -185,8 +179,17 @@ TEST_F(HudService, TheGuideArrowStandsAtTheEdgeOnTheWayToAnOffScreenTargetAndSho
     ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
     ASSERT_TRUE(guide.picture->IsActive());
     EXPECT_EQ(guide.changeImage->sprite, far->_TriggerImage->sprite);
+    const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
     const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
-    EXPECT_TRUE(picture.min.x >= 0 && picture.min.y >= 0 && picture.Max().x <= screen.x && picture.Max().y <= screen.y);
+    EXPECT_TRUE(within(picture));
+    EXPECT_GT(glm::distance(picture.Center(), middle), glm::distance(arrow.Center(), middle));
+    EXPECT_NEAR(glm::dot(Normalized(picture.Center() - middle), Normalized(arrow.Center() - middle)), 1, 0.05f)
+        << "Further out on the arrow's way.";
+    for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+        const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
+        if (overlaps(over, arrow) || overlaps(over, picture))
+            EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
+    }
     guide.ArrowOff(true);
     EXPECT_FALSE(guide.picture->Get<ui::Image>()->IsEnabled()) << "It hides with the arrow during a camera show.";
     guide.ArrowOff(false);
