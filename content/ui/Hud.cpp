@@ -200,6 +200,11 @@ private:
         for (const Ref<Node>& sign : signs) {
             if (sign && sign->IsActive()) addSeen(*sign);
         }
+        // The arrow at the edge of the screen, and the picture of where it leads.
+        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
+            if (part->GetNode().IsActive() && part->IsEnabled()) needed.push_back(RectOf(part->GetNode()).ScreenRect());
+        }
         return needed;
     }
 
@@ -297,11 +302,15 @@ Label& AddGuideText(Node& frame) {
 
 /// It circles the middle of the screen, where the player stands.
 UI2DArrow& AddGuideArrow(Node& canvas) {
-    constexpr float kOrbit = 300;
+    constexpr float kOrbit = 240;
     Node& pivot = AddRect(canvas, "GuideArrow", Sized(0, 0));
     auto& guide = pivot.Add<UI2DArrow>();
     guide.arrow = AddRect(pivot, "Arrow", CenteredAt(kCenter, {0, kOrbit}, {0, 0}));
     guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
+    Image& plate = Plate(canvas, kWhite, Sized(140, 140), 40);
+    plate.GetNode().name = "GuideArrowPicture";
+    guide.picture = plate.GetNode();
+    guide.changeImage = Icon(*guide.picture, Sprite{}, Stretched(14));
     const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, 34, 0}}, {0.8f, kZero}});
     guide.arrow->Add<Animator>(std::vector<Clip>{
         {.name = "Nudge", .length = 0.8f, .loops = true, .tracks = {{"Guide_Arrow", Channel::Position, nudge}}}});
@@ -323,7 +332,6 @@ void BuildHud(Node& root, const Theme& theme) {
     Node& canvas = root.AddChild("Canvas");
     Overlay(canvas, depth::kHud);
     AddJoystick(canvas);
-    hud._arrow2DObj = AddGuideArrow(canvas);
     Node& frame = SafeChild(canvas);
     root.Add<GiveWay>();
     for (Node* column : {&AddLeftColumn(frame, hud, theme), &AddRightColumn(frame, hud)}) {
@@ -339,6 +347,8 @@ void BuildHud(Node& root, const Theme& theme) {
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
         widget->Add<ui::GivesWay>();
+    // Over the buttons, which give way to it.
+    hud._arrow2DObj = AddGuideArrow(canvas);
 
     AddCounters(root, hud, theme);
     hud.cheat = AddDeveloperPanel(root);

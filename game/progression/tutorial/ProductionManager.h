@@ -73,6 +73,8 @@ public:
     void ArrowDisable(engine::Vec3 targetPos);
     /// Points the arrows at the nearest pad that has been presented and is still on offer, if none is pointed at.
     void PointAtPadOnOffer();
+    /// The same whatever they point at now.
+    void PointAtNearestPadOnOffer();
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The celebration of the park's opening.
     engine::Task DancingStart();
@@ -104,6 +106,8 @@ private:
     static engine::Ref<engine::Node> RichestPile();
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
+    /// The arrows point at no other thing than a pad on offer that has been presented.
+    bool ArrowOnAPadOnOffer() const;
     void Guide(const std::string& text, engine::Node& target);
     void BeginShopTutorial();
     void EndShopTutorial();

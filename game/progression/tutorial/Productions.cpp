@@ -74,6 +74,8 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
         TutorialArrow(TriggerTransform);
     }
     TutorialGuideText(text);
+    // Of several pads on offer, the one just shown may be the farthest.
+    if (staged && step >= TutorialOrder::TutorialEnd && !isTutorial && ArrowOnAPadOnOffer()) PointAtNearestPadOnOffer();
 
     if (needNum == kNothingToCount && step < TutorialOrder::TutorialEnd && TriggerTransform) {
         co_await MoneyFirst(step, TriggerTransform, std::move(text));
@@ -170,8 +172,19 @@ void ProductionManager::RememberPresented(Node& pad) {
     if (std::ranges::find(presentedPads, Ref<Node>(pad)) == presentedPads.end()) presentedPads.emplace_back(pad);
 }
 
+bool ProductionManager::ArrowOnAPadOnOffer() const {
+    if (!Arrow3DObj || !Arrow3DObj->IsActive()) return true;
+    return std::ranges::any_of(presentedPads, [this](const Ref<Node>& pad) {
+        return StillOnOffer(pad) && Flat(pad->Position()) == Flat(Arrow3DObj->Position());
+    });
+}
+
 void ProductionManager::PointAtPadOnOffer() {
     if (Arrow3DObj && Arrow3DObj->IsActive()) return;
+    PointAtNearestPadOnOffer();
+}
+
+void ProductionManager::PointAtNearestPadOnOffer() {
     std::erase_if(presentedPads, [](const Ref<Node>& pad) { return !StillOnOffer(pad); });
 
     // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk.
@@ -182,7 +195,9 @@ void ProductionManager::PointAtPadOnOffer() {
         if (!nearest || glm::distance(pad->Position(), player) < glm::distance(nearest->Position(), player))
             nearest = pad;
     }
-    if (nearest) TutorialArrow(nearest);
+    const bool pointed =
+        nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
+    if (nearest && !pointed) TutorialArrow(nearest);
 }
 
 void ProductionManager::TutorialGuideText(const std::optional<std::string>& guide) {

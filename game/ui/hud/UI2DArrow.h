@@ -8,12 +8,17 @@
 
 namespace VELMODEV::Component::UI {
 
-/// The guide arrow: it turns towards a target for as long as that is off screen.
+/// The guide arrow: for as long as its target is off screen it circles the middle of the screen, where the player
+/// stands, pointing the way there, with the picture of the pad that it leads to further out. This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
     engine::Ref<engine::Node> arrow;
     engine::Ref<engine::ui::Image> arrowImage;
+    /// The picture of what the arrow leads to, on `picture`; hidden when the target is no pad.
+    engine::Ref<engine::ui::Image> changeImage;
+    /// A node of the same canvas, which does not turn.
+    engine::Ref<engine::Node> picture;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 
@@ -29,6 +34,7 @@ private:
 
     engine::Routine Guide();
     void Aim();
+    void ShowArrow(bool shown);
 
     engine::Ref<engine::Node> _targetTransform;
     engine::Ref<MainCamera> maincamera;

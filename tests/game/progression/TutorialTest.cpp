@@ -120,6 +120,38 @@ TEST_F(Tutorial, AfterItEveryPadThatOpensIsPointedAtUntilItIsPaidEvenWhenSeveral
     }
 }
 
+/// The pads that the player could walk to now.
+std::vector<const MoneyTrigger*> PadsOnOffer() {
+    std::vector<const MoneyTrigger*> pads;
+    for (const auto& [key, price] : TriggerManager::Instance()._triggerSaveData._savetriggerdata) {
+        const Ref<MoneyTrigger> pad = TriggerManager::Instance().FindPad(key);
+        if (pad && pad->IsLive()) pads.push_back(pad.Get());
+    }
+    return pads;
+}
+
+class PadsOpeningTogether : public Tutorial, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PadsOpeningTogether, LeaveTheArrowOnTheNearestOnceTheyHaveBeenShown) {
+    PlayPastTutorial();
+    BuyAllBefore(GetParam());
+    Pay(GetParam());
+    Settle();
+
+    const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
+    ASSERT_GT(pads.size(), 1u);
+    const Vec3 player = Flat(Player::Instance().GetNode().Position());
+    const MoneyTrigger* nearest = std::ranges::min(
+        pads, {}, [&](const MoneyTrigger* pad) { return glm::distance(Flat(pad->GetNode().Position()), player); });
+    const MoneyTrigger* pointed = PadUnderTheArrow();
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_EQ(pointed->_triggerKey, nearest->_triggerKey);
+}
+
+// Each raises a star level and opens two or three pads, shown one after the other.
+INSTANTIATE_TEST_SUITE_P(AfterTheTutorial, PadsOpeningTogether,
+                         testing::Values("TicketOffice_Staff", "SnackShop_Unlock"));
+
 /// The step, and for how many seconds it has run.
 class InterruptedTutorial : public Tutorial, public testing::WithParamInterface<std::tuple<int, float>> {};
 

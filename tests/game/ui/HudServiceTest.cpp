@@ -13,6 +13,7 @@
 #include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
@@ -136,6 +137,64 @@ TEST_F(HudService, TheGuideArrowPointsAtItsLatestTargetUntilItIsStopped) {
     camera.SetCamOnOff(false);
     Step(3);
     EXPECT_FALSE(guide.arrow->IsActive()) << "It was stopped while it waited for the camera.";
+}
+
+TEST_F(HudService, TheGuideArrowTurnsTowardsAnOffScreenTargetAndShowsThePadItLeadsTo) {
+    PlayFinishedPark();
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const Vec2 screen = Camera::Main()->PixelSize();
+    const Vec3 player = Player::Instance().GetNode().Position();
+    // The arrow circles the middle of the screen.
+    const Vec2 middle{guide.GetNode().Position()};
+    const auto within = [&](const Rect& rect) {
+        return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= screen.x && rect.Max().y <= screen.y;
+    };
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
+
+    struct Way {
+        Vec3 axis;
+        Vec2 side; ///< Which way that is on the screen.
+    };
+    const Node& eye = camera.GetNode();
+    for (const auto& [axis, side] :
+         {Way{eye.Right(), {1, 0}}, Way{-eye.Right(), {-1, 0}}, Way{Flat(eye.Forward()), {0, 1}}}) {
+        guide.Start2DArrow_co(Node::Create("Target").SetPosition(player + 60.0f * Normalized(axis)), camera);
+        Run(0.5f);
+        ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
+        const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
+        EXPECT_TRUE(within(arrow));
+        EXPECT_NEAR(glm::dot(Normalized(arrow.Center() - middle), side), 1, 0.05f);
+        EXPECT_FALSE(guide.picture->IsActive()) << "The target is no pad.";
+    }
+
+    // The pad farthest from the player is off screen.
+    const Ref<MoneyTrigger> far = std::ranges::max(
+        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
+        [&](const Ref<MoneyTrigger>& pad) { return glm::distance(Flat(pad->GetNode().Position()), Flat(player)); });
+    guide.Start2DArrow_co(far->GetNode(), camera);
+    Step(3);
+    ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
+    ASSERT_TRUE(guide.picture->IsActive());
+    EXPECT_EQ(guide.changeImage->sprite, far->_TriggerImage->sprite);
+    const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
+    const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
+    EXPECT_TRUE(within(picture));
+    EXPECT_GT(glm::distance(picture.Center(), middle), glm::distance(arrow.Center(), middle));
+    EXPECT_NEAR(glm::dot(Normalized(picture.Center() - middle), Normalized(arrow.Center() - middle)), 1, 0.05f)
+        << "Further out on the arrow's way.";
+    for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+        const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
+        if (overlaps(over, arrow) || overlaps(over, picture))
+            EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
+    }
+    guide.ArrowOff(true);
+    EXPECT_FALSE(guide.picture->Get<ui::Image>()->IsEnabled()) << "It hides with the arrow during a camera show.";
+    guide.ArrowOff(false);
+    guide.Stop2DArrow();
+    EXPECT_FALSE(guide.picture->IsActive());
 }
 
 constexpr std::array kScreenButtons{"Settings", "Map", "Skins", "Social", "Office"};
