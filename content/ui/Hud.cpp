@@ -107,7 +107,8 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
 /// see-through while it lies over something the player needs to see: the player, a pad that is on offer with its price,
 /// a pad to stand on (the plaza's boost among them), a sign that says what opens an area, the guide arrow in the park.
-/// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press.
+/// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget with a
+/// place aside (the guide text) moves there instead while that place is clear.
 class GiveWay : public engine::Component {
 public:
     static constexpr float kSeeThrough = 0.3f;
@@ -119,10 +120,12 @@ private:
         if (!camera) return;
         if (!gathered) Gather();
         const std::vector<Rect> needed = Needed(*camera);
+        const auto hides = [&](const Rect& area) {
+            return std::ranges::any_of(needed, [&](const Rect& seen) { return Overlap(area, seen); });
+        };
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
-            const Rect area = RectOf(widget).ScreenRect();
-            const bool covers = std::ranges::any_of(needed, [&](const Rect& seen) { return Overlap(area, seen); });
+            const bool covers = marked->aside ? StepAside(*marked, hides) : hides(RectOf(widget).ScreenRect());
             ui::CanvasGroup& group = GroupOf(widget);
             const float target = covers ? kSeeThrough : 1;
             constexpr float kRate = 12;
@@ -136,6 +139,26 @@ private:
         for (const ui::GivesWay* marked : ui::GivesWay::All()) {
             if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) group->alpha = 1;
         }
+    }
+
+    /// Moves a widget that has another place to it, or back, and answers whether it still hides something.
+    template <typename Hides>
+    static bool StepAside(ui::GivesWay& marked, const Hides& hides) {
+        RectTransform& rect = RectOf(marked.GetNode());
+        if (!marked.home)
+            marked.home = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta()};
+        const Anchoring& here = marked.standsAside ? *marked.aside : *marked.home;
+        const Anchoring& there = marked.standsAside ? *marked.home : *marked.aside;
+        const bool hidesHere = hides(rect.ScreenRect());
+        rect.Place(there);
+        const bool hidesThere = hides(rect.ScreenRect());
+        // Its own place is where it belongs: it leaves that only for a clear one, and goes back once that is clear.
+        if (marked.standsAside ? !hidesThere : hidesHere && !hidesThere) {
+            marked.standsAside = !marked.standsAside;
+            return false;
+        }
+        rect.Place(here);
+        return hidesHere;
     }
 
     static bool Overlap(const Rect& a, const Rect& b) {
@@ -347,6 +370,9 @@ void BuildHud(Node& root, const Theme& theme) {
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
         widget->Add<ui::GivesWay>();
+    // What to do now must stay readable: over the player or a pad, it goes down to just above the banner.
+    hud._tutoraltext->GetNode().Get<ui::GivesWay>()->aside =
+        CenteredAt(kBottom, {0, kBannerRoom + 240}, RectOf(*hud._tutoraltext).SizeDelta());
     // Over the buttons, which give way to it.
     hud._arrow2DObj = AddGuideArrow(canvas);
 

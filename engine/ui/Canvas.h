@@ -72,6 +72,13 @@ public:
     /// The enabled ones, in the order they were enabled.
     static std::vector<GivesWay*> All();
 
+    /// Another place for a widget that must stay readable: it moves there rather than fade while something lies under
+    /// it and nothing would there, and goes back as soon as its own place is clear. None: it only fades.
+    std::optional<Anchoring> aside;
+    /// Where it was laid out, kept by whatever moves it aside, and whether it stands aside now.
+    std::optional<Anchoring> home;
+    bool standsAside = false;
+
 private:
     void OnEnable() override;
     void OnDisable() override;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -314,6 +315,47 @@ TEST_F(HudService, AButtonOverAPadOrASignTurnsSeeThroughUntilItIsClearOfIt) {
         Run(0.5f);
         EXPECT_EQ(alpha(), 1) << what;
     }
+}
+
+TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItCannot) {
+    PlayFinishedPark();
+    ui::Label& guide = *Hud()._tutoraltext;
+    guide.GetNode().SetActive(true);
+    guide.SetText("Stand at the counter to sell tickets!");
+    Run(0.5f);
+    const Rect home = ui::RectOf(guide).ScreenRect();
+    const auto alpha = [&] {
+        const Ref<ui::CanvasGroup> group = guide.GetNode().Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    // Lays a pad flat on the ground under a point of the screen.
+    const auto under = [](Node& pad, Vec2 point) {
+        const Ray ray = Camera::Main()->ScreenToRay(point);
+        const float ground = pad.Position().y;
+        pad.SetPosition(ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y));
+    };
+    Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
+    Node& serve = The<ServeTrigger>().GetNode();
+    const Vec3 plazaHome = plaza.Position();
+    const Vec3 serveHome = serve.Position();
+
+    under(plaza, home.Center());
+    Run(0.5f);
+    const Rect aside = ui::RectOf(guide).ScreenRect();
+    EXPECT_LT(aside.Max().y, home.min.y) << "It went down out of the way.";
+    EXPECT_EQ(alpha(), 1) << "and stays readable there.";
+
+    plaza.SetPosition(plazaHome);
+    Run(0.5f);
+    EXPECT_EQ(ui::RectOf(guide).ScreenRect().Center(), home.Center()) << "Back once its place is clear.";
+
+    under(plaza, home.Center());
+    under(serve, aside.Center());
+    Run(0.5f);
+    EXPECT_EQ(ui::RectOf(guide).ScreenRect().Center(), home.Center()) << "Nowhere is clear: it stays,";
+    EXPECT_LT(alpha(), 0.5f) << "and fades.";
+    plaza.SetPosition(plazaHome);
+    serve.SetPosition(serveHome);
 }
 
 TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
