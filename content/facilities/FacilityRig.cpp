@@ -120,7 +120,8 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
     for (const float z : {0.0f, 0.34f, -0.34f}) {
         for (const float x : {0.275f, -0.275f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
     }
-    pile.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f}, kUp * 0.5f);
+    const Vec3 front = TowardsCamera(pile);
+    pile.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f} + glm::abs(front) * kInFront, kUp * 0.5f + front * (kInFront / 2));
     hub._moneySpawner = pile.Add<BuildingMoneySpawner>();
 }
 

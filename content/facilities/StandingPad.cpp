@@ -36,6 +36,14 @@ StandingPad AddStandingPad(Node& parent, Vec3 at, const std::string& icon, Color
     return AddStandingPad(parent, at, FacilitySprite(icon), color);
 }
 
-void AddStandingVolume(Node& node, Vec3 at) { node.Add<SphereCollider>(kStandingPadRadius, at + kUp * 0.3f); }
+Vec3 TowardsCamera(const Node& node) {
+    const Vec3 world = Euler(0, VELMODEV::CameraMovement::kYaw, 0) * -kForward;
+    return Normalized(Flat(glm::inverse(node.Rotation()) * world));
+}
+
+void AddStandingVolume(Node& node, Vec3 at) {
+    // A ball over the disc, moved forward by half the reach and grown by the other half: its back stays where it was.
+    node.Add<SphereCollider>(kStandingPadRadius + kInFront / 2, at + kUp * 0.3f + TowardsCamera(node) * (kInFront / 2));
+}
 
 } // namespace content

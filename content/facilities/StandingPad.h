@@ -11,6 +11,12 @@
 namespace content {
 
 inline constexpr float kStandingPadRadius = 0.55f;
+/// The camera looks down over the player's back, so a player who stops just in front of something to stand on hides
+/// it with their body: its volume reaches this much further towards the camera, and answers where the eye says.
+inline constexpr float kInFront = 0.4f;
+
+/// Along the ground towards the camera, in the node's own space as it stands now: built in place, a node keeps it.
+engine::Vec3 TowardsCamera(const engine::Node& node);
 
 /// A sprite of assets/Facilities, or else one that all stages share.
 engine::Sprite FacilitySprite(const std::string& name);
@@ -27,7 +33,7 @@ struct StandingPad {
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const engine::Sprite& icon, engine::Color color);
 /// The same with the icon of that name of assets/Facilities.
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::string& icon, engine::Color color);
-/// Gives a node the trigger volume of such a pad.
+/// Gives a node the trigger volume of such a pad, reaching `kInFront` further towards the camera.
 void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero);
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
@@ -81,9 +82,7 @@ void AddFace(MoneyTrigger& pad) {
 Node& AddPadPlate(Node& pad, Color rim) {
     const Vec2 size = kFace * kFaceScale;
     pad.SetRotation(Euler(0, CameraMovement::kYaw, 0));
-    // The camera looks along the pad's +z, so a player who stands just in front of the plate hides it with their
-    // body: the volume reaches that far towards the camera, and the pad answers where the eye says the player is.
-    constexpr float kInFront = 0.4f;
+    // The camera looks along the pad's +z.
     pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, size.y * 0.8f + kInFront}, Vec3{0, 0.5f, -kInFront / 2});
     AddModel(pad, "Plate", Slab(RoundedRectOutline(size, 0.28f, 5), kThickness, Darker(rim, 0.12f), 0.01f));
 

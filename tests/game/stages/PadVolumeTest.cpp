@@ -148,9 +148,10 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
         EXPECT_EQ(missed, 0) << thing.what << " under " << thing.owner->Parent()->name << " misses a player at ("
                              << example.x << ", " << example.z << ") on its edge";
 
-        // A player who stops a step short in front of a plate to pay hides it with their body, and is on it as far
-        // as the eye can tell.
-        if (thing.what != "Pad plate") continue;
+        // A player who stops a step short in front of a plate, a disc, a mat or a pile hides it with their body, and
+        // is on it as far as the eye can tell. A ride takes aboard only those on its disc: nobody who passes in front
+        // is swept on.
+        if (thing.owner->name == "RidePad") continue;
         const auto nearness = [&](const Vec3& at) { return glm::dot(at, towardsCamera); };
         const Vec3 front = *std::ranges::max_element(thing.outline, {}, nearness);
         Shape body = player.WorldShape();
