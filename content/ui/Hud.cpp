@@ -21,6 +21,7 @@
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
@@ -106,7 +107,8 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
 /// see-through while it lies over something the player needs to see: the player, a pad that is on offer with its price,
-/// a pad to stand on (the plaza's boost among them), a sign that says what opens an area, the guide arrow in the park.
+/// a pad to stand on (the plaza's boost among them), money waiting on a pile, a sign that says what opens an area, the
+/// guide arrow.
 /// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget with a
 /// place aside (the guide text) moves there instead while that place is clear.
 class GiveWay : public engine::Component {
@@ -182,6 +184,8 @@ private:
                 node.Get<MainPlaceTriggerController>())
                 standing.emplace_back(volume);
         }
+        for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
+            piles.emplace_back(pile);
     }
 
     std::vector<Rect> Needed(const Camera& camera) const {
@@ -215,6 +219,10 @@ private:
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addFlat(*volume);
         }
+        for (const Ref<BuildingMoneySpawner>& pile : piles) {
+            if (!pile || pile->Money <= 0 || !pile->GetNode().IsActive()) continue;
+            if (const Ref<Collider> volume = pile->GetNode().Get<Collider>()) addFlat(*volume);
+        }
         const auto addSeen = [&](const Node& node) {
             for (const MeshRenderer* mesh : RenderersUnder(node)) add(mesh->WorldBounds());
         };
@@ -234,6 +242,7 @@ private:
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
     std::vector<Ref<Node>> signs;
+    std::vector<Ref<BuildingMoneySpawner>> piles;
 };
 
 /// A button of the two columns. It greys out with the others.

@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
@@ -298,10 +299,13 @@ TEST_F(HudService, AButtonOverAPadOrASignTurnsSeeThroughUntilItIsClearOfIt) {
     Run(0.5f);
     ASSERT_EQ(alpha(), 1);
 
+    BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
+    pile.Money = 50;
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
-        {"a lock sign", sign}};
+        {"a lock sign", sign},
+        {"money on a pile", pile.GetNode()}};
     for (const auto& [what, thing] : needed) {
         const Vec3 home = thing->Position();
         thing->SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
