@@ -62,14 +62,16 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     }
     co_await Until([this] { return IsStageFree(); });
 
+    std::optional<Task> show;
     if (withCamera) {
         // Another production that was waiting for the stage may just have put up a caption for something else.
         TutorialGuideText(std::nullopt);
-        mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+        show = mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
     }
     if (TriggerAction) TriggerAction();
     if (withCamera) {
-        co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
+        // The show may still be queued behind another that is ending now.
+        co_await Until([this, &show] { return !show->IsRunning() && !mainCamera->MainCameraCanMove(); });
     } else if (staged) {
         TutorialArrow(TriggerTransform);
     }
