@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerMoneyAnimation.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -189,13 +191,17 @@ void ProductionManager::PointAtPadOnOffer() {
 void ProductionManager::PointAtNearestPadOnOffer() {
     std::erase_if(presentedPads, [](const Ref<Node>& pad) { return !StillOnOffer(pad); });
 
-    // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk.
+    // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk. Those
+    // that give stars come first while there is a level to reach, since the level is what opens the rest of the park.
     const Vec3 player = Player::Instance().GetNode().Position();
+    const bool levelToReach = !_status || !_status->MaxLevel();
+    const auto rank = [&](const Ref<Node>& pad) {
+        const bool givesStars = pad->Get<MoneyTrigger>()->_getexp > 0;
+        return std::pair(levelToReach && !givesStars, glm::distance(pad->Position(), player));
+    };
     Ref<Node> nearest;
     for (const Ref<Node>& pad : presentedPads) {
-        if (!pad->IsActive()) continue;
-        if (!nearest || glm::distance(pad->Position(), player) < glm::distance(nearest->Position(), player))
-            nearest = pad;
+        if (pad->IsActive() && (!nearest || rank(pad) < rank(nearest))) nearest = pad;
     }
     const bool pointed =
         nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
