@@ -81,11 +81,11 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     // Of several pads on offer, the one just shown may be the farthest.
     if (staged && step >= TutorialOrder::TutorialEnd && !isTutorial && ArrowOnAPadOnOffer()) PointAtNearestPadOnOffer();
 
-    if (needNum == kNothingToCount && step < TutorialOrder::TutorialEnd && TriggerTransform) {
-        co_await MoneyFirst(step, TriggerTransform, std::move(text));
-    }
-    if (needNum != kNothingToCount && step < TutorialOrder::TutorialEnd) {
+    if (step >= TutorialOrder::TutorialEnd) co_return;
+    if (needNum != kNothingToCount) {
         co_await EndStepAfter(step, needNum, TriggerTransform, std::move(text));
+    } else if (TriggerTransform) {
+        co_await MoneyFirst(step, TriggerTransform, std::move(text));
     }
 }
 
