@@ -171,17 +171,18 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
     // Beside the worker's pad, nearer to it than to any other.
     const Vec3 pad = starless.GetNode().Position();
     StandAt(pad + 0.3f * (start - pad));
-    ASSERT_EQ(NearestTo(Player::Instance().GetNode().Position(), PadsOnOffer()), &starless);
-    ProductionManager& director = ProductionManager::Instance();
-    director.PointAtNearestPadOnOffer();
-    const MoneyTrigger* pointed = PadUnderTheArrow();
-    ASSERT_NE(pointed, nullptr);
-    EXPECT_EQ(pointed, NearestTo(Player::Instance().GetNode().Position(), GivingStars(PadsOnOffer())));
+    const Vec3 here = Player::Instance().GetNode().Position();
+    ASSERT_EQ(NearestTo(here, PadsOnOffer()), &starless);
+    const auto pointedAt = [] {
+        ProductionManager::Instance().PointAtNearestPadOnOffer();
+        const MoneyTrigger* pointed = PadUnderTheArrow();
+        return pointed ? pointed->_triggerKey : "nothing";
+    };
+    EXPECT_EQ(pointedAt(), NearestTo(here, GivingStars(PadsOnOffer()))->_triggerKey);
 
     // With no level left to reach, stars no longer count.
     Record().stageStarData[Record().SelectedStage].StarLevel = GameInfo::SelectedStageSetting().MaxLevel;
-    director.PointAtNearestPadOnOffer();
-    EXPECT_EQ(PadUnderTheArrow(), &starless);
+    EXPECT_EQ(pointedAt(), starless._triggerKey);
 }
 
 // Each raises a star level and opens two or three pads, shown one after the other.
