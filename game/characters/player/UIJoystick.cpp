@@ -13,11 +13,15 @@ void UIJoystick::MoveStick(bool on) {
     isjoyStickMove = on;
     image->SetActive(on);
     LetGo();
+    // A show that froze the player, or a call that frees one who already walks, must not leave a held thumb standing
+    // until it happens to move.
+    if (on && heldPress) OnDrag(*heldPress);
 }
 
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
 
 void UIJoystick::OnPointerDown(const ui::Pointer& pointer) {
+    heldPress.reset();
     const Player& player = Player::Instance();
     if (player.playerAllStop) return;
     bgGroundRect->GetNode().SetPosition({pointer.position, 0});
@@ -26,6 +30,7 @@ void UIJoystick::OnPointerDown(const ui::Pointer& pointer) {
 }
 
 void UIJoystick::OnDrag(const ui::Pointer& pointer) {
+    heldPress = pointer;
     Player& player = Player::Instance();
     if (!isjoyStickMove || player.playerAllStop) return;
     isDragging = true;
@@ -35,7 +40,8 @@ void UIJoystick::OnDrag(const ui::Pointer& pointer) {
     }
 }
 
-void UIJoystick::OnPointerUp(const ui::Pointer& /*pointer*/) {
+void UIJoystick::OnPointerUp(const ui::Pointer& pointer) {
+    if (heldPress && heldPress->id == pointer.id) heldPress.reset();
     if (fader) fader->alpha = 0;
     const Player& player = Player::Instance();
     if (player.playerAllStop) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
 #include "engine/ui/PointerHandler.h"
@@ -24,6 +26,7 @@ public:
     bool isjoyStickMove = true;
 
     /// Switches steering on or off and lets go of the knob. Everybody else goes through Player::PlayerMove.
+    /// A press that is still held when steering comes back on takes the knob up again where it is.
     void MoveStick(bool on);
     /// The knob's direction on the ground plane, or zero.
     engine::Vec3 OneDir() const;
@@ -34,6 +37,9 @@ public:
 
 private:
     void LetGo();
+
+    /// The latest drag of the press that is down, kept while steering is off too.
+    std::optional<engine::ui::Pointer> heldPress;
 };
 
 } // namespace VELMODEV

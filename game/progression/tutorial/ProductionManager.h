@@ -71,7 +71,8 @@ public:
     void TutorialArrow(engine::Ref<engine::Node> transform);
     /// Removes the arrows if they point at that spot, and turns them to the nearest pad still on offer.
     void ArrowDisable(engine::Vec3 targetPos);
-    /// Points the arrows at the nearest pad that has been presented and is still on offer, if none is pointed at.
+    /// Points the arrows at the nearest pad that has been presented and is still on offer, if none is pointed at. Short
+    /// of the top level, the nearest that gives stars goes before any that does not.
     void PointAtPadOnOffer();
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerMoneyAnimation.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -62,14 +64,16 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     }
     co_await Until([this] { return IsStageFree(); });
 
+    std::optional<Task> show;
     if (withCamera) {
         // Another production that was waiting for the stage may just have put up a caption for something else.
         TutorialGuideText(std::nullopt);
-        mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+        show = mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
     }
     if (TriggerAction) TriggerAction();
     if (withCamera) {
-        co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
+        // The show may still be queued behind another that is ending now.
+        co_await Until([this, &show] { return !show->IsRunning() && !mainCamera->MainCameraCanMove(); });
     } else if (staged) {
         TutorialArrow(TriggerTransform);
     }
@@ -77,11 +81,11 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     // Of several pads on offer, the one just shown may be the farthest.
     if (staged && step >= TutorialOrder::TutorialEnd && !isTutorial && ArrowOnAPadOnOffer()) PointAtNearestPadOnOffer();
 
-    if (needNum == kNothingToCount && step < TutorialOrder::TutorialEnd && TriggerTransform) {
-        co_await MoneyFirst(step, TriggerTransform, std::move(text));
-    }
-    if (needNum != kNothingToCount && step < TutorialOrder::TutorialEnd) {
+    if (step >= TutorialOrder::TutorialEnd) co_return;
+    if (needNum != kNothingToCount) {
         co_await EndStepAfter(step, needNum, TriggerTransform, std::move(text));
+    } else if (TriggerTransform) {
+        co_await MoneyFirst(step, TriggerTransform, std::move(text));
     }
 }
 
@@ -187,13 +191,17 @@ void ProductionManager::PointAtPadOnOffer() {
 void ProductionManager::PointAtNearestPadOnOffer() {
     std::erase_if(presentedPads, [](const Ref<Node>& pad) { return !StillOnOffer(pad); });
 
-    // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk.
+    // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk. Those
+    // that give stars come first while there is a level to reach, since the level is what opens the rest of the park.
     const Vec3 player = Player::Instance().GetNode().Position();
+    const bool levelToReach = !_status || !_status->MaxLevel();
+    const auto rank = [&](const Ref<Node>& pad) {
+        const bool givesStars = pad->Get<MoneyTrigger>()->_getexp > 0;
+        return std::pair(levelToReach && !givesStars, glm::distance(pad->Position(), player));
+    };
     Ref<Node> nearest;
     for (const Ref<Node>& pad : presentedPads) {
-        if (!pad->IsActive()) continue;
-        if (!nearest || glm::distance(pad->Position(), player) < glm::distance(nearest->Position(), player))
-            nearest = pad;
+        if (pad->IsActive() && (!nearest || rank(pad) < rank(nearest))) nearest = pad;
     }
     const bool pointed =
         nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());

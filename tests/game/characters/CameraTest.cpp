@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
@@ -38,6 +40,33 @@ TEST_F(CameraWork, ATourFreezesThePlayerVisitsItsPointAndComesBack) {
     EXPECT_TRUE(IsLookingAt(Here()));
     EXPECT_FLOAT_EQ(Size(), 5.5f);
     EXPECT_TRUE(CanSteer());
+}
+
+TEST_F(CameraWork, AThumbHeldOverATourWalksOnWhenItEndsWithTheCameraOnThePlayer) {
+    constexpr Vec2 kUpTheScreen{0, 80};
+    Enter();
+    Node& sight = Marker({10, 0, 0});
+    const auto tourWhile = [&](const std::function<void()>& meanwhile) {
+        const Task tour = Rig().CameraWork(0.5f, 0.5f, false, false, {sight});
+        Step();
+        const Vec3 frozen = Here();
+        meanwhile();
+        ASSERT_TRUE(RunUntil([&] { return !tour.IsRunning(); }));
+        EXPECT_EQ(Here(), frozen);
+        // The thumb has not moved since the show began.
+        ASSERT_TRUE(RunUntil(CanSteer, 0.1f));
+        Run(0.5f);
+        EXPECT_GT(glm::distance(Here(), frozen), 1);
+        EXPECT_TRUE(IsLookingAt(Here()));
+        Touch(Phase::Up);
+    };
+
+    Steer(kUpTheScreen);
+    tourWhile([] {});
+    tourWhile([&] {
+        Run(0.3f);
+        Steer(-kUpTheScreen);
+    });
 }
 
 TEST_F(CameraWork, ToursWaitForARideAndForEachOther) {

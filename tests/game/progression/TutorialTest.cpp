@@ -130,6 +130,17 @@ std::vector<const MoneyTrigger*> PadsOnOffer() {
     return pads;
 }
 
+/// The nearest of these pads to a place.
+const MoneyTrigger* NearestTo(Vec3 place, const std::vector<const MoneyTrigger*>& pads) {
+    return std::ranges::min(
+        pads, {}, [&](const MoneyTrigger* pad) { return glm::distance(Flat(pad->GetNode().Position()), Flat(place)); });
+}
+
+std::vector<const MoneyTrigger*> GivingStars(std::vector<const MoneyTrigger*> pads) {
+    std::erase_if(pads, [](const MoneyTrigger* pad) { return pad->_getexp <= 0; });
+    return pads;
+}
+
 class PadsOpeningTogether : public Tutorial, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PadsOpeningTogether, LeaveTheArrowOnTheNearestOnceTheyHaveBeenShown) {
@@ -140,12 +151,38 @@ TEST_P(PadsOpeningTogether, LeaveTheArrowOnTheNearestOnceTheyHaveBeenShown) {
 
     const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
     ASSERT_GT(pads.size(), 1u);
-    const Vec3 player = Flat(Player::Instance().GetNode().Position());
-    const MoneyTrigger* nearest = std::ranges::min(
-        pads, {}, [&](const MoneyTrigger* pad) { return glm::distance(Flat(pad->GetNode().Position()), player); });
+    // Short of the top level, the way on goes through the pads that give stars.
+    const std::vector<const MoneyTrigger*> starred = GivingStars(pads);
+    ASSERT_FALSE(starred.empty());
     const MoneyTrigger* pointed = PadUnderTheArrow();
     ASSERT_NE(pointed, nullptr);
-    EXPECT_EQ(pointed->_triggerKey, nearest->_triggerKey);
+    EXPECT_EQ(pointed->_triggerKey, NearestTo(Player::Instance().GetNode().Position(), starred)->_triggerKey);
+}
+
+TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    const MoneyTrigger& starless = Pad("Repair01Worker_Unlock");
+    ASSERT_TRUE(starless.IsLive());
+    ASSERT_EQ(starless._getexp, 0);
+
+    // Beside the worker's pad, nearer to it than to any other.
+    const Vec3 pad = starless.GetNode().Position();
+    StandAt(pad + 0.3f * (start - pad));
+    const Vec3 here = Player::Instance().GetNode().Position();
+    ASSERT_EQ(NearestTo(here, PadsOnOffer()), &starless);
+    const auto pointedAt = [] {
+        ProductionManager::Instance().PointAtNearestPadOnOffer();
+        const MoneyTrigger* pointed = PadUnderTheArrow();
+        return pointed ? pointed->_triggerKey : "nothing";
+    };
+    EXPECT_EQ(pointedAt(), NearestTo(here, GivingStars(PadsOnOffer()))->_triggerKey);
+
+    // With no level left to reach, stars no longer count.
+    Record().stageStarData[Record().SelectedStage].StarLevel = GameInfo::SelectedStageSetting().MaxLevel;
+    EXPECT_EQ(pointedAt(), starless._triggerKey);
 }
 
 // Each raises a star level and opens two or three pads, shown one after the other.
