@@ -113,7 +113,7 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// place aside (the guide text) moves there instead while that place is clear.
 class GiveWay : public engine::Component {
 public:
-    static constexpr float kSeeThrough = 0.3f;
+    static constexpr float kSeeThrough = 0.12f;
 
 private:
     /// After the camera has followed the player.
