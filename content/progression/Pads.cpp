@@ -26,6 +26,9 @@ constexpr Vec2 kFace{240, 200};
 constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
 constexpr float kThickness = 0.07f;
 constexpr const char* kRim = "Rim";
+/// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
+/// order 0.
+constexpr int kOverBubbles = 1;
 
 /// The rim of a pay pad lights up from the first step on it for as long as the pad is taking, or may take, the
 /// player's money, so that it tells at once, round the feet that hide the rest of it, that the pad has noticed them.
@@ -73,6 +76,8 @@ void AddFace(MoneyTrigger& pad) {
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
+    // What a pad costs reads over whoever stands or sleeps on it, and over the bubbles above them.
+    price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles);
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
 }

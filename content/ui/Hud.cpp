@@ -113,7 +113,8 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// place aside (the guide text) moves there instead while that place is clear.
 class GiveWay : public engine::Component {
 public:
-    static constexpr float kSeeThrough = 0.3f;
+    /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
+    static constexpr float kSeeThrough = 0.12f;
 
 private:
     /// After the camera has followed the player.

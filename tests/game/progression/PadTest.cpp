@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/FileStore.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/characters/player/Player.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
@@ -89,6 +92,29 @@ TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoney) {
     EXPECT_TRUE(litAfterSteppingOn());
     EXPECT_GT(Record().StageMoney(), 0) << "It lit up before the pad had taken it all.";
     EXPECT_EQ(rim.color, rest) << "Stepping off puts it out.";
+}
+
+TEST_F(Pads, APriceIsDrawnOverWhoeverStandsOrSleepsOnThePadAndOverEveryBubble) {
+    const auto painterOf = [](const Node& node) {
+        const Ref<ui::Canvas> canvas = node.GetInParents<ui::Canvas>();
+        EXPECT_TRUE(canvas) << node.name;
+        return canvas;
+    };
+    // The people, their bubbles and the snores of a sleeper are all in the park by now, in their pools if not out.
+    std::set<const ui::Canvas*> prices;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        if (!pad->_text) continue;
+        const Ref<ui::Canvas> price = painterOf(pad->_text->GetNode());
+        ASSERT_EQ(price->placement, Placement::WorldOnTop) << "A price on the ground is hidden by a body on it.";
+        prices.insert(&*price);
+    }
+    ASSERT_FALSE(prices.empty());
+    const int lowestPrice = (*std::ranges::min_element(prices, {}, &ui::Canvas::sortOrder))->sortOrder;
+    for (const Ref<Painter>& painter : CurrentScene().FindAll<Painter>(Include::Inactive)) {
+        // The rest of the park, particles among it, is drawn before anything that is drawn on top.
+        if (painter->placement == Placement::WorldOnTop && !prices.contains(dynamic_cast<const ui::Canvas*>(&*painter)))
+            EXPECT_LT(painter->sortOrder, lowestPrice) << painter->GetNode().name << " would be drawn over a price.";
+    }
 }
 
 TEST_F(Pads, PadThatAppearsUnderThePlayerWaitsForTheirNextVisit) {

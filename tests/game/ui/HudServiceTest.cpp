@@ -16,6 +16,7 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
@@ -285,19 +286,18 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_TRUE(CanSteer());
 }
 
-TEST_F(HudService, AButtonOverAPadOrASignTurnsSeeThroughUntilItIsClearOfIt) {
+TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBackOnceItIsClear) {
     PlayFinishedPark();
-    Node& settings = Widget(Hud(), "Settings");
-    const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(settings));
-    const auto alpha = [&] {
-        const Ref<ui::CanvasGroup> group = settings.Get<ui::CanvasGroup>();
+    // So faint that a figure behind it reads on its own, rather than as one number with the widget's.
+    constexpr float kReadsThrough = 0.15f;
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
         return group ? group->alpha : 1.0f;
     };
     // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
     Run(0.5f);
-    ASSERT_EQ(alpha(), 1);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
     pile.Money = 50;
@@ -306,18 +306,24 @@ TEST_F(HudService, AButtonOverAPadOrASignTurnsSeeThroughUntilItIsClearOfIt) {
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
         {"money on a pile", pile.GetNode()}};
-    for (const auto& [what, thing] : needed) {
-        const Vec3 home = thing->Position();
-        thing->SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
-        Run(0.5f);
-        EXPECT_LT(alpha(), 0.5f) << what;
-        EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It still answers a press.";
-        EXPECT_EQ(Widget(Hud(), "Social").Get<ui::CanvasGroup>()->alpha, 1)
-            << "Only what covers " << what << " gives way.";
+    // A button at the screen's edge, the money counter and the star gauge, all of them with figures of their own.
+    const std::vector<Ref<Node>> widgets{Widget(Hud(), "Settings"), Hud().moneyBarUITrf, Hud()._status->GetNode()};
+    for (const Ref<Node>& widget : widgets) {
+        ASSERT_EQ(alpha(*widget), 1) << widget->name;
+        const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(*widget));
+        for (const auto& [what, thing] : needed) {
+            SCOPED_TRACE(widget->name + " over " + what);
+            const Vec3 home = thing->Position();
+            thing->SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
+            Run(0.5f);
+            EXPECT_LE(alpha(*widget), kReadsThrough);
+            EXPECT_EQ(alpha(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+            if (widget->name == "Settings") EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "It answers.";
 
-        thing->SetPosition(home);
-        Run(0.5f);
-        EXPECT_EQ(alpha(), 1) << what;
+            thing->SetPosition(home);
+            Run(0.5f);
+            EXPECT_EQ(alpha(*widget), 1);
+        }
     }
 }
 
