@@ -242,14 +242,16 @@ TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFrees
 TEST_F(HudService, AScreenOpenedAroundACameraShowLeavesThePlayerFree) {
     PlayFinishedPark();
     const Ref<Node> sight = Node::Create("Sight").SetPosition(Player::Instance().GetNode().Position() + kRight * 9.0f);
-    const std::map<std::string, std::function<void()>> shows{
-        {"a tour", [&] { The<MainCamera>().CameraWork(0.5f, 0.5f, false, false, {sight}); }},
-        {"a visit", [&] { The<MainCamera>().TrackingCameraWork(sight); }},
-        {"a dance", [] { ProductionManager::Instance().DancingStart(); }}};
+    // Each show with the seconds it holds the player at most.
+    const std::map<std::string, std::pair<float, std::function<void()>>> shows{
+        {"a tour", {6, [&] { The<MainCamera>().CameraWork(0.5f, 0.5f, false, false, {sight}); }}},
+        {"a visit", {6, [&] { The<MainCamera>().TrackingCameraWork(sight); }}},
+        {"a dance", {9, [] { ProductionManager::Instance().DancingStart(); }}}};
 
     InterstitialAd::Instance().StopInterstitialAdLoop();
     framesPerSecond = 20;
-    for (const auto& [name, show] : shows) {
+    for (const auto& [name, held] : shows) {
+        const auto& [seconds, show] = held;
         for (const char* button : kScreenButtons) {
             for (const bool tapFirst : {true, false}) {
                 SCOPED_TRACE(fmt::format("{} {} {}", button, tapFirst ? "before" : "during", name));
@@ -257,7 +259,7 @@ TEST_F(HudService, AScreenOpenedAroundACameraShowLeavesThePlayerFree) {
                 show();
                 Step(3);
                 if (!tapFirst) QueueTap(Widget(Hud(), button));
-                Run(6);
+                Run(seconds);
                 ASSERT_LE(OpenScreens(), 1);
                 if (OpenScreens() == 1) QueueTap(Closer());
                 Run(0.6f);
