@@ -14,6 +14,7 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/core/tables/GameInfo.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -24,6 +25,7 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/TriggerManager.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -264,6 +266,55 @@ TEST_P(PadVolumes, NoPlantingOrPropStandsOnAnythingThePlayerStandsOn) {
         }
     }
     EXPECT_GT(pieces, 100);
+}
+
+/// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
+std::vector<Vec3> FeetAround(const Shape& volume, float ground, float reach) {
+    constexpr float kStep = 0.1f;
+    const Bounds box = volume.GetBounds();
+    std::vector<Vec3> feet;
+    for (float x = box.min.x - reach; x <= box.max.x + reach; x += kStep) {
+        for (float z = box.min.z - reach; z <= box.max.z + reach; z += kStep) feet.push_back({x, ground, z});
+    }
+    return feet;
+}
+
+// A pad that appears under the player takes nothing until they have stepped off and on again, so the pads that a
+// payment shows must appear clear of a player who is anywhere on the pad that was paid.
+TEST_P(PadVolumes, NoPadOpensUnderAPlayerWhoStandsOnThePadThatOpensIt) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    const float reach = standing.radius + glm::length(standing.halfSize);
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+
+    const TriggerManager::TriggerTable& table = GameInfo::StageSettingInfo().at(Stage{GetParam()}).TriggerInfo;
+    const auto& pads = TriggerManager::Instance()._ref_triggerDict;
+    int pairs = 0;
+    for (const auto& [key, row] : table) {
+        if (key == "End" || !pads.contains(key)) continue;
+        const Shape opened = pads.at(key)->GetNode().Get<Collider>()->WorldShape();
+        for (const std::string& paid : row.needkey) {
+            // Whichever of them is paid last shows the pad, and the player may pay them in any order.
+            if (!pads.contains(paid)) continue;
+            ++pairs;
+            const Node& node = pads.at(paid)->GetNode();
+            const Shape stoodOn = node.Get<Collider>()->WorldShape();
+            int under = 0;
+            Vec3 example;
+            for (const Vec3& feet : FeetAround(stoodOn, node.Position().y, reach)) {
+                Shape body = standing;
+                body.center = feet + bodyAboveFeet;
+                if (body.Overlaps(stoodOn) && body.Overlaps(opened)) ++under, example = feet;
+            }
+            EXPECT_EQ(under, 0) << key << " opens under a player who pays " << paid << ", e.g. at (" << example.x
+                                << ", " << example.z << ")";
+        }
+    }
+    EXPECT_GT(pairs, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),
