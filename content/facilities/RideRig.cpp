@@ -77,7 +77,7 @@ public:
             case RideKind::Seat: WireSeats(); break;
         }
         // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
-        // has just paid the one before; the pile lies between them.
+        // has just paid the one before; the pile lies between them, clear of the ride's pad in the corner behind.
         const float padRow = -half.y - 1.7f;
         const Vec3 left{1.05f - half.x, 0, padRow};
         const Vec3 right{half.x - 0.35f, 0, padRow};
@@ -108,7 +108,7 @@ private:
     }
 
     void AddRidePad() {
-        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{0, 0, -0.22f});
+        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{-0.25f, 0, 0.05f});
         constexpr float kScale = 0.68f;
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
         look.plate.SetLocalScale(kScale);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "content/kit/Theme.h"
@@ -18,6 +19,8 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/rides/Attraction_Type2.h"
+#include "game/facilities/rides/Attraction_Type3.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
@@ -315,6 +318,87 @@ TEST_P(PadVolumes, NoPadOpensUnderAPlayerWhoStandsOnThePadThatOpensIt) {
         }
     }
     EXPECT_GT(pairs, 20);
+}
+
+/// Where a rider is let off: the end of the way out of the ride.
+std::optional<Vec3> ExitOf(const Building& ride) {
+    if (const Ref<Attraction_Type3> group = ride.Sibling<Attraction_Type3>(); group && !group->Exit_WalkLine.empty())
+        return group->Exit_WalkLine.back()->Position();
+    if (const Ref<Attraction_Type2> lift = ride.Sibling<Attraction_Type2>()) {
+        const Markers& way = lift->RideMarkers(0, 0);
+        if (!way.empty()) return way.back()->Position();
+    }
+    return std::nullopt;
+}
+
+// A ride's pad boards whoever touches it, so it lies off the ways between the ride's exit, its pile and its other
+// pads, and off all of them, even at the height of its breath.
+TEST_P(PadVolumes, NobodyIsTakenAboardOnTheWayBetweenARidesPadsPileAndExit) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    const float reach = standing.radius + glm::length(standing.halfSize);
+    constexpr float kBreath = 1.2f;
+    constexpr float kStep = 0.05f;
+
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+
+    int rides = 0;
+    for (const Ref<PlayerRideAttractionTrigger>& ridePad :
+         CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive)) {
+        ++rides;
+        Node& root = *ridePad->building->GetNode().Parent();
+        ridePad->GetNode().SetLocalScale(kBreath);
+        const Shape boarding = ridePad->GetNode().Get<Collider>()->WorldShape();
+        const auto boards = [&](Vec3 feet) {
+            Shape body = standing;
+            body.center = Vec3{feet.x, root.Position().y, feet.z} + bodyAboveFeet;
+            return body.Overlaps(boarding);
+        };
+
+        // What the player walks between: the ride's pay pads, its repair pad, its pile and where a ride ends.
+        std::vector<std::pair<std::string, Shape>> stops;
+        for (const Ref<Collider>& volume : root.GetAllInChildren<Collider>(Include::Inactive)) {
+            const Node& owner = volume->GetNode();
+            if (const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>()) {
+                // The ride's pad shows only once the ride stands.
+                if (pad->TriggerType != TriggerType::_Unlock)
+                    stops.emplace_back(pad->_triggerKey, volume->WorldShape());
+            } else if (owner.Get<MaintenanceTrigger>() || owner.Get<BuildingMoneySpawner>()) {
+                stops.emplace_back(owner.name, volume->WorldShape());
+            }
+        }
+        ASSERT_GE(stops.size(), 3) << root.name;
+        std::vector<std::pair<std::string, Vec3>> places;
+        for (const auto& [name, shape] : stops) places.emplace_back(name, shape.center);
+        if (const std::optional<Vec3> exit = ExitOf(*ridePad->building)) places.emplace_back("the exit", *exit);
+
+        for (const auto& [name, shape] : stops) {
+            int boarded = 0;
+            for (const Vec3& feet : FeetAround(shape, root.Position().y, reach)) {
+                Shape body = standing;
+                body.center = feet + bodyAboveFeet;
+                if (body.Overlaps(shape) && boards(feet)) ++boarded;
+            }
+            EXPECT_EQ(boarded, 0) << "a player on the " << name << " of " << root.name << " is taken aboard";
+        }
+        for (std::size_t from = 0; from < places.size(); ++from) {
+            for (std::size_t to = from + 1; to < places.size(); ++to) {
+                const Vec3 a = places[from].second;
+                const Vec3 b = places[to].second;
+                const int steps = static_cast<int>(glm::distance(Flat(a), Flat(b)) / kStep);
+                bool crossed = false;
+                for (int step = 0; step <= steps && !crossed; ++step)
+                    crossed = boards(glm::mix(a, b, static_cast<float>(step) / static_cast<float>(std::max(steps, 1))));
+                EXPECT_FALSE(crossed) << "the way from the " << places[from].first << " to the " << places[to].first
+                                      << " of " << root.name << " crosses its ride pad";
+            }
+        }
+    }
+    EXPECT_GT(rides, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),
