@@ -376,7 +376,16 @@ TEST_P(PadVolumes, NobodyIsTakenAboardOnTheWayBetweenARidesPadsPileAndExit) {
         for (const auto& [name, shape] : stops) places.emplace_back(name, shape.center);
         if (const std::optional<Vec3> exit = ExitOf(*ridePad->building)) places.emplace_back("the exit", *exit);
 
-        for (const auto& [name, shape] : stops) {
+        // Nor from anything else close by that the player stands on, such as a bin or a worker's pad.
+        constexpr float kClose = 4;
+        std::vector<std::pair<std::string, Shape>> near = stops;
+        for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+            const Node& owner = volume->GetNode();
+            if (!volume->isTrigger || volume->isBody || !AnswersThePlayer(owner) || owner.IsUnder(root)) continue;
+            if (glm::distance(Flat(owner.Position()), Flat(boarding.center)) < kClose)
+                near.emplace_back(owner.name + " of " + owner.Parent()->name, volume->WorldShape());
+        }
+        for (const auto& [name, shape] : near) {
             int boarded = 0;
             for (const Vec3& feet : FeetAround(shape, root.Position().y, reach)) {
                 Shape body = standing;
