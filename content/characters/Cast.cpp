@@ -229,10 +229,10 @@ WorkerSet& AddWorkerSlot(Node& parent, const WorkerPlot& plot) {
         set.workerLookAtPos = root.Position() + plot.homeOffset + Flat(MainCamera::kOffset);
         set.workingArea = root;
         set.searchRadius = plot.searchRadius;
-        // Each pad opens the next, so they take turns at two places side by side on the screen, the second on the
-        // side of the park's middle: none shows under the player who has just paid the one before.
-        Vec3 beside = Euler(0, CameraMovement::kYaw, 0) * kRight * kPadsAcross;
-        if (glm::dot(beside, plot.position) > 0) beside = -beside;
+        // Each pad opens the next, so they take turns at two places side by side on the screen: none shows under
+        // the player who has just paid the one before.
+        const Vec3 beside =
+            Euler(0, CameraMovement::kYaw, 0) * kRight * (plot.pairedOnTheLeft ? -kPadsAcross : kPadsAcross);
         for (int turn = 0; const TriggerType pad : {TriggerType::Worker_Unlock, TriggerType::Worker_Lv1,
                                                     TriggerType::Worker_Lv2, TriggerType::Worker_Lv3}) {
             const std::string key = TriggerKeyOf(WorkerSlot{plot.type, plot.slot}, pad);
