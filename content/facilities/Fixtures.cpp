@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/facilities/Facilities.h"
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
@@ -35,7 +36,7 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
     return parent.AddChild(fmt::format("Bin{}", number), [&](Node& node) {
         node.SetLocalPosition(position);
         AddModel(node, "Can", Bin(theme));
-        node.Add<SphereCollider>(kReach, kUp * 0.3f);
+        node.Add<SphereCollider>(kReach + kInFront / 2, kUp * 0.3f + TowardsCamera(node) * (kInFront / 2));
         node.Add<NavObstacle>(Footprint::Circle(0.3f));
         TrashBox& bin = node.Add<TrashBox>();
         bin._clearPosition = {-0.5f, 0, -0.5f};

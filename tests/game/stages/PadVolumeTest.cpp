@@ -133,7 +133,9 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
 
     const Vec3 view = Euler(0, CameraMovement::kYaw, 0) * kForward;
     const Vec3 towardsCamera = -view;
-    constexpr float kStepShort = 0.3f;
+    // The camera looks down at 40 degrees: a player whose feet stop this far in front of a plate still covers its
+    // front half with their body.
+    constexpr float kStepShort = 0.75f;
 
     const std::vector<Drawn> drawn = EverythingDrawnToStandOn();
     std::set<std::string> kinds;
