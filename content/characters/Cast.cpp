@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/camera/RayCasterTransparencyController.h"
 #include "game/characters/carrying/ObjShaker.h"
@@ -228,10 +229,16 @@ WorkerSet& AddWorkerSlot(Node& parent, const WorkerPlot& plot) {
         set.workerLookAtPos = root.Position() + plot.homeOffset + Flat(MainCamera::kOffset);
         set.workingArea = root;
         set.searchRadius = plot.searchRadius;
-        for (const TriggerType pad :
-             {TriggerType::Worker_Unlock, TriggerType::Worker_Lv1, TriggerType::Worker_Lv2, TriggerType::Worker_Lv3}) {
+        // Each pad opens the next, so they take turns at two places side by side on the screen: none shows under
+        // the player who has just paid the one before.
+        const Vec3 beside =
+            Euler(0, CameraMovement::kYaw, 0) * kRight * (plot.pairedOnTheLeft ? -kPadsAcross : kPadsAcross);
+        for (int turn = 0; const TriggerType pad : {TriggerType::Worker_Unlock, TriggerType::Worker_Lv1,
+                                                    TriggerType::Worker_Lv2, TriggerType::Worker_Lv3}) {
             const std::string key = TriggerKeyOf(WorkerSlot{plot.type, plot.slot}, pad);
-            if (GameInfo::SelectedStageSetting().TriggerInfo.contains(key)) AddPad(root, pad, kZero);
+            if (GameInfo::SelectedStageSetting().TriggerInfo.contains(key))
+                AddPad(root, pad, static_cast<float>(turn % 2) * beside);
+            ++turn;
         }
     });
     return *slot.Get<WorkerSet>();

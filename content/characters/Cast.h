@@ -26,6 +26,8 @@ struct WorkerPlot {
     engine::Vec3 homeOffset{0, 0, 1.3f};
     /// It works anywhere within this distance of its pads. The default takes in a whole park.
     float searchRadius = 100;
+    /// Its pads take turns at `position` and at a place beside it on the screen, to the right or else to the left.
+    bool pairedOnTheLeft = false;
 };
 
 /// A hire slot with the pads that the selected stage's trigger table lists for it.

@@ -200,10 +200,13 @@ void FacilityRig::PlacePile(Vec3 at) {
     pile.Add<TrayOfNotes>(*pile.Find("Stacks"), tray);
 }
 
-void FacilityRig::PayPads(Vec3 unlock, Vec3 upgrade, Vec3 staff) {
+void FacilityRig::PayPads(const PadPlaces& places) {
     const auto& table = GameInfo::StageSettingInfo().at(theme.stage).TriggerInfo;
     using enum TriggerType;
-    for (const auto& [type, at] : {std::pair{_Unlock, unlock}, {_Lv1, upgrade}, {_Lv2, upgrade}, {_Staff, staff}}) {
+    for (const auto& [type, at] : {std::pair{_Unlock, places.unlock},
+                                   {_Lv1, places.upgrade},
+                                   {_Lv2, places.secondUpgrade},
+                                   {_Staff, places.staff}}) {
         if (table.contains(TriggerKeyOf(plot.key, type))) AddPad(pads, type, at);
     }
 }

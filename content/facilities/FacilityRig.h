@@ -62,8 +62,17 @@ public:
     void Queue(engine::Vec3 head, engine::Vec3 limit, int count);
 
     void PlacePile(engine::Vec3 at);
+    /// Where the pay pads go. A pad that shows under a player who is still on the pad just paid takes nothing until
+    /// they step off and on again, so two pads of which one opens the other never share a place: the second upgrade
+    /// has a place of its own, and none lies within `kPadsApart` of the pad before it.
+    struct PadPlaces {
+        engine::Vec3 unlock;
+        engine::Vec3 upgrade = engine::kZero;
+        engine::Vec3 secondUpgrade = engine::kZero;
+        engine::Vec3 staff = engine::kZero;
+    };
     /// Adds those of the facility's pads that the stage's trigger table lists.
-    void PayPads(engine::Vec3 unlock, engine::Vec3 upgrade, engine::Vec3 staff = engine::kZero);
+    void PayPads(const PadPlaces& places);
     /// A staff member's post, with the pad from which the player serves for as long as there is nobody.
     VELMODEV::StaffController& Post(engine::Vec3 at, engine::Vec3 lookAt, const std::string& icon = "Icon_Counter");
     void ServiceGauge(VELMODEV::StaffController& post, engine::Vec3 at);

@@ -99,7 +99,7 @@ void Wire(FacilityRig& rig) {
     rig.Queue({-0.2f, 0, -0.6f}, {-1.7f, 0, -0.6f}, rig.hub._maxWaitingVisitor);
     rig.Post({0.1f, 0, 0.95f}, {-0.2f, 0, -0.6f});
     rig.PlacePile({-0.6f, 0, -1.75f});
-    rig.PayPads({0, 0, -1}, kZero);
+    rig.PayPads({.unlock = {0, 0, -1}});
     rig.Block(Footprint::Box({2.2f, 0.65f}, {kCounter.x, kCounter.z - 0.03f}));
     rig.Block(Footprint::Box({0.8f, 0.8f}, {kPallet.x, kPallet.z}));
     rig.Block(Footprint::Box({3.5f, 0.6f}, {0, 1.7f}));

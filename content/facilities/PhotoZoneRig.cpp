@@ -83,7 +83,7 @@ void Wire(FacilityRig& rig) {
     const Vec3 post{0, 0, -1.2f};
     rig.ServiceGauge(rig.Post(post, kSpot, "Icon_Camera"), post + kUp * 2.1f);
     rig.PlacePile({1.5f, 0, -1.75f});
-    rig.PayPads(post, kZero);
+    rig.PayPads({.unlock = post});
     rig.Block(Footprint::Box({3.6f, 1.5f}, {0, 1.15f}));
     rig.FadeOver({{-1.3f, 1.4f}, {2.6f, 0.4f}});
 }

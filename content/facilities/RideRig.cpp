@@ -76,10 +76,14 @@ public:
             case RideKind::Group: WireGroup(); break;
             case RideKind::Seat: WireSeats(); break;
         }
+        // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
+        // has just paid the one before; the pile lies between them, clear of the ride's pad in the corner behind.
         const float padRow = -half.y - 1.7f;
-        rig.PlacePile({0.55f - half.x, 0, padRow});
-        rig.PayPads({0, 0, -half.y - 0.3f}, {0.1f, 0, padRow});
-        rig.Breakdowns({half.x - 0.45f, 0, padRow}, {0, 2, -0.3f});
+        const Vec3 left{1.05f - half.x, 0, padRow};
+        const Vec3 right{half.x - 0.35f, 0, padRow};
+        rig.PlacePile((left + right) / 2.0f);
+        rig.PayPads({.unlock = left, .upgrade = right, .secondUpgrade = left});
+        rig.Breakdowns((left + right) / 2.0f + Vec3{0, 0, -1.3f}, {0, 2, -0.3f});
         rig.Block(Footprint::Box(half * 2.0f - 0.1f));
         rig.FadeOver({0.6f - half, half * 2.0f - 1.2f});
     }
@@ -104,7 +108,7 @@ private:
     }
 
     void AddRidePad() {
-        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{0, 0, -0.22f});
+        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{-0.25f, 0, 0.05f});
         constexpr float kScale = 0.68f;
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
         look.plate.SetLocalScale(kScale);

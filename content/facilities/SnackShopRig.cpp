@@ -182,7 +182,7 @@ void Wire(FacilityRig& rig) {
     rig.Queue({-0.8f, 0, 0.1f}, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
     rig.Post({-0.6f, 0, 1.6f}, {-0.8f, 0, 0});
     rig.PlacePile({2.3f, 0, -0.1f});
-    rig.PayPads({0, 0, -0.6f}, {2.55f, 0, -2.6f});
+    rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {-0.1f, 0, -2.6f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
     rig.FadeOver({{-1.7f, 2}, {3.4f, 0.8f}});

@@ -101,7 +101,9 @@ void Wire(FacilityRig& rig) {
     const Vec3 post{0, 0, -1.25f};
     rig.ServiceGauge(rig.Post(post, slots.front(), "Icon_Ticket"), post + Vec3{-0.6f, 1.7f, 0.6f});
     rig.PlacePile({-1.95f, 0, -1.6f});
-    rig.PayPads(post, {-2.05f, 0, -3.3f}, {2.15f, 0, -1.85f});
+    // The staff's pad is always paid before the first upgrade, so the second upgrade takes its place.
+    const Vec3 staff{2.5f, 0, -1.85f};
+    rig.PayPads({.unlock = post, .upgrade = {-2.05f, 0, -3.3f}, .secondUpgrade = staff, .staff = staff});
     rig.Block(Footprint::Box({1.4f, 0.5f}, {kDesk.x, kDesk.z}));
     for (const float side : {-kTowerX, kTowerX}) rig.Block(Footprint::Circle(0.75f, {side, 0}));
     rig.FadeOver({{-2.9f, -0.4f}, {5.8f, 0.8f}});

@@ -9,10 +9,15 @@ namespace content {
 
 /// A pad lies within this distance of its position, whichever way its parent is turned.
 inline constexpr float kPadRadius = 0.95f;
+/// No player touches two pay pads that stand this far apart, whichever way they lie from each other.
+inline constexpr float kPadsApart = 2.55f;
+/// The same for two pads side by side on the screen, across which a pad's volume is narrowest.
+inline constexpr float kPadsAcross = 1.75f;
 
 /// A pay pad of the class that suits `type`, turned to the park's camera; so turn `parent` first. A facility's pad
 /// needs the Facility on the parent of `parent`; a worker's or an area's needs its WorkerSet or AreaSet on `parent`.
-/// Call it while the scene is being built, under active nodes. Pads that follow each other may share a place.
+/// Call it while the scene is being built, under active nodes. A pad that opens another should stand clear of it (see
+/// `kPadsApart`), or it shows under the player who has just paid and takes nothing until they step off and on again.
 VELMODEV::MoneyTrigger& AddPad(engine::Node& parent, VELMODEV::TriggerType type, engine::Vec3 localPosition);
 
 /// A plate in the pads' style with nothing on it, and its trigger volume on `pad`. Returns its canvas, 240 by 200.

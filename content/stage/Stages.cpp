@@ -16,6 +16,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/facilities/hub/Building.h"
 #include "game/progression/pads/MoneyTrigger.h"
@@ -86,6 +87,25 @@ private:
             corners.push_back(OnPlan(shape.center + shape.rotation * offset));
         }
         landscaper.ReserveUnderfoot(Grown(corners, kBodyRadius));
+    }
+
+    /// How far a place by a worker's home is from the nearest thing that the layout puts on the ground: a plot, the
+    /// staff room, a bin, a pickup, an area's pad, a sign, another worker's home or the fence.
+    float RoomAround(Vec2 place, const StageLayout::WorkerHome& by) const {
+        float room = -DistanceTo(layout.boundary, place);
+        const auto keep = [&](float distance) { room = std::min(room, distance); };
+        for (const StageLayout::Plot& plot : layout.plots) keep(DistanceTo(OutlineOf(plot), place));
+        keep(DistanceTo(StaffRoomOutline(layout), place));
+        std::vector<Vec2> points{layout.start, layout.plazaBoost};
+        for (const Spot& bin : layout.bins) points.push_back(bin.at);
+        for (const Spot& lesson : layout.lessons) points.push_back(lesson.at);
+        for (const StageLayout::Area& area : layout.areas) points.push_back(area.pad);
+        for (const StageLayout::WorkerHome& home : layout.workers) {
+            if (&home != &by) points.push_back(home.at);
+        }
+        points.insert(points.end(), layout.pickups.begin(), layout.pickups.end());
+        for (const Vec2 point : points) keep(glm::distance(point, place));
+        return room;
     }
 
     Node& AreaNodeAt(Vec2 place) const { return areaNodes.at(layout.AreaAt(place)); }
@@ -161,7 +181,13 @@ private:
         }
         for (const StageLayout::WorkerHome& home : layout.workers) {
             const Vec3 restOffset = Euler(0, home.yaw, 0) * kForward * kRestDistance;
-            AddWorkerSlot(root, {home.type, static_cast<WorkCount>(home.slot - 1), OnGround(home.at), restOffset});
+            const Vec2 right = OnPlan(Euler(0, CameraMovement::kYaw, 0) * kRight * kPadsAcross);
+            AddWorkerSlot(root,
+                          {.type = home.type,
+                           .slot = static_cast<WorkCount>(home.slot - 1),
+                           .position = OnGround(home.at),
+                           .homeOffset = restOffset,
+                           .pairedOnTheLeft = RoomAround(home.at - right, home) > RoomAround(home.at + right, home)});
             landscaper.Reserve(home.at + OnPlan(restOffset), kStandingRoom / 2);
             landscaper.Reserve(home.at, kStandingRoom);
         }

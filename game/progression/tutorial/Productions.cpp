@@ -228,6 +228,7 @@ Task ProductionManager::DancingStart() {
     constexpr int kBuildShowMs = 1500;
     constexpr float kCloseInSeconds = 2;
     constexpr float kReturnSeconds = 1.5f;
+    constexpr int kBowOutMs = 3500;
     constexpr float kCloseUpSize = 3;
     constexpr Vec3 kCloseUpAngles{15, 45, 0};
 
@@ -257,6 +258,7 @@ Task ProductionManager::DancingStart() {
     co_await film;
 
     player._canvas->IconOnOff(false);
+    co_await DelayMs(kBowOutMs);
     mainCamera->SetCamOnOff(false);
     player.PlayerMove(true);
     tutorialPlay = true;

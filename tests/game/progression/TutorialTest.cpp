@@ -67,6 +67,25 @@ TEST_F(Tutorial, TheCounterCaptionStepsAsideWhileThePlayerSellsTicketsAndComesBa
     EXPECT_TRUE(captionShows());
 }
 
+TEST_F(Tutorial, TheOpeningCelebrationHoldsThePlayerUntilItHasBowedOut) {
+    // A hold of 1.5 s, the close-up of 2 s, the way back of 1.5 s, then 3.5 s more before the player is let go.
+    constexpr float kShowSeconds = 1.5f + 2 + 1.5f + 3.5f;
+    Play();
+    const ProductionManager& director = ProductionManager::Instance();
+    Pay("TicketOffice_Unlock");
+    ASSERT_FALSE(director.tutorialPlay);
+    Step();
+    float held = 1 / framesPerSecond;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            held += 1 / framesPerSecond;
+            EXPECT_TRUE(director.tutorialPlay || !CanSteer()) << "let go at " << held << " s";
+            return director.tutorialPlay;
+        },
+        kShowSeconds + 1));
+    EXPECT_NEAR(held, kShowSeconds, 0.2f);
+}
+
 bool ArrowStandsOver(const Node& node) {
     const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
     return arrow && arrow->IsActive() && Flat(arrow->Position()) == Flat(node.Position());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 
 #include "content/kit/Theme.h"
@@ -14,9 +15,12 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/core/tables/GameInfo.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/rides/Attraction_Type2.h"
+#include "game/facilities/rides/Attraction_Type3.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
@@ -24,6 +28,7 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/TriggerManager.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -264,6 +269,145 @@ TEST_P(PadVolumes, NoPlantingOrPropStandsOnAnythingThePlayerStandsOn) {
         }
     }
     EXPECT_GT(pieces, 100);
+}
+
+/// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
+std::vector<Vec3> FeetAround(const Shape& volume, float ground, float reach) {
+    constexpr float kStep = 0.1f;
+    const Bounds box = volume.GetBounds();
+    std::vector<Vec3> feet;
+    for (float x = box.min.x - reach; x <= box.max.x + reach; x += kStep) {
+        for (float z = box.min.z - reach; z <= box.max.z + reach; z += kStep) feet.push_back({x, ground, z});
+    }
+    return feet;
+}
+
+// A pad that appears under the player takes nothing until they have stepped off and on again, so the pads that a
+// payment shows must appear clear of a player who is anywhere on the pad that was paid.
+TEST_P(PadVolumes, NoPadOpensUnderAPlayerWhoStandsOnThePadThatOpensIt) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    const float reach = standing.radius + glm::length(standing.halfSize);
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+
+    const TriggerManager::TriggerTable& table = GameInfo::StageSettingInfo().at(Stage{GetParam()}).TriggerInfo;
+    const auto& pads = TriggerManager::Instance()._ref_triggerDict;
+    int pairs = 0;
+    for (const auto& [key, row] : table) {
+        if (key == "End" || !pads.contains(key)) continue;
+        const Shape opened = pads.at(key)->GetNode().Get<Collider>()->WorldShape();
+        for (const std::string& paid : row.needkey) {
+            // Whichever of them is paid last shows the pad, and the player may pay them in any order.
+            if (!pads.contains(paid)) continue;
+            ++pairs;
+            const Node& node = pads.at(paid)->GetNode();
+            const Shape stoodOn = node.Get<Collider>()->WorldShape();
+            int under = 0;
+            Vec3 example;
+            for (const Vec3& feet : FeetAround(stoodOn, node.Position().y, reach)) {
+                Shape body = standing;
+                body.center = feet + bodyAboveFeet;
+                if (body.Overlaps(stoodOn) && body.Overlaps(opened)) ++under, example = feet;
+            }
+            EXPECT_EQ(under, 0) << key << " opens under a player who pays " << paid << ", e.g. at (" << example.x
+                                << ", " << example.z << ")";
+        }
+    }
+    EXPECT_GT(pairs, 20);
+}
+
+/// Where a rider is let off: the end of the way out of the ride.
+std::optional<Vec3> ExitOf(const Building& ride) {
+    if (const Ref<Attraction_Type3> group = ride.Sibling<Attraction_Type3>(); group && !group->Exit_WalkLine.empty())
+        return group->Exit_WalkLine.back()->Position();
+    if (const Ref<Attraction_Type2> lift = ride.Sibling<Attraction_Type2>()) {
+        const Markers& way = lift->RideMarkers(0, 0);
+        if (!way.empty()) return way.back()->Position();
+    }
+    return std::nullopt;
+}
+
+// A ride's pad boards whoever touches it, so it lies off the ways between the ride's exit, its pile and its other
+// pads, and off all of them, even at the height of its breath.
+TEST_P(PadVolumes, NobodyIsTakenAboardOnTheWayBetweenARidesPadsPileAndExit) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    const float reach = standing.radius + glm::length(standing.halfSize);
+    constexpr float kBreath = 1.2f;
+    constexpr float kStep = 0.05f;
+
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+
+    int rides = 0;
+    for (const Ref<PlayerRideAttractionTrigger>& ridePad :
+         CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive)) {
+        ++rides;
+        Node& root = *ridePad->building->GetNode().Parent();
+        ridePad->GetNode().SetLocalScale(kBreath);
+        const Shape boarding = ridePad->GetNode().Get<Collider>()->WorldShape();
+        const auto boards = [&](Vec3 feet) {
+            Shape body = standing;
+            body.center = Vec3{feet.x, root.Position().y, feet.z} + bodyAboveFeet;
+            return body.Overlaps(boarding);
+        };
+
+        // What the player walks between: the ride's pay pads, its repair pad, its pile and where a ride ends.
+        std::vector<std::pair<std::string, Shape>> stops;
+        for (const Ref<Collider>& volume : root.GetAllInChildren<Collider>(Include::Inactive)) {
+            const Node& owner = volume->GetNode();
+            if (const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>()) {
+                // The ride's pad shows only once the ride stands.
+                if (pad->TriggerType != TriggerType::_Unlock)
+                    stops.emplace_back(pad->_triggerKey, volume->WorldShape());
+            } else if (owner.Get<MaintenanceTrigger>() || owner.Get<BuildingMoneySpawner>()) {
+                stops.emplace_back(owner.name, volume->WorldShape());
+            }
+        }
+        ASSERT_GE(stops.size(), 3) << root.name;
+        std::vector<std::pair<std::string, Vec3>> places;
+        for (const auto& [name, shape] : stops) places.emplace_back(name, shape.center);
+        if (const std::optional<Vec3> exit = ExitOf(*ridePad->building)) places.emplace_back("the exit", *exit);
+
+        // Nor from anything else close by that the player stands on, such as a bin or a worker's pad.
+        constexpr float kClose = 4;
+        std::vector<std::pair<std::string, Shape>> near = stops;
+        for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+            const Node& owner = volume->GetNode();
+            if (!volume->isTrigger || volume->isBody || !AnswersThePlayer(owner) || owner.IsUnder(root)) continue;
+            if (glm::distance(Flat(owner.Position()), Flat(boarding.center)) < kClose)
+                near.emplace_back(owner.name + " of " + owner.Parent()->name, volume->WorldShape());
+        }
+        for (const auto& [name, shape] : near) {
+            int boarded = 0;
+            for (const Vec3& feet : FeetAround(shape, root.Position().y, reach)) {
+                Shape body = standing;
+                body.center = feet + bodyAboveFeet;
+                if (body.Overlaps(shape) && boards(feet)) ++boarded;
+            }
+            EXPECT_EQ(boarded, 0) << "a player on the " << name << " of " << root.name << " is taken aboard";
+        }
+        for (std::size_t from = 0; from < places.size(); ++from) {
+            for (std::size_t to = from + 1; to < places.size(); ++to) {
+                const Vec3 a = places[from].second;
+                const Vec3 b = places[to].second;
+                const int steps = static_cast<int>(glm::distance(Flat(a), Flat(b)) / kStep);
+                bool crossed = false;
+                for (int step = 0; step <= steps && !crossed; ++step)
+                    crossed = boards(glm::mix(a, b, static_cast<float>(step) / static_cast<float>(std::max(steps, 1))));
+                EXPECT_FALSE(crossed) << "the way from the " << places[from].first << " to the " << places[to].first
+                                      << " of " << root.name << " crosses its ride pad";
+            }
+        }
+    }
+    EXPECT_GT(rides, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
@@ -241,14 +242,16 @@ TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFrees
 TEST_F(HudService, AScreenOpenedAroundACameraShowLeavesThePlayerFree) {
     PlayFinishedPark();
     const Ref<Node> sight = Node::Create("Sight").SetPosition(Player::Instance().GetNode().Position() + kRight * 9.0f);
-    const std::map<std::string, std::function<void()>> shows{
-        {"a tour", [&] { The<MainCamera>().CameraWork(0.5f, 0.5f, false, false, {sight}); }},
-        {"a visit", [&] { The<MainCamera>().TrackingCameraWork(sight); }},
-        {"a dance", [] { ProductionManager::Instance().DancingStart(); }}};
+    // Each show with the seconds it holds the player at most.
+    const std::map<std::string, std::pair<float, std::function<void()>>> shows{
+        {"a tour", {6, [&] { The<MainCamera>().CameraWork(0.5f, 0.5f, false, false, {sight}); }}},
+        {"a visit", {6, [&] { The<MainCamera>().TrackingCameraWork(sight); }}},
+        {"a dance", {9, [] { ProductionManager::Instance().DancingStart(); }}}};
 
     InterstitialAd::Instance().StopInterstitialAdLoop();
     framesPerSecond = 20;
-    for (const auto& [name, show] : shows) {
+    for (const auto& [name, held] : shows) {
+        const auto& [seconds, show] = held;
         for (const char* button : kScreenButtons) {
             for (const bool tapFirst : {true, false}) {
                 SCOPED_TRACE(fmt::format("{} {} {}", button, tapFirst ? "before" : "during", name));
@@ -256,7 +259,7 @@ TEST_F(HudService, AScreenOpenedAroundACameraShowLeavesThePlayerFree) {
                 show();
                 Step(3);
                 if (!tapFirst) QueueTap(Widget(Hud(), button));
-                Run(6);
+                Run(seconds);
                 ASSERT_LE(OpenScreens(), 1);
                 if (OpenScreens() == 1) QueueTap(Closer());
                 Run(0.6f);
@@ -284,6 +287,41 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_FALSE(StageTravel::IsUnderWay());
     Tap(The<UIMap>(), "Close");
     EXPECT_TRUE(CanSteer());
+}
+
+/// Where on a grid over the screen a press would not take up the joystick, though no button of the HUD is there.
+std::vector<std::string> PressesThatMissTheJoystick(Vec2 screen, const Node& hud) {
+    constexpr float kStep = 20;
+    const Ref<Node> joystick = UIJoystick::Instance().GetNode();
+    std::vector<std::string> missed;
+    for (float y = kStep / 2; y < screen.y; y += kStep) {
+        for (float x = kStep / 2; x < screen.x; x += kStep) {
+            const Ref<Node> hit = ui::HitAt({x, y});
+            if (ui::NearestWith<ui::DragHandler>(hit) == joystick) continue;
+            const Ref<Node> button = ui::TapTargetAt({x, y});
+            if (button && button->Get<ui::Button>() && button->IsUnder(hud)) continue;
+            missed.push_back(fmt::format("{},{} on {}", x, y, hit ? hit->name : "nothing"));
+        }
+    }
+    return missed;
+}
+
+TEST_F(HudService, APressAnywhereButOnTheButtonsWalks) {
+    Play();
+    Run(3);
+    EXPECT_THAT(PressesThatMissTheJoystick(device->screenSize, Hud().GetNode()), testing::IsEmpty())
+        << "at the start of a new game";
+
+    // A finished park has every sign, plate and price in the world, and visitors with their bubbles.
+    FinishStage();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(20);
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.5f);
+        EXPECT_THAT(PressesThatMissTheJoystick(size, Hud().GetNode()), testing::IsEmpty())
+            << "in a finished park at " << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBackOnceItIsClear) {
