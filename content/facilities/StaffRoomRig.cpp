@@ -24,7 +24,10 @@ constexpr float kDoorway = 1.5f;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
 constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
-constexpr Vec3 kPad{0, 0, -0.15f};
+// The pick-up and the return pad stand inside, apart, so that the way out through the doorway passes neither and
+// nobody stands on both at once.
+constexpr Vec3 kPad{-0.7f, 0, -0.3f};
+constexpr Vec3 kReturn{1.35f, 0, 0.05f};
 
 /// Three low walls, so that the camera sees in, and a tall one at the back.
 Model Walls(const Theme& theme) {
@@ -98,7 +101,7 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
     fading._meshRenderer = AddModel(room, "Roof", Roof(theme), kZero, Material::SeeThrough()).Get<MeshRenderer>();
     fading.enterAlpha = 0.3f;
 
-    Node& returns = room.AddChild("ReturnPad", Vec3{1.55f, 0, -2.55f});
+    Node& returns = room.AddChild("ReturnPad", kReturn);
     AddStandingPad(returns, kZero, "Return", ColorOf(Tone::Purple));
     AddStandingVolume(returns);
     returns.Add<StorageRetrun>();

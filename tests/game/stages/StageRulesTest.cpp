@@ -8,11 +8,18 @@
 #include "content/rides/RideFamily.h"
 #include "content/stage/Region.h"
 #include "content/stage/SitePlan.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
+#include "engine/physics/Collider.h"
 #include "engine/storage/Assets.h"
+#include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/StorageRetrun.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/ui/developer/StageCompletion.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -184,6 +191,55 @@ TEST_P(StageRules, NothingIsOfferedBeforeItsAreaIsOpen) {
     EXPECT_GE(pickups.front(), 5);
     EXPECT_EQ(std::ranges::count(pickups, 0), 0);
     for (std::size_t i = 0; i < layout.areas.size(); ++i) EXPECT_LE(layout.AreaAt(layout.areas[i].pad), i);
+}
+
+TEST_P(StageRules, TheStorageOpensTowardsTheShopsItStocksAndTheWayThereIsShortAndClear) {
+    Play(StageUnderTest());
+    CompleteSelectedStage();
+    Relaunch();
+    Play();
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    const unsigned mask = Player::Instance().Sibling<NavAgent>()->areaMask;
+    const Vec3 pickUp = Flat(CurrentScene().FindAll<GoodsStorageTrigger>().at(0)->GetNode().Position());
+    const Shape returns = CurrentScene().FindAll<StorageRetrun>().at(0)->Sibling<Collider>()->WorldShape();
+
+    struct Walk {
+        std::string shop;
+        float walked;
+        float straight;
+    };
+    std::vector<Walk> walks;
+    for (const Ref<GoodsShop>& shop : CurrentScene().FindAll<GoodsShop>()) {
+        const std::string name = shop->GetNode().Parent()->name;
+        const Vec3 display = Flat(shop->shadow->Position());
+        const std::vector<Vec3> path = FindNavPath(pickUp, display, mask);
+        ASSERT_FALSE(path.empty()) << name;
+        EXPECT_LT(glm::length(Flat(path.back()) - display), 0.3f) << name;
+        float walked = 0;
+        bool handsBack = false;
+        for (std::size_t i = 1; i < path.size(); ++i) {
+            const Vec3 leg = path[i] - path[i - 1];
+            walked += glm::length(leg);
+            for (float t = 0; t < 1; t += 0.1f / std::max(glm::length(leg), 0.1f)) {
+                Shape body = player.WorldShape();
+                body.center = Flat(path[i - 1] + leg * t) + bodyAboveFeet;
+                handsBack = handsBack || body.Overlaps(returns);
+            }
+        }
+        // Whoever carries goods over the return pad hands them straight back.
+        EXPECT_FALSE(handsBack) << name << ": the way there crosses the return pad";
+        walks.push_back({name, walked, glm::length(display - pickUp)});
+    }
+    ASSERT_GE(walks.size(), 2U);
+    // The doorway faces the nearest shop, which is stocked first: the walk there is as good as straight. No other shop
+    // is reached the long way round the storage.
+    const Walk& nearest = *std::ranges::min_element(walks, {}, &Walk::straight);
+    for (const Walk& walk : walks) {
+        EXPECT_LE(walk.walked, &walk == &nearest ? walk.straight + 0.3f : 1.4f * walk.straight)
+            << walk.shop << ": " << walk.walked << " m on foot for " << walk.straight << " m as the crow flies";
+        RecordProperty(walk.shop, fmt::format("{:.2f} m on foot, {:.2f} m straight", walk.walked, walk.straight));
+    }
 }
 
 TEST_P(StageRules, TheSceneHasOnePadPerRow) {
