@@ -17,7 +17,8 @@ using namespace VELMODEV;
 namespace playtest {
 namespace {
 
-constexpr float kPadClearance = 0.7f;
+/// A ride's disc and the player's body, with a little to spare, so that a way this far from its middle passes it.
+constexpr float kPadClearance = 1.0f;
 
 std::vector<Vec3> WayBetween(Vec3 from, Vec3 to) {
     return FindNavPath(from, Flat(to), Player::Instance().Sibling<NavAgent>()->areaMask);
