@@ -64,7 +64,9 @@ void UI2DArrow::Aim() {
     const Camera& camera = *Camera::Main();
     const Vec2 screen = camera.PixelSize();
     const Vec3 seen = camera.WorldToScreen(_targetTransform->Position());
-    const Vec2 target = seen.z < 0 ? screen - Vec2{seen} : Vec2{seen};
+    // Through a perspective lens a point behind it comes out turned round the middle of the screen. An orthographic
+    // one sees as far behind as ahead and turns nothing round: what lies far below the player is behind the lens.
+    const Vec2 target = seen.z < 0 && !camera.orthographic ? screen - Vec2{seen} : Vec2{seen};
 
     const bool onScreen = target.x > 0 && target.x < screen.x && target.y > 0 && target.y < screen.y;
     ShowArrow(!onScreen);

@@ -163,8 +163,9 @@ TEST_F(HudService, TheGuideArrowTurnsTowardsAnOffScreenTargetAndShowsThePadItLea
         Vec2 side; ///< Which way that is on the screen.
     };
     const Node& eye = camera.GetNode();
-    for (const auto& [axis, side] :
-         {Way{eye.Right(), {1, 0}}, Way{-eye.Right(), {-1, 0}}, Way{Flat(eye.Forward()), {0, 1}}}) {
+    // Far enough towards the camera, a target lies behind the lens, which an orthographic view still shows below.
+    for (const auto& [axis, side] : {Way{eye.Right(), {1, 0}}, Way{-eye.Right(), {-1, 0}},
+                                     Way{Flat(eye.Forward()), {0, 1}}, Way{-Flat(eye.Forward()), {0, -1}}}) {
         guide.Start2DArrow_co(Node::Create("Target").SetPosition(player + 60.0f * Normalized(axis)), camera);
         Run(0.5f);
         ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
