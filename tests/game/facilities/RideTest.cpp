@@ -89,8 +89,10 @@ TEST_P(EveryRide, BreaksDownAndEarnsAgainOnceRepaired) {
         EXPECT_TRUE(HubOf(key).isNeedClear);
         Run(0.7f);
         EXPECT_TRUE(repairs.BrokenRides().empty());
+        // The repair pad stands by the pile, so the player who repairs may take the money up as well.
         StandAt(kAside);
-        EXPECT_TRUE(RunUntil([&] { return PileOf(key) > takings; }));
+        const int repaired = PileOf(key);
+        EXPECT_TRUE(RunUntil([&] { return PileOf(key) > repaired; }));
     }
 }
 
