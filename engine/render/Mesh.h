@@ -41,7 +41,8 @@ struct IndexRange {
 class Mesh;
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// Triangles that never change, shared by everything that shows them. Nothing is uploaded until one is drawn.
+/// Triangles that never change, shared by everything that shows them. Nothing is uploaded before the first frame of the
+/// scene that shows it, or before it is first drawn.
 class Mesh {
 public:
     /// Three indices a triangle. Only the side that the normals point to is drawn, whichever way it is wound. While a
