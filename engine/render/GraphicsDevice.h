@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -42,6 +43,9 @@ public:
     /// Lets go of whatever the last frames have not drawn or shown, as when a new scene has taken the place of the
     /// one that showed it.
     virtual void LetGoOfUnseen() = 0;
+    /// Gives a mesh that is drawn on its own (see ViewBuilder::DrawsApart) what it needs on the device, ahead of the
+    /// frame that first draws it. It is kept as if drawn: for as long as the mesh lives.
+    virtual void Prepare(const MeshPtr& mesh) = 0;
     virtual DeviceHoldings Holdings() const = 0;
 };
 

@@ -1,8 +1,55 @@
 #include "engine/render/Mesh.h"
 
+#include <bit>
 #include <stdexcept>
+#include <unordered_map>
+
+#include "engine/core/PerRun.h"
 
 namespace engine {
+namespace {
+
+/// The run's meshes by their triangles: a model built twice, such as the same deck under two rides, is held once.
+class MeshShelf {
+public:
+    MeshPtr Share(MeshPtr mesh) {
+        const std::size_t key = HashOf(*mesh);
+        const auto [first, last] = living.equal_range(key);
+        for (auto entry = first; entry != last; ++entry) {
+            MeshPtr kept = entry->second.lock();
+            if (kept && kept->Vertices() == mesh->Vertices() && kept->Indices() == mesh->Indices()) return kept;
+        }
+        living.emplace(key, mesh);
+        if (living.size() >= sweepAt) {
+            std::erase_if(living, [](const auto& entry) { return entry.second.expired(); });
+            sweepAt = 2 * living.size() + kFirstSweep;
+        }
+        return mesh;
+    }
+
+private:
+    static constexpr std::size_t kFirstSweep = 256;
+
+    static std::size_t HashOf(const Mesh& mesh) {
+        std::size_t hash = 0xcbf29ce484222325;
+        const auto mix = [&hash](std::uint32_t word) { hash = (hash ^ word) * 0x100000001b3; };
+        for (const PackedVertex& v : mesh.Vertices()) {
+            for (int axis = 0; axis < 3; ++axis) {
+                mix(std::bit_cast<std::uint32_t>(v.position[axis]));
+                mix(std::bit_cast<std::uint32_t>(v.normal[axis]));
+            }
+            mix(std::bit_cast<std::uint32_t>(v.color));
+            mix(v.glow | v.gloss << 8);
+        }
+        for (const std::uint32_t index : mesh.Indices()) mix(index);
+        return hash;
+    }
+
+    std::unordered_multimap<std::size_t, std::weak_ptr<const Mesh>> living;
+    std::size_t sweepAt = kFirstSweep;
+};
+
+} // namespace
 
 MeshPtr Mesh::Create(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     if (indices.size() % 3 != 0) throw std::invalid_argument("A mesh needs three indices a triangle");
@@ -28,7 +75,8 @@ MeshPtr Mesh::Create(std::span<const Vertex> vertices, std::span<const std::uint
     }
     const std::size_t solidCount = solid.size();
     solid.insert(solid.end(), glassy.begin(), glassy.end());
-    return std::make_shared<Mesh>(std::move(packed), std::move(solid), solidCount);
+    auto mesh = std::make_shared<const Mesh>(std::move(packed), std::move(solid), solidCount);
+    return RunStore::Exists() ? PerRun<MeshShelf>().Share(std::move(mesh)) : mesh;
 }
 
 Mesh::Mesh(std::vector<PackedVertex> newVertices, std::vector<std::uint32_t> newIndices, std::size_t solidCount)

@@ -28,6 +28,8 @@ struct PackedVertex {
     Pixel color;
     std::uint8_t glow = 0;
     std::uint8_t gloss = 0;
+
+    bool operator==(const PackedVertex&) const = default;
 };
 
 /// A run of a mesh's indices.
@@ -39,10 +41,12 @@ struct IndexRange {
 class Mesh;
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// Triangles that never change, shared by everything that shows them. Nothing is uploaded until one is drawn.
+/// Triangles that never change, shared by everything that shows them. Nothing is uploaded before the first frame of the
+/// scene that shows it, or before it is first drawn.
 class Mesh {
 public:
-    /// Three indices a triangle. Only the side that the normals point to is drawn, whichever way it is wound.
+    /// Three indices a triangle. Only the side that the normals point to is drawn, whichever way it is wound. While a
+    /// run lives, a mesh with the same triangles as one made before it, and still in use, is that one.
     static MeshPtr Create(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices);
 
     /// Takes triangles as they are: wound clockwise from outside, the `solidCount` indices of solid ones first.

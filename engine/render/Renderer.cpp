@@ -24,6 +24,23 @@ constexpr Color kNoCameraColor = Rgb(0x9FDCF5);
 constexpr float kShadowFloor = -0.5f;
 constexpr float kShadowCeiling = 4;
 
+/// A scene makes the meshes of all it may show when it loads, those of what the player has yet to build as well. Each
+/// goes to the device now, so that what the device holds for a scene is reached at its start and the first frame of a
+/// new facility does not wait for it.
+void PrepareMeshesOf(const Scene& scene, GraphicsDevice& device) {
+    for (const Ref<MeshRenderer>& renderer : scene.FindAll<MeshRenderer>(Include::Inactive)) {
+        if (renderer->mesh && ViewBuilder::DrawsApart(*renderer->mesh, renderer->material))
+            device.Prepare(renderer->mesh);
+    }
+    PerRun<Roster<StaticScenery>>().ForEach([&device](const StaticScenery& scenery) {
+        for (const auto& [cell, tile] : scenery.Tiles()) {
+            for (const auto& [mesh, pose, tint] : tile.pieces) {
+                if (mesh && ViewBuilder::DrawsApart(*mesh, {.color = tint})) device.Prepare(mesh);
+            }
+        }
+    });
+}
+
 } // namespace
 
 Renderer::Renderer() {
@@ -33,7 +50,9 @@ Renderer::Renderer() {
 void Renderer::LetGoOfTheLastScene() {
     if (!std::exchange(*newScene, false)) return;
     UnloadUnusedAssets();
-    Use<GraphicsDevice>().LetGoOfUnseen();
+    GraphicsDevice& device = Use<GraphicsDevice>();
+    device.LetGoOfUnseen();
+    PrepareMeshesOf(CurrentScene(), device);
 }
 
 const Sprite& Renderer::DrawFrame(int mostPortraits) {

@@ -28,7 +28,7 @@ public:
     /// What the last frame took, portraits apart.
     const DrawCounts& Counts() const { return counts; }
     /// Once a frame of a newly loaded scene is on the screen, lets go of the pictures that only the scene before
-    /// showed. Does nothing in the other frames.
+    /// showed, and gives the device the meshes of the new one. Does nothing in the other frames.
     void LetGoOfTheLastScene();
 
 private:

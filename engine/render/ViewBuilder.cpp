@@ -39,6 +39,14 @@ bool ViewBuilder::SeesShadowOf(const Bounds& box) const {
            viewpoint.SeesSwept(box, view.sun.direction * drop / std::max(-view.sun.direction.y, kLowestSun));
 }
 
+bool ViewBuilder::BatchesSolid(const Mesh& mesh, const Material& material) {
+    return material.shader != kUnlitShader && material.color.a >= 1 && mesh.Vertices().size() <= kMostBatchedVertices;
+}
+
+bool ViewBuilder::DrawsApart(const Mesh& mesh, const Material& material) {
+    return !BatchesSolid(mesh, material) || mesh.Glassy().count > 0;
+}
+
 void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& material) {
     if (!mesh || material.color.a <= 0) return;
     const Bounds box = mesh->LocalBounds().Transformed(pose);
@@ -52,7 +60,7 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
         if (range.count > 0) draws.push_back({mesh, range, pose, material.color, unlit});
     };
     if (seen) draw(view.glassy, mesh->Glassy());
-    if (!unlit && !faded && mesh->Vertices().size() <= kMostBatchedVertices) {
+    if (BatchesSolid(*mesh, material)) {
         (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back({mesh.get(), pose, material.color});
         return;
     }

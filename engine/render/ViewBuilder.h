@@ -25,6 +25,10 @@ public:
     void AddShownThrough(const MeshPtr& mesh, const Mat4& pose, const Material& material);
     void Finish();
 
+    /// Whether a mesh shown with a material is drawn, whole or in part, from what the device keeps of it rather than
+    /// only in the frame's batch.
+    static bool DrawsApart(const Mesh& mesh, const Material& material);
+
 private:
     struct SmallMesh {
         const Mesh* mesh;
@@ -36,6 +40,8 @@ private:
         float distance;
     };
 
+    /// Whether its solid triangles join the frame's batch.
+    static bool BatchesSolid(const Mesh& mesh, const Material& material);
     bool SeesShadowOf(const Bounds& box) const;
     void AddMeshParticles(const ParticleSystem& system);
     void FinishBatch();

@@ -37,16 +37,18 @@ long PeakMegabytes() {
 } // namespace
 
 void Timings::Add(double milliseconds) {
-    ++byMicroseconds[std::llround(milliseconds * 1000)];
+    constexpr double kFigures = 3;
+    double step = 0;
+    if (milliseconds > 0) step = std::pow(10.0, std::floor(std::log10(milliseconds)) + 1 - kFigures);
+    ++byDuration[step > 0 ? std::round(milliseconds / step) * step : 0];
     ++count;
 }
 
 double Timings::Percentile(double fraction) const {
     std::int64_t passed = 0;
-    for (const auto& [microseconds, times] : byMicroseconds) {
+    for (const auto& [milliseconds, times] : byDuration) {
         passed += times;
-        if (static_cast<double>(passed) >= fraction * static_cast<double>(count))
-            return static_cast<double>(microseconds) / 1000;
+        if (static_cast<double>(passed) >= fraction * static_cast<double>(count)) return Rounded(milliseconds);
     }
     return 0;
 }

@@ -7,7 +7,8 @@
 
 namespace playtest {
 
-/// Durations to the microsecond, in memory that does not grow with the length of the run.
+/// Durations to three significant figures, in memory that does not grow with the length of the run: to the microsecond,
+/// a long run under load would keep a count for nearly every frame.
 class Timings {
 public:
     void Add(double milliseconds);
@@ -15,7 +16,7 @@ public:
     double Percentile(double fraction) const;
 
 private:
-    std::map<std::int64_t, std::int64_t> byMicroseconds;
+    std::map<double, std::int64_t> byDuration;
     std::int64_t count = 0;
 };
 

@@ -84,6 +84,10 @@ void GlDevice::Present(const Sprite& target) {
     }
     pictures.EndFrame();
     DropIdleTargets(kIdleFrames);
+    // Within a scene too, pictures and buffers come and go among blocks that stay, and the pages the heap has free
+    // between them would stay with the process: give them back now and then.
+    constexpr std::uint64_t kFramesBetweenTrims = 600;
+    if (pictures.Frame() % kFramesBetweenTrims == 0) malloc_trim(0);
 }
 
 void GlDevice::LetGoOfUnseen() {

@@ -19,6 +19,7 @@ public:
     engine::Bitmap Read(const engine::Sprite& target) override { return TargetOf(target).Read(); }
     void Present(const engine::Sprite& target) override;
     void LetGoOfUnseen() override;
+    void Prepare(const engine::MeshPtr& mesh) override { meshes.Prepare(mesh); }
     engine::DeviceHoldings Holdings() const override;
 
 private:

@@ -34,6 +34,13 @@ std::size_t MeshPass::Bytes() const {
     return bytes;
 }
 
+Geometry& MeshPass::Prepare(const MeshPtr& mesh) {
+    if (Geometry* kept = meshes.Find(mesh)) return *kept;
+    Geometry& geometry = meshes.Emplace(mesh);
+    geometry.Upload(mesh->Vertices());
+    return geometry;
+}
+
 void MeshPass::Begin(const View& view) {
     meshes.DropOrphans();
     unflushed = 0;
@@ -147,11 +154,7 @@ void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLu
 void MeshPass::Draw(const MeshDraw& draw) {
     glEnable(GL_CULL_FACE);
     glFrontFace(Mirrors(draw.pose) ? GL_CCW : GL_CW);
-    Geometry* geometry = draw.mesh ? meshes.Find(draw.mesh) : &batch;
-    if (!geometry) {
-        geometry = &meshes.Emplace(draw.mesh);
-        geometry->Upload(draw.mesh->Vertices());
-    }
+    Geometry* geometry = draw.mesh ? &Prepare(draw.mesh) : &batch;
     for (IndexRange rest = draw.range; rest.count > 0;) {
         const std::uint32_t count = std::min(rest.count, helping - unflushed);
         geometry->Draw(indices, {rest.first, count}, counts);

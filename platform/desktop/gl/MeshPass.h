@@ -19,6 +19,8 @@ public:
     void DrawSeeThrough(const engine::View& view, GLuint shadowMap);
     /// Faintly, where something else hides them.
     void DrawShownThrough(const engine::View& view, GLuint shadowMap);
+    /// Uploads a mesh's vertices, unless they are there.
+    Geometry& Prepare(const engine::MeshPtr& mesh);
     int MeshesKept() const { return static_cast<int>(meshes.Size()); }
     /// Of the meshes kept and of the buffers that views are streamed into.
     std::size_t Bytes() const;
