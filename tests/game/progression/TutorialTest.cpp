@@ -208,33 +208,32 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
 }
 
 TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
-    // The carrier of boxes opens the photo spot, at the near end of the park: from the far end it is drawn below the
-    // player, yet it lies behind the lens.
+    // The carrier of boxes opens the photo spot, at the near end of the park. (A target so far below the player that
+    // it lies behind the lens is one of the cases of the HUD's own test of the arrow.)
     PlayPastTutorial();
     BuyAllBefore("Delivery01Worker_Unlock");
     Pay("Delivery01Worker_Unlock");
     Settle();
     ProductionManager::Instance().TutorialArrow(Pad("PhotoZone_Unlock").GetNode());
     const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
-    const Camera& camera = *Camera::Main();
-    const Node& eye = camera.GetNode();
+    const Node& eye = Camera::Main()->GetNode();
 
     // From the places of every pad of the park. Short of money, standing on a pad pays nothing.
     Record().StageMoney(0);
-    int behindTheLens = 0;
+    int seen = 0;
     for (const Ref<MoneyTrigger>& place : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
         StandAt(place->GetNode().Position());
         Run(0.2f);
         const MoneyTrigger* pointed = PadUnderTheArrow();
         if (!pointed || !guide.arrow->IsActive()) continue;
+        ++seen;
         const Vec3 toPad = pointed->GetNode().Position() - Player::Instance().GetNode().Position();
         const Vec2 onScreen = Normalized(Vec2{glm::dot(toPad, eye.Right()), glm::dot(toPad, eye.Up())});
         EXPECT_GT(glm::dot(Vec2{guide.GetNode().Up()}, onScreen), 0.98f)
             << "from " << place->_triggerKey << " to " << pointed->_triggerKey;
         EXPECT_EQ(guide.changeImage->sprite, pointed->_TriggerImage->sprite) << pointed->_triggerKey;
-        behindTheLens += camera.WorldToScreen(pointed->GetNode().Position()).z < 0;
     }
-    EXPECT_GT(behindTheLens, 0) << "No place was far enough from the pad.";
+    EXPECT_GT(seen, 10) << "The arrow was seen from too few places to tell.";
 }
 
 // Each raises a star level and opens two or three pads, shown one after the other.
