@@ -9,7 +9,9 @@
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/core/save/DataManager.h"
 #include "game/facilities/rides/Attraction_Type3.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "tests/game/characters/CastTest.h"
 
 using namespace engine;
@@ -84,6 +86,38 @@ TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
     Step();
     EXPECT_TRUE(CanSteer());
     EXPECT_EQ(Camera::Viewing(), Camera::Main());
+}
+
+TEST_F(Steering, TheSameDragWalksAgainAfterAPadRanTheWalletDryOrWasPaid) {
+    Plan({});
+    DataManager::user().StageMoney(5);
+    Play();
+    ASSERT_TRUE(RunUntil(CanSteer));
+    const auto pads = CurrentScene().FindAll<VELMODEV::Component::Trigger::MoneyTrigger>();
+    ASSERT_EQ(pads.size(), 1u);
+    const VELMODEV::Component::Trigger::MoneyTrigger& pad = *pads.front();
+    const auto walkOffAndBack = [&](const std::string& how) {
+        for (int walk = 0; walk < 2; ++walk) {
+            const Vec3 start = Here();
+            Steer(kUpTheScreen);
+            Run(0.3f);
+            Touch(Phase::Up, kUpTheScreen);
+            EXPECT_GT(glm::distance(start, Here()), 0.5f) << how << ", walk " << walk;
+            StandOn(pad);
+            Run(2);
+            // Building what was paid for is shown first.
+            ASSERT_TRUE(RunUntil(CanSteer));
+        }
+    };
+
+    StandOn(pad);
+    Run(2);
+    ASSERT_EQ(DataManager::user().StageMoney(), 0) << "The wallet runs dry on the pad.";
+    walkOffAndBack("with an empty wallet");
+
+    DataManager::user().StageMoney(100);
+    walkOffAndBack("then paid");
+    EXPECT_FALSE(pad.GetNode().IsActive()) << "The pad was paid.";
 }
 
 TEST_F(Steering, ARiderStaysSeatedWhenASpeedBoostEnds) {
