@@ -77,7 +77,7 @@ public:
             case RideKind::Seat: WireSeats(); break;
         }
         // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
-        // has just paid the one before; the pile lies between them, clear of the ride's pad in the corner behind.
+        // has just paid the one before; the pile lies between them, clear of the ride's pad behind.
         const float padRow = -half.y - 1.7f;
         const Vec3 left{1.05f - half.x, 0, padRow};
         const Vec3 right{half.x - 0.35f, 0, padRow};
@@ -108,7 +108,9 @@ private:
     }
 
     void AddRidePad() {
-        Node& pad = rig.root.AddChild("RidePad", corner + Vec3{-0.25f, 0, 0.05f});
+        // Against the middle of the deck's front, left of the pile: the shortest ways past a ride wrap round its
+        // corners and run along the pay pads' row, and this pocket between them is where they pass least.
+        Node& pad = rig.root.AddChild("RidePad", {-0.6f, 0, -half.y - 0.4f});
         constexpr float kScale = 0.68f;
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
         look.plate.SetLocalScale(kScale);

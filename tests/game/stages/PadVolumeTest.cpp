@@ -5,9 +5,14 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <utility>
+
+#include <gmock/gmock.h>
 
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
@@ -29,6 +34,7 @@
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -410,6 +416,79 @@ TEST_P(PadVolumes, NobodyIsTakenAboardOnTheWayBetweenARidesPadsPileAndExit) {
         }
     }
     EXPECT_GT(rides, 0);
+}
+
+float DistanceToLeg(Vec2 point, Vec2 start, Vec2 end) {
+    const Vec2 leg = end - start;
+    const float squared = glm::dot(leg, leg);
+    const float along = squared > 0 ? std::clamp(glm::dot(point - start, leg) / squared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(start + leg * along - point);
+}
+
+// Players walk the shortest ways between the things they stand on. A ride's pad that lies on one of those ways takes
+// aboard, for the length of a ride, whoever only meant to pass it, so in a finished park few of those ways come within
+// reach of a ride's pad that is not where they lead.
+TEST_P(PadVolumes, FewShortestWaysOfAFinishedParkPassARidesPad) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    const Shape standing = Player::Instance().GetNode().Get<Collider>()->WorldShape();
+    const unsigned walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
+    constexpr float kBreath = 1.2f;
+
+    struct Place {
+        std::string name;
+        Vec3 at;
+        /// How near a way may come to it before it boards a player, for a ride's pad.
+        std::optional<float> reach;
+    };
+    std::vector<Place> places;
+    for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>()) {
+        Node& owner = volume->GetNode();
+        // A facility's own volume is where its visitors are served, not a place the player walks to.
+        if (!volume->isTrigger || volume->isBody || !volume->IsLive() || !AnswersThePlayer(owner) ||
+            owner.Get<Building>())
+            continue;
+        const Shape shape = volume->WorldShape();
+        Place place{owner.name + " of " + owner.Parent()->name, Flat(owner.Position()) + kUp * owner.Position().y};
+        if (owner.Get<PlayerRideAttractionTrigger>()) {
+            place.at = shape.center - kUp * standing.radius;
+            place.reach = shape.radius * kBreath + standing.radius;
+        }
+        places.push_back(place);
+    }
+    const auto ridePads = std::ranges::count_if(places, [](const Place& place) { return place.reach.has_value(); });
+    ASSERT_GT(ridePads, 0);
+
+    int ways = 0;
+    std::vector<std::string> passing;
+    for (std::size_t from = 0; from < places.size(); ++from) {
+        for (std::size_t to = from + 1; to < places.size(); ++to) {
+            const std::vector<Vec3> way = FindNavPath(places[from].at, places[to].at, walkable);
+            if (way.empty()) continue;
+            ++ways;
+            for (std::size_t pad = 0; pad < places.size(); ++pad) {
+                if (!places[pad].reach || pad == from || pad == to) continue;
+                const Vec2 middle = content::OnPlan(places[pad].at);
+                Vec2 start = content::OnPlan(places[from].at);
+                bool near = false;
+                for (const Vec3& corner : way) {
+                    const Vec2 end = content::OnPlan(corner);
+                    near = near || DistanceToLeg(middle, std::exchange(start, end), end) < *places[pad].reach;
+                }
+                if (near) {
+                    passing.push_back(places[from].name + " to " + places[to].name + " passes the " + places[pad].name);
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_GT(ways, 100);
+    // Parks whose rides stand close together still send a few ways past a pad; a ride's pad in a corner of its deck
+    // had 31 to 50 in four of the parks.
+    constexpr std::size_t kAtMost = 30;
+    EXPECT_LE(passing.size(), kAtMost) << testing::PrintToString(passing) << " of " << ways << " ways";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),
