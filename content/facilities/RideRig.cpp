@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <numbers>
+#include <optional>
 
 #include "content/characters/Cast.h"
 #include "content/facilities/FacilityRig.h"
@@ -34,6 +36,10 @@ constexpr float kApron = 2.6f;
 constexpr float kWalkSpeed = 1.9f;
 constexpr float kBoardingSpeed = 2.6f;
 constexpr int kLaneRideQueue = 4;
+/// The ride's pad, smaller than a pay pad.
+constexpr float kRidePadScale = 0.68f;
+/// How far from the middle of the ride's pad those who wait in the line stand: clear of the disc.
+constexpr float kClearOfTheRidePad = kStandingPadRadius * kRidePadScale + kBodyRadius + 0.02f;
 
 /// Runs an animator at the pace of its parameter "Speed".
 class PacedBySpeed : public engine::Component {
@@ -99,7 +105,22 @@ private:
 
     void AddLine(int atFirst, int atMost) {
         rig.hub._maxWaitingVisitor = atFirst;
-        rig.Queue(head, {half.x - 0.3f, 0, lineRow}, atMost);
+        const Vec3 limit{half.x - 0.3f, 0, lineRow};
+        if (!ridePad) {
+            rig.Queue(head, limit, atMost);
+            return;
+        }
+        // The ride's pad stands in a gap between the first place and the others, so that nobody who waits stands on
+        // it and the player finds it at the head of the line. The camera looks along the line from the head's side,
+        // so the first place keeps further off, or the body of whoever stands there would hide the disc.
+        const Vec3 first = *ridePad + Vec3{-kClearOfTheRidePad * std::numbers::sqrt2_v<float>, 0, 0};
+        const Vec3 second = *ridePad + Vec3{kClearOfTheRidePad, 0, 0};
+        content::Line slots{{first.x, 0, lineRow}};
+        const int behind = std::max(atMost - 1, 1);
+        const float spacing =
+            behind > 1 ? std::min(Building::queueSpacing, (limit.x - second.x) / static_cast<float>(behind - 1)) : 0;
+        for (int i = 0; i < behind; ++i) slots.push_back({second.x + spacing * static_cast<float>(i), 0, lineRow});
+        rig.Queue(slots);
     }
 
     content::Line WayIn() const { return {{head.x, kDeckHeight, -half.y}, first.Gate() + kUp * kDeckHeight}; }
@@ -108,18 +129,18 @@ private:
     }
 
     void AddRidePad() {
-        // Against the middle of the deck's front, left of the pile: the shortest ways past a ride wrap round its
-        // corners and run along the pay pads' row, and this pocket between them is where they pass least.
-        Node& pad = rig.root.AddChild("RidePad", {-0.6f, 0, -half.y - 0.4f});
-        constexpr float kScale = 0.68f;
+        // Against the deck's front, just right of the gate, left of the pile: the shortest ways past a ride wrap
+        // round its corners and run along the pay pads' row, and this pocket between them is where they pass least.
+        ridePad = Vec3{head.x + 0.2f, 0, -half.y - 0.4f};
+        Node& pad = rig.root.AddChild("RidePad", *ridePad);
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
-        look.plate.SetLocalScale(kScale);
+        look.plate.SetLocalScale(kRidePadScale);
         widgets::Text(look.ring.GetNode(), "RIDE", 64, ui::CenteredAt(ui::kBottom, {-8, 38}, {190, 80}));
         // A player whose feet are anywhere on the drawn disc boards, and one who only passes beside it does not: the
         // volume is no wider than the disc once the body's own reach is counted. Small and clear of the deck, so that
         // nobody is swept aboard on the way round the ride or to the pile.
         constexpr float kMargin = 0.016f;
-        pad.Add<SphereCollider>(kStandingPadRadius * kScale - kBodyRadius + kMargin, kUp * kBodyRadius);
+        pad.Add<SphereCollider>(kStandingPadRadius * kRidePadScale - kBodyRadius + kMargin, kUp * kBodyRadius);
         pad.Add<PlayerRideAttractionTrigger>().building = rig.hub;
     }
 
@@ -313,6 +334,8 @@ private:
     /// The head of the line, and the spot to its left that each kind has its own use for.
     const Vec3 head;
     const Vec3 corner;
+    /// Where the ride's pad stands, for the rides that have one.
+    std::optional<Vec3> ridePad;
 };
 
 } // namespace
