@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <numbers>
 #include <optional>
 
 #include "content/characters/Cast.h"
@@ -11,6 +10,7 @@
 #include "content/rides/TowelDropper.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Queries.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/StaffController.h"
@@ -111,16 +111,33 @@ private:
             return;
         }
         // The ride's pad stands in a gap between the first place and the others, so that nobody who waits stands on
-        // it and the player finds it at the head of the line. The camera looks along the line from the head's side,
-        // so the first place keeps further off, or the body of whoever stands there would hide the disc.
-        const Vec3 first = *ridePad + Vec3{-kClearOfTheRidePad * std::numbers::sqrt2_v<float>, 0, 0};
-        const Vec3 second = *ridePad + Vec3{kClearOfTheRidePad, 0, 0};
-        content::Line slots{{first.x, 0, lineRow}};
+        // it and the player finds it at the head of the line.
+        const Vec3 along = Euler(0, rig.plot.yaw, 0) * kRight;
+        const float before = ClearanceOnScreen(-along);
+        float after = ClearanceOnScreen(along);
         const int behind = std::max(atMost - 1, 1);
-        const float spacing =
-            behind > 1 ? std::min(Building::queueSpacing, (limit.x - second.x) / static_cast<float>(behind - 1)) : 0;
-        for (int i = 0; i < behind; ++i) slots.push_back({second.x + spacing * static_cast<float>(i), 0, lineRow});
+        const auto spacingFrom = [&](float clearance) {
+            const float room = limit.x - (ridePad->x + clearance);
+            return behind > 1 ? std::min(Building::queueSpacing, room / static_cast<float>(behind - 1)) : 0.0f;
+        };
+        // Rather a body over the edge of the disc than a line packed shoulder to shoulder.
+        constexpr float kCloseSpacing = 0.55f;
+        if (behind > 1 && spacingFrom(after) < kCloseSpacing) after = kClearOfTheRidePad;
+        content::Line slots{{std::max(ridePad->x - before, 0.3f - half.x), 0, lineRow}};
+        for (int i = 0; i < behind; ++i)
+            slots.push_back({ridePad->x + after + spacingFrom(after) * static_cast<float>(i), 0, lineRow});
         rig.Queue(slots);
+    }
+
+    /// How far the place next to the ride's pad on this side of it keeps off: clear of the disc, and on the side
+    /// nearer the camera, where a body stands up over the disc, far enough aside on the screen to leave it in view.
+    float ClearanceOnScreen(Vec3 side) const {
+        // The pad's disc and the widest of visitors, a sun hat.
+        constexpr float kScreenClear = kStandingPadRadius * kRidePadScale + 0.45f;
+        const Quat camera = Euler(0, CameraMovement::kYaw, 0);
+        if (glm::dot(side, camera * kForward) > -0.1f) return kClearOfTheRidePad;
+        const float aside = std::abs(glm::dot(side, camera * kRight));
+        return std::clamp(kScreenClear / std::max(aside, 0.01f), kClearOfTheRidePad, kClearOfTheRidePad * 1.8f);
     }
 
     content::Line WayIn() const { return {{head.x, kDeckHeight, -half.y}, first.Gate() + kUp * kDeckHeight}; }
