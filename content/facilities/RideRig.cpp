@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "content/characters/Cast.h"
 #include "content/facilities/FacilityRig.h"
@@ -9,6 +10,7 @@
 #include "content/rides/TowelDropper.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Queries.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/StaffController.h"
@@ -34,6 +36,10 @@ constexpr float kApron = 2.6f;
 constexpr float kWalkSpeed = 1.9f;
 constexpr float kBoardingSpeed = 2.6f;
 constexpr int kLaneRideQueue = 4;
+/// The ride's pad, smaller than a pay pad.
+constexpr float kRidePadScale = 0.68f;
+/// How far from the middle of the ride's pad those who wait in the line stand: clear of the disc.
+constexpr float kClearOfTheRidePad = kStandingPadRadius * kRidePadScale + kBodyRadius + 0.02f;
 
 /// Runs an animator at the pace of its parameter "Speed".
 class PacedBySpeed : public engine::Component {
@@ -99,7 +105,39 @@ private:
 
     void AddLine(int atFirst, int atMost) {
         rig.hub._maxWaitingVisitor = atFirst;
-        rig.Queue(head, {half.x - 0.3f, 0, lineRow}, atMost);
+        const Vec3 limit{half.x - 0.3f, 0, lineRow};
+        if (!ridePad) {
+            rig.Queue(head, limit, atMost);
+            return;
+        }
+        // The ride's pad stands in a gap between the first place and the others, so that nobody who waits stands on
+        // it and the player finds it at the head of the line.
+        const Vec3 along = Euler(0, rig.plot.yaw, 0) * kRight;
+        const float before = ClearanceOnScreen(-along);
+        float after = ClearanceOnScreen(along);
+        const int behind = std::max(atMost - 1, 1);
+        const auto spacingFrom = [&](float clearance) {
+            const float room = limit.x - (ridePad->x + clearance);
+            return behind > 1 ? std::min(Building::queueSpacing, room / static_cast<float>(behind - 1)) : 0.0f;
+        };
+        // Rather a body over the edge of the disc than a line packed shoulder to shoulder.
+        constexpr float kCloseSpacing = 0.55f;
+        if (behind > 1 && spacingFrom(after) < kCloseSpacing) after = kClearOfTheRidePad;
+        content::Line slots{{std::max(ridePad->x - before, 0.3f - half.x), 0, lineRow}};
+        for (int i = 0; i < behind; ++i)
+            slots.push_back({ridePad->x + after + spacingFrom(after) * static_cast<float>(i), 0, lineRow});
+        rig.Queue(slots);
+    }
+
+    /// How far the place next to the ride's pad on this side of it keeps off: clear of the disc, and on the side
+    /// nearer the camera, where a body stands up over the disc, far enough aside on the screen to leave it in view.
+    float ClearanceOnScreen(Vec3 side) const {
+        // The pad's disc and the widest of visitors, a sun hat.
+        constexpr float kScreenClear = kStandingPadRadius * kRidePadScale + 0.45f;
+        const Quat camera = Euler(0, CameraMovement::kYaw, 0);
+        if (glm::dot(side, camera * kForward) > -0.1f) return kClearOfTheRidePad;
+        const float aside = std::abs(glm::dot(side, camera * kRight));
+        return std::clamp(kScreenClear / std::max(aside, 0.01f), kClearOfTheRidePad, kClearOfTheRidePad * 1.8f);
     }
 
     content::Line WayIn() const { return {{head.x, kDeckHeight, -half.y}, first.Gate() + kUp * kDeckHeight}; }
@@ -108,18 +146,18 @@ private:
     }
 
     void AddRidePad() {
-        // Against the middle of the deck's front, left of the pile: the shortest ways past a ride wrap round its
-        // corners and run along the pay pads' row, and this pocket between them is where they pass least.
-        Node& pad = rig.root.AddChild("RidePad", {-0.6f, 0, -half.y - 0.4f});
-        constexpr float kScale = 0.68f;
+        // Against the deck's front, just right of the gate, left of the pile: the shortest ways past a ride wrap
+        // round its corners and run along the pay pads' row, and this pocket between them is where they pass least.
+        ridePad = Vec3{head.x + 0.2f, 0, -half.y - 0.4f};
+        Node& pad = rig.root.AddChild("RidePad", *ridePad);
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
-        look.plate.SetLocalScale(kScale);
+        look.plate.SetLocalScale(kRidePadScale);
         widgets::Text(look.ring.GetNode(), "RIDE", 64, ui::CenteredAt(ui::kBottom, {-8, 38}, {190, 80}));
         // A player whose feet are anywhere on the drawn disc boards, and one who only passes beside it does not: the
         // volume is no wider than the disc once the body's own reach is counted. Small and clear of the deck, so that
         // nobody is swept aboard on the way round the ride or to the pile.
         constexpr float kMargin = 0.016f;
-        pad.Add<SphereCollider>(kStandingPadRadius * kScale - kBodyRadius + kMargin, kUp * kBodyRadius);
+        pad.Add<SphereCollider>(kStandingPadRadius * kRidePadScale - kBodyRadius + kMargin, kUp * kBodyRadius);
         pad.Add<PlayerRideAttractionTrigger>().building = rig.hub;
     }
 
@@ -313,6 +351,8 @@ private:
     /// The head of the line, and the spot to its left that each kind has its own use for.
     const Vec3 head;
     const Vec3 corner;
+    /// Where the ride's pad stands, for the rides that have one.
+    std::optional<Vec3> ridePad;
 };
 
 } // namespace

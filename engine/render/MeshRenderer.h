@@ -22,7 +22,7 @@ private:
     void OnDisable() override;
 };
 
-/// Its node, and everything below it, is also drawn faintly where something else hides it from the camera, so that
+/// Its node, and everything below it, is also drawn see-through where something else hides it from the camera, so that
 /// the one the player steers is never lost behind a tree or a crowd.
 class ShowThrough : public Component {
 public:

@@ -55,7 +55,7 @@ struct View {
     std::vector<MeshDraw> glassy;
     /// Meshes that fade as a whole: only their nearest surface shows.
     std::vector<MeshDraw> faded;
-    /// Drawn again, faintly, wherever something else stands well in front of them.
+    /// Drawn again, see-through, wherever something else stands well in front of them.
     std::vector<MeshDraw> shownThrough;
     DrawList painted;
     DrawList onTop;

@@ -82,7 +82,7 @@ TEST_F(Drawing, GlassLayersAddUpButAFadedModelShowsOnlyItsNearestSurface) {
     EXPECT_TRUE(ShowsAt(0, -3, Rgb(0xFF8080)));
 }
 
-TEST_F(Drawing, WhatShowsThroughIsSeenFaintlyBehindWhatStandsWellInFrontOfItButNotBehindItsOwnParts) {
+TEST_F(Drawing, WhatShowsThroughOutweighsWhatStandsWellInFrontOfItButNotItsOwnParts) {
     for (const float z : {3.0f, -3.0f}) {
         Node& hidden = Show(Plate(2, kRed), {0, 1, z}).GetNode();
         hidden.Add<ShowThrough>();
@@ -91,8 +91,9 @@ TEST_F(Drawing, WhatShowsThroughIsSeenFaintlyBehindWhatStandsWellInFrontOfItButN
     }
     Show(Plate(2, kBlue), {0, 3, 3});
     const Color seen = ToColor(Screenshot().At(50 + 5, 50 - 35));
-    EXPECT_GT(seen.r, 0.15f) << "The red plate shows through the blue one far above it.";
-    EXPECT_GT(seen.b, 0.3f);
+    // Found at a glance among busy scenery, yet plainly behind it.
+    EXPECT_GT(seen.r, seen.b) << "The red plate shows through the blue one far above it.";
+    EXPECT_GT(seen.b, 0.2f);
     EXPECT_TRUE(ShowsAt(0, -3, kBlue)) << "Its own part over it hides it.";
     EXPECT_TRUE(ShowsAt(0.8f, -3.8f, kRed));
 }

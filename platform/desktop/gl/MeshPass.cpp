@@ -80,7 +80,9 @@ void MeshPass::DrawShownThrough(const View& view, GLuint shadowMap) {
     // Only what stands this far in front of it hides it, so that neither the ground it stands on nor a plate under its
     // feet does.
     constexpr float kHiddenBy = 0.2f;
-    constexpr float kFaintness = 0.45f;
+    // More of its own colour than of what stands in front, so that it is found at a glance among pink rides and
+    // trees, and still enough of theirs to be seen to be behind them.
+    constexpr float kFaintness = 0.7f;
     if (view.shownThrough.empty()) return;
     ghosts.clear();
     const Mat4 nearer = Compose(-view.forward * kHiddenBy, kNoRotation, kOne);

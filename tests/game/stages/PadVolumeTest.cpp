@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/characters/Cast.h"
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
 #include "engine/navigation/NavAgent.h"
@@ -412,6 +413,34 @@ TEST_P(PadVolumes, NobodyIsTakenAboardOnTheWayBetweenARidesPadsPileAndExit) {
                     crossed = boards(glm::mix(a, b, static_cast<float>(step) / static_cast<float>(std::max(steps, 1))));
                 EXPECT_FALSE(crossed) << "the way from the " << places[from].first << " to the " << places[to].first
                                       << " of " << root.name << " crosses its ride pad";
+            }
+        }
+    }
+    EXPECT_GT(rides, 0);
+}
+
+// A ride's pad is where the player boards, so it must stay in sight and within reach while the ride has a line: no
+// visitor who waits in that line stands on the disc.
+TEST_P(PadVolumes, NoVisitorWaitsOnARidesPad) {
+    Play(Stage{GetParam()});
+    int rides = 0;
+    for (const Ref<PlayerRideAttractionTrigger>& ridePad :
+         CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive)) {
+        ++rides;
+        Node& pad = ridePad->GetNode();
+        const Ref<Node> face = pad.Find("Plate") ? pad.Find("Plate")->Find("Face") : nullptr;
+        ASSERT_TRUE(face) << pad.Parent()->name;
+        const Vec2 middle = content::OnPlan(pad.Position());
+        float disc = 0;
+        for (const Vec3& edge : DiscOf(*face, pad.Position().y))
+            disc = std::max(disc, glm::distance(content::OnPlan(edge), middle));
+        const Building& ride = *ridePad->building;
+        for (const Building::Markers* line : {&ride.line1Point, &ride.line2Point, &ride.line3Point, &ride.line4Point,
+                                              &ride.line5Point, &ride.line6Point, &ride.line7Point, &ride.line8Point}) {
+            for (std::size_t slot = 0; slot < line->size(); ++slot) {
+                const float gap = glm::distance(content::OnPlan((*line)[slot]->Position()), middle);
+                EXPECT_GE(gap, disc + content::kBodyRadius) << "a visitor at place " << slot << " of the line of "
+                                                            << pad.Parent()->name << " stands on its ride pad";
             }
         }
     }
