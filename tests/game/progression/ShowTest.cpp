@@ -7,11 +7,21 @@
 #include "engine/ui/PointerInput.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/upkeep/MaintenanceManager.h"
+#include "game/facilities/upkeep/MaintenanceSystem.h"
+#include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/UIBuff.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/ui/hud/UIIndicator.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
+#include "tools/playtest/bot/Bot.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -43,6 +53,7 @@ void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
 
 class Shows : public ProgressionTest, public testing::WithParamInterface<Show> {
 public:
+    static constexpr Vec2 kThumb{270, 350};
     static constexpr float kWalkSeconds = 1;
 
     void Answer(const std::string& popup, const std::string& button) {
@@ -58,6 +69,38 @@ public:
         BuyAllBefore(key);
         Pay(key);
         StepAside();
+    }
+    /// A ride that has broken down, and the tour of broken rides that the wrench button asks for.
+    void BreakARide() {
+        BuyAndPay("KidsDropTower01_Unlock");
+        Settle();
+        Facility& ride = *FacilityManager::Instance().Find(FacilityKeys::KidsRide01)->_facility;
+        ride._maintenanceSystem->_rodeCount =
+            GameInfo::SelectedStageSetting().FacilityInfo.at(FacilityKeys::KidsRide01).maintenaceCycle.at(0);
+        ride.MaintenanceSystem_Start();
+        ASSERT_TRUE(RunUntil([] { return !MaintenanceManager::Instance().BrokenRides().empty(); }, 5));
+        MaintenanceManager::Instance().MaintenanceNeedAttractionCamMove();
+    }
+    /// The plaza's boost running, and its timer on the HUD tapped.
+    void TapTheBoostsTimer() {
+        PlayPastTutorial();
+        UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+        Run(0.5f);
+        ASSERT_TRUE(thumb.Tap(CurrentScene().FindActive<UIBuff>()->GetNode()));
+    }
+    /// A new game played up to the step that shows the first ride at work.
+    void PlayUpToTheFirstRidesVisit() {
+        Play();
+        playtest::Bot bot(options.seed, 1);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                bot.Act(1 / framesPerSecond);
+                return ProductionManager::Instance().tutorialOrder == TutorialOrder::Visit_Attraction01;
+            },
+            300));
+        // The bot's thumb may still be down.
+        PerRun<ui::PointerInput>().Push({Phase::Up, kThumb, 0});
+        StandAt(Player::Instance().GetNode().Position());
     }
     /// A new game, up to the ticket office's pad.
     void PayFirstPad() {
@@ -117,7 +160,6 @@ public:
     }
 
 private:
-    static constexpr Vec2 kThumb{270, 350};
     static constexpr Vec2 kUp2D{0, 100};
 };
 
@@ -128,13 +170,13 @@ TEST_P(Shows, GiveTheJoystickBackWithTheCameraAndTheFirstWalkGoes) {
     ASSERT_FALSE(returns.empty()) << "the camera never left the player";
 
     // Shows may follow each other; each time the camera stays home, the thumb that pressed then walks.
-    constexpr double kFrames = 2.5 / 60;
+    const double slack = 2.5 / framesPerSecond;
     bool walkedAway = false;
     for (const Return& home : returns) {
         SCOPED_TRACE(fmt::format("the camera came back at {:.2f} s", home.at));
         if (home.cutShort) continue;
         EXPECT_GE(home.steeringAfter, 0) << "the joystick never came back";
-        EXPECT_LE(home.steeringAfter, show.holdSeconds + kFrames);
+        EXPECT_LE(home.steeringAfter, show.holdSeconds + slack);
         EXPECT_GT(home.walked, 1.5f) << "a walk begun as the camera came back went nowhere";
         walkedAway = true;
     }
@@ -161,6 +203,10 @@ std::vector<Show> AllShows() {
              test.Choose(2);
              test.Answer("UI_LevelUp", "Continue");
          }},
+        {"ABrokenRidesTour", [](Shows& test) { test.BreakARide(); }, plainly},
+        {"TheGoodsShopsTwoTours", [](Shows& test) { test.BuyAndPay("GoodsShop_01_Unlock"); }, plainly},
+        {"TheBoostsTimer", [](Shows& test) { test.TapTheBoostsTimer(); }, nothing},
+        {"TheTutorialsLookAtTheFirstRide", [](Shows& test) { test.PlayUpToTheFirstRidesVisit(); }, nothing},
         {"AnAreasUnlock", [](Shows& test) { test.BuyAndPay("Area01_Unlock"); }, plainly},
         {"TheOpeningCelebrationAndTheFirstStep", [](Shows& test) { test.PayFirstPad(); }, nothing, 3.5f},
     };
