@@ -135,6 +135,10 @@ public:
             lastPlace = place;
             lastSize = camera.orthographicSize;
             const bool steering = CanSteer() && !Player::Instance().playerAllStop;
+            // A tour that takes the camera from a free player freezes them a frame later; one that follows another
+            // show must not free them in between.
+            const bool freed = !std::exchange(couldSteer, steering) && steering;
+            if (freed && ProductionManager::Instance().mainCamera->MainCameraCanMove()) ++freedUnderAShow;
 
             if (!home || !OpenPopup().empty()) {
                 away = away || !home;
@@ -159,11 +163,15 @@ public:
         return returns;
     }
 
+    /// Times the joystick came back while a show held the camera.
+    int freedUnderAShow = 0;
+    bool couldSteer = true;
+
 private:
     static constexpr Vec2 kUp2D{0, 100};
 };
 
-TEST_P(Shows, GiveTheJoystickBackWithTheCameraAndTheFirstWalkGoes) {
+TEST_P(Shows, GiveTheJoystickBackOnlyWithTheCameraAndTheFirstWalkGoes) {
     const Show& show = GetParam();
     show.begin(*this);
     const std::vector<Return> returns = Watch(show, 30);
@@ -181,6 +189,7 @@ TEST_P(Shows, GiveTheJoystickBackWithTheCameraAndTheFirstWalkGoes) {
         walkedAway = true;
     }
     EXPECT_TRUE(walkedAway) << "every walk was cut short by another show";
+    EXPECT_EQ(freedUnderAShow, 0) << "a show that followed another let a thumb turn the player";
     RecordProperty("returns", static_cast<int>(returns.size()));
 }
 
