@@ -6,6 +6,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/CharacterModel.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/UIJoystick.h"
@@ -92,7 +93,11 @@ Task Player::PlayerMove(bool move) {
     co_await Until([this] { return !playerAllStop; });
     // Whatever else ends meanwhile, an interstitial for one, only the choice of a variant frees a player who faces it.
     const Ref<ProductionManager> director = ProductionManager::Existing();
-    UIJoystick::Instance().MoveStick(move && (!director || director->isBuildingChoise));
+    if (move && director && !director->isBuildingChoise) move = false;
+    // Nor does anything free a player while a show holds the camera, such as the next tour that took it over as the
+    // last one came home: the show frees them at its end, and a thumb held meanwhile would only turn them for a frame.
+    if (move && director && director->mainCamera && director->mainCamera->MainCameraCanMove()) co_return;
+    UIJoystick::Instance().MoveStick(move);
 }
 
 void Player::PlayerRideAttraction(bool play) {

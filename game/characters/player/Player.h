@@ -51,7 +51,9 @@ public:
     int maxCount() const { return _maxCount; }
     void maxCount(int count);
 
-    /// Switches steering on or off in the next frame in which the player is not riding. The last call wins.
+    /// Switches steering on or off in the next frame in which the player is not riding. The last call wins, except
+    /// that nothing switches it on while the choice of a variant is open or a show holds the camera: those free the
+    /// player themselves when they end.
     engine::Task PlayerMove(bool move);
     void PlayerRideAttraction(bool play);
     void PlayerRideCamChange();

@@ -137,8 +137,8 @@ Task LevelUp::MoneyMoveAction(int getmoney) {
 void LevelUp::Close() {
     UI_MapBTN& mapButton = UIIndicator::Instance()._mapBtn;
     ProductionManager& director = ProductionManager::Instance();
-    // A lock sign may have sent the camera to its area's pad; that tour frees the player when it is back.
-    if (!director.mainCamera->MainCameraCanMove()) Player::Instance().PlayerMove(true);
+    // Should a lock sign have sent the camera to its area's pad meanwhile, that tour frees the player when it is back.
+    Player::Instance().PlayerMove(true);
     director.tutorialPlay = true;
     mapButton.MapBtnOnOff(true);
     SnsPopUp::Instance().isSnsPopupwait = false;

@@ -69,6 +69,30 @@ TEST_F(CameraWork, AThumbHeldOverATourWalksOnWhenItEndsWithTheCameraOnThePlayer)
     });
 }
 
+TEST_F(CameraWork, ATourThatTakesOverFromAnotherAsItComesHomeLeavesAHeldThumbAloneUntilItEnds) {
+    constexpr Vec2 kUpTheScreen{0, 80};
+    Enter();
+    Steer(kUpTheScreen);
+    Run(0.3f);
+    const Task first = Rig().CameraWork(0.5f, 0.5f, false, false, {Marker({10, 0, 0})});
+    const Task second = Rig().CameraWork(0.5f, 0.5f, false, false, {Marker({0, 0, 10})});
+    Step(2);
+    // The thumb swings round while the camera is away.
+    Touch(Phase::Move, -kUpTheScreen);
+    const Vec3 frozen = Here();
+    const Vec3 facing = ThePlayer().GetNode().Forward();
+    ASSERT_TRUE(RunUntil([&] { return !first.IsRunning(); }));
+    ASSERT_TRUE(RunUntil([&] { return !second.IsRunning(); }));
+    EXPECT_LT(glm::distance(ThePlayer().GetNode().Forward(), facing), 1e-4f) << "the player turned between the tours";
+    EXPECT_LT(glm::distance(Here(), frozen), 1e-3f);
+
+    ASSERT_TRUE(RunUntil(CanSteer, 0.1f));
+    Run(0.5f);
+    EXPECT_LT(glm::dot(Here() - frozen, facing), -1)
+        << "the held thumb did not walk its new way once the camera was back";
+    Touch(Phase::Up);
+}
+
 TEST_F(CameraWork, ToursWaitForARideAndForEachOther) {
     Enter();
     Node& first = Marker({10, 0, 0});

@@ -1,0 +1,226 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerInput.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/characters/player/Player.h"
+#include "game/core/tables/GameInfo.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/upkeep/MaintenanceManager.h"
+#include "game/facilities/upkeep/MaintenanceSystem.h"
+#include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/UIBuff.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "tests/game/progression/ProgressionTest.h"
+#include "tools/playtest/Sights.h"
+#include "tools/playtest/bot/Bot.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+using Phase = ui::PointerEvent::Phase;
+
+/// One time the camera came home to the player, and what a thumb pressed right then got out of it.
+struct Return {
+    double at = 0;
+    /// Until the joystick answered; negative when it never did before the camera left again.
+    double steeringAfter = -1;
+    float walked = 0;
+    bool cutShort = false;
+};
+
+/// A show that freezes the player, begun from a park that is ready for it.
+struct Show {
+    std::string name;
+    std::function<void(class Shows&)> begin;
+    /// Taps whatever the show puts up, once a frame.
+    std::function<void(class Shows&)> answer;
+    /// What the show itself holds the player for once the camera is home.
+    float holdSeconds = 0;
+};
+
+void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
+
+class Shows : public ProgressionTest, public testing::WithParamInterface<Show> {
+public:
+    static constexpr Vec2 kThumb{270, 350};
+    static constexpr float kWalkSeconds = 1;
+
+    void Answer(const std::string& popup, const std::string& button) {
+        if (OpenPopup() == popup) Tap(button);
+    }
+    void Choose(int variant) {
+        if (const auto chooser = FacilityUpgradeUI::Instance(); chooser && !FacilityUpgradeUI::isSelect())
+            chooser->contentList.at(static_cast<std::size_t>(variant))->OnclickConfirmButton();
+    }
+    /// Past the tutorial, with every pad before this one paid, pays it and steps off, as one does after paying.
+    void BuyAndPay(const std::string& key) {
+        PlayPastTutorial();
+        BuyAllBefore(key);
+        Pay(key);
+        StepAside();
+    }
+    /// A ride that has broken down, and the tour of broken rides that the wrench button asks for.
+    void BreakARide() {
+        BuyAndPay("KidsDropTower01_Unlock");
+        Settle();
+        Facility& ride = *FacilityManager::Instance().Find(FacilityKeys::KidsRide01)->_facility;
+        ride._maintenanceSystem->_rodeCount =
+            GameInfo::SelectedStageSetting().FacilityInfo.at(FacilityKeys::KidsRide01).maintenaceCycle.at(0);
+        ride.MaintenanceSystem_Start();
+        ASSERT_TRUE(RunUntil([] { return !MaintenanceManager::Instance().BrokenRides().empty(); }, 5));
+        MaintenanceManager::Instance().MaintenanceNeedAttractionCamMove();
+    }
+    /// The plaza's boost running, and its timer on the HUD tapped.
+    void TapTheBoostsTimer() {
+        PlayPastTutorial();
+        UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+        Run(0.5f);
+        ASSERT_TRUE(thumb.Tap(CurrentScene().FindActive<UIBuff>()->GetNode()));
+    }
+    /// A new game played up to the step that shows the first ride at work.
+    void PlayUpToTheFirstRidesVisit() {
+        Play();
+        playtest::Bot bot(options.seed, 1);
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                bot.Act(1 / framesPerSecond);
+                return ProductionManager::Instance().tutorialOrder == TutorialOrder::Visit_Attraction01;
+            },
+            300));
+        // The bot's thumb may still be down.
+        PerRun<ui::PointerInput>().Push({Phase::Up, kThumb, 0});
+        StandAt(Player::Instance().GetNode().Position());
+    }
+    /// A new game, up to the ticket office's pad.
+    void PayFirstPad() {
+        Play();
+        start = Player::Instance().GetNode().Position();
+        Run(1.5f);
+        // The celebration holds the camera where the player paid.
+        Pay("TicketOffice_Unlock");
+    }
+
+    /// Plays until the shows are over. Whenever the camera is back on the player, with nothing moving it or covering
+    /// the screen, a thumb presses and drags up the screen and holds there, as a player who wants to walk on does.
+    std::vector<Return> Watch(const Show& show, float seconds) {
+        std::vector<Return> returns;
+        const Camera& camera = *Camera::Main();
+        Vec3 lastPlace = camera.GetNode().Position();
+        float lastSize = camera.orthographicSize;
+        bool away = false;
+        std::optional<Vec3> pressedAt;
+        const auto lift = [&] {
+            PerRun<ui::PointerInput>().Push({Phase::Up, kThumb + kUp2D, 0});
+            pressedAt.reset();
+        };
+        const double end = GameTime() + seconds;
+        while (GameTime() < end) {
+            show.answer(*this);
+            Step();
+            const Vec3 place = camera.GetNode().Position();
+            const Vec3 player = Player::Instance().GetNode().Position();
+            const bool still = glm::distance(place, lastPlace) < 1e-3f && camera.orthographicSize == lastSize;
+            const bool home = glm::distance(place, player + MainCamera::kOffset) < 0.02f;
+            lastPlace = place;
+            lastSize = camera.orthographicSize;
+            const bool steering = CanSteer() && !Player::Instance().playerAllStop;
+            // A tour that takes the camera from a free player freezes them a frame later; one that follows another
+            // show must not free them in between.
+            const bool freed = !std::exchange(couldSteer, steering) && steering;
+            if (freed && ProductionManager::Instance().mainCamera->MainCameraCanMove()) ++freedUnderAShow;
+
+            if (!home || !OpenPopup().empty()) {
+                away = away || !home;
+                if (pressedAt) {
+                    returns.back().cutShort = true;
+                    lift();
+                }
+            } else if (away && still && OpenPopup().empty()) {
+                away = false;
+                returns.push_back({.at = GameTime()});
+                pressedAt = player;
+                PerRun<ui::PointerInput>().Push({Phase::Down, kThumb, 0});
+                PerRun<ui::PointerInput>().Push({Phase::Move, kThumb + kUp2D, 0});
+            }
+            if (!pressedAt) continue;
+            Return& last = returns.back();
+            if (steering && last.steeringAfter < 0) last.steeringAfter = GameTime() - last.at;
+            last.walked = glm::distance(player, *pressedAt);
+            if (last.steeringAfter >= 0 && GameTime() - last.at >= last.steeringAfter + kWalkSeconds) lift();
+        }
+        if (pressedAt) lift();
+        return returns;
+    }
+
+    /// Times the joystick came back while a show held the camera.
+    int freedUnderAShow = 0;
+    bool couldSteer = true;
+
+private:
+    static constexpr Vec2 kUp2D{0, 100};
+};
+
+TEST_P(Shows, GiveTheJoystickBackOnlyWithTheCameraAndTheFirstWalkGoes) {
+    const Show& show = GetParam();
+    show.begin(*this);
+    const std::vector<Return> returns = Watch(show, 30);
+    ASSERT_FALSE(returns.empty()) << "the camera never left the player";
+
+    // Shows may follow each other; each time the camera stays home, the thumb that pressed then walks.
+    const double slack = 2.5 / framesPerSecond;
+    bool walkedAway = false;
+    for (const Return& home : returns) {
+        SCOPED_TRACE(fmt::format("the camera came back at {:.2f} s", home.at));
+        if (home.cutShort) continue;
+        EXPECT_GE(home.steeringAfter, 0) << "the joystick never came back";
+        EXPECT_LE(home.steeringAfter, show.holdSeconds + slack);
+        EXPECT_GT(home.walked, 1.5f) << "a walk begun as the camera came back went nowhere";
+        walkedAway = true;
+    }
+    EXPECT_TRUE(walkedAway) << "every walk was cut short by another show";
+    EXPECT_EQ(freedUnderAShow, 0) << "a show that followed another let a thumb turn the player";
+    RecordProperty("returns", static_cast<int>(returns.size()));
+}
+
+std::vector<Show> AllShows() {
+    const auto nothing = [](Shows&) {};
+    const auto plainly = [](Shows& test) {
+        test.Answer("UI_LevelUp", "Continue");
+        test.Choose(0);
+    };
+    return {
+        {"APadsTour", [](Shows& test) { test.BuyAndPay("KidsRide01_Unlock"); }, plainly},
+        {"TheTicketOfficesLevel", [](Shows& test) { test.BuyAndPay("TicketOffice_Lv1"); }, plainly},
+        {"AStaffHireAndTheLevelUpPopup", [](Shows& test) { test.BuyAndPay("TicketOffice_Staff"); }, plainly},
+        {"TheLevelUpPopupByVideo", [](Shows& test) { test.BuyAndPay("TicketOffice_Staff"); },
+         [](Shows& test) { test.Answer("UI_LevelUp", "Video"); }},
+        {"AWorkersHire", [](Shows& test) { test.BuyAndPay("Repair01Worker_Unlock"); }, plainly},
+        {"TheChooser", [](Shows& test) { test.BuyAndPay("KidsDropTower01_Lv1"); }, plainly},
+        {"TheChooserByVideo", [](Shows& test) { test.BuyAndPay("KidsDropTower01_Lv1"); },
+         [](Shows& test) {
+             test.Choose(2);
+             test.Answer("UI_LevelUp", "Continue");
+         }},
+        {"ABrokenRidesTour", [](Shows& test) { test.BreakARide(); }, plainly},
+        {"TheGoodsShopsTwoTours", [](Shows& test) { test.BuyAndPay("GoodsShop_01_Unlock"); }, plainly},
+        {"TheBoostsTimer", [](Shows& test) { test.TapTheBoostsTimer(); }, nothing},
+        {"TheTutorialsLookAtTheFirstRide", [](Shows& test) { test.PlayUpToTheFirstRidesVisit(); }, nothing},
+        {"AnAreasUnlock", [](Shows& test) { test.BuyAndPay("Area01_Unlock"); }, plainly},
+        {"TheOpeningCelebrationAndTheFirstStep", [](Shows& test) { test.PayFirstPad(); }, nothing, 3.5f},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, Shows, testing::ValuesIn(AllShows()), [](const auto& info) { return info.param.name; });
+
+} // namespace
