@@ -37,6 +37,8 @@ struct Arc {
     Vec3 approach;
     Vec3 aboveTarget;
     bool facesAhead = false;
+    /// The widget that pulses as the money lands: the money bar, unless the flight is to another widget.
+    Ref<Node> pulses;
 
     Vec3 PointAt(float t, Vec3 end) const {
         const float u = 1 - t;
@@ -85,7 +87,11 @@ Task FlyMoney(Ref<Node> money, Ref<Node> target, Arc arc, bool pushToPool) {
 
     Vibration::Vibrate();
     SoundManager::PlaySFXOneShot(SFX::SE_CollectMoney, false);
-    if (const auto hud = UIIndicator::Existing(); hud && hud->moneyBarUITrf) Pulse(hud->moneyBarUITrf, kMoneyBarPulse);
+    if (arc.pulses) {
+        Pulse(arc.pulses, kMoneyBarPulse);
+    } else if (const auto hud = UIIndicator::Existing(); hud && hud->moneyBarUITrf) {
+        Pulse(hud->moneyBarUITrf, kMoneyBarPulse);
+    }
     if (pushToPool) ObjectPool::Instance().ReturnObjectToPool(money);
 }
 
@@ -135,6 +141,7 @@ Task ExtensionMethods::MoveInRandomArcUI(Ref<Node> moveTf, Ref<Node> destPos, bo
     arc.launch =
         arc.start + moveTf->Rotation() * Vec3{Dice().Range(-kScatter, kScatter), Dice().Range(-kScatter, kScatter), 0};
     if (destPos) arc.approach = destPos->Position();
+    arc.pulses = destPos;
     return FlyMoney(moveTf, destPos, arc, pushToPool);
 }
 

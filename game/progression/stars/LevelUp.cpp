@@ -130,7 +130,14 @@ void LevelUp::MultiplyReward() {
 }
 
 Task LevelUp::MoneyMoveAction(int getmoney) {
-    co_await UIIndicator::Instance().MoneyMoveToUI(getmoney, moneyimg->GetNode());
+    UIIndicator& hud = UIIndicator::Instance();
+    // The last level's reward is the next stage's: its coins fly to the map, where that stage opens.
+    if (StageIsComplete()) {
+        co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), hud._mapBtn->GetNode(),
+                                   fmt::format("UI_Money_Icon_st{}", IntOf(RewardedStage()) + 1));
+    } else {
+        co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode());
+    }
     Close();
 }
 

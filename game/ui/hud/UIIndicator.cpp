@@ -186,26 +186,28 @@ void UIIndicator::CreatEffect() {
     pool.ReturnObjectToPool(dust, kDustSeconds);
 }
 
-Task UIIndicator::MoneyMoveToUI(int moneyAmount, Ref<Node> targetPos) {
+Task UIIndicator::MoneyMoveToUI(int moneyAmount, Ref<Node> targetPos, Ref<Node> destination, std::string sprite) {
     const Vec3 start = targetPos->Position();
+    if (!destination) destination = moneyBarUITrf;
+    if (sprite.empty()) sprite = UIPopUpMoney::sprName();
     for (int coins = std::clamp(moneyAmount, minMoneyObj, maxMoneyObj); coins > 0; --coins) {
         while (timer < kCoinSpacingSeconds) {
             timer += DeltaTime();
             co_await NextFrame();
         }
         timer = 0;
-        LaunchCoin(start);
+        LaunchCoin(start, destination, sprite);
     }
 }
 
-void UIIndicator::LaunchCoin(Vec3 from) {
+void UIIndicator::LaunchCoin(Vec3 from, Ref<Node> destination, const std::string& sprite) {
     Node& coin = ObjectPool::Instance().GetObjectFromPool("UI_Money");
     if (const Ref<ui::Image> picture = coin.Get<ui::Image>()) {
-        picture->sprite = ResourcesPoolingManager::Instance().GetSprite(UIPopUpMoney::sprName());
+        picture->sprite = ResourcesPoolingManager::Instance().GetSprite(sprite);
     }
     coin.SetParent(moneyUITrf);
     coin.SetLocalScale(kCoinScale).SetPosition(from).SetActive(true);
-    ExtensionMethods::MoveInRandomArcUI(coin, moneyBarUITrf, true);
+    ExtensionMethods::MoveInRandomArcUI(coin, destination, true);
 }
 
 void UIIndicator::MapBtn_OnOff(bool on) { _mapBtn->MapBtnOnOff(on); }

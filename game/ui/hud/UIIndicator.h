@@ -72,8 +72,10 @@ public:
     static int FindBuffValue(const RvItemSettingData& data);
     static int FindBuffValue_DollStaff(const RvItemSettingData& data);
 
-    /// Sends coins from a widget to the money bar, and ends when the last has left. It credits nothing.
-    engine::Task MoneyMoveToUI(int moneyAmount, engine::Ref<engine::Node> targetPos);
+    /// Sends coins from a widget to the money bar, and ends when the last has left. It credits nothing. Money that
+    /// belongs to another stage shows that stage's coins and flies to `destination` instead.
+    engine::Task MoneyMoveToUI(int moneyAmount, engine::Ref<engine::Node> targetPos,
+                               engine::Ref<engine::Node> destination = {}, std::string sprite = {});
 
     /// False closes an open stage map; true does nothing.
     void MapBtn_OnOff(bool on);
@@ -98,7 +100,7 @@ private:
 
     void StopBuff(const std::string& key);
     void StopRideBoosts();
-    void LaunchCoin(engine::Vec3 from);
+    void LaunchCoin(engine::Vec3 from, engine::Ref<engine::Node> destination, const std::string& sprite);
     static void CreatEffect();
 
     /// Seconds since the last coin left; overlapping flights share it.

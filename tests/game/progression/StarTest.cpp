@@ -1,8 +1,14 @@
+#include <map>
+#include <set>
+
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/map/UI_MapBTN.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -79,6 +85,29 @@ TEST_F(Stars, KillAtTheTopLevelsPopupLeavesTheNextStageItsMoney) {
     const int top = GameInfo::SelectedStageSetting().MaxLevel;
     EXPECT_EQ(Record().StageLevel(), top);
     EXPECT_EQ(Record().stageMoney().at(1), static_cast<float>(Level(top).RewardMoney));
+}
+
+TEST_F(Stars, TheRewardOfAParksTopLevelFliesToTheMapInTheNextParksMoney) {
+    ArriveBelowTheTop(Stage::Stage1);
+    playtest::CoveringScreen()->Get<LevelUp>()->CountinueButton_click();
+
+    // Where each coin was last seen before it landed, and what it showed.
+    UIIndicator& hud = UIIndicator::Instance();
+    const float money = Record().StageMoney();
+    std::map<Ref<Node>, Vec3> landed;
+    std::set<std::string> shown;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<Node>& coin : hud.moneyUITrf->Children()) {
+            landed[coin] = coin->Position();
+            shown.insert(coin->Get<ui::Image>()->sprite.Name());
+        }
+        return !landed.empty() && hud.moneyUITrf->ChildCount() == 0;
+    }));
+    EXPECT_EQ(shown, std::set<std::string>{"UI_Money_Icon_st2"});
+    const Vec3 map = hud._mapBtn->GetNode().Position();
+    const Vec3 wallet = hud.moneyBarUITrf->Position();
+    for (const auto& [coin, at] : landed) EXPECT_LT(glm::distance(at, map), glm::distance(at, wallet));
+    EXPECT_EQ(Record().StageMoney(), money);
 }
 
 TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {
