@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/characters/Cast.h"
 #include "content/characters/Wardrobe.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
@@ -167,9 +168,14 @@ void BuildGoods(Node& root) {
     }
 }
 
+/// A pile pays once the player has been on it for a fifth of a second. The fastest player, with every speed upgrade,
+/// the fastest skin and a broom, covers 8.4 m a second: a walk whose body only grazes the notes (0.6 m from their
+/// middle) stays in this volume for 2 sqrt(1.3² - 0.6²) = 2.3 m, over a quarter of a second. Round, as the pile lies
+/// at any angle, and wide enough for a player who stops in front of it and hides it.
 void BuildTriggerMoney(Node& root) {
+    constexpr float kReach = 1.0f;
     AddStageLooks(root, "CashPile", CashPile);
-    root.Add<BoxCollider>(Vec3{1.2f});
+    root.Add<SphereCollider>(kReach, kUp * kBodyRadius);
     root.Add<TriggerMoney>();
 }
 

@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include "content/characters/Cast.h"
 #include "content/facilities/Facilities.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
@@ -33,11 +34,14 @@ Model Bin(const Theme& theme) {
 
 Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
     constexpr float kReach = 0.8f;
+    // The rim of the can and its open lid. Walkers keep their middle a clearance from the obstacle, and a body's
+    // width keeps them from the can: one who walks into the bin stops on its ring, against the can.
+    constexpr float kCanRadius = 0.4f;
     return parent.AddChild(fmt::format("Bin{}", number), [&](Node& node) {
         node.SetLocalPosition(position);
         AddModel(node, "Can", Bin(theme));
         node.Add<SphereCollider>(kReach + kInFront / 2, kUp * 0.3f + TowardsCamera(node) * (kInFront / 2));
-        node.Add<NavObstacle>(Footprint::Circle(0.3f));
+        node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
         TrashBox& bin = node.Add<TrashBox>();
         bin._clearPosition = {-0.5f, 0, -0.5f};
         const Model mat = Slab(CircleOutline(kReach, 20), 0.04f, kWhite, 0) +

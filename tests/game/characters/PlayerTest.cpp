@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/characters/Cast.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,7 @@
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "tests/game/characters/CastTest.h"
+#include "tools/playtest/bot/Thumb.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -172,6 +174,34 @@ TEST_F(Carrying, TheTowerMovesOntoAVehicleAndIntoABin) {
     Run(1);
     EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
     EXPECT_EQ(ThePlayer().anim->CurrentClip().name, "Idle");
+}
+
+TEST_F(Carrying, ABinHoldsAWalkerOffItsCanOnItsRingFromEverySideAndTakesTheLoad) {
+    constexpr float kCanRim = 0.4f;
+    constexpr float kRing = 0.8f;
+    Enter();
+    playtest::Thumb thumb;
+    for (int side = 0; side < 8; ++side) {
+        const float angle = static_cast<float>(side) * kPi / 4 + 0.1f;
+        const Vec3 ahead{std::cos(angle), 0, std::sin(angle)};
+        StandAt(kBin - ahead * 2.5f);
+        Drop(TrashType::Cup, Here());
+        Run(0.5f);
+        ASSERT_EQ(ThePlayer().GetObjectCount(), 1) << "side " << side;
+
+        float closest = 2.5f;
+        for (int frame = 0; frame < 90; ++frame) {
+            thumb.Steer(ahead);
+            Step();
+            closest = std::min(closest, glm::distance(Flat(Here()), Flat(kBin)));
+        }
+        thumb.Lift();
+        Run(0.5f);
+        // Held off by the can, as by any solid thing, and slid round it, through the ring and its volume.
+        EXPECT_GT(closest, kCanRim + content::kBodyRadius - 0.1f) << "side " << side;
+        EXPECT_LT(closest, kRing) << "side " << side;
+        EXPECT_EQ(ThePlayer().GetObjectCount(), 0) << "side " << side;
+    }
 }
 
 TEST_F(Skins, AFreeSkinGivesWayToTheStagesOwnButAPaidOneStaysAndAddsItsBonus) {

@@ -1,15 +1,21 @@
+#include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include <gmock/gmock.h>
 
+#include "content/characters/Cast.h"
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
+#include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/FacilityManager.h"
@@ -326,6 +332,90 @@ TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
         Run(0.3f);
     }
     EXPECT_EQ(Record().StageMoney() - before, 130);
+}
+
+/// As fast as the tables let a player go: every office speed upgrade, the fastest skin worn, every skin's lasting
+/// bonus and the fastest ride.
+float TopSpeed() {
+    float skin = 0;
+    float lasting = 0;
+    for (const auto& [number, row] : GameInfo::skinPackageDatas()) {
+        skin = std::max(skin, row.playerSpeedUp);
+        lasting += row.passivePlayerSpeed;
+    }
+    float ride = 1;
+    for (const auto& [name, row] : GameInfo::RvItemSetting()) ride = std::max(ride, row.Speedmultiplier);
+    const int office = GameInfo::GetUpgradeValue(Upgrade::Speed, GameInfo::GetUpgradeOfficeMaxLevel(Upgrade::Speed));
+    return ride * (static_cast<float>(office) + skin + lasting) / 100;
+}
+
+TEST_F(Rewards, APileIsCollectedByAWalkOverItAtTopSpeedAndByAStopInFrontThatHidesIt) {
+    OpenParkWithARide();
+    Player& player = Player::Instance();
+    const Vec3 spot = Spawner().PointAt(0);
+    const float speed = TopSpeed();
+    ASSERT_GT(speed, 2 * player.movingSpeed()) << "the fastest is well above a newcomer's pace";
+    int laid = 0;
+    const auto lay = [&] {
+        Node& pile = ObjectPool::Instance().GetObjectFromPool("TriggerMoney");
+        pile.Get<TriggerMoney>()->Init(13);
+        pile.SetLocalScale(1).SetPosition(spot).SetRotation(Euler(0, 37.0f * static_cast<float>(laid++), 0));
+        pile.SetActive(true);
+        return Ref<TriggerMoney>(pile.Get<TriggerMoney>());
+    };
+    // How far the notes that are shown reach from the middle of the pile, in a direction on the ground.
+    const auto notesReach = [&](const TriggerMoney& pile, std::optional<Vec3> towards) {
+        float reach = 0;
+        for (const Ref<MeshRenderer>& notes : pile.GetNode().GetAllInChildren<MeshRenderer>()) {
+            for (const PackedVertex& vertex : notes->mesh->Vertices()) {
+                const Vec3 from = Flat(notes->GetNode().ToWorld(vertex.position) - spot);
+                reach = std::max(reach, towards ? glm::dot(from, *towards) : glm::length(from));
+            }
+        }
+        return reach;
+    };
+    const auto collected = [](const TriggerMoney& pile) { return pile.Money == 0; };
+    const auto tidy = [](TriggerMoney& pile) {
+        if (pile.Money > 0) ObjectPool::Instance().ReturnObjectToPool(pile.GetNode());
+    };
+
+    // Drawn in software, the window may show as few as twenty frames a second.
+    for (const float rate : {60.0f, 20.0f}) {
+        framesPerSecond = rate;
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * kPi / 4 + 0.2f;
+            const Vec3 ahead{std::cos(angle), 0, std::sin(angle)};
+            const Vec3 across{-ahead.z, 0, ahead.x};
+            for (const float share : {0.0f, 0.5f, 1.0f}) {
+                const Ref<TriggerMoney> pile = lay();
+                // At the widest, the body only grazes the notes.
+                const float aside = share * (notesReach(*pile, std::nullopt) + 0.9f * content::kBodyRadius);
+                StandAt(spot - ahead * 3.0f + across * aside);
+                player.movingSpeed(speed);
+                for (float walked = 0; walked < 6 / speed; walked += 1 / framesPerSecond) {
+                    thumb.Steer(ahead);
+                    Step();
+                }
+                thumb.Lift();
+                ASSERT_GT(glm::dot(Flat(Player::Instance().GetNode().Position() - spot), ahead), 2) << "walked past it";
+                EXPECT_TRUE(collected(*pile)) << "side " << side << ", " << aside << " aside, at " << speed << " m/s, "
+                                              << rate << " frames a second";
+                tidy(*pile);
+            }
+        }
+    }
+    framesPerSecond = 60;
+
+    // The camera looks down at 40 degrees: feet that stop this short in front of the notes hide them with the body.
+    constexpr float kStepShort = 0.75f;
+    const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    for (int turn = 0; turn < 4; ++turn) {
+        const Ref<TriggerMoney> pile = lay();
+        StandAt(spot + towardsCamera * (notesReach(*pile, towardsCamera) + kStepShort));
+        Run(0.5f);
+        EXPECT_TRUE(collected(*pile)) << "turn " << turn;
+        tidy(*pile);
+    }
 }
 
 TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
