@@ -98,6 +98,7 @@ float SignedArea(const Outline& outline) {
 }
 
 Outline ConvexHull(std::vector<Vec2> points) {
+    if (points.size() < 3) return {};
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
         return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;

@@ -1,7 +1,6 @@
 #include "content/ui/Hud.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
@@ -201,34 +200,41 @@ private:
             piles.emplace_back(pile);
     }
 
-    /// The outlines on the screen of what is drawn for each thing the player needs: the box of a mesh turned with it,
-    /// the face of a sign or a pad, the plate of a volume to stand on.
+    /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
+    /// them, the face of a sign or a pad, the plate of a volume to stand on.
     std::vector<Outline> Needed(const Camera& camera) const {
         std::vector<Outline> needed;
-        const auto project = [&](const auto& corners) {
+        const auto project = [&](const std::vector<Vec3>& corners) {
             std::vector<Vec2> points;
             for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
             if (Outline hull = ConvexHull(std::move(points)); SignedArea(hull) > 0) needed.push_back(std::move(hull));
         };
-        // A box turned and moved by a matrix.
-        const auto addBox = [&](const Bounds& box, const Mat4& pose) {
-            std::array<Vec3, 8> corners;
+        // The corners of a box turned and moved by a matrix.
+        const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) {
                 const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                               corner & 4 ? box.max.z : box.min.z};
-                corners[corner] = Vec3{pose * Vec4{at, 1}};
+                corners.emplace_back(pose * Vec4{at, 1});
             }
+        };
+        const auto addBox = [&](const Bounds& box, const Mat4& pose) {
+            std::vector<Vec3> corners;
+            cornersOf(box, pose, corners);
+            project(corners);
+        };
+        // All that is drawn of a thing, as one.
+        const auto addSeen = [&](const Node& node) {
+            std::vector<Vec3> corners;
+            for (const MeshRenderer* mesh : RenderersUnder(node))
+                cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
             project(corners);
         };
         // A widget on a canvas in the park.
         const auto addFace = [&](const Component& face) {
-            const RectTransform& rect = RectOf(face);
-            const Rect local = rect.LocalRect();
-            std::array<Vec3, 4> corners;
-            for (int corner = 0; corner < 4; ++corner) {
-                const Vec2 at{corner & 1 ? local.Max().x : local.min.x, corner & 2 ? local.Max().y : local.min.y};
-                corners[corner] = face.GetNode().ToWorld({at, 0});
-            }
+            const Rect local = RectOf(face).LocalRect();
+            std::vector<Vec3> corners;
+            for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
+                corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
             project(corners);
         };
         // Flat things are seen by their plate and price, not by the height of their volume.
@@ -238,10 +244,6 @@ private:
             const Vec3 bottom = shape.center - shape.rotation * Vec3{0, half.y, 0};
             constexpr float kPlate = 0.3f;
             addBox({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne));
-        };
-        const auto addSeen = [&](const Node& node) {
-            for (const MeshRenderer* mesh : RenderersUnder(node))
-                addBox(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix());
         };
 
         if (const Ref<Player> player = Player::Existing()) {
@@ -262,9 +264,9 @@ private:
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addFlat(*volume);
         }
+        // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
-            if (!pile || pile->Money <= 0 || !pile->GetNode().IsActive()) continue;
-            if (const Ref<Collider> volume = pile->GetNode().Get<Collider>()) addFlat(*volume);
+            if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
         }
         if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive())
             addSeen(*arrow);

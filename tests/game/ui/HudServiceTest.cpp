@@ -356,7 +356,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
     Run(0.5f);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
-    pile.Money = 50;
+    // A pile is seen by its stacks of notes, which a visit's takings raise.
+    for (int visit = 0; visit < 100 && pile.Money < 50; ++visit) pile.Income();
+    ASSERT_GE(pile.Money, 50);
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
