@@ -116,9 +116,12 @@ class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
     static constexpr float kSeeThrough = 0.12f;
-    /// A widget hides a thing once it covers this much of the thing as drawn, or of itself: a corner that touches or
-    /// a sliver at the edge of the screen leaves both readable.
+    /// A widget hides a thing once it covers this much of the thing as drawn, or of itself: a corner that touches
+    /// leaves both readable.
     static constexpr float kHiddenShare = 0.15f;
+    /// A thing is in view once this much of it is on the screen. Before that it cannot be read whatever gives way, and
+    /// it is read once the player has brought it in.
+    static constexpr float kInView = 0.5f;
 
 private:
     /// After the camera has followed the player.
@@ -126,8 +129,8 @@ private:
         const Ref<Camera> camera = Camera::Main();
         if (!camera) return;
         if (!gathered) Gather();
-        const std::vector<Outline> needed = Needed(*camera);
         const Rect screen{{0, 0}, camera->PixelSize()};
+        const std::vector<Outline> needed = Needed(*camera, screen);
         const auto hides = [&](const Rect& area) {
             return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
@@ -169,8 +172,7 @@ private:
         return hidesHere;
     }
 
-    /// Only what is on the screen can be hidden, and only what is drawn there: a thing mostly beyond the edge is read
-    /// once it comes in.
+    /// Only what is drawn on the screen can be hidden.
     static bool Hides(const Rect& widget, const Outline& thing, const Rect& screen) {
         const Vec2 low = glm::max(widget.min, screen.min);
         const Vec2 high = glm::min(widget.Max(), screen.Max());
@@ -202,12 +204,15 @@ private:
 
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
     /// them, the face of a sign or a pad, the plate of a volume to stand on.
-    std::vector<Outline> Needed(const Camera& camera) const {
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> needed;
         const auto project = [&](const std::vector<Vec3>& corners) {
             std::vector<Vec2> points;
             for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
-            if (Outline hull = ConvexHull(std::move(points)); SignedArea(hull) > 0) needed.push_back(std::move(hull));
+            Outline hull = ConvexHull(std::move(points));
+            if (const float whole = SignedArea(hull);
+                whole > 0 && SignedArea(ClippedTo(hull, screen)) >= kInView * whole)
+                needed.push_back(std::move(hull));
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
