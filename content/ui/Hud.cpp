@@ -207,6 +207,7 @@ private:
         std::vector<Outline> needed;
         const auto project = [&](const std::vector<Vec3>& corners) {
             std::vector<Vec2> points;
+            points.reserve(corners.size());
             for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
             Outline hull = ConvexHull(std::move(points));
             if (const float whole = SignedArea(hull);
