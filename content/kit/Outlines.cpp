@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/tween/Path.h"
 
@@ -83,13 +84,57 @@ Outline ArchOutline(float width, float height) {
 }
 
 Outline Anticlockwise(Outline outline) {
-    float area = 0;
+    if (SignedArea(outline) < 0) std::ranges::reverse(outline);
+    return outline;
+}
+
+float SignedArea(const Outline& outline) {
+    float twice = 0;
     for (std::size_t i = 0; i < outline.size(); ++i) {
         const Vec2 next = outline[(i + 1) % outline.size()];
-        area += outline[i].x * next.y - outline[i].y * next.x;
+        twice += outline[i].x * next.y - outline[i].y * next.x;
     }
-    if (area < 0) std::ranges::reverse(outline);
-    return outline;
+    return twice / 2;
+}
+
+Outline ConvexHull(std::vector<Vec2> points) {
+    if (points.size() < 3) return {};
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    const auto turnsLeft = [](Vec2 a, Vec2 b, Vec2 c) {
+        return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) > 0;
+    };
+    // The lower chain from left to right, then the upper one back.
+    Outline hull;
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::size_t start = hull.size();
+        for (const Vec2 point : points) {
+            while (hull.size() >= start + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), point)) hull.pop_back();
+            hull.push_back(point);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+Outline ClippedTo(const Outline& figure, const Rect& rect) {
+    Outline clipped = figure;
+    // One edge of the rectangle at a time: keep what lies on its inner side, and where the figure crosses it.
+    for (int edge = 0; edge < 4 && !clipped.empty(); ++edge) {
+        const int axis = edge % 2;
+        const bool below = edge < 2;
+        const float bound = below ? rect.min[axis] : rect.Max()[axis];
+        const auto inside = [&](Vec2 point) { return below ? point[axis] >= bound : point[axis] <= bound; };
+        const Outline from = std::exchange(clipped, {});
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            const Vec2 here = from[i];
+            const Vec2 next = from[(i + 1) % from.size()];
+            if (inside(here)) clipped.push_back(here);
+            if (inside(here) != inside(next))
+                clipped.push_back(glm::mix(here, next, (bound - here[axis]) / (next[axis] - here[axis])));
+        }
+    }
+    return clipped;
 }
 
 Outline Grown(const Outline& figure, float by) {

@@ -25,6 +25,12 @@ Outline LeafOutline(float width, float length);
 Outline ArchOutline(float width, float height);
 
 Outline Anticlockwise(Outline outline);
+/// Positive when the outline runs anticlockwise.
+float SignedArea(const Outline& outline);
+/// The smallest convex outline around the points, anticlockwise.
+Outline ConvexHull(std::vector<engine::Vec2> points);
+/// The part of a figure inside a rectangle.
+Outline ClippedTo(const Outline& figure, const engine::Rect& rect);
 /// Anticlockwise, with every edge moved outwards, or inwards by a negative amount.
 Outline Grown(const Outline& figure, float by);
 /// Turned clockwise about the origin, then moved.

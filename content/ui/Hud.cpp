@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <fmt/core.h>
 
 #include "content/characters/Cast.h"
+#include "content/kit/Outlines.h"
 #include "content/ui/DeveloperPanel.h"
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
@@ -106,7 +106,7 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 }
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
-/// see-through while it lies over something the player needs to see: the player, a pad that is on offer with its price,
+/// see-through while it hides something the player needs to see: the player, a pad that is on offer with its price,
 /// a pad to stand on (the plaza's boost among them), money waiting on a pile, a sign that says what opens an area, the
 /// guide arrow.
 /// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget with a
@@ -115,6 +115,12 @@ class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
     static constexpr float kSeeThrough = 0.12f;
+    /// A widget hides a thing once it covers this much of the thing as drawn, or of itself: a corner that touches
+    /// leaves both readable.
+    static constexpr float kHiddenShare = 0.15f;
+    /// A thing is in view once this much of it is on the screen. Before that it cannot be read whatever gives way, and
+    /// it is read once the player has brought it in.
+    static constexpr float kInView = 0.5f;
 
 private:
     /// After the camera has followed the player.
@@ -122,9 +128,10 @@ private:
         const Ref<Camera> camera = Camera::Main();
         if (!camera) return;
         if (!gathered) Gather();
-        const std::vector<Rect> needed = Needed(*camera);
+        const Rect screen{{0, 0}, camera->PixelSize()};
+        const std::vector<Outline> needed = Needed(*camera, screen);
         const auto hides = [&](const Rect& area) {
-            return std::ranges::any_of(needed, [&](const Rect& seen) { return Overlap(area, seen); });
+            return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
@@ -164,8 +171,13 @@ private:
         return hidesHere;
     }
 
-    static bool Overlap(const Rect& a, const Rect& b) {
-        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    /// Only what is drawn on the screen can be hidden.
+    static bool Hides(const Rect& widget, const Outline& thing, const Rect& screen) {
+        const Vec2 low = glm::max(widget.min, screen.min);
+        const Vec2 high = glm::min(widget.Max(), screen.Max());
+        if (low.x >= high.x || low.y >= high.y) return false;
+        const float hidden = SignedArea(ClippedTo(thing, {low, high - low}));
+        return hidden > 0 && hidden >= kHiddenShare * std::min(SignedArea(thing), (high.x - low.x) * (high.y - low.y));
     }
 
     static ui::CanvasGroup& GroupOf(Node& widget) {
@@ -178,7 +190,7 @@ private:
     void Gather() {
         gathered = true;
         for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
-            signs.emplace_back(sign->GetNode());
+            signs.emplace_back(sign);
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
             const Node& node = volume->GetNode();
             if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>() ||
@@ -189,60 +201,101 @@ private:
             piles.emplace_back(pile);
     }
 
-    std::vector<Rect> Needed(const Camera& camera) const {
-        std::vector<Rect> needed;
-        const auto add = [&](const Bounds& box) {
-            Vec2 low{std::numeric_limits<float>::max()}, high{-std::numeric_limits<float>::max()};
+    /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
+    /// them, the face of a sign or a pad, the plate of a volume to stand on.
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen) const {
+        std::vector<Outline> needed;
+        const auto project = [&](const std::vector<Vec3>& corners) {
+            std::vector<Vec2> points;
+            points.reserve(corners.size());
+            for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
+            Outline hull = ConvexHull(std::move(points));
+            if (const float whole = SignedArea(hull);
+                whole > 0 && SignedArea(ClippedTo(hull, screen)) >= kInView * whole)
+                needed.push_back(std::move(hull));
+        };
+        // The corners of a box turned and moved by a matrix.
+        const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) {
                 const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
                               corner & 4 ? box.max.z : box.min.z};
-                const Vec2 point{camera.WorldToScreen(at)};
-                low = glm::min(low, point);
-                high = glm::max(high, point);
+                corners.emplace_back(pose * Vec4{at, 1});
             }
-            needed.push_back({low, high - low});
+        };
+        const auto addBox = [&](const Bounds& box, const Mat4& pose) {
+            std::vector<Vec3> corners;
+            cornersOf(box, pose, corners);
+            project(corners);
+        };
+        // All that is drawn of a thing, as one.
+        const auto addSeen = [&](const Node& node) {
+            std::vector<Vec3> corners;
+            for (const MeshRenderer* mesh : RenderersUnder(node))
+                cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
+            project(corners);
+        };
+        // A widget on a canvas in the park.
+        const auto addFace = [&](const Component& face) {
+            const Rect local = RectOf(face).LocalRect();
+            std::vector<Vec3> corners;
+            for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
+                corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
+            project(corners);
         };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto addFlat = [&](const Collider& volume) {
-            Bounds box = volume.WorldBounds();
-            box.max.y = box.min.y + 0.3f;
-            add(box);
+            const Shape shape = volume.WorldShape();
+            const Vec3 half = shape.IsSphere() ? Vec3{shape.radius} : shape.halfSize;
+            const Vec3 bottom = shape.center - shape.rotation * Vec3{0, half.y, 0};
+            constexpr float kPlate = 0.3f;
+            addBox({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne));
         };
 
         if (const Ref<Player> player = Player::Existing()) {
             const Vec3 feet = player->GetNode().Position();
-            add({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}});
+            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1});
         }
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->GetNode().IsActive()) continue;
-            if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) addFlat(*volume);
+            // Its face carries the picture and the price, and the price must read whole however little of the face
+            // that is.
+            if (const Ref<Canvas> face = pad->_text ? pad->_text->GetNode().GetInParents<Canvas>() : nullptr) {
+                addFace(*face);
+                addFace(*pad->_text);
+            } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
+                addFlat(*volume);
+            }
         }
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addFlat(*volume);
         }
+        // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
-            if (!pile || pile->Money <= 0 || !pile->GetNode().IsActive()) continue;
-            if (const Ref<Collider> volume = pile->GetNode().Get<Collider>()) addFlat(*volume);
+            if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
         }
-        const auto addSeen = [&](const Node& node) {
-            for (const MeshRenderer* mesh : RenderersUnder(node)) add(mesh->WorldBounds());
-        };
         if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive())
             addSeen(*arrow);
-        for (const Ref<Node>& sign : signs) {
-            if (sign && sign->IsActive()) addSeen(*sign);
+        // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
+        for (const Ref<LockTrigger>& sign : signs) {
+            if (!sign || !sign->GetNode().IsActive()) continue;
+            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
+                addFace(*face);
+            else
+                addSeen(sign->GetNode());
         }
         // The arrow at the edge of the screen, and the picture of where it leads.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
         for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
-            if (part->GetNode().IsActive() && part->IsEnabled()) needed.push_back(RectOf(part->GetNode()).ScreenRect());
+            if (!part->GetNode().IsActive() || !part->IsEnabled()) continue;
+            const Rect rect = RectOf(part->GetNode()).ScreenRect();
+            needed.push_back({rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}});
         }
         return needed;
     }
 
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
-    std::vector<Ref<Node>> signs;
+    std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
 };
 

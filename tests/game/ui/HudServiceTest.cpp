@@ -325,6 +325,23 @@ TEST_F(HudService, APressAnywhereButOnTheButtonsWalks) {
     }
 }
 
+/// Moves a thing over the ground, at its height, so that a part of it lies under a point of the screen: a face by its
+/// middle, anything else by where it stands.
+void PutUnder(Node& thing, const Node& part, Vec2 point) {
+    const Camera& camera = *Camera::Main();
+    const Ref<ui::RectTransform> rect = part.Get<ui::RectTransform>();
+    const Vec2 seen = rect ? rect->ScreenRect().Center() : Vec2{camera.WorldToScreen(part.Position())};
+    const float height = part.Position().y;
+    const auto ground = [&](Vec2 at) {
+        const Ray ray = camera.ScreenToRay(at);
+        return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);
+    };
+    thing.SetPosition(thing.Position() + ground(point) - ground(seen));
+}
+
+/// What a sign that says what opens an area is read by.
+Node& FaceOf(const LockTrigger& sign) { return sign.textHead->GetNode().GetInParents<ui::Canvas>()->GetNode(); }
+
 TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBackOnceItIsClear) {
     PlayFinishedPark();
     // So faint that a figure behind it reads on its own, rather than as one number with the widget's.
@@ -339,7 +356,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
     Run(0.5f);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
-    pile.Money = 50;
+    // A pile is seen by its stacks of notes, which a visit's takings raise.
+    for (int visit = 0; visit < 100 && pile.Money < 50; ++visit) pile.Income();
+    ASSERT_GE(pile.Money, 50);
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
@@ -349,11 +368,11 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
     const std::vector<Ref<Node>> widgets{Widget(Hud(), "Settings"), Hud().moneyBarUITrf, Hud()._status->GetNode()};
     for (const Ref<Node>& widget : widgets) {
         ASSERT_EQ(alpha(*widget), 1) << widget->name;
-        const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(*widget));
         for (const auto& [what, thing] : needed) {
             SCOPED_TRACE(widget->name + " over " + what);
             const Vec3 home = thing->Position();
-            thing->SetPosition(ray.origin + ray.direction * ((home.y - ray.origin.y) / ray.direction.y));
+            // A sign stands on posts: what is read is its face.
+            PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, MiddleOf(*widget));
             Run(0.5f);
             EXPECT_LE(alpha(*widget), kReadsThrough);
             EXPECT_EQ(alpha(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
@@ -363,6 +382,54 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
             Run(0.5f);
             EXPECT_EQ(alpha(*widget), 1);
         }
+    }
+}
+
+TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
+    PlayFinishedPark();
+    LockTrigger& sign = *CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0);
+    sign.GetNode().SetActive(true);
+    const Vec3 home = sign.GetNode().Position();
+    Node& face = FaceOf(sign);
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    Node& gauge = Hud()._status->GetNode();
+    Node& settings = Widget(Hud(), "Settings");
+    const float top = Camera::Main()->PixelSize().y;
+    Run(0.5f);
+    const Vec2 size = ui::RectOf(face).ScreenRect().size;
+    ASSERT_GT(size.x * size.y, 0);
+
+    struct Case {
+        std::string what;
+        Node& widget;
+        Node& part; ///< Of the sign, put under the point.
+        Vec2 point;
+        bool hides;
+    };
+    const Rect button = ui::RectOf(settings).ScreenRect();
+    const Vec2 overlap{4, 4};
+    const std::vector<Case> cases{
+        {"its face under the gauge", gauge, face, MiddleOf(gauge), true},
+        {"its face four fifths above the top of the screen, over the gauge",
+         gauge,
+         face,
+         {MiddleOf(gauge).x, top + size.y * 0.3f},
+         false},
+        {"its posts under a button, its face clear", settings, sign.GetNode(), MiddleOf(settings), false},
+        {"a corner of its face on a corner of a button", settings, face,
+         Vec2{button.min.x, button.Max().y} + Vec2{-size.x, size.y} / 2.0f + Vec2{overlap.x, -overlap.y}, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        PutUnder(sign.GetNode(), each.part, each.point);
+        Run(0.5f);
+        EXPECT_EQ(alpha(each.widget) < 1, each.hides) << alpha(each.widget);
+        sign.GetNode().SetPosition(home);
+        Run(0.5f);
+        ASSERT_EQ(alpha(each.widget), 1);
     }
 }
 
