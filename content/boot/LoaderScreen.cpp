@@ -99,7 +99,9 @@ void AddTitle(Node& parent, Clip& clip) {
 
 void AddFairground(Node& root) {
     Clip clip{.name = "Fair", .length = kLoopSeconds, .loops = true};
-    Node& fair = Picture(root, Art("Sky"), Stretched()).GetNode();
+    Image& sky = Picture(root, Art("Sky"), Stretched());
+    sky.opaque = true;
+    Node& fair = sky.GetNode();
 
     for (const Vec3 cloud : {Vec3{-380, 330, 0.9f},
                              {400, 200, 0.7f},

@@ -174,6 +174,7 @@ void BuildSkinShop(Node& root) {
     Overlay(canvas, depth::kFullScreen);
     Image& backdrop = Picture(canvas, ScreenSprite("Shop/Backdrop"), Stretched());
     backdrop.blocksPointer = true;
+    backdrop.opaque = true;
     shop.rect = RectOf(backdrop);
 
     // The page keeps the reference height, in the middle of a taller screen.

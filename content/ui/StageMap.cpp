@@ -141,7 +141,9 @@ MapIntro& AddWave(Node& canvas) {
 
 void BuildStageMap(Node& root) {
     Overlay(root, depth::kFullScreen);
-    Picture(root, ScreenSprite("Map/Sea"), Stretched()).blocksPointer = true;
+    Image& sea = Picture(root, ScreenSprite("Map/Sea"), Stretched());
+    sea.blocksPointer = true;
+    sea.opaque = true;
     auto& map = root.Add<UIMap>();
     map.contentsHeight = kRowHeight;
     map.scrollGroup = AddRect(root, "Chart");

@@ -41,7 +41,8 @@ struct Brush {
     bool operator==(const Brush&) const = default;
 };
 
-/// Unlit, two-sided triangles, painted in the order they are added.
+/// Unlit, two-sided triangles, painted in the order they are added: where two overlap on the screen, the later covers
+/// the earlier.
 class DrawList {
 public:
     /// Consecutive triangles with one brush.
@@ -51,6 +52,11 @@ public:
         std::uint32_t indexCount = 0;
     };
 
+    /// Lets triangles join an earlier stroke of their brush when nothing painted since overlaps them on the screen,
+    /// which shows the same and costs fewer draw calls. `toPixels` takes a position to screen pixels (after the divide
+    /// by w); the identity does for positions that are screen pixels already. Until then, and after Clear, a stroke
+    /// only grows while the brush stays the same.
+    void Arrange(const Mat4& toPixels);
     /// Indices count from the first of `newVertices`.
     void AddTriangles(const Brush& brush, std::span<const FlatVertex> newVertices,
                       std::span<const std::uint32_t> newIndices);
@@ -59,16 +65,50 @@ public:
     /// The sprite about a centre; `right` and `up` reach from there to its edges.
     void AddSprite(const Brush& brush, Vec3 center, Vec3 right, Vec3 up, Color color,
                    const Rect& uv = {{0, 0}, {1, 1}});
+    /// What comes next hides the whole picture: lets go of what the list holds, and of the world under it, which a
+    /// view then does not draw.
+    void Cover();
+    /// Whether Cover was called since Clear.
+    bool HidesWhatLiesUnder() const { return covers; }
     void Clear();
 
     const std::vector<FlatVertex>& Vertices() const { return vertices; }
-    const std::vector<std::uint32_t>& Indices() const { return indices; }
-    const std::vector<Stroke>& Strokes() const { return strokes; }
+    const std::vector<std::uint32_t>& Indices() const;
+    const std::vector<Stroke>& Strokes() const;
 
 private:
+    /// Where triangles lie on the screen, from corner to corner.
+    struct Area {
+        Vec2 low;
+        Vec2 high;
+
+        bool Overlaps(const Area& other) const;
+    };
+    /// A stroke while the list is being filled.
+    struct Gathering {
+        Brush brush;
+        std::vector<std::uint32_t> indices;
+        /// Of each addition, and all of them.
+        std::vector<Area> areas;
+        Area bounds;
+
+        bool Overlaps(const Area& area) const;
+    };
+
+    Area AreaOf(std::span<const FlatVertex> newVertices) const;
+    /// The stroke that new triangles over `area` join, made if need be.
+    Gathering& StrokeFor(const Brush& brush, const Area& area);
+    void Settle() const;
+
     std::vector<FlatVertex> vertices;
-    std::vector<std::uint32_t> indices;
-    std::vector<Stroke> strokes;
+    std::optional<Mat4> toPixels;
+    /// Those past `gathered` are kept for their memory.
+    std::vector<Gathering> gatherings;
+    std::size_t gathered = 0;
+    mutable std::vector<std::uint32_t> indices;
+    mutable std::vector<Stroke> strokes;
+    mutable bool settled = true;
+    bool covers = false;
 };
 
 } // namespace engine

@@ -65,8 +65,8 @@ const Sprite& Renderer::DrawFrame(int mostPortraits) {
     const Vec2 size = glm::max(Use<Device>().ScreenSize(), Vec2{1});
     if (screen.Size() != size) screen = Sprite::Target("Screen", size);
     Begin(screen);
-    if (const Ref<Camera> camera = Camera::Viewing()) AddWorld(*camera);
     AddOverlays();
+    if (const Ref<Camera> camera = Camera::Viewing(); camera && !view.overlay.HidesWhatLiesUnder()) AddWorld(*camera);
     Submit();
     return screen;
 }
@@ -88,6 +88,8 @@ void Renderer::Begin(const Sprite& target) {
     view.clearColor = kNoCameraColor;
     view.sun = Lighting::Current();
     view.plain = plain;
+    // Its positions are screen pixels.
+    view.overlay.Arrange(Mat4{1});
 }
 
 void Renderer::AddWorld(const Camera& camera) {

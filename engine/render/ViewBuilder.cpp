@@ -30,6 +30,9 @@ ViewBuilder::ViewBuilder(View& view, const Viewpoint& viewpoint, float floor, fl
     view.forward = viewpoint.Rotation() * kForward;
     view.sun.direction = Normalized(view.sun.direction);
     view.shadowMap = viewpoint.FitShadowMap(view.sun.direction, floor, ceiling);
+    const Vec2 half = view.target.Size() / 2.0f;
+    const Mat4 toPixels = Compose({half, 0}, kNoRotation, {half, 1}) * view.viewProjection;
+    for (DrawList* list : {&view.decals, &view.painted, &view.onTop}) list->Arrange(toPixels);
 }
 
 bool ViewBuilder::SeesShadowOf(const Bounds& box) const {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Pen.h"
 
 namespace engine::ui {
@@ -34,6 +35,18 @@ bool Shows(const Rect& rect, const std::optional<Rect>& seen) {
                      rect.min.y - kSpill < seen->Max().y && seen->min.y < rect.Max().y + kSpill);
 }
 
+/// Whether a graphic hides all that was painted before it, and the world: an opaque image upright over the whole
+/// screen.
+bool HidesTheScreen(const Graphic& graphic, const Node& node, const Rect& onScreen, Color tint,
+                    const std::optional<Rect>& clip) {
+    constexpr float kUpright = 0.99999f;
+    const auto* image = dynamic_cast<const Image*>(&graphic);
+    const Vec2 screen = ScreenPixels();
+    return image && image->HidesItsRect() && tint.a >= 1 && !clip && onScreen.min.x <= 0 && onScreen.min.y <= 0 &&
+           onScreen.Max().x >= screen.x && onScreen.Max().y >= screen.y &&
+           std::abs(glm::dot(node.Rotation(), kNoRotation)) > kUpright;
+}
+
 /// `seen` is the part of the screen that shows the node's graphics, when it is known: a graphic wholly outside it,
 /// such as a card scrolled out of its list, costs a draw call and shows nothing.
 void PaintTree(DrawList& list, const Node& node, Color tint, std::optional<Rect> clip, std::optional<Rect> seen) {
@@ -54,6 +67,7 @@ void PaintTree(DrawList& list, const Node& node, Color tint, std::optional<Rect>
     const bool shows = rect && Shows(rect->ScreenRect(), seen);
     for (int i = 0; shows && i < node.ComponentCount(); ++i) {
         if (const auto* graphic = LiveAs<Graphic>(node.ComponentAt(i))) {
+            if (seen && HidesTheScreen(*graphic, node, rect->ScreenRect(), tint, clip)) list.Cover();
             Pen pen(list, node.WorldMatrix(), tint, clip);
             graphic->Paint(pen, rect->LocalRect());
         }

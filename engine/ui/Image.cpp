@@ -42,6 +42,10 @@ void Image::Paint(Pen& pen, const Rect& area) const {
     }
 }
 
+bool Image::HidesItsRect() const {
+    return (opaque || !sprite) && color.a >= 1 && fillAmount >= 1 && !(keepAspect && sprite);
+}
+
 Rect Image::FilledPart(float amount) const {
     amount = Clamp01(amount);
     switch (fillMethod) {

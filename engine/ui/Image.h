@@ -21,8 +21,13 @@ public:
     FillMethod fillMethod = FillMethod::Rightwards;
     /// The part of the sprite to show; it repeats outside 0 to 1. Not for nine-sliced sprites.
     Rect uvRect{{0, 0}, {1, 1}};
+    /// The sprite has no see-through pixel. Such an image, or one of plain colour, that covers the whole screen unfaded
+    /// hides the world and the overlays under it, which are then not drawn.
+    bool opaque = false;
 
     void Paint(Pen& pen, const Rect& area) const override;
+    /// Whether it paints every pixel of its rectangle, with nothing showing through.
+    bool HidesItsRect() const;
 
 private:
     void PaintSliced(Pen& pen, const Rect& whole) const;

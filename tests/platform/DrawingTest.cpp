@@ -6,6 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "platform/desktop/Graphics.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
@@ -210,6 +212,19 @@ TEST_F(Drawing, ASecondCameraDrawsItsOwnLayerIntoASprite) {
     Lay(preview.target);
     EXPECT_TRUE(ShowsAt(1.8f, 1.8f, kRed));
     EXPECT_TRUE(ShowsAt(1.8f, -1.8f, kBlue));
+}
+
+TEST_F(Drawing, AScreenThatHidesTheWorldLeavesItUndrawnUntilItFades) {
+    Show(Plate(2, kRed), {0, 1, 0});
+    Node& screen = Node::Create("Screen");
+    screen.Add<ui::Canvas>();
+    ui::AddRect(screen, "Backdrop").Add<ui::Image>().color = kBlue;
+    EXPECT_TRUE(ShowsAt(0, 0, kBlue));
+    EXPECT_EQ(PerRun<Renderer>().Counts().drawCalls, 1);
+
+    screen.Add<ui::CanvasGroup>().alpha = 0.5f;
+    EXPECT_TRUE(ShowsAt(0, 0, Rgb(0x800080)));
+    EXPECT_TRUE(ShowsAt(3, 3, Rgb(0x8080FF)));
 }
 
 } // namespace

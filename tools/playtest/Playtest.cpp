@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <chrono>
 
+#include <fmt/core.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/Capture.h"
@@ -72,7 +74,10 @@ void RunFrame(const Plan& plan, Report& report) {
     if (!plan.render) return;
 
     if (playing) report.frames.Add(frame.Milliseconds());
-    report.drawCallsMax = std::max(report.drawCallsMax, PerRun<Renderer>().Counts().drawCalls);
+    if (const int calls = PerRun<Renderer>().Counts().drawCalls; calls > report.drawCallsMax) {
+        report.drawCallsMax = calls;
+        report.drawCallsMaxAt = fmt::format("{:.1f} s, {}", RealTime(), DescribeScreen());
+    }
     report.trianglesMax = std::max(report.trianglesMax, PerRun<Renderer>().Counts().triangles);
     const DeviceHoldings held = Use<GraphicsDevice>().Holdings();
     report.deviceBytesMax = std::max(report.deviceBytesMax, held.pictureBytes + held.targetBytes + held.meshBytes);

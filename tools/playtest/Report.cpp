@@ -77,6 +77,7 @@ std::string Report::ToJson() const {
         json["frame_ms_p99"] = frames.Percentile(0.99);
         json["frame_ms_max"] = frames.Percentile(1);
         json["draw_calls_max"] = drawCallsMax;
+        json["draw_calls_max_at"] = drawCallsMaxAt;
         json["triangles_max"] = trianglesMax;
         json["draw_ms_p50"] = looks.Percentile(0.5);
         json["draw_ms_p99"] = looks.Percentile(0.99);

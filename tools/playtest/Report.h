@@ -41,6 +41,8 @@ struct Report {
     /// Step and drawing together, while a park is being played; empty without --render.
     Timings frames;
     int drawCallsMax = 0;
+    /// When and on what the most draw calls were made: see DescribeScreen.
+    std::string drawCallsMaxAt;
     int trianglesMax = 0;
     /// The drawing of some frames in play, with shadows and smooth edges and then once more without: the floor.
     Timings looks;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Node.h"
 
 // What anybody looking at the game can tell. Nothing here changes it.
@@ -16,5 +18,7 @@ bool IsStageFinished();
 engine::Vec2 ThumbSpot();
 /// The canvas that keeps the thumb from the joystick, or none: a popup, an ad, the curtain.
 engine::Ref<engine::Node> CoveringScreen();
+/// For a report: the scene, the canvases drawn over it from front to back, and whether a show holds the camera.
+std::string DescribeScreen();
 
 } // namespace playtest

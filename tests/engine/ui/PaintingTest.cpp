@@ -75,6 +75,75 @@ TEST_F(Painting, WhatLiesWhollyOutsideItsMaskOrTheScreenIsNotPainted) {
     EXPECT_EQ(Painted().Vertices().size(), 3u * 4);
 }
 
+TEST_F(Painting, APictureJoinsItsLastStrokeUnlessSomethingPaintedSinceOverlapsItOnTheScreen) {
+    const Sprite a = Sprite::FromBitmap("A", Bitmap(1, 1));
+    const Sprite b = Sprite::FromBitmap("B", Bitmap(1, 1));
+    // w is z, so that a point at z = -1 lies behind the eye, which may put it anywhere on the screen.
+    Mat4 throughTheEye{1};
+    throughTheEye[2][3] = 1;
+    throughTheEye[3][3] = 0;
+    struct Case {
+        const char* what;
+        std::optional<Mat4> arrangement;
+        Vec3 thirdAt;
+        std::vector<std::string> strokes;
+    };
+    const std::vector<Case> cases{
+        {"apart", Mat4{1}, {45, 5, 1}, {"A", "B"}},
+        {"over B", Mat4{1}, {25, 5, 1}, {"A", "B", "A"}},
+        {"not arranged", std::nullopt, {45, 5, 1}, {"A", "B", "A"}},
+        {"seen through the eye", throughTheEye, {45, 5, 1}, {"A", "B"}},
+        {"behind the eye", throughTheEye, {45, 5, -1}, {"A", "B", "A"}},
+    };
+    for (const Case& test : cases) {
+        DrawList list;
+        if (test.arrangement) list.Arrange(*test.arrangement);
+        const auto add = [&list](const Sprite& sprite, Vec3 center) {
+            list.AddSprite({sprite}, center, {5 * center.z, 0, 0}, {0, 5 * center.z, 0}, kWhite);
+        };
+        add(a, {5, 5, 1});
+        add(b, {25, 5, 1});
+        add(a, test.thirdAt);
+        std::vector<std::string> strokes;
+        for (const DrawList::Stroke& stroke : list.Strokes()) strokes.push_back(stroke.brush.sprite.Name());
+        EXPECT_EQ(strokes, test.strokes) << test.what;
+        // The third quad's corners are the last four vertices, wherever its triangles are painted.
+        const std::vector<std::uint32_t>& indices = list.Indices();
+        ASSERT_EQ(indices.size(), 18u) << test.what;
+        EXPECT_EQ(indices[test.strokes.size() == 2 ? 6 : 12], 8u) << test.what;
+    }
+}
+
+TEST_F(Painting, AnOpaqueImageOverTheWholeScreenHidesWhatWasPaintedBeforeIt) {
+    struct Case {
+        const char* what;
+        std::function<void(Image&)> make;
+        bool hides;
+    };
+    const std::vector<Case> cases{
+        {"opaque", [](Image& image) { image.opaque = true; }, true},
+        {"plain colour", [](Image& image) { image.sprite = {}; }, true},
+        {"see-through", [](Image&) {}, false},
+        {"faded", [](Image& image) { image.opaque = true, image.GetNode().Add<CanvasGroup>().alpha = 0.9f; }, false},
+        {"tilted", [](Image& image) { image.opaque = true, image.GetNode().SetLocalRotation(Euler(0, 0, 1)); }, false},
+        {"short of an edge",
+         [](Image& image) { image.opaque = true, RectOf(image.GetNode()).Place(Stretched({.left = 2})); }, false},
+    };
+    for (const Case& test : cases) {
+        Widget<Image>(At(kBottomLeft, {0, 0}, {100, 100}));
+        Image& cover = Widget<Image>(Stretched());
+        cover.sprite = Sprite::FromBitmap("Backdrop", Bitmap(1, 1));
+        test.make(cover);
+        Widget<Image>(At(kBottomLeft, {0, 0}, {100, 100}));
+
+        const DrawList list = Painted();
+        EXPECT_EQ(list.HidesWhatLiesUnder(), test.hides) << test.what;
+        EXPECT_EQ(list.Vertices().size(), test.hides ? 8u : 12u) << test.what;
+        for (int i = 0; i < screen->ChildCount(); ++i) screen->Child(i).Destroy();
+        Step();
+    }
+}
+
 TEST_F(Painting, TextWrapsAtWordsAndShrinksRatherThanOverflowOrSplitOne) {
     TextStyle style{.size = 20, .align = kTopLeft, .wrap = true, .shrink = false};
     EXPECT_THAT(LinesOf(Typeset("a big wheel\nrollercoaster", style, {80, 20})),

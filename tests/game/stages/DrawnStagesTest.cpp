@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,8 +7,10 @@
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
 #include "game/ui/map/StageTravel.h"
 #include "platform/desktop/Graphics.h"
+#include "tests/game/ui/HudTest.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -60,6 +64,45 @@ TEST_F(DrawnStages, AStagesPicturesAreLetGoOnceTheNextStageShows) {
 
     for (const Held& picture : meadow) EXPECT_FALSE(Outlives(picture)) << picture.path;
     EXPECT_FALSE(HeldPicturesOf(Stage::Stage2).empty());
+}
+
+/// The screens that the HUD opens over a finished park, drawn once it is there.
+class DrawnScreens : public HudTest {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {270, 480};
+        HudTest::OnLaunch();
+    }
+    void Draw() {
+        platform::ProvideOffscreenGraphics();
+        runtime->onDraw.Subscribe([this] {
+            DrawAndPresent();
+            mostCalls = std::max(mostCalls, PerRun<Renderer>().Counts().drawCalls);
+        });
+    }
+
+    int mostCalls = 0;
+};
+
+TEST_F(DrawnScreens, ScreensOverAFinishedParkKeepWellUnderAHundredAndFiftyDrawCalls) {
+    // The aim is 150 on every screen. The same screens over the playtest's finished parks, fuller and busier than
+    // this one, took some 20 calls more: this one is held to less, so that they keep their room.
+    constexpr int kMostCalls = 100;
+    PlayFinishedPark();
+    Draw();
+    // The skin shop covers the park, the map opens over it, and the office is a popup in front of it.
+    for (const char* button : {"Skins", "Map", "Office"}) {
+        mostCalls = 0;
+        Tap(Hud(), button);
+        EXPECT_LE(mostCalls, kMostCalls) << button;
+        Node* closer = nullptr;
+        for (const auto& shown : CurrentScene().FindAll<ui::Button>()) {
+            if (shown->GetNode().name == "Close") closer = &shown->GetNode();
+        }
+        ASSERT_TRUE(closer) << button << " opened nothing that closes.";
+        QueueTap(*closer);
+        Run(0.6f);
+    }
 }
 
 } // namespace
