@@ -44,7 +44,8 @@ public:
     /// one that showed it.
     virtual void LetGoOfUnseen() = 0;
     /// Gives a mesh that is drawn on its own (see ViewBuilder::DrawsApart) what it needs on the device, ahead of the
-    /// frame that first draws it. It is kept as if drawn: for as long as the mesh lives.
+    /// frame that first draws it. It is kept for as long as the mesh lives. A mesh drawn on its own that was not
+    /// prepared, as a small one is while it fades, goes again once it has not been drawn so for a while.
     virtual void Prepare(const MeshPtr& mesh) = 0;
     virtual DeviceHoldings Holdings() const = 0;
 };

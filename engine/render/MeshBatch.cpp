@@ -35,6 +35,14 @@ void MeshBatch::Add(const Mesh& mesh, IndexRange range, const Mat4& pose, Color 
     }
 }
 
+void MeshBatch::Reserve(std::size_t vertexCount, std::size_t indexCount) {
+    const auto grow = [](auto& items, std::size_t count) {
+        if (count > items.capacity()) items.reserve(count + count / 4);
+    };
+    grow(vertices, vertexCount);
+    grow(indices, indexCount);
+}
+
 void MeshBatch::Clear() {
     vertices.clear();
     indices.clear();

@@ -17,6 +17,9 @@ struct MeshBatch {
     std::vector<std::uint32_t> indices;
 
     void Add(const Mesh& mesh, IndexRange range, const Mat4& pose, Color tint);
+    /// Makes room for this many, and a quarter more, unless there is room already. Left to grow by itself, the batch
+    /// would double whenever a frame outgrew it, and keep the double for good.
+    void Reserve(std::size_t vertexCount, std::size_t indexCount);
     void Clear();
     std::uint32_t IndexCount() const { return static_cast<std::uint32_t>(indices.size()); }
 };

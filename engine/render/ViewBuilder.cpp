@@ -133,6 +133,15 @@ void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection)
 }
 
 void ViewBuilder::FinishBatch() {
+    std::size_t vertexCount = 0;
+    std::size_t indexCount = 0;
+    for (const std::vector<SmallMesh>* meshes : {&onlyCasting, &castingAndSeen, &onlySeen}) {
+        for (const SmallMesh& small : *meshes) {
+            vertexCount += small.mesh->Vertices().size();
+            indexCount += small.mesh->Solid().count;
+        }
+    }
+    view.batch.Reserve(vertexCount, indexCount);
     const auto pack = [this](const std::vector<SmallMesh>& meshes) {
         for (const SmallMesh& small : meshes) view.batch.Add(*small.mesh, small.mesh->Solid(), small.pose, small.tint);
         return view.batch.IndexCount();

@@ -171,6 +171,26 @@ TEST_F(Drawing, PicturesLeftUnseenAreLetGoOldestFirstBeyondABudgetAndDrawnAgainW
     EXPECT_TRUE(ShowsAt(0, 0, kBlue));
 }
 
+TEST_F(Drawing, AMeshDrawnOnItsOwnOnlyWhileItFadesLeavesTheDeviceSoonAfter) {
+    platform::ProvideOffscreenGraphics();
+    GraphicsDevice& graphics = Use<GraphicsDevice>();
+    const auto settle = [] {
+        while (!PerRun<Rehearsal>().IsOver()) DrawAndPresent();
+        for (int frame = 0; frame < 130; ++frame) DrawAndPresent();
+    };
+    settle();
+    const int before = graphics.Holdings().meshes;
+    MeshRenderer& model = Show(Plate(2, kRed), {0, 1, 0});
+    model.material = {.color = kWhite.WithAlpha(0.5f), .castsShadow = false};
+    DrawAndPresent();
+    EXPECT_EQ(graphics.Holdings().meshes, before + 1);
+
+    model.material = {};
+    settle();
+    EXPECT_EQ(graphics.Holdings().meshes, before);
+    EXPECT_TRUE(ShowsAt(0, 0, kRed));
+}
+
 TEST_F(Drawing, ANewSceneLetsGoOfWhatOnlyTheSceneBeforeShowed) {
     platform::ProvideOffscreenGraphics();
     const auto portrait = [](Node& model) { model.AddChild("Plate").Add<MeshRenderer>(Plate(1, kRed)); };

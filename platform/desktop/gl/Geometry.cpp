@@ -24,7 +24,7 @@ void Stream::Fill(GLenum binding, std::span<const std::byte> bytes) {
     glBindBuffer(binding, buffer);
     if (bytes.size() > room) {
         const GLenum usage = room == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-        room = bytes.size() + room;
+        room = room == 0 ? bytes.size() : bytes.size() + bytes.size() / 4;
         glBufferData(binding, static_cast<GLsizeiptr>(room), nullptr, usage);
     }
     glBufferSubData(binding, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());

@@ -14,8 +14,8 @@ struct FlatVertex;
 
 namespace platform::gl {
 
-/// A buffer that may be filled anew every frame. It keeps its storage until that is too small: new storage every
-/// frame riddles a software driver's heap with holes.
+/// A buffer that may be filled anew every frame. It keeps its storage until that is too small, and then takes a quarter
+/// more than the fill that outgrew it: new storage every frame riddles a software driver's heap with holes.
 class Stream {
 public:
     /// Leaves the buffer bound to `binding`.

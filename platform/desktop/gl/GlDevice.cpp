@@ -83,6 +83,7 @@ void GlDevice::Present(const Sprite& target) {
         window->Swap();
     }
     pictures.EndFrame();
+    meshes.EndFrame();
     DropIdleTargets(kIdleFrames);
     // Within a scene too, pictures and buffers come and go among blocks that stay, and the pages the heap has free
     // between them would stay with the process: give them back now and then.

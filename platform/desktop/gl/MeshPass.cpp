@@ -30,15 +30,26 @@ MeshPass::MeshPass(DrawCounts& counts)
 
 std::size_t MeshPass::Bytes() const {
     std::size_t bytes = batch.Bytes() + indices.Bytes();
-    meshes.ForEach([&bytes](const Geometry& geometry) { bytes += geometry.Bytes(); });
+    meshes.ForEach([&bytes](const Kept& kept) { bytes += kept.geometry.Bytes(); });
     return bytes;
 }
 
-Geometry& MeshPass::Prepare(const MeshPtr& mesh) {
-    if (Geometry* kept = meshes.Find(mesh)) return *kept;
-    Geometry& geometry = meshes.Emplace(mesh);
-    geometry.Upload(mesh->Vertices());
-    return geometry;
+MeshPass::Kept& MeshPass::Upload(const MeshPtr& mesh) {
+    if (Kept* kept = meshes.Find(mesh)) return *kept;
+    Kept& kept = meshes.Emplace(mesh);
+    kept.geometry.Upload(mesh->Vertices());
+    return kept;
+}
+
+void MeshPass::Prepare(const MeshPtr& mesh) { Upload(mesh).prepared = true; }
+
+void MeshPass::EndFrame() {
+    // Long enough for a model that fades in and out as the player walks behind it to keep its vertices meanwhile.
+    constexpr std::uint64_t kIdleFrames = 120;
+    ++frame;
+    meshes.EraseIf([this](const auto& owner, const Kept& kept) {
+        return !owner || (!kept.prepared && kept.lastDraw + kIdleFrames < frame);
+    });
 }
 
 void MeshPass::Begin(const View& view) {
@@ -156,7 +167,12 @@ void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLu
 void MeshPass::Draw(const MeshDraw& draw) {
     glEnable(GL_CULL_FACE);
     glFrontFace(Mirrors(draw.pose) ? GL_CCW : GL_CW);
-    Geometry* geometry = draw.mesh ? &Prepare(draw.mesh) : &batch;
+    Geometry* geometry = &batch;
+    if (draw.mesh) {
+        Kept& kept = Upload(draw.mesh);
+        kept.lastDraw = frame;
+        geometry = &kept.geometry;
+    }
     for (IndexRange rest = draw.range; rest.count > 0;) {
         const std::uint32_t count = std::min(rest.count, helping - unflushed);
         geometry->Draw(indices, {rest.first, count}, counts);

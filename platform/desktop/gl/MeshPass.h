@@ -19,13 +19,24 @@ public:
     void DrawSeeThrough(const engine::View& view, GLuint shadowMap);
     /// Faintly, where something else hides them.
     void DrawShownThrough(const engine::View& view, GLuint shadowMap);
-    /// Uploads a mesh's vertices, unless they are there.
-    Geometry& Prepare(const engine::MeshPtr& mesh);
+    /// Uploads the vertices of a mesh that the scene draws on its own, unless they are there. They stay for as long as
+    /// the mesh lives.
+    void Prepare(const engine::MeshPtr& mesh);
+    /// Lets go of the meshes that were not prepared and have not been drawn for a while.
+    void EndFrame();
     int MeshesKept() const { return static_cast<int>(meshes.Size()); }
     /// Of the meshes kept and of the buffers that views are streamed into.
     std::size_t Bytes() const;
 
 private:
+    struct Kept {
+        Geometry geometry;
+        /// Prepared, rather than met only as it is drawn on its own now and then, as a small mesh is while it fades.
+        bool prepared = false;
+        std::uint64_t lastDraw = 0;
+    };
+
+    Kept& Upload(const engine::MeshPtr& mesh);
     void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::Mat4& viewProjection);
     void DrawShaded(std::span<const engine::MeshDraw> draws, const engine::View& view, GLuint shadowMap);
     void Draw(const engine::MeshDraw& draw);
@@ -39,7 +50,8 @@ private:
     Program toon;
     IndexBuffer indices;
     Geometry batch;
-    Cache<const engine::Mesh, Geometry> meshes;
+    Cache<const engine::Mesh, Kept> meshes;
+    std::uint64_t frame = 0;
     std::vector<engine::MeshDraw> ghosts;
 };
 
