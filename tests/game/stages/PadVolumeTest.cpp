@@ -1,6 +1,7 @@
 // Whatever the player is shown to stand on must answer wherever the player stands on it, from whichever side.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -180,6 +181,82 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     }
 }
 
+// A pile grows tall, and from the camera its stack hides the ground behind it: a player who stands there looks to be
+// in the pile, so is in its volume. As it grows it reaches into nothing else the player stands on.
+TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    std::vector<Ref<BuildingMoneySpawner>> piles;
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+        // The plaza's takings are never shown as a pile.
+        if (!pile->GetNode().Get<Collider>()->IsLive() || !pile->GetNode().Parent()->Find("Fittings")->Find("Tray"))
+            continue;
+        piles.push_back(pile);
+    }
+    ASSERT_GE(piles.size(), 3U);
+    const auto grow = [&](int amount) {
+        for (const Ref<BuildingMoneySpawner>& pile : piles) {
+            pile->Money = amount;
+            pile->Income();
+        }
+        Run(0.1f);
+    };
+    /// What else a pile's volume reaches into.
+    const auto reached = [&](const BuildingMoneySpawner& pile) {
+        const Node& node = pile.GetNode();
+        std::set<std::string> into;
+        for (const Ref<Collider>& other : CurrentScene().FindAll<Collider>()) {
+            const Node& owner = other->GetNode();
+            // A facility's own volume is where its visitors are served.
+            if (&owner == &node || !other->isTrigger || other->isBody || !other->IsLive() || !AnswersThePlayer(owner) ||
+                owner.Get<Building>())
+                continue;
+            if (node.Get<Collider>()->WorldShape().Overlaps(other->WorldShape()))
+                into.insert(owner.name + " of " + owner.Parent()->name + " under " + owner.Parent()->Parent()->name);
+        }
+        return into;
+    };
+    grow(0);
+    std::vector<std::set<std::string>> low;
+    for (const Ref<BuildingMoneySpawner>& pile : piles) low.push_back(reached(*pile));
+    grow(BuildingMoneySpawner::LIMIT_AMOUNT);
+
+    const Vec3 view = Flat(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    const float pitch = std::tan(glm::radians(CameraMovement::kPitch));
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        const Node& node = piles[i]->GetNode();
+        const std::string name = node.Parent()->name;
+        const Shape volume = node.Get<Collider>()->WorldShape();
+        const float ground = node.Position().y;
+        // Where the camera's line of sight through each corner of the notes meets the ground.
+        int corners = 0;
+        int missed = 0;
+        float tallest = 0;
+        Vec3 example;
+        for (const Ref<MeshRenderer>& renderer : node.Find("Stacks")->GetAllInChildren<MeshRenderer>()) {
+            for (const PackedVertex& vertex : renderer->mesh->Vertices()) {
+                const Vec3 at = renderer->GetNode().ToWorld(vertex.position);
+                tallest = std::max(tallest, at.y - ground);
+                const Vec3 feet = Vec3{at.x, ground, at.z} + view * ((at.y - ground) / pitch);
+                Shape body = player.WorldShape();
+                body.center = feet + bodyAboveFeet;
+                ++corners;
+                if (!body.Overlaps(volume)) ++missed, example = feet;
+            }
+        }
+        EXPECT_GT(tallest, 0.6f) << name << ": the pile never grew tall";
+        EXPECT_EQ(missed, 0) << name << ": of " << corners << " places its stack hides, the pile misses a player at ("
+                             << example.x << ", " << example.z << ")";
+        std::set<std::string> grown;
+        std::ranges::set_difference(reached(*piles[i]), low[i], std::inserter(grown, grown.end()));
+        EXPECT_THAT(grown, testing::IsEmpty()) << "the tall pile of " << name << " reaches into them";
+        for (const std::string& already : low[i]) RecordProperty(name, "the low pile already reaches into " + already);
+    }
+}
+
 /// The smallest convex outline round points on the ground plan, anticlockwise.
 std::vector<Vec2> HullOf(std::vector<Vec2> points) {
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -278,6 +355,13 @@ TEST_P(PadVolumes, NoPlantingOrPropStandsOnAnythingThePlayerStandsOn) {
         }
     }
     EXPECT_GT(pieces, 100);
+}
+
+float DistanceToLeg(Vec2 point, Vec2 start, Vec2 end) {
+    const Vec2 leg = end - start;
+    const float squared = glm::dot(leg, leg);
+    const float along = squared > 0 ? std::clamp(glm::dot(point - start, leg) / squared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(start + leg * along - point);
 }
 
 /// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
