@@ -364,6 +364,59 @@ float DistanceToLeg(Vec2 point, Vec2 start, Vec2 end) {
     return glm::length(start + leg * along - point);
 }
 
+/// How far a point on the ground plan lies outside a convex outline, anticlockwise; below zero inside it.
+float DistanceOutside(const std::vector<Vec2>& hull, Vec2 point) {
+    if (hull.size() < 3) return glm::distance(hull.front(), point);
+    bool inside = true;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 from = hull[i];
+        const Vec2 to = hull[(i + 1) % hull.size()];
+        const Vec2 edge = to - from;
+        inside = inside && edge.x * (point.y - from.y) - edge.y * (point.x - from.x) >= 0;
+        nearest = std::min(nearest, DistanceToLeg(point, from, to));
+    }
+    return inside ? -nearest : nearest;
+}
+
+// A player walks up to a pad, a disc, a bin or a pile and stops on it; a bench, a pole or a bush within a step of it
+// stops them short, or sends them round. Nothing solid that the park is dressed with stands that close.
+TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    constexpr float kStep = 1.0f;
+    std::vector<std::pair<std::string, std::vector<Vec2>>> stoodOn;
+    for (const Drawn& thing : EverythingDrawnToStandOn()) {
+        std::vector<Vec2> points;
+        for (const Vec3& at : thing.outline) points.push_back(content::OnPlan(at));
+        stoodOn.emplace_back(thing.what + " under " + thing.owner->Parent()->name, HullOf(points));
+    }
+    int props = 0;
+    for (const Ref<NavObstacle>& obstacle : CurrentScene().FindAll<NavObstacle>(Include::Inactive)) {
+        const Node& node = obstacle->GetNode();
+        // The props of the park's dressing stand in its scenery; a closed area is out of bounds as a whole.
+        if (!node.Get<StaticScenery>() || node.name == "Ground" || node.name == "Closed") continue;
+        const std::vector<Vec2>& corners = obstacle->footprint.corners;
+        Vec2 middle{0};
+        for (const Vec2 corner : corners) middle += corner / static_cast<float>(corners.size());
+        float radius = 0;
+        for (const Vec2 corner : corners) radius = std::max(radius, glm::distance(corner, middle));
+        const Vec2 at = content::OnPlan(node.ToWorld({middle.x, 0, middle.y}));
+        ++props;
+        for (const auto& [what, hull] : stoodOn) {
+            const float gap = DistanceOutside(hull, at) - radius;
+            if (gap >= kStep) continue;
+            Vec2 middle{0};
+            for (const Vec2 point : hull) middle += point / static_cast<float>(hull.size());
+            ADD_FAILURE() << "a prop at (" << at.x << ", " << at.y << ") stands " << gap << " m from the " << what
+                          << " round (" << middle.x << ", " << middle.y << ")";
+        }
+    }
+    EXPECT_GT(props, 10);
+}
+
 /// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
 std::vector<Vec3> FeetAround(const Shape& volume, float ground, float reach) {
     constexpr float kStep = 0.1f;
@@ -529,13 +582,6 @@ TEST_P(PadVolumes, NoVisitorWaitsOnARidesPad) {
         }
     }
     EXPECT_GT(rides, 0);
-}
-
-float DistanceToLeg(Vec2 point, Vec2 start, Vec2 end) {
-    const Vec2 leg = end - start;
-    const float squared = glm::dot(leg, leg);
-    const float along = squared > 0 ? std::clamp(glm::dot(point - start, leg) / squared, 0.0f, 1.0f) : 0.0f;
-    return glm::length(start + leg * along - point);
 }
 
 // Players walk the shortest ways between the things they stand on. A ride's pad that lies on one of those ways takes
