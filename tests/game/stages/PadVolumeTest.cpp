@@ -13,6 +13,7 @@
 #include "content/characters/Cast.h"
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
+#include "content/stage/StageLayout.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
@@ -393,6 +394,26 @@ TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
         for (const Vec3& at : thing.outline) points.push_back(content::OnPlan(at));
         stoodOn.emplace_back(thing.what + " under " + thing.owner->Parent()->name, HullOf(points));
     }
+    // The straight way to each of them from the nearest path, unless it lies on one.
+    const content::StageLayout layout = content::StageLayout::Load(Stage{GetParam()});
+    std::vector<std::pair<Vec2, Vec2>> ways;
+    for (const auto& [what, hull] : stoodOn) {
+        Vec2 middle{0};
+        for (const Vec2 point : hull) middle += point / static_cast<float>(hull.size());
+        Vec2 nearest = middle;
+        float best = std::numeric_limits<float>::max();
+        for (const content::Outline& path : layout.paths) {
+            if (content::DistanceTo(path, middle) < 0) best = 0, nearest = middle;
+            for (std::size_t i = 0; i < path.size() && best > 0; ++i) {
+                const Vec2 from = path[i];
+                const Vec2 leg = path[(i + 1) % path.size()] - from;
+                const float along = std::clamp(glm::dot(middle - from, leg) / glm::dot(leg, leg), 0.0f, 1.0f);
+                if (const float gap = glm::distance(from + leg * along, middle); gap < best)
+                    best = gap, nearest = from + leg * along;
+            }
+        }
+        ways.emplace_back(nearest, middle);
+    }
     int props = 0;
     for (const Ref<NavObstacle>& obstacle : CurrentScene().FindAll<NavObstacle>(Include::Inactive)) {
         const Node& node = obstacle->GetNode();
@@ -405,7 +426,11 @@ TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
         for (const Vec2 corner : corners) radius = std::max(radius, glm::distance(corner, middle));
         const Vec2 at = content::OnPlan(node.ToWorld({middle.x, 0, middle.y}));
         ++props;
-        for (const auto& [what, hull] : stoodOn) {
+        for (std::size_t i = 0; i < stoodOn.size(); ++i) {
+            const auto& [what, hull] = stoodOn[i];
+            const auto [path, there] = ways[i];
+            EXPECT_GE(DistanceToLeg(at, path, there) - radius, content::kBodyRadius)
+                << "a prop at (" << at.x << ", " << at.y << ") stands on the way from the path to the " << what;
             const float gap = DistanceOutside(hull, at) - radius;
             if (gap >= kStep) continue;
             Vec2 middle{0};
