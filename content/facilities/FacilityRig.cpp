@@ -1,9 +1,11 @@
 #include "content/facilities/FacilityRig.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <fmt/core.h>
 
+#include "content/characters/Cast.h"
 #include "content/facilities/FacilityEffects.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
@@ -12,6 +14,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
@@ -47,19 +50,41 @@ private:
     Ref<Node> sign;
 };
 
-/// Shows the tray of a pile only while notes lie on it: bare, it would pass for a pad that does nothing.
-class TrayOfNotes : public engine::Component {
+/// A stack of notes one unit of a pile high, before the pile stretches it upwards. A full pile stands lower than the
+/// player: a taller one would hide the ride's pad behind it.
+constexpr float kNoteStackHeight = 0.26f / MoneyMeshScaleController::kHeightPerWorldUnit;
+/// How far the base of a pile's volume reaches across.
+constexpr float kPileReach = 1.2f;
+/// How far inside the edges of that base the stacks stand.
+constexpr float kStacksInside = 0.1f;
+
+/// Shows the tray of a pile only while notes lie on it: bare, it would pass for a pad that does nothing. And stretches
+/// the pile's volume back with its stack: a tall stack hides the ground behind it from the camera, and a player whose
+/// feet it hides stands in the pile as far as the eye can tell.
+class PileOfNotes : public engine::Component {
 public:
-    TrayOfNotes(Node& stacks, Node& tray) : stacks(stacks), tray(tray) {}
+    PileOfNotes(Node& stacks, Node& tray, BoxCollider& volume) : stacks(stacks), tray(tray), volume(volume) {}
 
 private:
     void OnUpdate() override {
-        const std::vector<Ref<Node>> notes = stacks->Children();
-        tray->SetActive(std::ranges::any_of(notes, [](const Ref<Node>& stack) { return stack->IsActiveSelf(); }));
+        float tallest = 0;
+        bool notes = false;
+        for (const Ref<Node>& stack : stacks->Children()) {
+            notes = notes || stack->IsActiveSelf();
+            if (stack->IsActiveSelf()) tallest = std::max(tallest, stack->LocalScale().y);
+        }
+        tray->SetActive(notes);
+        const float top = stacks->LocalPosition().y + tallest * kNoteStackHeight;
+        const float hidden = top / std::tan(glm::radians(CameraMovement::kPitch));
+        const float behind = std::max(hidden - kStacksInside - kBodyRadius, 0.0f);
+        const Vec3 front = TowardsCamera(volume->GetNode());
+        volume->size = Vec3{kPileReach, 1, kPileReach} + glm::abs(front) * (kInFront + behind);
+        volume->center = kUp * 0.5f + front * ((kInFront - behind) / 2);
     }
 
     Ref<Node> stacks;
     Ref<Node> tray;
+    Ref<BoxCollider> volume;
 };
 
 std::shared_ptr<const AnimationGraph> HubGraph() {
@@ -77,7 +102,7 @@ std::shared_ptr<const AnimationGraph> HubGraph() {
 MeshPtr NoteStack(const Theme& theme) {
     return SharedMesh("NoteStack" + theme.name, [&theme] {
         constexpr int kBundles = 5;
-        constexpr float kHeight = 0.42f / MoneyMeshScaleController::kHeightPerWorldUnit;
+        constexpr float kHeight = kNoteStackHeight;
         constexpr float kBundle = kHeight / kBundles;
         Model stack;
         for (int i = 0; i < kBundles; ++i) {
@@ -121,7 +146,8 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
         for (const float x : {0.275f, -0.275f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
     }
     const Vec3 front = TowardsCamera(pile);
-    pile.Add<BoxCollider>(Vec3{1.2f, 1, 1.2f} + glm::abs(front) * kInFront, kUp * 0.5f + front * (kInFront / 2));
+    pile.Add<BoxCollider>(Vec3{kPileReach, 1, kPileReach} + glm::abs(front) * kInFront,
+                          kUp * 0.5f + front * (kInFront / 2));
     hub._moneySpawner = pile.Add<BuildingMoneySpawner>();
 }
 
@@ -197,7 +223,7 @@ void FacilityRig::PlacePile(Vec3 at) {
                               Patch(RoundedRectOutline({1.22f, 1.12f}, 0.14f), felt).Up(kFloor + 0.012f),
                           at, {.castsShadow = false});
     tray.SetActive(false);
-    pile.Add<TrayOfNotes>(*pile.Find("Stacks"), tray);
+    pile.Add<PileOfNotes>(*pile.Find("Stacks"), tray, *pile.Get<BoxCollider>());
 }
 
 void FacilityRig::PayPads(const PadPlaces& places) {

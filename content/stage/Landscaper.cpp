@@ -20,6 +20,9 @@ constexpr float kShrubMargin = 9;
 constexpr float kCoverMargin = 6;
 constexpr float kGateOpening = 2;
 constexpr float kEdgingGap = 0.55f;
+/// A step: whatever walkers must go round stands at least this far off the ground that the player stands on, so that
+/// nobody who walks up to a pad is stopped short of it or sent round.
+constexpr float kStep = 1;
 /// Scattered planting varies this much in size.
 constexpr float kLeastScale = 0.85f;
 constexpr float kMostScale = 1.15f;
@@ -139,6 +142,10 @@ bool Landscaper::HasRoom(Vec2 place, float radius, float reach) const {
            std::ranges::none_of(layout.areas, straddles) && !taken.Touches(place, radius * 0.8f);
 }
 
+bool Landscaper::CrowdsAPad(Vec2 place, const Stock& stock, float scale) const {
+    return stock.prop.solidRadius > 0 && steppedOn.Touches(place, stock.prop.solidRadius * scale + kStep);
+}
+
 bool Landscaper::WouldHideSomething(Vec2 place, float height) const {
     return std::ranges::any_of(std::array{0.45f, 0.75f, 1.0f}, [&](float part) {
         const Vec2 behind = place + kHiddenPerHeight * (height * part);
@@ -172,7 +179,9 @@ void Landscaper::EdgePaths() {
             const Stock& stock = Take(kinds[next % kinds.size()]);
             const float radius = stock.prop.radius;
             const Vec2 place = edge.place + edge.outwards * (radius * 0.6f + 0.25f);
-            if (!HasRoom(place, radius, stock.reach) || taken.Touches(place, radius + kEdgingGap)) continue;
+            if (!HasRoom(place, radius, stock.reach) || CrowdsAPad(place, stock) ||
+                taken.Touches(place, radius + kEdgingGap))
+                continue;
             // Long things, such as bunting, reach out along the path well beyond their radius.
             const Vec2 toEnd = Vec2{edge.outwards.y, -edge.outwards.x} * stock.prop.model.GetBounds().max.x;
             const auto isInTheWay = [&](Vec2 end) {
@@ -195,8 +204,10 @@ void Landscaper::Scatter(const std::vector<std::string>& kinds, float spacing, f
             const Stock& stock = Take(dice.Pick(kinds));
             // Fronts stay towards the camera, give or take.
             const Spot spot{place, dice.Range(-20.0f, 110.0f)};
-            if (DistanceTo(layout.boundary, place) < margin && fits(place, stock))
-                Plant(stock, spot, dice.Range(kLeastScale, kMostScale));
+            if (DistanceTo(layout.boundary, place) >= margin || !fits(place, stock)) continue;
+            // What would stand in the way of a pad is left out, and the rest of the planting stays where it was.
+            const float scale = dice.Range(kLeastScale, kMostScale);
+            if (!CrowdsAPad(place, stock, scale)) Plant(stock, spot, scale);
         }
     }
 }

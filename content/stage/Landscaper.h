@@ -20,11 +20,15 @@ public:
     void ReserveUnderfoot(const Outline& outline) {
         Reserve(outline);
         underfoot.Add(outline);
+        steppedOn.Add(outline);
     }
     void ReserveUnderfoot(engine::Vec2 center, float radius) {
         Reserve(center, radius);
         underfoot.Add(center, radius);
+        steppedOn.Add(center, radius);
     }
+    /// Ground that the player stands on, such as a bin's ring, that planting may yet lean over.
+    void ReserveSteppedOn(engine::Vec2 center, float radius) { steppedOn.Add(center, radius); }
 
     /// `parents` holds the node for each area's scenery, the starting ground first.
     void Dress(std::vector<engine::Ref<engine::Node>> parents);
@@ -49,6 +53,8 @@ private:
     void Plant(const Stock& stock, const Spot& spot, float scale = 1);
     bool HasRoom(engine::Vec2 place, float radius, float reach = 0) const;
     bool WouldHideSomething(engine::Vec2 place, float height) const;
+    /// Whether a solid prop would stand within a step of what the player stands on.
+    bool CrowdsAPad(engine::Vec2 place, const Stock& stock, float scale = 1) const;
 
     void RunFence(engine::Node& parent, const std::string& kind, const Outline& outline,
                   const std::function<bool(engine::Vec2)>& skip);
@@ -66,6 +72,8 @@ private:
     Region waters;
     Region reserved;
     Region underfoot;
+    /// Where nothing solid stands within a step.
+    Region steppedOn;
     Region taken;
 };
 

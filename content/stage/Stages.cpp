@@ -176,8 +176,10 @@ private:
         AddStaffRoom(AreaNodeAt(layout.staffRoom.at), OnGround(layout.staffRoom.at), layout.staffRoom.yaw, theme);
         landscaper.Reserve(StaffRoomOutline(layout));
         for (int number = 0; const Spot& bin : layout.bins) {
-            AddBin(AreaNodeAt(bin.at), number++, OnGround(bin.at), theme);
+            const Node& added = AddBin(AreaNodeAt(bin.at), number++, OnGround(bin.at), theme);
             landscaper.Reserve(bin.at, kStandingRoom);
+            const Shape ring = added.Get<Collider>()->WorldShape();
+            landscaper.ReserveSteppedOn(OnPlan(ring.center), ring.radius + kBodyRadius);
         }
         for (const StageLayout::WorkerHome& home : layout.workers) {
             const Vec3 restOffset = Euler(0, home.yaw, 0) * kForward * kRestDistance;

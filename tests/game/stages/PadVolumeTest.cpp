@@ -1,6 +1,7 @@
 // Whatever the player is shown to stand on must answer wherever the player stands on it, from whichever side.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "content/characters/Cast.h"
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
+#include "content/stage/StageLayout.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
@@ -180,6 +182,82 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     }
 }
 
+// A pile grows tall, and from the camera its stack hides the ground behind it: a player who stands there looks to be
+// in the pile, so is in its volume. As it grows it reaches into nothing else the player stands on.
+TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    std::vector<Ref<BuildingMoneySpawner>> piles;
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+        // The plaza's takings are never shown as a pile.
+        if (!pile->GetNode().Get<Collider>()->IsLive() || !pile->GetNode().Parent()->Find("Fittings")->Find("Tray"))
+            continue;
+        piles.push_back(pile);
+    }
+    ASSERT_GE(piles.size(), 3U);
+    const auto grow = [&](int amount) {
+        for (const Ref<BuildingMoneySpawner>& pile : piles) {
+            pile->Money = amount;
+            pile->Income();
+        }
+        Run(0.1f);
+    };
+    /// What else a pile's volume reaches into.
+    const auto reached = [&](const BuildingMoneySpawner& pile) {
+        const Node& node = pile.GetNode();
+        std::set<std::string> into;
+        for (const Ref<Collider>& other : CurrentScene().FindAll<Collider>()) {
+            const Node& owner = other->GetNode();
+            // A facility's own volume is where its visitors are served.
+            if (&owner == &node || !other->isTrigger || other->isBody || !other->IsLive() || !AnswersThePlayer(owner) ||
+                owner.Get<Building>())
+                continue;
+            if (node.Get<Collider>()->WorldShape().Overlaps(other->WorldShape()))
+                into.insert(owner.name + " of " + owner.Parent()->name + " under " + owner.Parent()->Parent()->name);
+        }
+        return into;
+    };
+    grow(0);
+    std::vector<std::set<std::string>> low;
+    for (const Ref<BuildingMoneySpawner>& pile : piles) low.push_back(reached(*pile));
+    grow(BuildingMoneySpawner::LIMIT_AMOUNT);
+
+    const Vec3 view = Flat(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    const float pitch = std::tan(glm::radians(CameraMovement::kPitch));
+    for (std::size_t i = 0; i < piles.size(); ++i) {
+        const Node& node = piles[i]->GetNode();
+        const std::string name = node.Parent()->name;
+        const Shape volume = node.Get<Collider>()->WorldShape();
+        const float ground = node.Position().y;
+        // Where the camera's line of sight through each corner of the notes meets the ground.
+        int corners = 0;
+        int missed = 0;
+        float tallest = 0;
+        Vec3 example;
+        for (const Ref<MeshRenderer>& renderer : node.Find("Stacks")->GetAllInChildren<MeshRenderer>()) {
+            for (const PackedVertex& vertex : renderer->mesh->Vertices()) {
+                const Vec3 at = renderer->GetNode().ToWorld(vertex.position);
+                tallest = std::max(tallest, at.y - ground);
+                const Vec3 feet = Vec3{at.x, ground, at.z} + view * ((at.y - ground) / pitch);
+                Shape body = player.WorldShape();
+                body.center = feet + bodyAboveFeet;
+                ++corners;
+                if (!body.Overlaps(volume)) ++missed, example = feet;
+            }
+        }
+        EXPECT_GT(tallest, 0.6f) << name << ": the pile never grew tall";
+        EXPECT_EQ(missed, 0) << name << ": of " << corners << " places its stack hides, the pile misses a player at ("
+                             << example.x << ", " << example.z << ")";
+        std::set<std::string> grown;
+        std::ranges::set_difference(reached(*piles[i]), low[i], std::inserter(grown, grown.end()));
+        EXPECT_THAT(grown, testing::IsEmpty()) << "the tall pile of " << name << " reaches into them";
+        for (const std::string& already : low[i]) RecordProperty(name, "the low pile already reaches into " + already);
+    }
+}
+
 /// The smallest convex outline round points on the ground plan, anticlockwise.
 std::vector<Vec2> HullOf(std::vector<Vec2> points) {
     std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
@@ -278,6 +356,90 @@ TEST_P(PadVolumes, NoPlantingOrPropStandsOnAnythingThePlayerStandsOn) {
         }
     }
     EXPECT_GT(pieces, 100);
+}
+
+float DistanceToLeg(Vec2 point, Vec2 start, Vec2 end) {
+    const Vec2 leg = end - start;
+    const float squared = glm::dot(leg, leg);
+    const float along = squared > 0 ? std::clamp(glm::dot(point - start, leg) / squared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(start + leg * along - point);
+}
+
+/// How far a point on the ground plan lies outside a convex outline, anticlockwise; below zero inside it.
+float DistanceOutside(const std::vector<Vec2>& hull, Vec2 point) {
+    if (hull.size() < 3) return glm::distance(hull.front(), point);
+    bool inside = true;
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t i = 0; i < hull.size(); ++i) {
+        const Vec2 from = hull[i];
+        const Vec2 to = hull[(i + 1) % hull.size()];
+        const Vec2 edge = to - from;
+        inside = inside && edge.x * (point.y - from.y) - edge.y * (point.x - from.x) >= 0;
+        nearest = std::min(nearest, DistanceToLeg(point, from, to));
+    }
+    return inside ? -nearest : nearest;
+}
+
+// A player walks up to a pad, a disc, a bin or a pile and stops on it; a bench, a pole or a bush within a step of it
+// stops them short, or sends them round. Nothing solid that the park is dressed with stands that close.
+TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    constexpr float kStep = 1.0f;
+    std::vector<std::pair<std::string, std::vector<Vec2>>> stoodOn;
+    for (const Drawn& thing : EverythingDrawnToStandOn()) {
+        std::vector<Vec2> points;
+        for (const Vec3& at : thing.outline) points.push_back(content::OnPlan(at));
+        stoodOn.emplace_back(thing.what + " under " + thing.owner->Parent()->name, HullOf(points));
+    }
+    // The straight way to each of them from the nearest path, unless it lies on one.
+    const content::StageLayout layout = content::StageLayout::Load(Stage{GetParam()});
+    std::vector<std::pair<Vec2, Vec2>> ways;
+    for (const auto& [what, hull] : stoodOn) {
+        Vec2 middle{0};
+        for (const Vec2 point : hull) middle += point / static_cast<float>(hull.size());
+        Vec2 nearest = middle;
+        float best = std::numeric_limits<float>::max();
+        for (const content::Outline& path : layout.paths) {
+            if (content::DistanceTo(path, middle) < 0) best = 0, nearest = middle;
+            for (std::size_t i = 0; i < path.size() && best > 0; ++i) {
+                const Vec2 from = path[i];
+                const Vec2 leg = path[(i + 1) % path.size()] - from;
+                const float along = std::clamp(glm::dot(middle - from, leg) / glm::dot(leg, leg), 0.0f, 1.0f);
+                if (const float gap = glm::distance(from + leg * along, middle); gap < best)
+                    best = gap, nearest = from + leg * along;
+            }
+        }
+        ways.emplace_back(nearest, middle);
+    }
+    int props = 0;
+    for (const Ref<NavObstacle>& obstacle : CurrentScene().FindAll<NavObstacle>(Include::Inactive)) {
+        const Node& node = obstacle->GetNode();
+        // The props of the park's dressing stand in its scenery; a closed area is out of bounds as a whole.
+        if (!node.Get<StaticScenery>() || node.name == "Ground" || node.name == "Closed") continue;
+        const std::vector<Vec2>& corners = obstacle->footprint.corners;
+        Vec2 middle{0};
+        for (const Vec2 corner : corners) middle += corner / static_cast<float>(corners.size());
+        float radius = 0;
+        for (const Vec2 corner : corners) radius = std::max(radius, glm::distance(corner, middle));
+        const Vec2 at = content::OnPlan(node.ToWorld({middle.x, 0, middle.y}));
+        ++props;
+        for (std::size_t i = 0; i < stoodOn.size(); ++i) {
+            const auto& [what, hull] = stoodOn[i];
+            const auto [path, there] = ways[i];
+            EXPECT_GE(DistanceToLeg(at, path, there) - radius, content::kBodyRadius)
+                << "a prop at (" << at.x << ", " << at.y << ") stands on the way from the path to the " << what;
+            const float gap = DistanceOutside(hull, at) - radius;
+            if (gap >= kStep) continue;
+            Vec2 middle{0};
+            for (const Vec2 point : hull) middle += point / static_cast<float>(hull.size());
+            ADD_FAILURE() << "a prop at (" << at.x << ", " << at.y << ") stands " << gap << " m from the " << what
+                          << " round (" << middle.x << ", " << middle.y << ")";
+        }
+    }
+    EXPECT_GT(props, 10);
 }
 
 /// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
@@ -445,13 +607,6 @@ TEST_P(PadVolumes, NoVisitorWaitsOnARidesPad) {
         }
     }
     EXPECT_GT(rides, 0);
-}
-
-float DistanceToLeg(Vec2 point, Vec2 start, Vec2 end) {
-    const Vec2 leg = end - start;
-    const float squared = glm::dot(leg, leg);
-    const float along = squared > 0 ? std::clamp(glm::dot(point - start, leg) / squared, 0.0f, 1.0f) : 0.0f;
-    return glm::length(start + leg * along - point);
 }
 
 // Players walk the shortest ways between the things they stand on. A ride's pad that lies on one of those ways takes
