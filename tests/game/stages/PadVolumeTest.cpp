@@ -15,6 +15,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/ui/RectTransform.h"
@@ -177,6 +178,90 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     for (const char* kind : {"plate of Pad", "disc of ServePad", "disc of RidePad", "disc of RepairPad", "Mat of Bin0",
                              "Stacks of Pile", "disc of Fittings"}) {
         EXPECT_TRUE(kinds.contains(kind)) << kind;
+    }
+}
+
+/// Where the camera shows these points: their bounds on the screen, in pixels.
+Bounds OnScreen(const Camera& camera, const std::vector<Vec3>& points, Vec3 shift = kZero) {
+    Bounds box{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+    for (const Vec3& point : points) box.Enclose(camera.WorldToScreen(point + shift) * Vec3{1, 1, 0});
+    return box;
+}
+
+/// The corners of all that is drawn of a node and the nodes under it but those left out.
+std::vector<Vec3> DrawnOf(const Node& root, const Node* leftOut = nullptr) {
+    std::vector<Vec3> points;
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || (leftOut && renderer->GetNode().IsUnder(*leftOut))) continue;
+        for (const PackedVertex& vertex : renderer->mesh->Vertices())
+            points.push_back(renderer->GetNode().ToWorld(vertex.position));
+    }
+    return points;
+}
+
+// The camera looks down over the player's back, so a player who stops in front of a plate covers it with their body
+// while their feet are still on the ground before it. The eye says they stand on it once the middle of their figure is
+// over the plate, on a tall screen or a taller one, and so must the pad.
+TEST_P(PadVolumes, APadTakesMoneyFromAPlayerWhoseFigureCoversItsFrontHalfOnScreen) {
+    Play(Stage{GetParam()});
+    Player& player = Player::Instance();
+    Node& self = player.GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const Vec3 towardsCamera = Euler(0, CameraMovement::kYaw, 0) * -kForward;
+    const std::vector<Vec3> figure = DrawnOf(self, self.Find("Stack").Get());
+    ASSERT_FALSE(figure.empty());
+
+    Ref<MoneyTrigger> onOffer;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>()) {
+            if (pad->IsLive() && pad->GetNode().LocalScale() == kOne) onOffer = pad;
+        }
+        return onOffer.Get() != nullptr;
+    }));
+    // The furthest in front of a pad, straight towards the camera, that the middle of the figure is over its plate.
+    // The figure then covers the front half of the plate, and the feet are off it.
+    const Vec3 home = self.Position();
+    const auto outermost = [&](const Camera& camera, const Node& pad) {
+        const Bounds plate = OnScreen(camera, DrawnOf(*pad.Find("Plate")));
+        Vec3 feet = pad.Position();
+        for (float out = 0; out < 4; out += 0.02f) {
+            const Vec3 there = pad.Position() + towardsCamera * out;
+            if (OnScreen(camera, figure, there - home).Center().y < plate.min.y + 1) break;
+            feet = there;
+        }
+        EXPECT_GT(OnScreen(camera, figure, feet - home).max.y, plate.Center().y);
+        EXPECT_LT(OnScreen(camera, {feet}).min.y, plate.min.y);
+        return feet;
+    };
+
+    // Such a player pays the pad that is on offer,
+    const MoneyTrigger& first = *onOffer;
+    const auto price = static_cast<float>(first._prise);
+    Record().StageMoney(price / 2);
+    self.Get<NavAgent>()->Warp(outermost(*Camera::Viewing(), first.GetNode()));
+    Run(1.5f);
+    EXPECT_EQ(Record().StageMoney(), 0) << first._triggerKey << " took nothing";
+    EXPECT_NEAR(first._moneyAnimation->_currentprise, price / 2, 1) << first._triggerKey;
+
+    // and touches the volume of every pad, on either screen. Pads not yet on offer are shrunk to nothing: measure
+    // every one at the size it shows at.
+    std::vector<Ref<MoneyTrigger>> pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
+    std::erase_if(pads, [](const Ref<MoneyTrigger>& pad) { return !pad->GetNode().Find("Plate"); });
+    for (const Ref<MoneyTrigger>& pad : pads) pad->GetNode().SetLocalScale(Vec3{1});
+
+    for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}}) {
+        device->screenSize = screen;
+        Step();
+        for (const Ref<MoneyTrigger>& pad : pads) {
+            const Vec3 feet = outermost(*Camera::Viewing(), pad->GetNode());
+            Shape stands = body.WorldShape();
+            stands.center = feet + bodyAboveFeet;
+            EXPECT_TRUE(stands.Overlaps(pad->GetNode().Get<Collider>()->WorldShape()))
+                << pad->_triggerKey << " misses a player who hides its front half, "
+                << glm::distance(Flat(feet), Flat(pad->GetNode().Position())) << " m before its middle, on a screen of "
+                << screen.x << " by " << screen.y;
+        }
     }
 }
 
