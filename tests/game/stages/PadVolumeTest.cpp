@@ -202,7 +202,7 @@ std::vector<Vec3> DrawnOf(const Node& root, const Node* leftOut = nullptr) {
 // The camera looks down over the player's back, so a player who stops in front of a plate covers it with their body
 // while their feet are still on the ground before it. The eye says they stand on it once the middle of their figure is
 // over the plate, on a tall screen or a taller one, and so must the pad.
-TEST_P(PadVolumes, APadTakesMoneyFromAPlayerWhoseFigureCoversItsFrontHalfOnScreen) {
+TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
     Play(Stage{GetParam()});
     Player& player = Player::Instance();
     Node& self = player.GetNode();
@@ -219,19 +219,21 @@ TEST_P(PadVolumes, APadTakesMoneyFromAPlayerWhoseFigureCoversItsFrontHalfOnScree
         }
         return onOffer.Get() != nullptr;
     }));
-    // The furthest in front of a pad, straight towards the camera, that the middle of the figure is over its plate.
-    // The figure then covers the front half of the plate, and the feet are off it.
+    // The furthest in front of something drawn to stand on, straight towards the camera from its middle, that the
+    // middle of the figure is over it. The upper half of the figure then covers the front half of a pay pad's plate,
+    // and the feet are off it.
     const Vec3 home = self.Position();
-    const auto outermost = [&](const Camera& camera, const Node& pad) {
-        const Bounds plate = OnScreen(camera, DrawnOf(*pad.Find("Plate")));
-        Vec3 feet = pad.Position();
+    const auto outermost = [&](const Camera& camera, const std::vector<Vec3>& outline) {
+        const Bounds drawn = OnScreen(camera, outline);
+        Vec3 middle = kZero;
+        for (const Vec3& point : outline) middle += point / static_cast<float>(outline.size());
+        Vec3 feet = middle;
         for (float out = 0; out < 4; out += 0.02f) {
-            const Vec3 there = pad.Position() + towardsCamera * out;
-            if (OnScreen(camera, figure, there - home).Center().y < plate.min.y + 1) break;
+            const Vec3 there = middle + towardsCamera * out;
+            if (OnScreen(camera, figure, there - home).Center().y < drawn.min.y + 1) break;
             feet = there;
         }
-        EXPECT_GT(OnScreen(camera, figure, feet - home).max.y, plate.Center().y);
-        EXPECT_LT(OnScreen(camera, {feet}).min.y, plate.min.y);
+        EXPECT_LT(OnScreen(camera, {feet}).min.y, drawn.min.y);
         return feet;
     };
 
@@ -239,30 +241,38 @@ TEST_P(PadVolumes, APadTakesMoneyFromAPlayerWhoseFigureCoversItsFrontHalfOnScree
     const MoneyTrigger& first = *onOffer;
     const auto price = static_cast<float>(first._prise);
     Record().StageMoney(price / 2);
-    self.Get<NavAgent>()->Warp(outermost(*Camera::Viewing(), first.GetNode()));
+    const std::vector<Vec3> plate = DrawnOf(*first.GetNode().Find("Plate"));
+    self.Get<NavAgent>()->Warp(outermost(*Camera::Viewing(), plate));
     Run(1.5f);
     EXPECT_EQ(Record().StageMoney(), 0) << first._triggerKey << " took nothing";
     EXPECT_NEAR(first._moneyAnimation->_currentprise, price / 2, 1) << first._triggerKey;
 
-    // and touches the volume of every pad, on either screen. Pads not yet on offer are shrunk to nothing: measure
-    // every one at the size it shows at.
-    std::vector<Ref<MoneyTrigger>> pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    std::erase_if(pads, [](const Ref<MoneyTrigger>& pad) { return !pad->GetNode().Find("Plate"); });
-    for (const Ref<MoneyTrigger>& pad : pads) pad->GetNode().SetLocalScale(Vec3{1});
-
+    // and touches the volume of every pad, disc, mat and pile, on either screen; but a ride's pad, which takes aboard
+    // only those on its disc. Pads not yet on offer are shrunk to nothing: measure every one at the size it shows at.
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    std::vector<Ref<Collider>> volumes;
+    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
+            volumes.push_back(collider);
+    }
+    int things = 0;
     for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}}) {
         device->screenSize = screen;
         Step();
-        for (const Ref<MoneyTrigger>& pad : pads) {
-            const Vec3 feet = outermost(*Camera::Viewing(), pad->GetNode());
+        for (const Drawn& thing : EverythingDrawnToStandOn()) {
+            if (thing.owner->name == "RidePad") continue;
+            ++things;
+            const Vec3 feet = outermost(*Camera::Viewing(), thing.outline);
             Shape stands = body.WorldShape();
             stands.center = feet + bodyAboveFeet;
-            EXPECT_TRUE(stands.Overlaps(pad->GetNode().Get<Collider>()->WorldShape()))
-                << pad->_triggerKey << " misses a player who hides its front half, "
-                << glm::distance(Flat(feet), Flat(pad->GetNode().Position())) << " m before its middle, on a screen of "
-                << screen.x << " by " << screen.y;
+            EXPECT_TRUE(stands.Overlaps(VolumeOf(thing, volumes)->WorldShape()))
+                << thing.what << " under " << thing.owner->Parent()->name << " misses a player who hides its front "
+                << "half, on a screen of " << screen.x << " by " << screen.y;
         }
     }
+    EXPECT_GT(things, 100);
 }
 
 /// The smallest convex outline round points on the ground plan, anticlockwise.
