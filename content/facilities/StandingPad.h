@@ -13,7 +13,7 @@ namespace content {
 inline constexpr float kStandingPadRadius = 0.55f;
 /// The camera looks down over the player's back, so a player who stops just in front of something to stand on hides
 /// it with their body: its volume reaches this much further towards the camera, and answers where the eye says.
-inline constexpr float kInFront = 0.65f;
+inline constexpr float kInFront = 0.8f;
 
 /// Along the ground towards the camera, in the node's own space as it stands now: built in place, a node keeps it.
 engine::Vec3 TowardsCamera(const engine::Node& node);

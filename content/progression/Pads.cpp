@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "content/facilities/StandingPad.h"
+#include "content/characters/Cast.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
@@ -25,6 +25,11 @@ constexpr Vec2 kFace{240, 200};
 /// World units to a canvas unit. The depth is drawn out to undo the camera's foreshortening.
 constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
 constexpr float kThickness = 0.07f;
+/// The camera looks down over the player's back, so that a player whose feet stop in front of a plate covers its front
+/// half with the upper half of their figure, and is on it as far as the eye can tell: the volume reaches this much
+/// further towards the camera than the plate does, which is where the feet are once the middle of the tallest figure
+/// is over the plate's front edge.
+constexpr float kPlateInFront = 1.1f;
 constexpr const char* kRim = "Rim";
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
@@ -88,7 +93,9 @@ Node& AddPadPlate(Node& pad, Color rim) {
     const Vec2 size = kFace * kFaceScale;
     pad.SetRotation(Euler(0, CameraMovement::kYaw, 0));
     // The camera looks along the pad's +z.
-    pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, size.y * 0.8f + kInFront}, Vec3{0, 0.5f, -kInFront / 2});
+    const float depth = size.y * 0.8f;
+    const float front = size.y / 2 + kPlateInFront - kBodyRadius;
+    pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, depth / 2 + front}, Vec3{0, 0.5f, (depth / 2 - front) / 2});
     AddModel(pad, "Plate", Slab(RoundedRectOutline(size, 0.28f, 5), kThickness, Darker(rim, 0.12f), 0.01f));
 
     Node& face = WorldCanvas(pad, "Face", {0, kThickness + 0.01f, 0}, kFace, Facing::Sky);

@@ -10,7 +10,7 @@ namespace content {
 /// A pad lies within this distance of its position, whichever way its parent is turned.
 inline constexpr float kPadRadius = 0.95f;
 /// No player touches two pay pads that stand this far apart, whichever way they lie from each other.
-inline constexpr float kPadsApart = 2.55f;
+inline constexpr float kPadsApart = 2.75f;
 /// The same for two pads side by side on the screen, across which a pad's volume is narrowest.
 inline constexpr float kPadsAcross = 1.75f;
 

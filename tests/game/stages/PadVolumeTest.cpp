@@ -17,6 +17,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/ui/RectTransform.h"
@@ -256,6 +257,100 @@ TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
         EXPECT_THAT(grown, testing::IsEmpty()) << "the tall pile of " << name << " reaches into them";
         for (const std::string& already : low[i]) RecordProperty(name, "the low pile already reaches into " + already);
     }
+}
+
+/// Where the camera shows these points: their bounds on the screen, in pixels.
+Bounds OnScreen(const Camera& camera, const std::vector<Vec3>& points, Vec3 shift = kZero) {
+    Bounds box{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+    for (const Vec3& point : points) box.Enclose(camera.WorldToScreen(point + shift) * Vec3{1, 1, 0});
+    return box;
+}
+
+/// The corners of all that is drawn of a node and the nodes under it but those left out.
+std::vector<Vec3> DrawnOf(const Node& root, const Node* leftOut = nullptr) {
+    std::vector<Vec3> points;
+    for (const Ref<MeshRenderer>& renderer : root.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->mesh || (leftOut && renderer->GetNode().IsUnder(*leftOut))) continue;
+        for (const PackedVertex& vertex : renderer->mesh->Vertices())
+            points.push_back(renderer->GetNode().ToWorld(vertex.position));
+    }
+    return points;
+}
+
+// The camera looks down over the player's back, so a player who stops in front of a plate covers it with their body
+// while their feet are still on the ground before it. The eye says they stand on it once the middle of their figure is
+// over the plate, on a tall screen or a taller one, and so must the pad.
+TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
+    Play(Stage{GetParam()});
+    Player& player = Player::Instance();
+    Node& self = player.GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const Vec3 towardsCamera = Euler(0, CameraMovement::kYaw, 0) * -kForward;
+    const std::vector<Vec3> figure = DrawnOf(self, self.Find("Stack").Get());
+    ASSERT_FALSE(figure.empty());
+
+    Ref<MoneyTrigger> onOffer;
+    ASSERT_TRUE(RunUntil([&] {
+        for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>()) {
+            if (pad->IsLive() && pad->GetNode().LocalScale() == kOne) onOffer = pad;
+        }
+        return onOffer.Get() != nullptr;
+    }));
+    // The furthest in front of something drawn to stand on, straight towards the camera from its middle, that the
+    // middle of the figure is over it. The upper half of the figure then covers the front half of a pay pad's plate,
+    // and the feet are off it.
+    const Vec3 home = self.Position();
+    const auto outermost = [&](const Camera& camera, const std::vector<Vec3>& outline) {
+        const Bounds drawn = OnScreen(camera, outline);
+        Vec3 middle = kZero;
+        for (const Vec3& point : outline) middle += point / static_cast<float>(outline.size());
+        Vec3 feet = middle;
+        for (float out = 0; out < 4; out += 0.02f) {
+            const Vec3 there = middle + towardsCamera * out;
+            if (OnScreen(camera, figure, there - home).Center().y < drawn.min.y + 1) break;
+            feet = there;
+        }
+        EXPECT_LT(OnScreen(camera, {feet}).min.y, drawn.min.y);
+        return feet;
+    };
+
+    // Such a player pays the pad that is on offer,
+    const MoneyTrigger& first = *onOffer;
+    const auto price = static_cast<float>(first._prise);
+    Record().StageMoney(price / 2);
+    const std::vector<Vec3> plate = DrawnOf(*first.GetNode().Find("Plate"));
+    self.Get<NavAgent>()->Warp(outermost(*Camera::Viewing(), plate));
+    Run(1.5f);
+    EXPECT_EQ(Record().StageMoney(), 0) << first._triggerKey << " took nothing";
+    EXPECT_NEAR(first._moneyAnimation->_currentprise, price / 2, 1) << first._triggerKey;
+
+    // and touches the volume of every pad, disc, mat and pile, on either screen; but a ride's pad, which takes aboard
+    // only those on its disc. Pads not yet on offer are shrunk to nothing: measure every one at the size it shows at.
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    std::vector<Ref<Collider>> volumes;
+    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
+            volumes.push_back(collider);
+    }
+    int things = 0;
+    for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}}) {
+        device->screenSize = screen;
+        Step();
+        for (const Drawn& thing : EverythingDrawnToStandOn()) {
+            if (thing.owner->name == "RidePad") continue;
+            ++things;
+            const Vec3 feet = outermost(*Camera::Viewing(), thing.outline);
+            Shape stands = body.WorldShape();
+            stands.center = feet + bodyAboveFeet;
+            EXPECT_TRUE(stands.Overlaps(VolumeOf(thing, volumes)->WorldShape()))
+                << thing.what << " under " << thing.owner->Parent()->name << " misses a player who hides its front "
+                << "half, on a screen of " << screen.x << " by " << screen.y;
+        }
+    }
+    EXPECT_GT(things, 100);
 }
 
 /// The smallest convex outline round points on the ground plan, anticlockwise.
