@@ -117,7 +117,10 @@ void BuildGuideArrow(Node& node) {
     const Outline edge{{0, -0.07f},       {0.4f, 0.385f},    {0.175f, 0.385f}, {0.175f, 0.665f},
                        {-0.175f, 0.665f}, {-0.175f, 0.385f}, {-0.4f, 0.385f}};
     const Model rim = Extrude(edge, 0.08f, kInk).Glowing();
-    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45), kZero, {.castsShadow = false});
+    // The arrow's node floats well above its target; the tip hangs down to just above the plate, so that what stands
+    // behind the target on the screen never seems to be what it points at.
+    constexpr float kHangs = 0.6f;
+    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45), {0, -kHangs, 0}, {.castsShadow = false});
 }
 
 void ToggleWhenBuilt(Node& node, FacilityKeys facility, bool shown) {
