@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -484,6 +485,7 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
         return group ? group->alpha : 1.0f;
     };
 
+    float drawnAbove = 0;
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(0.2f);
@@ -497,13 +499,18 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
         ASSERT_TRUE(named("Ground") && named("Settings") && named("StarGauge") && named("Pill"))
             << "The banner, the buttons, the gauge and the counters give way: " << all;
 
+        // How high above what it points at the arrow is drawn.
+        target.SetPosition(Player::Instance().GetNode().Position());
+        ProductionManager::Instance().TutorialArrow(target);
+        Run(0.5f);
+        drawnAbove = ProductionManager::Instance().Arrow3DObj->GetInChildren<MeshRenderer>()->WorldBounds().Center().y -
+                     target.Position().y;
         for (const Ref<Node>& widget : widgets) {
             // The arrow floats over what it points at: lay it across the line of sight through the widget's middle.
-            constexpr float kArrowHeight = 1.7f;
             const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(*widget));
             const float ground = Player::Instance().GetNode().Position().y;
-            const Vec3 arrow = ray.origin + ray.direction * ((ground + kArrowHeight - ray.origin.y) / ray.direction.y);
-            target.SetPosition(arrow - kArrowHeight * kUp);
+            const Vec3 arrow = ray.origin + ray.direction * ((ground + drawnAbove - ray.origin.y) / ray.direction.y);
+            target.SetPosition(arrow - drawnAbove * kUp);
             ProductionManager::Instance().TutorialArrow(target);
             Run(0.5f);
             EXPECT_LT(alpha(*widget), 0.5f) << widget->name << " at " << size.x << "x" << size.y;
@@ -517,8 +524,9 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
                        return widget->GetNode().name;
                    }))->GetNode();
     const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(banner));
-    const Vec3 ground = ray.origin + ray.direction * ((1.7f - ray.origin.y) / ray.direction.y);
-    target.SetPosition(ground - 1.7f * kUp);
+    const float ground = Player::Instance().GetNode().Position().y;
+    const Vec3 arrow = ray.origin + ray.direction * ((ground + drawnAbove - ray.origin.y) / ray.direction.y);
+    target.SetPosition(arrow - drawnAbove * kUp);
     ProductionManager::Instance().TutorialArrow(target);
     Run(0.5f);
     ASSERT_LT(alpha(banner), 0.5f);
