@@ -39,6 +39,9 @@ Stage RewardedStage() {
     return static_cast<Stage>(IntOf(DataManager::user().SelectedStage) + (StageIsComplete() ? 1 : 0));
 }
 
+/// The coin of the stage that the reward is paid to.
+std::string RewardCoin() { return fmt::format("UI_Money_Icon_st{}", IntOf(RewardedStage()) + 1); }
+
 int Reward() { return GameInfo::SelectedStageSetting().LevelInfo.at(DataManager::user().StageLevel()).RewardMoney; }
 
 /// Brings what the player has had of the reward from `paid` up to `total`.
@@ -84,7 +87,7 @@ void LevelUp::Init() {
 
     _reward = Reward();
     _reword_txt->SetText(ExtensionMethods::Convert(_reward));
-    moneyimg->sprite = sprites.GetSprite(fmt::format("UI_Money_Icon_st{}", IntOf(RewardedStage()) + 1));
+    moneyimg->sprite = sprites.GetSprite(RewardCoin());
     passticketCost = RewardOffer::TicketPrice(PassTicketCostType::LevelUp);
     RewardOffer::DressTicketButton(passticketCost, passTicketText, passTicketBTNImg, passTicketIconImg);
 }
@@ -133,8 +136,7 @@ Task LevelUp::MoneyMoveAction(int getmoney) {
     UIIndicator& hud = UIIndicator::Instance();
     // The last level's reward is the next stage's: its coins fly to the map, where that stage opens.
     if (StageIsComplete()) {
-        co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), hud._mapBtn->GetNode(),
-                                   fmt::format("UI_Money_Icon_st{}", IntOf(RewardedStage()) + 1));
+        co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), hud._mapBtn->GetNode(), RewardCoin());
     } else {
         co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode());
     }
