@@ -16,10 +16,11 @@ namespace VELMODEV {
 namespace {
 
 Ref<FacilityBehindSystem> SystemOf(const Collider& collider) {
+    if (const Ref<FacilityBehindSystem> system = collider.Sibling<FacilityBehindSystem>()) return system;
     if (const Ref<FacilityBehindSubSystem> part = collider.Sibling<FacilityBehindSubSystem>()) {
         return part->facilityBehindSystem;
     }
-    return collider.Sibling<FacilityBehindSystem>();
+    return nullptr;
 }
 
 } // namespace
@@ -59,7 +60,10 @@ void RayCasterTransparencyController::UpdateRaycastAsync() {
 
 void RayCasterTransparencyController::FadeRenderer(float targetAlpha) const {
     for (const Ref<MeshRenderer>& renderer : transparentList) {
-        if (!renderer || !renderer->material.HasProperty("_RenderingMode")) continue;
+        if (!renderer || renderer->material.renderQueue != kTransparentQueue ||
+            !renderer->material.HasProperty("_RenderingMode")) {
+            continue;
+        }
         tween::Value(
             *renderer, [renderer] { return renderer->material.color.a; },
             [renderer](float alpha) { renderer->material.color.a = alpha; }, targetAlpha, transparencyDuration);
