@@ -33,7 +33,11 @@ constexpr int kCheerMs = 5000;
 constexpr int kPilesPerVisitor = 10;
 constexpr int kPileIntervalMs = 300;
 
-int PileAmount() { return 13 + 8 * IntOf(DataManager::user().SelectedStage); }
+/// Past the last stage there is no park whose money a pile could hold.
+int PileAmount() {
+    const int stage = IntOf(DataManager::user().SelectedStage);
+    return stage < std::ssize(kStages) ? 13 + 8 * stage : 0;
+}
 
 } // namespace
 

@@ -63,6 +63,7 @@ void UIShop::SetStageFreeSkins() {
 
 void UIShop::PushCancelBTN() {
     Player::Instance().PlayerMove(true);
+    UIIndicator::Instance().MapBtn_OnOff(true);
     SnsPopUp::Instance().isSnsPopupwait = true;
     ProductionManager::Instance().tutorialPlay = true;
     UIIndicator::Instance().RestoreEffects();

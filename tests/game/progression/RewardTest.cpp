@@ -15,12 +15,15 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/visitors/VisitorSpawner.h"
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/progression/ads/InterstitialAd.h"
+#include "game/progression/areas/AreaManager.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
@@ -332,6 +335,35 @@ TEST_F(Rewards, MascotsVisitorLeavesTenPilesOfThirteen) {
         Run(0.3f);
     }
     EXPECT_EQ(Record().StageMoney() - before, 130);
+}
+
+TEST_F(Rewards, AMascotDancesForOneVisitorMoreForEachAreaWhoWaitOnTheirPointsAndAllGoHome) {
+    OpenParkWithARide();
+    AreaManager::Instance().lastArea = 2;
+    // Even a point set above the ground that visitors walk on.
+    std::vector<Vec3> points;
+    for (const Ref<Node>& point : Spawner().rvItemPoints) {
+        point->SetPosition(point->Position() + kUp * 0.3f);
+        points.push_back(point->Position());
+    }
+    DancingMascotManager& show = DancingMascotManager::Instance();
+    show.Init(Spawner().PointAt(0), Spawner());
+    const auto waiting = [] {
+        std::vector<Ref<VisitorUnit>> visitors;
+        for (const Ref<VisitorUnit>& visitor : ObjectPool::Instance().GetNode().GetAllInChildren<VisitorUnit>()) {
+            if (visitor->GetNode().name == VisitorSpawner::NoActionVisitorKey) visitors.push_back(visitor);
+        }
+        return visitors;
+    };
+    ASSERT_EQ(waiting().size(), 3) << "one visitor, and one more for each area opened";
+    // The mascot is dancing for the first.
+    Run(10);
+    for (const Ref<VisitorUnit>& visitor : waiting()) {
+        EXPECT_THAT(points, testing::Contains(visitor->GetNode().Position())) << "stands off every point";
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return !show.isOn; }, 120));
+    EXPECT_TRUE(RunUntil([&] { return waiting().empty(); }, 60)) << "a visitor stayed behind";
 }
 
 /// As fast as the tables let a player go: every office speed upgrade, the fastest skin worn, every skin's lasting
