@@ -110,6 +110,9 @@ private:
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
     void Guide(const std::string& text, engine::Node& target);
+    /// Sends the player to pick up what a shop's lesson needs, and to a bin first while their hands are full of
+    /// something else.
+    engine::Task PickUpForLesson(TrashType kind, std::string text, engine::Ref<engine::Node> source);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();

@@ -24,15 +24,10 @@ using namespace engine;
 
 namespace {
 
-Wait UntilPlayerCarries(TrashType kind) {
-    return Until([kind] {
-        return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() == kind;
-    });
-}
-
-/// Hands full of something else cannot take what a lesson asks for.
-bool CarriesOtherThan(TrashType kind) {
-    return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() != kind;
+/// Hands full of something else cannot take what a lesson asks for. A bin takes all of it but goods boxes.
+bool CarriesForABinOtherThan(TrashType kind) {
+    const TrashType carried = Player::Instance().GetTransportableObjectType();
+    return Player::Instance().GetObjectCount() > 0 && carried != kind && carried != TrashType::GoodsBox;
 }
 
 /// The bin in an open area nearest to the player.
@@ -56,15 +51,7 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
     co_await Until([this] { return _visitorSpawner->isSpawn; });
     co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
 
-    for (;;) {
-        if (const Ref<TrashBox> bin = NearestBin(); bin && CarriesOtherThan(TrashType::GoodsBox)) {
-            Guide("Empty your hands in a bin first", bin->GetNode());
-            co_await Until([] { return Player::Instance().GetObjectCount() == 0; });
-        }
-        Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
-        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
-        if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) break;
-    }
+    co_await PickUpForLesson(TrashType::GoodsBox, "Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
     Guide("Put the goods on display", BuildingOf(key)._goodsShop->stroageStackTf);
     co_await Until([] { return DataManager::tutorialData().GoodsShopTutorial; });
     EndShopTutorial();
@@ -89,12 +76,23 @@ Task ProductionManager::SnackShop_Tutorial() {
     hub.VisitorAccommodate(customer);
     co_await Until([&shop] { return !shop.serveList.empty(); });
 
-    Guide("Pick up the food", shop.createTrf());
     shop.StartSnackShop(hub);
-    co_await UntilPlayerCarries(TrashType::Food);
+    co_await PickUpForLesson(TrashType::Food, "Pick up the food", shop.createTrf());
     Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
     co_await Until([] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
+}
+
+Task ProductionManager::PickUpForLesson(TrashType kind, std::string text, Ref<Node> source) {
+    for (;;) {
+        if (const Ref<TrashBox> bin = NearestBin(); bin && CarriesForABinOtherThan(kind)) {
+            Guide("Empty your hands in a bin first", bin->GetNode());
+            co_await Until([] { return Player::Instance().GetObjectCount() == 0; });
+        }
+        Guide(text, *source);
+        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
+        if (Player::Instance().GetTransportableObjectType() == kind) co_return;
+    }
 }
 
 void ProductionManager::Guide(const std::string& text, Node& target) {

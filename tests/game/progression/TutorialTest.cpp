@@ -1,12 +1,15 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/FacilityManager.h"
+#include "game/facilities/PooledItems.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
@@ -259,6 +262,9 @@ INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedTutorial,
 struct Lesson {
     const char* pad;
     bool TutorialData::* done;
+    /// What the lesson asks the player to pick up, and where.
+    const char* pickUp;
+    Ref<Node> (*source)();
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.pad; }
@@ -302,19 +308,21 @@ TEST_P(ShopLesson, KeepsAnAreasPadWaitingUntilItIsOver) {
     EXPECT_TRUE(area.IsLive());
 }
 
-TEST_F(Tutorial, TheGoodsLessonSendsFullHandsToABinBeforeTheStorage) {
+TEST_P(ShopLesson, SendsFullHandsToABinBeforeWhatItAsksToPickUp) {
     PlayPastTutorial();
-    BuyAllBefore("GoodsShop_01_Unlock");
-    DataManager::tutorialData().GoodsShopTutorial = false;
+    BuyAllBefore(GetParam().pad);
+    DataManager::tutorialData().*GetParam().done = false;
     Player& player = Player::Instance();
     while (player.GetObjectCount() < 2) {
-        ASSERT_TRUE(player.PickUpObject(TrashType::Food, CurrentScene().Root().AddChild("Cupcake")));
+        Node& cup = TakeFromPool("Trash");
+        cup.Get<Trashes>()->_trashType = TrashType::Cup;
+        ASSERT_TRUE(player.PickUpObject(TrashType::Cup, cup));
     }
-    Pay("GoodsShop_01_Unlock");
+    Pay(GetParam().pad);
 
     const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
     const auto says = [&](const std::string& text) { return caption.GetNode().IsActive() && caption.Text() == text; };
-    ASSERT_TRUE(RunUntil([&] { return says("Empty your hands in a bin first"); }, 30));
+    ASSERT_TRUE(RunUntil([&] { return says("Empty your hands in a bin first"); }, 60));
     const Ref<TrashBox> bin = std::ranges::min(TrashManager::Instance().trashBoxes, {}, [&](const Ref<TrashBox>& box) {
         return box->GetNode().IsActive() ? glm::distance(box->GetNode().Position(), player.GetNode().Position())
                                          : std::numeric_limits<float>::max();
@@ -323,12 +331,17 @@ TEST_F(Tutorial, TheGoodsLessonSendsFullHandsToABinBeforeTheStorage) {
 
     StandAt(bin->GetNode().Position());
     ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
-    ASSERT_TRUE(RunUntil([&] { return says("Pick up goods from a storage"); }, 5));
-    EXPECT_TRUE(ArrowStandsOver(StaffRoom::Instance().goodsBoxPos));
+    ASSERT_TRUE(RunUntil([&] { return says(GetParam().pickUp); }, 5));
+    EXPECT_TRUE(ArrowStandsOver(*GetParam().source()));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
-                         testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
-                                         Lesson{"SnackShop_Unlock", &TutorialData::SnackShopTutorial}));
+INSTANTIATE_TEST_SUITE_P(
+    BothShops, ShopLesson,
+    testing::Values(
+        Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial, "Pick up goods from a storage",
+               [] { return StaffRoom::Instance().goodsBoxPos; }},
+        Lesson{"SnackShop_Unlock", &TutorialData::SnackShopTutorial, "Pick up the food", [] {
+                   return FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop->createTrf();
+               }}));
 
 } // namespace
