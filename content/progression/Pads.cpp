@@ -30,7 +30,6 @@ constexpr float kThickness = 0.07f;
 /// further towards the camera than the plate does, which is where the feet are once the middle of the tallest figure
 /// is over the plate's front edge.
 constexpr float kPlateInFront = 1.1f;
-constexpr const char* kRim = "Rim";
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
 constexpr int kOverBubbles = 1;
@@ -68,7 +67,7 @@ MoneyTrigger& AddKind(Node& node, TriggerType type) {
 
 void AddFace(MoneyTrigger& pad) {
     Node& face = AddPadPlate(pad.GetNode(), kWhite);
-    pad.GetNode().Add<PayingLight>(pad, face.Find(kRim)->Get<Image>());
+    pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());
     Image& gauge = Plate(face, ColorOf(Tone::Green), Stretched(12), 34);
     gauge.fillMethod = FillMethod::Upwards;
     gauge.fillAmount = 0;
@@ -100,7 +99,7 @@ Node& AddPadPlate(Node& pad, Color rim) {
 
     Node& face = WorldCanvas(pad, "Face", {0, kThickness + 0.01f, 0}, kFace, Facing::Sky);
     face.SetLocalScale({kFaceScale, 1});
-    Plate(face, rim, Stretched(), 44).GetNode().name = kRim;
+    Plate(face, rim, Stretched(), 44).GetNode().name = kPadRim;
     Plate(face, Rgb(0x7866B8), Stretched(12), 34);
     return face;
 }

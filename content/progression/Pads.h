@@ -20,6 +20,9 @@ inline constexpr float kPadsAcross = 1.75f;
 /// `kPadsApart`), or it shows under the player who has just paid and takes nothing until they step off and on again.
 VELMODEV::MoneyTrigger& AddPad(engine::Node& parent, VELMODEV::TriggerType type, engine::Vec3 localPosition);
 
+/// The name of the rim's image on a pad's plate.
+inline constexpr const char* kPadRim = "Rim";
+
 /// A plate in the pads' style with nothing on it, and its trigger volume on `pad`. Returns its canvas, 240 by 200.
 engine::Node& AddPadPlate(engine::Node& pad, engine::Color rim);
 

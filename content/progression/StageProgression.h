@@ -30,7 +30,7 @@ struct AreaPlan {
 void AddArea(engine::Node& parent, const AreaPlan& plan, const Theme& theme);
 
 /// The pad and panel of the income boost. Once per stage; it appears when the first ride is built.
-void AddPlazaBoost(engine::Node& parent, engine::Vec3 position);
+void AddPlazaBoost(engine::Node& parent, engine::Vec3 position, const Theme& theme);
 
 /// Makes a node, which must start active, appear or go when a facility is built.
 void ShowWhenBuilt(engine::Node& node, VELMODEV::FacilityKeys facility);

@@ -65,7 +65,7 @@ public:
             AddLessonSign(root, OnGround(lesson.at), theme);
             landscaper.Reserve(lesson.at, kStandingRoom);
         }
-        AddPlazaBoost(root, OnGround(layout.plazaBoost));
+        AddPlazaBoost(root, OnGround(layout.plazaBoost), theme);
         landscaper.Reserve(layout.plazaBoost, kStandingRoom);
         for (const Ref<MoneyTrigger>& pad : root.GetAllInChildren<MoneyTrigger>(Include::Inactive)) {
             if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) ReserveStandingRoom(*volume);

@@ -29,6 +29,8 @@ public:
     void Init(const RvItemSettingData& row);
     /// Ends the countdown early, and has the HUD remove the widget.
     void StopBuff();
+    /// What the countdown has left, in seconds; below zero on its last frame.
+    float TimeLeft() const { return currentBuffTime; }
     /// Minutes and seconds, as in "01:05".
     static std::string FormatTime(float timeInSeconds);
     void SetBasicTimerUI();

@@ -133,6 +133,11 @@ void UIIndicator::CreateBuff(const std::string& name, MainPlaceRvList mainplace)
     TextRebuilder::LayoutRootRebuild(*buffUITrf);
 }
 
+Ref<UIBuff> UIIndicator::RunningBuff(const std::string& name, MainPlaceRvList mainplace) const {
+    const auto running = timerDictionary.find(KeyOfBuff(name, mainplace));
+    return running == timerDictionary.end() ? nullptr : running->second;
+}
+
 void UIIndicator::StopBuff(const std::string& key) {
     const auto running = timerDictionary.find(key);
     if (running == timerDictionary.end()) return;

@@ -67,6 +67,8 @@ public:
 
     /// Shows the timer of a boost and applies its effect. `name` is a key of the rewarded-item table.
     void CreateBuff(const std::string& name, MainPlaceRvList mainplace);
+    /// The timer shown for a boost, or for the plaza's boost in that phase; none when it is not running.
+    engine::Ref<UIBuff> RunningBuff(const std::string& name, MainPlaceRvList mainplace) const;
     /// Removes the timer and undoes the effect. Nothing happens when the boost is not running.
     void RemoveBuff(const RvItemSettingData& data);
     static int FindBuffValue(const RvItemSettingData& data);

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
@@ -450,7 +451,8 @@ TEST_F(Rewards, APileIsCollectedByAWalkOverItAtTopSpeedAndByAStopInFrontThatHide
     }
 }
 
-TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
+TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsThePadsPlateShows) {
+    using enum MainPlaceRvList;
     OpenParkWithARide();
     const RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
     const AdBuff& boost = AdBuff::Instance();
@@ -466,27 +468,50 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgain) {
         thumb.Tap(ui::RectOf(*button).ScreenRect().Center());
         Run(1);
     };
+    // The plate shows the face of the phase alone, and the time of the HUD's widget while the phase has one.
+    const auto plateShows = [&](MainPlaceRvList phase, int line) {
+        SCOPED_TRACE(testing::Message() << "line " << line << ", " << NameOf(phase));
+        for (const MainPlaceRvList face : {None, Dollars, CoolDown}) {
+            const Ref<Node> shown = pad.GetNode().FindDescendant(NameOf(face));
+            ASSERT_TRUE(shown) << NameOf(face);
+            EXPECT_EQ(shown->IsActive(), face == phase) << NameOf(face);
+        }
+        if (phase == None) return;
+        const Ref<UIBuff> widget = UIIndicator::Instance().RunningBuff(AdBuff::kRowName, phase);
+        ASSERT_TRUE(widget);
+        const std::string& counting = (phase == CoolDown ? widget->coolDownText : widget->buffText)->Text();
+        EXPECT_NE(counting, "00:00");
+        EXPECT_EQ(pad.GetNode().FindDescendant(NameOf(phase))->FindDescendant("Time")->Get<ui::Label>()->Text(),
+                  counting);
+    };
 
+    plateShows(None, __LINE__);
     buyOnThePad();
     EXPECT_EQ(Record().PassTicket(), 0);
     EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
+    plateShows(Dollars, __LINE__);
     Run(static_cast<float>(row.Duration) - 3);
-    EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
+    EXPECT_EQ(boost.RvList, Dollars);
+    plateShows(Dollars, __LINE__);
     Run(3);
-    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
+    EXPECT_EQ(boost.RvList, CoolDown);
     EXPECT_EQ(boost.BuffAmount, 1);
+    plateShows(CoolDown, __LINE__);
 
     buyOnThePad();
     EXPECT_FALSE(pad.rvCanvas->IsEnabled()) << "the pad answered during the cooldown";
     EXPECT_EQ(Record().PassTicket(), tickets);
-    EXPECT_EQ(boost.RvList, MainPlaceRvList::CoolDown);
+    EXPECT_EQ(boost.RvList, CoolDown);
+    plateShows(CoolDown, __LINE__);
 
     Run(static_cast<float>(row.PostUseRespawnTime));
     EXPECT_FALSE(boost.IsBuffActive);
+    plateShows(None, __LINE__);
     buyOnThePad();
     EXPECT_EQ(Record().PassTicket(), 0);
-    EXPECT_EQ(boost.RvList, MainPlaceRvList::Dollars);
+    EXPECT_EQ(boost.RvList, Dollars);
     EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
+    plateShows(Dollars, __LINE__);
 }
 
 TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
