@@ -9,6 +9,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -30,6 +31,28 @@ constexpr Color kGold = Rgb(0xFFD033);
 
 class Waving : public engine::Component {
     void OnEnable() override { Sibling<Animator>()->Play("waving"); }
+};
+
+/// Keeps the video badge just over the look that is shown. Held high enough for the mascot, it floated well clear of a
+/// scooter or a heap of notes, and on the screen it read as part of whatever stood behind the pickup.
+class BadgeOverLook : public engine::Component {
+public:
+    static constexpr float kGap = 0.1f;
+
+private:
+    void OnLateUpdate() override {
+        Node& pickup = GetNode();
+        Node& badge = *pickup.Find("Badge");
+        const float ground = pickup.Position().y;
+        float top = 0;
+        for (const Ref<MeshRenderer>& shown : pickup.GetAllInChildren<MeshRenderer>()) {
+            if (shown->mesh)
+                top = std::max(top,
+                               shown->mesh->LocalBounds().Transformed(shown->GetNode().WorldMatrix()).max.y - ground);
+        }
+        const float half = badge.Get<SpriteRenderer>()->size.y / 2;
+        badge.SetLocalPosition(kUp * (top + kGap + half));
+    }
 };
 
 Model Podium() {
@@ -90,7 +113,8 @@ void BuildPickup(Node& node) {
                                      .colors = {kGold, kWhite},
                                      .sizeOverLife = {0, 1, 0.7f, 0},
                                      .sprite = widgets::WidgetSprite("Sparkle")});
-    node.AddChild("Badge", kUp * 1.85f).Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f}).facesCamera = true;
+    node.AddChild("Badge").Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f}).facesCamera = true;
+    node.Add<BadgeOverLook>();
 
     pickup.rideModelingParent = AddTurntable(node, "Vehicles");
     for (const RideState vehicle : kVehicles) {
