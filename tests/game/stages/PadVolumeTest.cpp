@@ -366,7 +366,8 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
 // A pickup stands on the ground among the pads, and its badge floats over it. From the camera neither lies over a pay
 // pad's plate or price, a disc to stand on or the face of a sign that says what opens an area, on a tall screen or a
 // taller one: a price half hidden by a badge reads as another price, or as the pickup's own. Whatever look the pickup
-// has, and wherever its turntable has turned it. Every point is also one that the player can walk to.
+// has, and wherever its turntable has turned it; whichever is nearer the camera, for a badge is painted over the faces
+// of pads. Every point is also one that the player can walk to.
 TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
     Play(Stage{GetParam()});
     for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
@@ -374,20 +375,12 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
     }
     Camera& camera = *Camera::Viewing();
     ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
-    const Vec3 ahead = Flat(camera.GetNode().Rotation() * kForward);
     // As the HUD judges what it hides: a corner that touches leaves both readable.
     constexpr float kHiddenShare = 0.15f;
 
     struct Seen {
         std::string what;
         std::vector<Vec3> corners;
-        /// How far it lies from the camera along the ground.
-        float depth = 0;
-    };
-    const auto seen = [&](std::string what, std::vector<Vec3> corners) {
-        Vec3 middle = kZero;
-        for (const Vec3& corner : corners) middle += corner / static_cast<float>(corners.size());
-        return Seen{std::move(what), std::move(corners), glm::dot(Flat(middle), ahead)};
     };
     const auto faceOf = [](Node& face) {
         const Rect local = ui::RectOf(face).LocalRect();
@@ -408,20 +401,21 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
     for (const Ref<Node>& node : CurrentScene().Root().Descendants()) {
         const Ref<Node> owner = node->Parent();
         if (node->name != "Plate" || !owner) continue;
-        const std::string where = owner->name + " under " + owner->Parent()->name;
+        const Ref<Node> holder = owner->Parent();
+        const std::string where = owner->name + " under " + (holder->Parent() ? holder->Parent() : holder)->name;
         const Ref<MoneyTrigger> pad = owner->Get<MoneyTrigger>();
         // The last pad lies out of reach, and is never seen.
         if (pad && pad->_triggerKey == kEndTriggerKey) continue;
         if (node->Get<MeshRenderer>()) {
-            needed.push_back(seen("the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node)));
+            needed.push_back(Seen("the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node)));
             if (pad && pad->_text)
-                needed.push_back(seen("the price of " + pad->_triggerKey, faceOf(pad->_text->GetNode())));
+                needed.push_back(Seen("the price of " + pad->_triggerKey, faceOf(pad->_text->GetNode())));
         } else if (const Ref<Node> face = node->Find("Face")) {
-            needed.push_back(seen("the disc of " + where, DiscOf(*face, owner->Position().y)));
+            needed.push_back(Seen("the disc of " + where, DiscOf(*face, owner->Position().y)));
         }
     }
     for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive)) {
-        needed.push_back(seen("the sign of " + sign->GetNode().Parent()->name,
+        needed.push_back(Seen("the sign of " + sign->GetNode().Parent()->name,
                               faceOf(sign->textHead->GetNode().GetInParents<ui::Canvas>()->GetNode())));
     }
     ASSERT_GT(needed.size(), 30U);
@@ -504,14 +498,11 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
     /// What a pickup standing there covers, on either screen.
     const auto covered = [&](Vec3 at) {
         std::set<std::string> covers;
-        const float depth = glm::dot(Flat(at), ahead);
         for (const View& view : views) {
             const Vec2 shift = view.ScreenOf(at);
             for (const auto& [what, outline] : view.pickup) {
                 const content::Outline there = hullOf(outline, -shift);
                 for (std::size_t i = 0; i < needed.size(); ++i) {
-                    // Only what stands nearer the camera is drawn over it.
-                    if (depth > needed[i].depth) continue;
                     const content::Outline& hull = view.needed[i].second;
                     const float hidden = content::SignedArea(content::ClippedTo(hull, there));
                     if (hidden > 0 &&
