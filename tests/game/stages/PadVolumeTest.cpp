@@ -443,6 +443,7 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
     };
     const auto hullOf = [](const std::vector<Vec2>& points, Vec2 shift) {
         std::vector<Vec2> moved;
+        moved.reserve(points.size());
         for (const Vec2 point : points) moved.push_back(point - shift);
         return content::ConvexHull(moved);
     };
@@ -455,6 +456,7 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
         }
         for (const Seen& thing : needed) {
             std::vector<Vec2> corners;
+            corners.reserve(thing.corners.size());
             for (const Vec3& corner : thing.corners) corners.emplace_back(eye.WorldToScreen(corner));
             view.needed.emplace_back(thing.what, hullOf(corners, {}));
         }
