@@ -118,20 +118,26 @@ Outline ConvexHull(std::vector<Vec2> points) {
 }
 
 Outline ClippedTo(const Outline& figure, const Rect& rect) {
+    const Vec2 high = rect.Max();
+    return ClippedTo(figure, Outline{rect.min, {high.x, rect.min.y}, high, {rect.min.x, high.y}});
+}
+
+Outline ClippedTo(const Outline& figure, const Outline& convex) {
     Outline clipped = figure;
-    // One edge of the rectangle at a time: keep what lies on its inner side, and where the figure crosses it.
-    for (int edge = 0; edge < 4 && !clipped.empty(); ++edge) {
-        const int axis = edge % 2;
-        const bool below = edge < 2;
-        const float bound = below ? rect.min[axis] : rect.Max()[axis];
-        const auto inside = [&](Vec2 point) { return below ? point[axis] >= bound : point[axis] <= bound; };
-        const Outline from = std::exchange(clipped, {});
-        for (std::size_t i = 0; i < from.size(); ++i) {
-            const Vec2 here = from[i];
-            const Vec2 next = from[(i + 1) % from.size()];
-            if (inside(here)) clipped.push_back(here);
-            if (inside(here) != inside(next))
-                clipped.push_back(glm::mix(here, next, (bound - here[axis]) / (next[axis] - here[axis])));
+    // One edge of the window at a time: keep what lies on its inner side, and where the figure crosses it.
+    for (std::size_t edge = 0; edge < convex.size() && !clipped.empty(); ++edge) {
+        const Vec2 from = convex[edge];
+        const Vec2 along = convex[(edge + 1) % convex.size()] - from;
+        const auto side = [&](Vec2 point) { return along.x * (point.y - from.y) - along.y * (point.x - from.x); };
+        const Outline before = std::exchange(clipped, {});
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const Vec2 here = before[i];
+            const Vec2 next = before[(i + 1) % before.size()];
+            const float sideHere = side(here);
+            const float sideNext = side(next);
+            if (sideHere >= 0) clipped.push_back(here);
+            if ((sideHere >= 0) != (sideNext >= 0))
+                clipped.push_back(glm::mix(here, next, sideHere / (sideHere - sideNext)));
         }
     }
     return clipped;

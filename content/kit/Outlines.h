@@ -31,6 +31,8 @@ float SignedArea(const Outline& outline);
 Outline ConvexHull(std::vector<engine::Vec2> points);
 /// The part of a figure inside a rectangle.
 Outline ClippedTo(const Outline& figure, const engine::Rect& rect);
+/// The part of a figure inside a convex outline that runs anticlockwise.
+Outline ClippedTo(const Outline& figure, const Outline& convex);
 /// Anticlockwise, with every edge moved outwards, or inwards by a negative amount.
 Outline Grown(const Outline& figure, float by);
 /// Turned clockwise about the origin, then moved.

@@ -9,6 +9,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
@@ -30,6 +31,26 @@ constexpr Color kGold = Rgb(0xFFD033);
 
 class Waving : public engine::Component {
     void OnEnable() override { Sibling<Animator>()->Play("waving"); }
+};
+
+/// Holds the video badge just over the look that is shown. Held high enough for the mascot, it floated well clear of a
+/// scooter or a heap of notes, and on the screen it read as part of whatever stood behind the pickup.
+class BadgeOverLook : public engine::Component {
+public:
+    Ref<SpriteRenderer> badge;
+    /// Each look, with the height of its top over the pickup's ground as it stands at rest.
+    std::vector<std::pair<Ref<Node>, float>> looks;
+
+private:
+    static constexpr float kGap = 0.1f;
+
+    void OnLateUpdate() override {
+        float top = 0;
+        for (const auto& [look, height] : looks) {
+            if (look->IsActive()) top = std::max(top, height);
+        }
+        badge->GetNode().SetLocalPosition(kUp * (top + kGap + badge->size.y / 2));
+    }
 };
 
 Model Podium() {
@@ -90,7 +111,9 @@ void BuildPickup(Node& node) {
                                      .colors = {kGold, kWhite},
                                      .sizeOverLife = {0, 1, 0.7f, 0},
                                      .sprite = widgets::WidgetSprite("Sparkle")});
-    node.AddChild("Badge", kUp * 1.85f).Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f}).facesCamera = true;
+    auto& badge = node.Add<BadgeOverLook>();
+    badge.badge = node.AddChild("Badge").Add<SpriteRenderer>(SharedSprite("AD_Icon"), Vec2{0.5f});
+    badge.badge->facesCamera = true;
 
     pickup.rideModelingParent = AddTurntable(node, "Vehicles");
     for (const RideState vehicle : kVehicles) {
@@ -111,6 +134,21 @@ void BuildPickup(Node& node) {
         mascot.Add<Waving>();
         mascot.SetActive(false);
     }
+
+    const auto addLooks = [&](const Node& parent) {
+        for (int i = 0; i < parent.ChildCount(); ++i) {
+            Node& look = parent.Child(i);
+            float top = 0;
+            for (const Ref<MeshRenderer>& shape : look.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+                const Bounds drawn = shape->mesh->LocalBounds().Transformed(shape->GetNode().WorldMatrix());
+                top = std::max(top, drawn.max.y - node.Position().y);
+            }
+            badge.looks.emplace_back(look, top);
+        }
+    };
+    addLooks(*pickup.rideModelingParent);
+    for (int i = 0; i < pickup.moneyModelingParent->ChildCount(); ++i) addLooks(pickup.moneyModelingParent->Child(i));
+    addLooks(*pickup.dollStaffModelingParent);
 }
 
 } // namespace

@@ -176,7 +176,7 @@ private:
         const Vec2 low = glm::max(widget.min, screen.min);
         const Vec2 high = glm::min(widget.Max(), screen.Max());
         if (low.x >= high.x || low.y >= high.y) return false;
-        const float hidden = SignedArea(ClippedTo(thing, {low, high - low}));
+        const float hidden = SignedArea(ClippedTo(thing, Rect{low, high - low}));
         return hidden > 0 && hidden >= kHiddenShare * std::min(SignedArea(thing), (high.x - low.x) * (high.y - low.y));
     }
 

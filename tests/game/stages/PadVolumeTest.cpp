@@ -8,9 +8,11 @@
 #include <set>
 #include <utility>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/characters/Cast.h"
+#include "content/kit/Outlines.h"
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
 #include "content/stage/StageLayout.h"
@@ -19,11 +21,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/core/pool/Looks.h"
+#include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
@@ -34,10 +41,13 @@
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/facilities/upkeep/TrashBox.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/rewards/RVItem.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 
@@ -351,6 +361,192 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         }
     }
     EXPECT_GT(things, 100);
+}
+
+// A pickup stands on the ground among the pads, and its badge floats over it. From the camera neither lies over a pay
+// pad's plate or price, a disc to stand on or the face of a sign that says what opens an area, on a tall screen or a
+// taller one: a price half hidden by a badge reads as another price, or as the pickup's own. Whatever look the pickup
+// has, and wherever its turntable has turned it; whichever is nearer the camera, for a badge is painted over the faces
+// of pads. Every point is also one that the player can walk to.
+TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    Camera& camera = *Camera::Viewing();
+    ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
+    // As the HUD judges what it hides: a corner that touches leaves both readable.
+    constexpr float kHiddenShare = 0.15f;
+
+    struct Seen {
+        std::string what;
+        std::vector<Vec3> corners;
+    };
+    const auto faceOf = [](Node& face) {
+        const Rect local = ui::RectOf(face).LocalRect();
+        std::vector<Vec3> corners;
+        for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
+            corners.push_back(face.ToWorld({local.min + local.size * corner, 0}));
+        return corners;
+    };
+    const auto meshesOf = [](const Node& node) {
+        std::vector<Vec3> corners;
+        for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+            for (const PackedVertex& vertex : renderer->mesh->Vertices())
+                corners.push_back(renderer->GetNode().ToWorld(vertex.position));
+        }
+        return corners;
+    };
+    std::vector<Seen> needed;
+    for (const Ref<Node>& node : CurrentScene().Root().Descendants()) {
+        const Ref<Node> owner = node->Parent();
+        if (node->name != "Plate" || !owner) continue;
+        const Ref<Node> holder = owner->Parent();
+        const std::string where = owner->name + " under " + (holder->Parent() ? holder->Parent() : holder)->name;
+        const Ref<MoneyTrigger> pad = owner->Get<MoneyTrigger>();
+        // The last pad lies out of reach, and is never seen.
+        if (pad && pad->_triggerKey == kEndTriggerKey) continue;
+        if (node->Get<MeshRenderer>()) {
+            needed.push_back(Seen("the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node)));
+            if (pad && pad->_text)
+                needed.push_back(Seen("the price of " + pad->_triggerKey, faceOf(pad->_text->GetNode())));
+        } else if (const Ref<Node> face = node->Find("Face")) {
+            needed.push_back(Seen("the disc of " + where, DiscOf(*face, owner->Position().y)));
+        }
+    }
+    for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive)) {
+        needed.push_back(Seen("the sign of " + sign->GetNode().Parent()->name,
+                              faceOf(sign->textHead->GetNode().GetInParents<ui::Canvas>()->GetNode())));
+    }
+    ASSERT_GT(needed.size(), 30U);
+
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    Node& node = ObjectPool::Instance().GetObjectFromPool(spawner.rvKey);
+    node.SetActive(true);
+    const RVItem& pickup = *node.Get<RVItem>();
+    const Node& badge = *node.Find("Badge");
+    const SpriteRenderer& sprite = *badge.Get<SpriteRenderer>();
+    // Each look, by the parent that holds it and its child.
+    std::vector<std::pair<Ref<Node>, int>> looks;
+    for (const Ref<Node>& models : {pickup.rideModelingParent, pickup.moneyModelingParent})
+        for (int look = 0; look < models->ChildCount(); ++look) looks.emplace_back(models, look);
+    looks.emplace_back(pickup.dollStaffModelingParent, -1);
+
+    // The view is orthographic: what is drawn of a pickup looks the same wherever it stands, moved on the screen. So
+    // each look and its badge is drawn once, about where the pickup stands.
+    struct View {
+        std::vector<std::pair<std::string, content::Outline>> needed;
+        std::vector<std::pair<std::string, content::Outline>> pickup;
+        Vec2 origin;
+        std::array<Vec2, 3> perMetre;
+        Vec2 ScreenOf(Vec3 at) const { return origin + perMetre[0] * at.x + perMetre[1] * at.y + perMetre[2] * at.z; }
+    };
+    const auto hullOf = [](const std::vector<Vec2>& points, Vec2 shift) {
+        std::vector<Vec2> moved;
+        moved.reserve(points.size());
+        for (const Vec2 point : points) moved.push_back(point - shift);
+        return content::ConvexHull(moved);
+    };
+    const auto lookAt = [&](const Camera& eye) {
+        View view{.origin = Vec2{eye.WorldToScreen(kZero)}};
+        for (int axis = 0; axis < 3; ++axis) {
+            Vec3 unit = kZero;
+            unit[axis] = 1;
+            view.perMetre.at(axis) = Vec2{eye.WorldToScreen(unit)} - view.origin;
+        }
+        for (const Seen& thing : needed) {
+            std::vector<Vec2> corners;
+            corners.reserve(thing.corners.size());
+            for (const Vec3& corner : thing.corners) corners.emplace_back(eye.WorldToScreen(corner));
+            view.needed.emplace_back(thing.what, hullOf(corners, {}));
+        }
+        const Vec3 axis = node.Position();
+        const Vec2 here = view.ScreenOf(axis);
+        for (const auto& [models, look] : looks) {
+            for (const Ref<Node>& looks : {pickup.rideModelingParent, pickup.moneyModelingParent})
+                ShowOnlyChild(*looks, looks == models ? look : -1);
+            pickup.dollStaffModelingParent->SetActive(look < 0);
+            if (look < 0) ShowStageLook(*pickup.dollStaffModelingParent);
+            if (models == pickup.moneyModelingParent) ShowStageLook(models->Child(look));
+            // The badge rises over the look that is shown.
+            Step();
+            std::vector<Vec2> points;
+            for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>()) {
+                const bool turns = !renderer->GetNode().IsUnder(*pickup.dollStaffModelingParent);
+                for (const PackedVertex& vertex : renderer->mesh->Vertices()) {
+                    const Vec3 at = renderer->GetNode().ToWorld(vertex.position);
+                    for (int turn = 0; turn < (turns ? 12 : 1); ++turn)
+                        points.emplace_back(eye.WorldToScreen(axis + Euler(0, 30.0f * turn, 0) * (at - axis)));
+                }
+            }
+            const std::string name = look < 0 ? "mascot" : models->Child(look).name;
+            view.pickup.emplace_back(name, hullOf(points, here));
+            std::vector<Vec2> corners;
+            for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+                const Vec3 offset = eye.GetNode().Rotation() * Vec3{corner * sprite.size / 2.0f, 0};
+                corners.emplace_back(eye.WorldToScreen(badge.Position() + offset));
+            }
+            view.pickup.emplace_back("badge over the " + name, hullOf(corners, here));
+        }
+        return view;
+    };
+    std::vector<View> views;
+    node.SetPosition(spawner.area0Points.front()->Position());
+    for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1260}}) {
+        device->screenSize = screen;
+        Step();
+        views.push_back(lookAt(camera));
+    }
+    /// What a pickup standing there covers, on either screen.
+    const auto covered = [&](Vec3 at) {
+        std::set<std::string> covers;
+        for (const View& view : views) {
+            const Vec2 shift = view.ScreenOf(at);
+            for (const auto& [what, outline] : view.pickup) {
+                const content::Outline there = hullOf(outline, -shift);
+                for (std::size_t i = 0; i < needed.size(); ++i) {
+                    const content::Outline& hull = view.needed[i].second;
+                    const float hidden = content::SignedArea(content::ClippedTo(hull, there));
+                    if (hidden > 0 &&
+                        hidden >= kHiddenShare * std::min(content::SignedArea(hull), content::SignedArea(there)))
+                        covers.insert("the " + what + " covers " + needed[i].what);
+                }
+            }
+        }
+        return covers;
+    };
+
+    std::set<std::string> covers;
+    int points = 0;
+    int covering = 0;
+    for (const RVCreatePoint::Points* area :
+         {&spawner.area0Points, &spawner.area1Points, &spawner.area2Points, &spawner.area3Points}) {
+        for (const Ref<Node>& point : *area) {
+            ++points;
+            const Vec3 at = point->Position();
+            const std::set<std::string> there = covered(at);
+            covering += there.empty() ? 0 : 1;
+            for (const std::string& cover : there)
+                covers.insert(fmt::format("at ({:.1f}, {:.1f}) {}", at.x, at.z, cover));
+        }
+    }
+    EXPECT_GE(points, 5);
+    EXPECT_THAT(covers, testing::IsEmpty()) << covering << " of " << points << " points";
+
+    // Where the player, in the finished park, can stand on each of them.
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const unsigned walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
+    const Vec3 from = Player::Instance().GetNode().Position();
+    const RVCreatePoint& finished = *TriggerManager::Instance().rvCreatPoint;
+    for (const RVCreatePoint::Points* area :
+         {&finished.area0Points, &finished.area1Points, &finished.area2Points, &finished.area3Points}) {
+        for (const Ref<Node>& point : *area) {
+            const std::vector<Vec3> way = FindNavPath(from, point->Position(), walkable);
+            EXPECT_TRUE(!way.empty() && glm::distance(Flat(way.back()), Flat(point->Position())) < 0.1f)
+                << "nobody walks to the pickup point at (" << point->Position().x << ", " << point->Position().z << ")";
+        }
+    }
 }
 
 /// The smallest convex outline round points on the ground plan, anticlockwise.

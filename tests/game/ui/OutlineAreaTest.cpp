@@ -28,6 +28,10 @@ TEST(OutlineArea, AHullHoldsOnlyTheCornersAndAClippedFigureOnlyWhatLiesInside) {
         SCOPED_TRACE(testing::Message() << rect.min.x << "," << rect.min.y << " " << rect.size.x << "x" << rect.size.y);
         EXPECT_NEAR(SignedArea(ClippedTo(diamond, rect)), area, 1e-4f);
     }
+    // And against other convex figures: the square round it, a triangle that halves it, one beside it.
+    EXPECT_NEAR(SignedArea(ClippedTo(diamond, square)), 8, 1e-4f);
+    EXPECT_NEAR(SignedArea(ClippedTo(diamond, Outline{{0, 0}, {4, 0}, {0, 4}})), 4, 1e-4f);
+    EXPECT_NEAR(SignedArea(ClippedTo(diamond, Outline{{3, 3}, {5, 3}, {5, 5}})), 0, 1e-4f);
 }
 
 } // namespace
