@@ -204,7 +204,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
         [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
     Node& plain = Node::Create("Target");
 
-    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1260}}) {
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(0.2f);
         const auto within = [&](const Rect& rect) {
@@ -273,7 +273,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     EXPECT_FALSE(guide.picture->IsActive());
 }
 
-TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToTheButtonsOfThePlazaPanelUnderIt) {
+TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndToPrices) {
     PlayFinishedPark();
     Record().PassTicket(10);
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
@@ -328,6 +328,29 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToTheButtonsOfThePlazaPanel
     Run(0.5f);
     EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::Dollars) << "The tap reached the ticket button.";
     EXPECT_LT(Record().PassTicket(), 10);
+    ASSERT_TRUE(RunUntil([&] { return !panel.canvas->IsLive(); }, 2)) << "The panel closes once paid.";
+    Run(0.5f);
+    EXPECT_EQ(alpha(guide.GetNode()), 1) << "Nothing is under it any more.";
+
+    // Another pad on offer, its price under the picture.
+    const auto others = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
+    const auto other = std::ranges::find_if(others, [&](const Ref<MoneyTrigger>& each) {
+        return each != pad && each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
+    });
+    ASSERT_NE(other, others.end());
+    Node& offered = (*other)->GetNode();
+    const Vec3 home = offered.Position();
+    const bool wasActive = offered.IsActive();
+    offered.SetActive(true);
+    PutUnder(offered, (*other)->_text->GetNode(), ui::RectOf(*guide.picture).ScreenRect().Center());
+    // It pops up first.
+    ASSERT_TRUE(RunUntil([&] { return offered.LocalScale() == kOne; }, 2));
+    Run(0.5f);
+    EXPECT_LE(alpha(*guide.picture), 0.15f) << "It gives way to a price.";
+    offered.SetPosition(home);
+    offered.SetActive(wasActive);
+    Run(0.5f);
+    EXPECT_EQ(alpha(*guide.picture), 1);
     guide.Stop2DArrow();
 }
 
