@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "game/characters/player/Player.h"
@@ -129,19 +130,39 @@ private:
         if (!camera) return;
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
-        const std::vector<Outline> needed = Needed(*camera, screen);
+        std::vector<Outline> underArrow;
+        const std::vector<Outline> needed = Needed(*camera, screen, underArrow);
         const auto hides = [&](const Rect& area) {
             return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             const bool covers = marked->aside ? StepAside(*marked, hides) : hides(RectOf(widget).ScreenRect());
-            ui::CanvasGroup& group = GroupOf(widget);
-            const float target = covers ? kSeeThrough : 1;
-            constexpr float kRate = 12;
-            group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
-            if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
+            Fade(GroupOf(widget), covers);
         }
+        GiveWayToArrow(underArrow, screen);
+    }
+
+    /// The guide arrow and its picture in their turn give way, as one, where they would lie over a price or over the
+    /// buttons of a panel open in the park.
+    static void GiveWayToArrow(const std::vector<Outline>& under, const Rect& screen) {
+        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        bool covers = false;
+        for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
+            if (!part->IsActive()) continue;
+            const Rect area = RectOf(*part).ScreenRect();
+            covers =
+                covers || std::ranges::any_of(under, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        }
+        Fade(GroupOf(guide.GetNode()), covers);
+        Fade(GroupOf(*guide.picture), covers);
+    }
+
+    static void Fade(ui::CanvasGroup& group, bool out) {
+        const float target = out ? kSeeThrough : 1;
+        constexpr float kRate = 12;
+        group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
+        if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
     }
 
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
@@ -199,21 +220,27 @@ private:
         }
         for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
             piles.emplace_back(pile);
+        for (const Ref<ui::Button>& button : CurrentScene().FindAll<ui::Button>(Include::Inactive)) {
+            const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>();
+            if (panel && !panel->IsOverlay()) panelButtons.emplace_back(button);
+        }
     }
 
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
-    /// them, the face of a sign or a pad, the plate of a volume to stand on.
-    std::vector<Outline> Needed(const Camera& camera, const Rect& screen) const {
+    /// them, the face of a sign or a pad, the plate of a volume to stand on. Those that the guide arrow must not lie
+    /// over go to `underArrow`: the prices, and the buttons of a panel open in the park.
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow) const {
         std::vector<Outline> needed;
-        const auto project = [&](const std::vector<Vec3>& corners) {
+        const auto projectInto = [&](const std::vector<Vec3>& corners, std::vector<Outline>& into) {
             std::vector<Vec2> points;
             points.reserve(corners.size());
             for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
             Outline hull = ConvexHull(std::move(points));
             if (const float whole = SignedArea(hull);
                 whole > 0 && SignedArea(ClippedTo(hull, screen)) >= kInView * whole)
-                needed.push_back(std::move(hull));
+                into.push_back(std::move(hull));
         };
+        const auto project = [&](const std::vector<Vec3>& corners) { projectInto(corners, needed); };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) {
@@ -235,13 +262,14 @@ private:
             project(corners);
         };
         // A widget on a canvas in the park.
-        const auto addFace = [&](const Component& face) {
+        const auto faceInto = [&](const Component& face, std::vector<Outline>& into) {
             const Rect local = RectOf(face).LocalRect();
             std::vector<Vec3> corners;
             for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
                 corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
-            project(corners);
+            projectInto(corners, into);
         };
+        const auto addFace = [&](const Component& face) { faceInto(face, needed); };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto addFlat = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
@@ -262,6 +290,7 @@ private:
             if (const Ref<Canvas> face = pad->_text ? pad->_text->GetNode().GetInParents<Canvas>() : nullptr) {
                 addFace(*face);
                 addFace(*pad->_text);
+                faceInto(*pad->_text, underArrow);
             } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
                 addFlat(*volume);
             }
@@ -283,6 +312,11 @@ private:
             else
                 addSeen(sign->GetNode());
         }
+        for (const Ref<ui::Button>& button : panelButtons) {
+            if (!button || !button->GetNode().IsActive()) continue;
+            if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
+                faceInto(*button, underArrow);
+        }
         // The arrow at the edge of the screen, and the picture of where it leads.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
         for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
@@ -297,6 +331,7 @@ private:
     std::vector<Ref<Collider>> standing;
     std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
+    std::vector<Ref<ui::Button>> panelButtons;
 };
 
 /// A button of the two columns. It greys out with the others.
@@ -386,18 +421,22 @@ Label& AddGuideText(Node& frame) {
     return label.SetStyle({.size = 54, .wrap = true, .lineHeight = 1.1f, .ink = {.weight = 0.02f}});
 }
 
-/// It circles the middle of the screen, where the player stands.
+/// It points the way from near the edge of the screen, and the picture of where it leads lies at the edge. Neither
+/// takes a press: what lies under them still answers.
 UI2DArrow& AddGuideArrow(Node& canvas) {
-    constexpr float kOrbit = 240;
+    constexpr float kSwing = 34;
     Node& pivot = AddRect(canvas, "GuideArrow", Sized(0, 0));
+    pivot.Add<ui::CanvasGroup>().blocksPointer = false;
     auto& guide = pivot.Add<UI2DArrow>();
-    guide.arrow = AddRect(pivot, "Arrow", CenteredAt(kCenter, {0, kOrbit}, {0, 0}));
+    guide.swing = kSwing;
+    guide.arrow = AddRect(pivot, "Arrow", Sized(0, 0));
     guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
     Image& plate = Plate(canvas, kWhite, Sized(140, 140), 40);
     plate.GetNode().name = "GuideArrowPicture";
+    plate.GetNode().Add<ui::CanvasGroup>().blocksPointer = false;
     guide.picture = plate.GetNode();
     guide.changeImage = Icon(*guide.picture, Sprite{}, Stretched(14));
-    const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, 34, 0}}, {0.8f, kZero}});
+    const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, kSwing, 0}}, {0.8f, kZero}});
     guide.arrow->Add<Animator>(std::vector<Clip>{
         {.name = "Nudge", .length = 0.8f, .loops = true, .tracks = {{"Guide_Arrow", Channel::Position, nudge}}}});
     return guide;

@@ -1,6 +1,9 @@
 #include "game/ui/hud/UI2DArrow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
@@ -16,9 +19,38 @@ namespace VELMODEV::Component::UI {
 
 namespace {
 
-/// In canvas units: how far beyond the arrow's middle, on the way to the target, the picture of the target sits,
-/// clear of the arrow's nudge.
-constexpr float kPictureBeyond = 180;
+/// In canvas units: how far inside the safe area the picture, or an arrow without one, keeps from its edges.
+constexpr float kMargin = 24;
+/// In canvas units: the room between the arrow's swing and the picture.
+constexpr float kGap = 8;
+/// In canvas units: the nearest the arrow's middle comes to the player while it makes room for the buttons at the
+/// sides of the screen.
+constexpr float kNearest = 240;
+
+/// How far a box of that half size reaches along a way from its middle.
+float Along(Vec2 way, Vec2 half) { return std::abs(way.x) * half.x + std::abs(way.y) * half.y; }
+
+/// How far from `from` along `way` the middle of a box of that half size can go and the box stay inside `area`.
+float Reach(Vec2 from, Vec2 way, Vec2 half, const Rect& area) {
+    float reach = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(way[axis]) < 1e-5f) continue;
+        const float end = way[axis] > 0 ? area.Max()[axis] - half[axis] : area.min[axis] + half[axis];
+        reach = std::min(reach, (end - from[axis]) / way[axis]);
+    }
+    return reach;
+}
+
+/// Whether one box lies over another: once it covers this much of the smaller of the two. A corner that touches
+/// leaves both readable.
+bool Covers(const Rect& a, const Rect& b) {
+    constexpr float kShare = 0.15f;
+    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
+    return shared.x > 0 && shared.y > 0 &&
+           shared.x * shared.y >= kShare * std::min(a.size.x * a.size.y, b.size.x * b.size.y);
+}
+
+Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
 
 } // namespace
 
@@ -71,16 +103,54 @@ void UI2DArrow::Aim() {
     const bool onScreen = target.x > 0 && target.x < screen.x && target.y > 0 && target.y < screen.y;
     ShowArrow(!onScreen);
     if (onScreen) return;
-    const Vec2 way = Normalized(target - Vec2{camera.WorldToScreen(Player::Instance().GetNode().Position())});
+    const Vec2 from{camera.WorldToScreen(Player::Instance().GetNode().Position())};
+    const Vec2 way = Normalized(target - from);
     GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
-    // The arrow swings round with this node; the picture stays upright, further out on the same line. On an overlay
+    Place(from, way, screen);
+}
+
+void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen) {
+    // Both lie on the line from the player to the target, where it leaves the screen: the picture outermost, the arrow
+    // just inside it, pointing on. What lies under them is then never taken for what they lead to. On an overlay
     // canvas a node's position is in pixels.
-    const float beyond =
-        glm::distance(Vec2{arrow->Position()}, Vec2{GetNode().Position()}) + kPictureBeyond * ui::OverlayScale();
-    // However the screen is shaped, the whole picture shows.
-    const Vec2 half = ui::RectOf(*picture).ScreenRect().size / 2.0f;
-    picture->SetPosition(
-        {glm::clamp(Vec2{GetNode().Position()} + beyond * way, half, glm::max(screen - half, half)), 0});
+    const float scale = ui::OverlayScale();
+    const Rect fractions = ui::SafeAreaFractions();
+    Rect safe{fractions.min * screen, fractions.size * screen};
+    safe = {safe.min + kMargin * scale, glm::max(safe.size - 2 * kMargin * scale, Vec2{0})};
+    const bool withPicture = picture->IsActive();
+    const Vec2 arrowHalf = ui::RectOf(*arrowImage).ScreenRect().size / 2.0f;
+    const Vec2 pictureHalf = withPicture ? ui::RectOf(*picture).ScreenRect().size / 2.0f : Vec2{0};
+    const float reach = swing * scale;
+    // From the middle of the outer one back to the arrow's middle, its swing included.
+    const float back = withPicture ? Along(way, pictureHalf) + Along(way, arrowHalf) + reach + kGap * scale : reach;
+    const float outermost = Reach(from, way, withPicture ? pictureHalf : arrowHalf, safe);
+    const auto at = [&](float out) { return from + out * way; };
+
+    // Clear of the HUD's buttons, counters and banner where the line leaves room, moving in towards the player.
+    std::vector<Rect> hud;
+    for (const ui::GivesWay* widget : ui::GivesWay::All()) hud.push_back(ui::RectOf(widget->GetNode()).ScreenRect());
+    const auto clear = [&](float out) {
+        // The arrow swings out and back by `reach`.
+        const Rect arrowBox = Box(at(out - back + reach / 2), arrowHalf + glm::abs(way) * reach / 2.0f);
+        return std::ranges::none_of(hud, [&](const Rect& widget) {
+            return Covers(widget, arrowBox) || (withPicture && Covers(widget, Box(at(out), pictureHalf)));
+        });
+    };
+    const float step = 4 * scale;
+    float out = outermost;
+    for (float inner = outermost; inner - back >= kNearest * scale; inner -= step) {
+        if (clear(inner)) {
+            out = inner;
+            break;
+        }
+    }
+    // However the screen is shaped, the whole of both shows.
+    const auto inside = [&](Vec2 middle, Vec2 half) {
+        return Vec3{glm::clamp(middle, half, glm::max(screen - half, half)), 0};
+    };
+    // The arrow's image swings out from its node and back.
+    arrow->SetPosition(inside(at(out - back), arrowHalf));
+    if (withPicture) picture->SetPosition(inside(at(out), pictureHalf));
 }
 
 } // namespace VELMODEV::Component::UI

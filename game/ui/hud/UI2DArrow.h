@@ -8,8 +8,9 @@
 
 namespace VELMODEV::Component::UI {
 
-/// The guide arrow: for as long as its target is off screen it circles the middle of the screen, where the player
-/// stands, pointing the way there, with the picture of the pad that it leads to further out. This node turns with it.
+/// The guide arrow: for as long as its target is off screen it points the way there from near the edge of the screen,
+/// where the line from the player to the target leaves it, with the picture of the pad that it leads to at that edge.
+/// This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
@@ -19,6 +20,8 @@ public:
     engine::Ref<engine::ui::Image> changeImage;
     /// A node of the same canvas, which does not turn.
     engine::Ref<engine::Node> picture;
+    /// In canvas units: how far the arrow's image swings out from `arrow` and back, which it needs room for.
+    float swing = 0;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 
@@ -34,6 +37,8 @@ private:
 
     engine::Routine Guide();
     void Aim();
+    /// Lays the arrow and the picture on the line from a screen point along a way.
+    void Place(engine::Vec2 from, engine::Vec2 way, engine::Vec2 screen);
     void ShowArrow(bool shown);
 
     engine::Ref<engine::Node> _targetTransform;

@@ -1,6 +1,8 @@
+#include <limits>
 #include <map>
 #include <set>
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -14,6 +16,7 @@
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/boost/AdBuff.h"
+#include "game/progression/boost/MainPlaceRVHandler.h"
 #include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
@@ -144,63 +147,211 @@ TEST_F(HudService, TheGuideArrowPointsAtItsLatestTargetUntilItIsStopped) {
     EXPECT_FALSE(guide.arrow->IsActive()) << "It was stopped while it waited for the camera.";
 }
 
-TEST_F(HudService, TheGuideArrowTurnsTowardsAnOffScreenTargetAndShowsThePadItLeadsTo) {
+/// Moves a thing over the ground, at its height, so that a part of it lies under a point of the screen: a face by its
+/// middle, anything else by where it stands.
+void PutUnder(Node& thing, const Node& part, Vec2 point) {
+    const Camera& camera = *Camera::Main();
+    const Ref<ui::RectTransform> rect = part.Get<ui::RectTransform>();
+    const Vec2 seen = rect ? rect->ScreenRect().Center() : Vec2{camera.WorldToScreen(part.Position())};
+    const float height = part.Position().y;
+    const auto ground = [&](Vec2 at) {
+        const Ray ray = camera.ScreenToRay(at);
+        return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);
+    };
+    thing.SetPosition(thing.Position() + ground(point) - ground(seen));
+}
+
+/// The box on the screen that the player's body is drawn in.
+Rect PlayerOnScreen() {
+    const Camera& camera = *Camera::Main();
+    const Vec3 feet = Player::Instance().GetNode().Position();
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = feet + Vec3{corner & 1 ? 0.35f : -0.35f, corner & 2 ? 1.8f : 0, corner & 4 ? 0.35f : -0.35f};
+        low = glm::min(low, Vec2{camera.WorldToScreen(at)});
+        high = glm::max(high, Vec2{camera.WorldToScreen(at)});
+    }
+    return {low, high - low};
+}
+
+/// The point on the ground, at the player's height, under a point of the screen.
+Vec3 GroundUnder(Vec2 point) {
+    const Ray ray = Camera::Main()->ScreenToRay(point);
+    const float ground = Player::Instance().GetNode().Position().y;
+    return ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y);
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+/// Whether a box covers more of another than a corner that touches: that share of the smaller one.
+bool Covers(const Rect& a, const Rect& b, float share) {
+    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
+    return shared.x > 0 && shared.y > 0 &&
+           shared.x * shared.y >= share * std::min(a.size.x * a.size.y, b.size.x * b.size.y);
+}
+
+TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheEdgeOfTheScreen) {
     PlayFinishedPark();
     MainCamera& camera = The<MainCamera>();
     UI2DArrow& guide = *Hud()._arrow2DObj;
-    const Vec2 screen = Camera::Main()->PixelSize();
+    // The pad farthest from the player, taken round the player.
     const Vec3 player = Player::Instance().GetNode().Position();
-    // The arrow circles the middle of the screen.
-    const Vec2 middle{guide.GetNode().Position()};
-    const auto within = [&](const Rect& rect) {
-        return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= screen.x && rect.Max().y <= screen.y;
-    };
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-    };
-
-    struct Way {
-        Vec3 axis;
-        Vec2 side; ///< Which way that is on the screen.
-    };
-    const Node& eye = camera.GetNode();
-    // Far enough towards the camera, a target lies behind the lens, which an orthographic view still shows below.
-    for (const auto& [axis, side] : {Way{eye.Right(), {1, 0}}, Way{-eye.Right(), {-1, 0}},
-                                     Way{Flat(eye.Forward()), {0, 1}}, Way{-Flat(eye.Forward()), {0, -1}}}) {
-        guide.Start2DArrow_co(Node::Create("Target").SetPosition(player + 60.0f * Normalized(axis)), camera);
-        Run(0.5f);
-        ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
-        const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
-        EXPECT_TRUE(within(arrow));
-        EXPECT_NEAR(glm::dot(Normalized(arrow.Center() - middle), side), 1, 0.05f);
-        EXPECT_FALSE(guide.picture->IsActive()) << "The target is no pad.";
-    }
-
-    // The pad farthest from the player is off screen.
-    const Ref<MoneyTrigger> far = std::ranges::max(
+    const Ref<MoneyTrigger> pad = std::ranges::max(
         CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
-        [&](const Ref<MoneyTrigger>& pad) { return glm::distance(Flat(pad->GetNode().Position()), Flat(player)); });
-    guide.Start2DArrow_co(far->GetNode(), camera);
-    Step(3);
-    ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
-    ASSERT_TRUE(guide.picture->IsActive());
-    EXPECT_EQ(guide.changeImage->sprite, far->_TriggerImage->sprite);
-    const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
-    const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
-    EXPECT_TRUE(within(picture));
-    EXPECT_GT(glm::distance(picture.Center(), middle), glm::distance(arrow.Center(), middle));
-    EXPECT_NEAR(glm::dot(Normalized(picture.Center() - middle), Normalized(arrow.Center() - middle)), 1, 0.05f)
-        << "Further out on the arrow's way.";
-    for (const ui::GivesWay* marked : ui::GivesWay::All()) {
-        const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
-        if (overlaps(over, arrow) || overlaps(over, picture))
-            EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
+        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
+    Node& plain = Node::Create("Target");
+
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.2f);
+        const auto within = [&](const Rect& rect) {
+            return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= size.x && rect.Max().y <= size.y;
+        };
+        for (int step = 0; step < 16; ++step) {
+            const bool toPad = step % 2 == 0;
+            const float angle = glm::radians(22.5f * static_cast<float>(step));
+            const Vec2 way{std::cos(angle), std::sin(angle)};
+            const Vec2 from{Camera::Main()->WorldToScreen(player)};
+            Node& target = toPad ? pad->GetNode() : plain;
+            target.SetPosition(GroundUnder(from + 3 * size.y * way));
+            guide.Start2DArrow_co(target, camera);
+            Run(0.5f);
+            SCOPED_TRACE(fmt::format("{}x{}, {} degrees, {}", size.x, size.y, 22.5f * static_cast<float>(step),
+                                     toPad ? "to a pad" : "to no pad"));
+            ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
+            ASSERT_EQ(guide.picture->IsActive(), toPad);
+            const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
+            const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
+            const Rect outer = toPad ? picture : arrow;
+            // How far from the player the line towards the target leaves the screen.
+            float edge = std::numeric_limits<float>::max();
+            for (int axis = 0; axis < 2; ++axis) {
+                if (std::abs(way[axis]) > 1e-4f)
+                    edge = std::min(edge, ((way[axis] > 0 ? size[axis] : 0) - from[axis]) / way[axis]);
+            }
+            const float out = glm::distance(outer.Center(), from);
+            const std::string where =
+                fmt::format("arrow at {:.0f},{:.0f}, picture at {:.0f},{:.0f}, {:.0f} of {:.0f}", arrow.Center().x,
+                            arrow.Center().y, picture.Center().x, picture.Center().y, out, edge);
+            EXPECT_TRUE(within(arrow) && (!toPad || within(picture))) << where;
+            EXPECT_GT(glm::dot(Normalized(arrow.Center() - from), way), 0.99f) << where;
+            EXPECT_GT(glm::dot(Normalized(outer.Center() - from), way), 0.99f) << where;
+            EXPECT_GE(out, 0.5f * edge) << "Near the edge: " << where;
+            // At the edge, or drawn in only as far as it takes to keep clear of the HUD.
+            constexpr float kNear = 20;
+            const bool atEdge = outer.min.x < kNear || outer.min.y < kNear || outer.Max().x > size.x - kNear ||
+                                outer.Max().y > size.y - kNear;
+            const bool clear = std::ranges::none_of(ui::GivesWay::All(), [&](const ui::GivesWay* marked) {
+                const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
+                return Covers(over, arrow, 0.15f) || (toPad && Covers(over, picture, 0.15f));
+            });
+            EXPECT_TRUE(atEdge || clear) << where;
+            EXPECT_FALSE(Overlaps(arrow, PlayerOnScreen()) || (toPad && Overlaps(picture, PlayerOnScreen())))
+                << "Over the player: " << where;
+            if (toPad) {
+                EXPECT_GT(out, glm::distance(arrow.Center(), from)) << "The picture lies beyond the arrow.";
+                EXPECT_FALSE(Overlaps(arrow, picture)) << where;
+            }
+            // Where it lies over a button or a counter of the HUD, that gives way to it.
+            for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+                const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
+                if (Covers(over, arrow, 0.2f) || (toPad && Covers(over, picture, 0.2f)))
+                    EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
+            }
+        }
     }
+    guide.Start2DArrow_co(pad->GetNode(), camera);
+    Run(0.5f);
+    EXPECT_EQ(guide.changeImage->sprite, pad->_TriggerImage->sprite);
     guide.ArrowOff(true);
     EXPECT_FALSE(guide.picture->Get<ui::Image>()->IsEnabled()) << "It hides with the arrow during a camera show.";
     guide.ArrowOff(false);
     guide.Stop2DArrow();
     EXPECT_FALSE(guide.picture->IsActive());
+}
+
+TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndToPrices) {
+    PlayFinishedPark();
+    Record().PassTicket(10);
+    Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
+    Player::Instance().Sibling<NavAgent>()->Warp(plaza.Position());
+    Run(1);
+    const MainPlaceRVHandler& panel = *MainPlaceRv::Instance().handler;
+    ASSERT_TRUE(panel.canvas->IsLive()) << "The panel opens on the pad.";
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const Vec3 player = Player::Instance().GetNode().Position();
+    const Ref<MoneyTrigger> pad = std::ranges::max(
+        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
+        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
+    guide.Start2DArrow_co(pad->GetNode(), The<MainCamera>());
+    Run(0.5f);
+    ASSERT_TRUE(guide.picture->IsActive());
+    const auto alpha = [](const Node& part) {
+        const Ref<ui::CanvasGroup> group = part.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    ASSERT_EQ(alpha(guide.GetNode()), 1);
+
+    // The panel's ticket button under the picture, then its video button under the arrow.
+    Node& tickets = *panel.canvas->GetNode().FindDescendant("PassTicketBTN");
+    Node& video = *panel.canvas->GetNode().FindDescendant("ADBTN");
+    const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
+    PutUnder(panel.canvas->GetNode(), tickets, picture.Center());
+    Run(0.5f);
+    EXPECT_LE(alpha(guide.GetNode()), 0.15f) << "The arrow gives way,";
+    EXPECT_LE(alpha(*guide.picture), 0.15f) << "and its picture with it.";
+    const auto parts = [&](Vec2 point) {
+        std::vector<std::string> names;
+        for (const Ref<Node>& hit : ui::HitsAt(point)) {
+            if (hit->IsUnder(guide.GetNode()) || hit->IsUnder(*guide.picture)) names.push_back(hit->name);
+        }
+        return names;
+    };
+    const Vec2 arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect().Center();
+    EXPECT_THAT(parts(picture.Center()), testing::IsEmpty());
+    EXPECT_THAT(parts(arrow), testing::IsEmpty());
+
+    PutUnder(panel.canvas->GetNode(), video, arrow);
+    Run(0.5f);
+    // The panel's own rule: the first hit, the joystick looked through, decides.
+    const std::vector<Ref<Node>> hits = ui::HitsAt(arrow);
+    const auto first =
+        std::ranges::find_if(hits, [](const Ref<Node>& hit) { return !hit->GetInParents<UIJoystick>(); });
+    ASSERT_NE(first, hits.end());
+    EXPECT_EQ(*first, &video) << "The video button is the first thing under the arrow, not " << (*first)->name;
+    PutUnder(panel.canvas->GetNode(), tickets, picture.Center());
+    Run(0.5f);
+    PerRun<ui::PointerInput>().PushTap(picture.Center());
+    Run(0.5f);
+    EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::Dollars) << "The tap reached the ticket button.";
+    EXPECT_LT(Record().PassTicket(), 10);
+    ASSERT_TRUE(RunUntil([&] { return !panel.canvas->IsLive(); }, 2)) << "The panel closes once paid.";
+    Run(0.5f);
+    EXPECT_EQ(alpha(guide.GetNode()), 1) << "Nothing is under it any more.";
+
+    // Another pad on offer, its price under the picture.
+    const auto others = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
+    const auto other = std::ranges::find_if(others, [&](const Ref<MoneyTrigger>& each) {
+        return each != pad && each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
+    });
+    ASSERT_NE(other, others.end());
+    Node& offered = (*other)->GetNode();
+    const Vec3 home = offered.Position();
+    const bool wasActive = offered.IsActive();
+    offered.SetActive(true);
+    PutUnder(offered, (*other)->_text->GetNode(), ui::RectOf(*guide.picture).ScreenRect().Center());
+    // It pops up first.
+    ASSERT_TRUE(RunUntil([&] { return offered.LocalScale() == kOne; }, 2));
+    Run(0.5f);
+    EXPECT_LE(alpha(*guide.picture), 0.15f) << "It gives way to a price.";
+    offered.SetPosition(home);
+    offered.SetActive(wasActive);
+    Run(0.5f);
+    EXPECT_EQ(alpha(*guide.picture), 1);
+    guide.Stop2DArrow();
 }
 
 constexpr std::array kScreenButtons{"Settings", "Map", "Skins", "Social", "Office"};
@@ -324,20 +475,6 @@ TEST_F(HudService, APressAnywhereButOnTheButtonsWalks) {
         EXPECT_THAT(PressesThatMissTheJoystick(size, Hud().GetNode()), testing::IsEmpty())
             << "in a finished park at " << size.x << "x" << size.y;
     }
-}
-
-/// Moves a thing over the ground, at its height, so that a part of it lies under a point of the screen: a face by its
-/// middle, anything else by where it stands.
-void PutUnder(Node& thing, const Node& part, Vec2 point) {
-    const Camera& camera = *Camera::Main();
-    const Ref<ui::RectTransform> rect = part.Get<ui::RectTransform>();
-    const Vec2 seen = rect ? rect->ScreenRect().Center() : Vec2{camera.WorldToScreen(part.Position())};
-    const float height = part.Position().y;
-    const auto ground = [&](Vec2 at) {
-        const Ray ray = camera.ScreenToRay(at);
-        return ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);
-    };
-    thing.SetPosition(thing.Position() + ground(point) - ground(seen));
 }
 
 /// What a sign that says what opens an area is read by.
