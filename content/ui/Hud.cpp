@@ -11,6 +11,7 @@
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Roster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -35,6 +36,7 @@
 #include "game/ui/developer/Cheat.h"
 #include "game/ui/developer/TweenInitializer.h"
 #include "game/ui/hire/UIHireWorker.h"
+#include "game/ui/hire/UIScription.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UI2DArrow.h"
@@ -108,9 +110,9 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
 /// see-through while it hides something the player needs to see: the player, a pad that is on offer with its price,
 /// a pad to stand on (the plaza's boost among them), money waiting on a pile, a sign that says what opens an area, the
-/// guide arrow.
-/// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget with a
-/// place aside (the guide text) moves there instead while that place is clear.
+/// guide arrow, a panel open in the park (a hire dialogue, the plaza's offer). The guide arrow gives way to such a
+/// panel. Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget
+/// with a place aside (the guide text) moves there instead while that place is clear.
 class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
@@ -129,19 +131,29 @@ private:
         if (!camera) return;
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
-        const std::vector<Outline> needed = Needed(*camera, screen);
-        const auto hides = [&](const Rect& area) {
-            return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        const std::vector<Outline> panels = OpenPanels(*camera, screen);
+        std::vector<Outline> needed = Needed(*camera, screen);
+        needed.insert(needed.end(), panels.begin(), panels.end());
+        const auto hides = [&](const Rect& area, const std::vector<Outline>& things) {
+            return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
+        const auto hidesNeeded = [&](const Rect& area) { return hides(area, needed); };
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
-            const bool covers = marked->aside ? StepAside(*marked, hides) : hides(RectOf(widget).ScreenRect());
-            ui::CanvasGroup& group = GroupOf(widget);
-            const float target = covers ? kSeeThrough : 1;
-            constexpr float kRate = 12;
-            group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
-            if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
+            Fade(widget, marked->aside ? StepAside(*marked, hidesNeeded) : hidesNeeded(RectOf(widget).ScreenRect()));
         }
+        // The guide arrow is itself what the player needs to see, but for a panel open in the park: that is read now.
+        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        for (Node* part : {&guide.arrowImage->GetNode(), &*guide.picture})
+            Fade(*part, part->IsActive() && hides(RectOf(*part).ScreenRect(), panels));
+    }
+
+    static void Fade(Node& widget, bool covers) {
+        ui::CanvasGroup& group = GroupOf(widget);
+        const float target = covers ? kSeeThrough : 1;
+        constexpr float kRate = 12;
+        group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
+        if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
     }
 
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
@@ -201,19 +213,47 @@ private:
             piles.emplace_back(pile);
     }
 
+    /// The outline on the screen of points in the park, once it is in view.
+    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners,
+                        std::vector<Outline>& outlines) {
+        std::vector<Vec2> points;
+        points.reserve(corners.size());
+        for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
+        Outline hull = ConvexHull(std::move(points));
+        if (const float whole = SignedArea(hull); whole > 0 && SignedArea(ClippedTo(hull, screen)) >= kInView * whole)
+            outlines.push_back(std::move(hull));
+    }
+    /// A widget on a canvas in the park.
+    static void AddFace(const Camera& camera, const Rect& screen, const Component& face,
+                        std::vector<Outline>& outlines) {
+        const Rect local = RectOf(face).LocalRect();
+        std::vector<Vec3> corners;
+        for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
+            corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
+        Project(camera, screen, corners, outlines);
+    }
+
+    /// The panels that open in the park while the player stands by them: a hire dialogue, the plaza's offer.
+    static std::vector<Outline> OpenPanels(const Camera& camera, const Rect& screen) {
+        std::vector<Outline> panels;
+        PerRun<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
+            const Node& node = canvas.GetNode();
+            if (canvas.IsOverlay()) return;
+            if (const Ref<UIScription> dialogue = node.Get<UIScription>()) {
+                if (const Ref<Node> bubble = dialogue->dialogueText->GetNode().Parent())
+                    AddFace(camera, screen, RectOf(*bubble), panels);
+            } else if (const Ref<Node> pad = node.Parent(); pad && pad->Get<MainPlaceTriggerController>()) {
+                AddFace(camera, screen, canvas, panels);
+            }
+        });
+        return panels;
+    }
+
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
     /// them, the face of a sign or a pad, the plate of a volume to stand on.
     std::vector<Outline> Needed(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> needed;
-        const auto project = [&](const std::vector<Vec3>& corners) {
-            std::vector<Vec2> points;
-            points.reserve(corners.size());
-            for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
-            Outline hull = ConvexHull(std::move(points));
-            if (const float whole = SignedArea(hull);
-                whole > 0 && SignedArea(ClippedTo(hull, screen)) >= kInView * whole)
-                needed.push_back(std::move(hull));
-        };
+        const auto project = [&](const std::vector<Vec3>& corners) { Project(camera, screen, corners, needed); };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) {
@@ -234,14 +274,7 @@ private:
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
             project(corners);
         };
-        // A widget on a canvas in the park.
-        const auto addFace = [&](const Component& face) {
-            const Rect local = RectOf(face).LocalRect();
-            std::vector<Vec3> corners;
-            for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
-                corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
-            project(corners);
-        };
+        const auto addFace = [&](const Component& face) { AddFace(camera, screen, face, needed); };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto addFlat = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
