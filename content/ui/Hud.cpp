@@ -138,14 +138,31 @@ private:
             return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         const auto hidesNeeded = [&](const Rect& area) { return hides(area, needed); };
+        const Ref<Canvas> covering = Covering(screen);
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
+            // What is drawn over a screen that hides the park, as the counters are, has nothing to give way to.
+            const Ref<Canvas> own = widget.GetInParents<Canvas>();
+            if (covering && own && own->sortOrder > covering->sortOrder) {
+                Fade(widget, false);
+                continue;
+            }
             Fade(widget, marked->aside ? StepAside(*marked, hidesNeeded) : hidesNeeded(RectOf(widget).ScreenRect()));
         }
         // The guide arrow is itself what the player needs to see, but for a panel open in the park: that is read now.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
         for (Node* part : {&guide.arrowImage->GetNode(), &*guide.picture})
             Fade(*part, part->IsActive() && hides(RectOf(*part).ScreenRect(), panels));
+    }
+
+    /// The canvas of a screen that hides the park: whatever takes a press at the middle of the screen, in front of the
+    /// HUD, but a clear veil that leaves the park in view.
+    static Ref<Canvas> Covering(const Rect& screen) {
+        const Ref<Node> hit = ui::HitAt(screen.Center());
+        const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
+        if (!canvas || !canvas->IsOverlay() || canvas->sortOrder <= depth::kHud) return nullptr;
+        const Ref<ui::Image> picture = hit->Get<ui::Image>();
+        return picture && picture->color.a <= 0 ? nullptr : canvas;
     }
 
     static void Fade(Node& widget, bool covers) {

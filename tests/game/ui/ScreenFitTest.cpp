@@ -114,6 +114,8 @@ protected:
         std::vector<Drawn> parts;
         /// What stays drawn over it: whatever lies on a canvas in front of all of its own, unless it has faded.
         std::vector<Drawn> over;
+        /// It spreads a ground over the park: there is nothing to see behind what stays over it.
+        bool hidesPark = false;
     };
 
     static bool IsOf(const ui::Canvas& canvas, const Node& root) {
@@ -128,6 +130,7 @@ protected:
             if (!IsOf(*canvas, root)) continue;
             for (const Drawn& part : DrawnOn(*canvas)) {
                 if (!part.ground && !part.scrolled) layers.parts.push_back(part);
+                layers.hidesPark = layers.hidesPark || part.ground;
             }
             if (canvas->IsOverlay()) front = std::max(front.value_or(canvas->sortOrder), canvas->sortOrder);
         }
@@ -257,15 +260,18 @@ TEST_F(ScreensOverTheHud, NothingDrawnOverAScreenLiesOnItsPartsAtAnyShapeOfWindo
                 Run(1.5f);
                 Look(*screen.root, fmt::format("{} at {}x{}", each.name, size.x, size.y), found);
             } else {
-                const std::vector<Drawn> over = LayersOf(*screen.root).over;
-                for (const char* widget : {"Pill", "Ground"}) {
-                    ASSERT_TRUE(std::ranges::any_of(
-                        over, [&](const Drawn& drawn) { return drawn.name.find(widget) != std::string::npos; }))
-                        << widget << " is not drawn over the screen.";
-                }
                 for (int frame = 0; frame < 40; ++frame) {
                     Step();
                     Look(*screen.root, fmt::format("{} opening at {}x{}", each.name, size.x, size.y), found);
+                }
+                // Both counters and the banner stay drawn over a screen that hides the park, whatever lies behind.
+                const Layers layers = LayersOf(*screen.root);
+                for (const auto& [widget, count] : {std::pair{"/Pill", 2}, {"/Ground", 1}}) {
+                    if (!layers.hidesPark) continue;
+                    EXPECT_EQ(std::ranges::count_if(layers.over,
+                                                    [&](const Drawn& drawn) { return drawn.name.ends_with(widget); }),
+                              count)
+                        << widget;
                 }
             }
             screen.close();
