@@ -110,6 +110,10 @@ private:
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
     void Guide(const std::string& text, engine::Node& target);
+    /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
+    /// which changes as they walk.
+    engine::Task GuideToSoonest(const std::string& text, std::function<std::vector<engine::Ref<engine::Node>>()> places,
+                                std::function<bool()> done);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();

@@ -16,6 +16,7 @@
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 
 // The one-time lessons of the two shops. The pads are hidden while one runs.
 namespace VELMODEV {
@@ -35,18 +36,13 @@ bool CarriesOtherThan(TrashType kind) {
     return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() != kind;
 }
 
-/// The bin in an open area nearest to the player.
-Ref<TrashBox> NearestBin() {
-    const Vec3 player = Player::Instance().GetNode().Position();
-    Ref<TrashBox> nearest;
+/// The bins of the open areas.
+std::vector<Ref<Node>> OpenBins() {
+    std::vector<Ref<Node>> bins;
     for (const Ref<TrashBox>& bin : TrashManager::Instance().trashBoxes) {
-        if (!bin || !bin->GetNode().IsActive()) continue;
-        if (!nearest ||
-            glm::distance(bin->GetNode().Position(), player) < glm::distance(nearest->GetNode().Position(), player)) {
-            nearest = bin;
-        }
+        if (bin && bin->GetNode().IsActive()) bins.emplace_back(bin->GetNode());
     }
-    return nearest;
+    return bins;
 }
 
 } // namespace
@@ -57,9 +53,9 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
     co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
 
     for (;;) {
-        if (const Ref<TrashBox> bin = NearestBin(); bin && CarriesOtherThan(TrashType::GoodsBox)) {
-            Guide("Empty your hands in a bin first", bin->GetNode());
-            co_await Until([] { return Player::Instance().GetObjectCount() == 0; });
+        if (CarriesOtherThan(TrashType::GoodsBox) && !OpenBins().empty()) {
+            co_await GuideToSoonest("Empty your hands in a bin first", OpenBins,
+                                    [] { return Player::Instance().GetObjectCount() == 0; });
         }
         Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
@@ -100,6 +96,23 @@ Task ProductionManager::SnackShop_Tutorial() {
 void ProductionManager::Guide(const std::string& text, Node& target) {
     TutorialArrow(target);
     TutorialGuideText(text);
+}
+
+Task ProductionManager::GuideToSoonest(const std::string& text, std::function<std::vector<Ref<Node>>()> places,
+                                       std::function<bool()> done) {
+    // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
+    constexpr float kLookAgain = 0.25f;
+
+    TutorialGuideText(text);
+    Ref<Node> pointed;
+    bool first = true;
+    while (!done()) {
+        const Ref<Node> soonest = SoonestReached(places(), pointed);
+        if (first || soonest != pointed) TutorialArrow(soonest);
+        pointed = soonest;
+        first = false;
+        co_await Delay(kLookAgain);
+    }
 }
 
 void ProductionManager::BeginShopTutorial() {
