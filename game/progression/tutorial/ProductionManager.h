@@ -114,6 +114,8 @@ private:
     /// which changes as they walk.
     engine::Task GuideToSoonest(const std::string& text, std::function<std::vector<engine::Ref<engine::Node>>()> places,
                                 std::function<bool()> done);
+    /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
+    engine::Task HandsFreeFor(TrashType kind);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();

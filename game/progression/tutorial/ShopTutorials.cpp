@@ -25,12 +25,6 @@ using namespace engine;
 
 namespace {
 
-Wait UntilPlayerCarries(TrashType kind) {
-    return Until([kind] {
-        return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() == kind;
-    });
-}
-
 /// Hands full of something else cannot take what a lesson asks for.
 bool CarriesOtherThan(TrashType kind) {
     return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() != kind;
@@ -53,10 +47,7 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
     co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
 
     for (;;) {
-        if (CarriesOtherThan(TrashType::GoodsBox) && !OpenBins().empty()) {
-            co_await GuideToSoonest("Empty your hands in a bin first", OpenBins,
-                                    [] { return Player::Instance().GetObjectCount() == 0; });
-        }
+        co_await HandsFreeFor(TrashType::GoodsBox);
         Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
         if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) break;
@@ -85,9 +76,13 @@ Task ProductionManager::SnackShop_Tutorial() {
     hub.VisitorAccommodate(customer);
     co_await Until([&shop] { return !shop.serveList.empty(); });
 
-    Guide("Pick up the food", shop.createTrf());
     shop.StartSnackShop(hub);
-    co_await UntilPlayerCarries(TrashType::Food);
+    // Litter, cups and plates picked up on the way leave no room for food.
+    do {
+        co_await HandsFreeFor(TrashType::Food);
+        Guide("Pick up the food", shop.createTrf());
+        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
+    } while (CarriesOtherThan(TrashType::Food));
     Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
     co_await Until([] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
@@ -113,6 +108,15 @@ Task ProductionManager::GuideToSoonest(const std::string& text, std::function<st
         first = false;
         co_await Delay(kLookAgain);
     }
+}
+
+Task ProductionManager::HandsFreeFor(TrashType kind) {
+    // Bins take all but goods, which no lesson before the goods shop's can find in the hands.
+    if (!CarriesOtherThan(kind) || Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox ||
+        OpenBins().empty())
+        co_return;
+    co_await GuideToSoonest("Empty your hands in a bin first", OpenBins,
+                            [] { return Player::Instance().GetObjectCount() == 0; });
 }
 
 void ProductionManager::BeginShopTutorial() {

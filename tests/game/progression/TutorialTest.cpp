@@ -13,6 +13,7 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
@@ -319,13 +320,14 @@ void PrintTo(const Hands& hands, std::ostream* out) { *out << hands.holding; }
 
 constexpr const char* kEmptyHands = "Empty your hands in a bin first";
 
-/// The goods lesson has begun.
+/// A shop's lesson has begun, the goods shop's unless told otherwise.
 class GoodsLesson : public Tutorial, public testing::WithParamInterface<Hands> {
 protected:
-    void Begin(TrashType kind) {
+    void Begin(TrashType kind, const std::string& pad = "GoodsShop_01_Unlock",
+               bool TutorialData::* done = &TutorialData::GoodsShopTutorial) {
         PlayPastTutorial();
-        BuyAllBefore("GoodsShop_01_Unlock");
-        DataManager::tutorialData().GoodsShopTutorial = false;
+        BuyAllBefore(pad);
+        DataManager::tutorialData().*done = false;
         Player& player = Player::Instance();
         // The earlier lessons leave food in the hands.
         std::vector<Ref<Node>> held;
@@ -341,7 +343,7 @@ protected:
             Run(0.3f);
         }
         ASSERT_EQ(player.GetObjectCount(), kind == TrashType::None ? 0 : 2);
-        Pay("GoodsShop_01_Unlock");
+        Pay(pad);
     }
 
     [[nodiscard]] bool AwaitCaption(const std::string& text, float limitSeconds = 30) {
@@ -455,6 +457,20 @@ TEST_F(GoodsLesson, TheArrowChangesBinOnceAsThePlayerWalksFromOneToAnother) {
     stand(way.back());
     ASSERT_EQ(Player::Instance().GetObjectCount(), 2) << "The walk passed over a bin";
     EXPECT_EQ(pointed, (std::vector{bins[0], bins[1]}));
+}
+
+TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
+    Begin(TrashType::Trash, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
+    ASSERT_TRUE(AwaitCaption(kEmptyHands));
+    Run(0.5f);
+    const Ref<TrashBox> bin = BinUnderTheArrow();
+    ASSERT_NE(bin, nullptr);
+
+    StandAt(bin->GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 30));
+    ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
+    const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
+    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
