@@ -20,6 +20,7 @@
 #include "game/progression/pads/TriggerMoneyAnimation.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/widgets/CanvasSetCam.h"
@@ -193,15 +194,19 @@ void ProductionManager::PointAtNearestPadOnOffer() {
 
     // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk. Those
     // that give stars come first while there is a level to reach, since the level is what opens the rest of the park.
-    const Vec3 player = Player::Instance().GetNode().Position();
+    // Nearest on foot: one across a fence is further than it looks.
     const bool levelToReach = !_status || !_status->MaxLevel();
-    const auto rank = [&](const Ref<Node>& pad) {
-        const bool givesStars = pad->Get<MoneyTrigger>()->_getexp > 0;
-        return std::pair(levelToReach && !givesStars, glm::distance(pad->Position(), player));
-    };
-    Ref<Node> nearest;
+    std::vector<std::pair<bool, float>> ranks;
     for (const Ref<Node>& pad : presentedPads) {
-        if (pad->IsActive() && (!nearest || rank(pad) < rank(nearest))) nearest = pad;
+        const bool givesStars = pad->Get<MoneyTrigger>()->_getexp > 0;
+        ranks.emplace_back(levelToReach && !givesStars, pad->IsActive() ? WalkFromPlayer(pad->Position()) : 0.0f);
+    }
+    Ref<Node> nearest;
+    for (std::size_t i = 0, best = 0; i < presentedPads.size(); ++i) {
+        if (presentedPads[i]->IsActive() && (!nearest || ranks[i] < ranks[best])) {
+            nearest = presentedPads[i];
+            best = i;
+        }
     }
     const bool pointed =
         nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());

@@ -159,10 +159,19 @@ std::vector<const MoneyTrigger*> PadsOnOffer() {
     return pads;
 }
 
-/// The nearest of these pads to a place.
+/// The length of the walk that the playtest's bot would take between two places.
+float WalkBetween(Vec3 from, Vec3 to) {
+    from = Flat(from);
+    const std::vector<Vec3> way = FindNavPath(from, Flat(to), Player::Instance().Sibling<NavAgent>()->areaMask);
+    float length = 0;
+    for (const Vec3 corner : way) length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
+    return length + glm::distance(from, Flat(to));
+}
+
+/// The nearest of these pads to a place, on foot.
 const MoneyTrigger* NearestTo(Vec3 place, const std::vector<const MoneyTrigger*>& pads) {
-    return std::ranges::min(
-        pads, {}, [&](const MoneyTrigger* pad) { return glm::distance(Flat(pad->GetNode().Position()), Flat(place)); });
+    return std::ranges::min(pads, {},
+                            [&](const MoneyTrigger* pad) { return WalkBetween(place, pad->GetNode().Position()); });
 }
 
 std::vector<const MoneyTrigger*> GivingStars(std::vector<const MoneyTrigger*> pads) {
@@ -364,14 +373,8 @@ protected:
         return nullptr;
     }
 
-    /// The length of the walk that the playtest's bot would take there.
     static float WalkTo(const Node& place) {
-        Vec3 from = Flat(Player::Instance().GetNode().Position());
-        const std::vector<Vec3> way =
-            FindNavPath(from, Flat(place.Position()), Player::Instance().Sibling<NavAgent>()->areaMask);
-        float length = 0;
-        for (const Vec3 corner : way) length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
-        return length + glm::distance(from, Flat(place.Position()));
+        return WalkBetween(Player::Instance().GetNode().Position(), place.Position());
     }
 };
 
