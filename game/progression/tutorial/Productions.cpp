@@ -190,27 +190,43 @@ void ProductionManager::PointAtPadOnOffer() {
 }
 
 void ProductionManager::PointAtNearestPadOnOffer() {
+    const Ref<Node> nearest = NearestPadOnOffer(nullptr);
+    const bool pointed =
+        nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
+    if (nearest && !pointed) TutorialArrow(nearest);
+    rankedPad = nearest;
+}
+
+Ref<Node> ProductionManager::NearestPadOnOffer(const Ref<Node>& kept) {
     std::erase_if(presentedPads, [](const Ref<Node>& pad) { return !StillOnOffer(pad); });
 
     // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk. Those
     // that give stars come first while there is a level to reach, since the level is what opens the rest of the park.
-    // Nearest on foot: one across a fence is further than it looks.
     const bool levelToReach = !_status || !_status->MaxLevel();
-    std::vector<std::pair<bool, float>> ranks;
+    std::vector<Ref<Node>> live;
+    std::vector<Ref<Node>> starred;
     for (const Ref<Node>& pad : presentedPads) {
-        const bool givesStars = pad->Get<MoneyTrigger>()->_getexp > 0;
-        ranks.emplace_back(levelToReach && !givesStars, pad->IsActive() ? WalkFromPlayer(pad->Position()) : 0.0f);
+        if (!pad->IsActive()) continue;
+        live.push_back(pad);
+        if (pad->Get<MoneyTrigger>()->_getexp > 0) starred.push_back(pad);
     }
-    Ref<Node> nearest;
-    for (std::size_t i = 0, best = 0; i < presentedPads.size(); ++i) {
-        if (presentedPads[i]->IsActive() && (!nearest || ranks[i] < ranks[best])) {
-            nearest = presentedPads[i];
-            best = i;
-        }
+    return SoonestReached(levelToReach && !starred.empty() ? starred : live, kept);
+}
+
+Task ProductionManager::FollowTheWalkToPads() {
+    // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
+    constexpr float kLookAgain = 0.5f;
+    for (;;) {
+        co_await Delay(kLookAgain);
+        // Only while the arrow stands where the ranking put it: a lock sign, a lesson or a show has its own reasons.
+        if (tutorialOrder < TutorialOrder::TutorialEnd || !IsStageFree() || !rankedPad || !Arrow3DObj ||
+            !Arrow3DObj->IsActive() || Flat(Arrow3DObj->Position()) != Flat(rankedPad->Position()) ||
+            (mainCamera && mainCamera->MainCameraCanMove()))
+            continue;
+        const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
+        if (nearest && nearest != rankedPad) TutorialArrow(nearest);
+        rankedPad = nearest;
     }
-    const bool pointed =
-        nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
-    if (nearest && !pointed) TutorialArrow(nearest);
 }
 
 void ProductionManager::TutorialGuideText(const std::optional<std::string>& guide) {

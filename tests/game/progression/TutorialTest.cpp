@@ -223,6 +223,33 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
     EXPECT_EQ(pointedAt(), starless._triggerKey);
 }
 
+TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    // Short of money, standing on a pad pays nothing.
+    Record().StageMoney(0);
+    const std::vector<const MoneyTrigger*> starred = GivingStars(PadsOnOffer());
+    ASSERT_GE(starred.size(), 2u);
+    int visited = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const MoneyTrigger* pad : starred) {
+            const Vec3 place = pad->GetNode().Position();
+            const bool apart = std::ranges::all_of(starred, [&](const MoneyTrigger* other) {
+                return other == pad || WalkBetween(place, other->GetNode().Position()) > 3;
+            });
+            if (!apart) continue;
+            StandAt(place);
+            Run(1);
+            const MoneyTrigger* pointed = PadUnderTheArrow();
+            EXPECT_EQ(pointed ? pointed->_triggerKey : "nothing", pad->_triggerKey);
+            ++visited;
+        }
+    }
+    EXPECT_GE(visited, 4);
+}
+
 TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
     // The carrier of boxes opens the photo spot, at the near end of the park. (A target so far below the player that
     // it lies behind the lens is one of the cases of the HUD's own test of the arrow.)
