@@ -117,6 +117,10 @@ TEST_F(Tutorial, AStepsPadThatCostsMoreThanThePlayerHasSendsThemToTheirTakingsFi
     Run(0.2f);
     EXPECT_TRUE(ArrowStandsOver(pile.GetNode()));
     EXPECT_EQ(caption.Text(), ProductionManager::kPickUpMoney);
+    // Wherever the pile is, the arrow at the edge of the screen shows money.
+    const Sprite money = ResourcesPoolingManager::Instance().GetSprite(BuildingMoneySpawner::kPicture);
+    EXPECT_TRUE(money);
+    EXPECT_EQ(UIIndicator::Instance()._arrow2DObj->changeImage->sprite, money);
 
     Record().StageMoney(static_cast<float>(pad._prise));
     Run(0.2f);
