@@ -70,7 +70,7 @@ GoodsStorageTrigger& AddStoragePad(Node& room) {
     Node& node = room.AddChild("StoragePad", kPad);
     AddStandingVolume(node);
     auto& storage = node.Add<GoodsStorageTrigger>();
-    storage.shadow = AddStandingPad(node, kZero, "Box", ColorOf(Tone::Yellow)).plate;
+    storage.shadow = AddStandingPad(node, kZero, "PickUp", ColorOf(Tone::Yellow)).plate;
     node.Add<GoodsAnimatorTrigger>().storage = storage;
     for (const float x : {-1.5f, -0.85f, -0.2f, 0.45f})
         storage.goodsCreatePos.emplace_back(room.AddChild("Slot", Vec3{x, kBeltHeight, kBeltZ}));
