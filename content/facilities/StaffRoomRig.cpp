@@ -20,7 +20,7 @@ namespace content {
 namespace {
 
 constexpr Vec2 kHalf{2.1f, 1.7f};
-constexpr float kDoorway = 1.5f;
+constexpr float kDoorway = 2;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
 constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
