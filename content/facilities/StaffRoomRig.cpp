@@ -20,6 +20,8 @@ namespace content {
 namespace {
 
 constexpr Vec2 kHalf{2.1f, 1.7f};
+/// Between the posts: wide enough that a player who walks at the doorway a body's width off its middle, and aslant,
+/// gets through from either side.
 constexpr float kDoorway = 2;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
