@@ -2,6 +2,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include <gmock/gmock.h>
 
