@@ -86,7 +86,7 @@ void Wire(FacilityRig& rig) {
     const Vec3 pad{kPallet.x, 0, -0.85f};
     GoodsShop& shop = rig.AddPart<GoodsShop>();
     AddStandingVolume(rig.hubNode(), pad);
-    shop.shadow = AddStandingPad(rig.fittings, pad, "Box", ColorOf(Tone::Yellow)).plate;
+    shop.shadow = AddStandingPad(rig.fittings, pad, "PutDown", ColorOf(Tone::Yellow)).plate;
     shop.countUI = AddStockCounter(rig.fittings);
     shop.stroageStackTf = rig.Marker(kPallet + kUp * 0.08f);
     shop.workerStackTf = rig.Marker(kPallet - kForward * 0.4f);
