@@ -100,9 +100,12 @@ void Wire(FacilityRig& rig) {
     rig.Post({0.1f, 0, 0.95f}, {-0.2f, 0, -0.6f});
     rig.PlacePile({-0.6f, 0, -1.75f});
     rig.PayPads({.unlock = {0, 0, -1}});
+    // The stall is solid from the counter to the back wall: the staff's aisle between them opens on neither side, so
+    // a player cannot wander in behind the counter, where the stall hides it and the way out is a narrow slot.
     rig.Block(Footprint::Box({2.2f, 0.65f}, {kCounter.x, kCounter.z - 0.03f}));
-    rig.Block(Footprint::Box({0.8f, 0.8f}, {kPallet.x, kPallet.z}));
     rig.Block(Footprint::Box({3.5f, 0.6f}, {0, 1.7f}));
+    rig.Block(Footprint::Box({0.3f, 1.1f}, {-1.6f, 0.95f}));
+    rig.Block(Footprint::Box({1.4f, 1.5f}, {1.05f, 0.7f}));
     rig.FadeOver({{-1.75f, 1.3f}, {3.5f, 0.7f}});
 }
 
