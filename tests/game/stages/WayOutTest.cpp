@@ -18,9 +18,11 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/hub/StaffController.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/progression/pads/MoneyTrigger.h"
@@ -119,7 +121,8 @@ TEST_P(WayOut, NoWayLeadsBetweenTheBuiltPartsOfAFacilityAndWhoeverIsSetThereWalk
     Play(Stage{GetParam()});
     Cheat::StageToMoveBTN(false);
     AwaitStage();
-    Run(1);
+    // Until the staff are at their posts.
+    Run(2);
     ASSERT_TRUE(RunUntil(CanSteer));
     NavAgent& agent = *Player::Instance().Sibling<NavAgent>();
     const Vec3 path = Feet();
@@ -140,7 +143,16 @@ TEST_P(WayOut, NoWayLeadsBetweenTheBuiltPartsOfAFacilityAndWhoeverIsSetThereWalk
         using enum FacilityKeys;
         // A gate is walked through, and the player serves at the tables of a food court.
         const FacilityKeys key = facility->_FacilityKey;
-        if (!facility->_building || key == TicketOffice || key == SnackShop || key == MainPlace) continue;
+        if (!facility->_building) continue;
+        // What keeps the player out keeps no staff from its post.
+        if (const Ref<StaffController> post = facility->_building->_staffController) {
+            const Vec3 at = facility->_building->GetNode().Position() + post->_staffPos;
+            for (const Ref<WorkerStaff>& staff : facility->GetNode().GetAllInChildren<WorkerStaff>()) {
+                EXPECT_LT(glm::distance(Flat(staff->GetNode().Position()), Flat(at)), 0.05f)
+                    << NameOf(key) << "'s staff stands away from its post";
+            }
+        }
+        if (key == TicketOffice || key == SnackShop || key == MainPlace) continue;
         const Solid solid = SolidOf(*facility);
         if (solid.hull.empty()) continue;
         ++facilities;
