@@ -34,10 +34,6 @@ FacilityKind KindOf(FacilityKeys key) {
     throw std::invalid_argument(fmt::format("{} is not a facility that can be placed", NameOf(key)));
 }
 
-std::string SpritePath(const std::string& name, const Theme& theme) {
-    return fmt::format("Pools/Sprites/{}/{}", NameOf(theme.stage), name);
-}
-
 void RegisterGallery() {
     using enum FacilityKeys;
     for (const FacilityKeys key :
@@ -53,6 +49,10 @@ void RegisterGallery() {
 }
 
 } // namespace
+
+std::string SpritePath(const std::string& name, const Theme& theme) {
+    return fmt::format("Pools/Sprites/{}/{}", NameOf(theme.stage), name);
+}
 
 Rect GroundOf(const FacilityPlot& plot) { return KindOf(plot.key).ground(plot); }
 

@@ -48,6 +48,10 @@ engine::Node& AddBin(engine::Node& parent, int number, engine::Vec3 position, co
 /// A pair of swing doors across a gap of that width.
 engine::Node& AddSwingDoors(engine::Node& parent, engine::Vec3 position, float yaw, float width, const Theme& theme);
 
+/// Where a picture of the stage's own is registered, by the name by which the stage's sprites know it.
+std::string SpritePath(const std::string& name, const Theme& theme);
+/// Registers the picture of a bin, by which the guide arrow shows where it leads.
+void RegisterBinPicture(const Theme& theme);
 /// Registers the pictures of a plot that its pads and the variant chooser show. Call it when content is registered.
 void RegisterFacilitySprites(const FacilityPlot& plot, const Theme& theme);
 /// Registers one more picture of it among its stage's sprites, such as "NextAttraction_Level2".

@@ -4,8 +4,10 @@
 #include "content/facilities/Facilities.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
+#include "engine/core/PerRun.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Sprites.h"
 #include "game/facilities/Door.h"
 #include "game/facilities/upkeep/TrashBox.h"
 
@@ -48,6 +50,11 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
                           Patch(CircleOutline(kReach - 0.08f, 20), Rgb(0xa5e8c2)).Up(0.046f);
         bin.shadow = AddModel(node, "Mat", mat, kZero, {.castsShadow = false});
     });
+}
+
+void RegisterBinPicture(const Theme& theme) {
+    PerRun<Sprites>().AddPortrait(SpritePath(TrashBox::kPicture, theme),
+                                  [&theme](Node& node) { AddModel(node, "Can", Bin(theme)); }, {.pitch = 20, .yaw = 0});
 }
 
 Node& AddSwingDoors(Node& parent, Vec3 position, float yaw, float width, const Theme& theme) {

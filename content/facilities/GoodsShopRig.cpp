@@ -5,6 +5,7 @@
 #include "content/kit/Trimmings.h"
 #include "content/rides/Mounts.h"
 #include "content/ui/Widgets.h"
+#include "game/characters/visitors/NavMeshAreaMaskModifier.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/ui/widgets/UITubeShopCount.h"
@@ -86,7 +87,7 @@ void Wire(FacilityRig& rig) {
     const Vec3 pad{kPallet.x, 0, -0.85f};
     GoodsShop& shop = rig.AddPart<GoodsShop>();
     AddStandingVolume(rig.hubNode(), pad);
-    shop.shadow = AddStandingPad(rig.fittings, pad, "Box", ColorOf(Tone::Yellow)).plate;
+    shop.shadow = AddStandingPad(rig.fittings, pad, "PutDown", ColorOf(Tone::Yellow)).plate;
     shop.countUI = AddStockCounter(rig.fittings);
     shop.stroageStackTf = rig.Marker(kPallet + kUp * 0.08f);
     shop.workerStackTf = rig.Marker(kPallet - kForward * 0.4f);
@@ -103,6 +104,11 @@ void Wire(FacilityRig& rig) {
     rig.Block(Footprint::Box({2.2f, 0.65f}, {kCounter.x, kCounter.z - 0.03f}));
     rig.Block(Footprint::Box({0.8f, 0.8f}, {kPallet.x, kPallet.z}));
     rig.Block(Footprint::Box({3.5f, 0.6f}, {0, 1.7f}));
+    // The aisle behind the counter, open at both ends, and the slot beside the pallet are the staff's: a player who
+    // wandered in would be hidden by the stall and held by its counter. The staff still stands on the ground there.
+    constexpr int kStaffOnly = static_cast<int>(Areas::NotWalkable);
+    rig.fittings.Add<NavArea>(Footprint::Box({3.5f, 0.9f}, {0, 0.97f}), kStaffOnly);
+    rig.fittings.Add<NavArea>(Footprint::Box({0.5f, 0.8f}, {0.7f, 0.45f}), kStaffOnly);
     rig.FadeOver({{-1.75f, 1.3f}, {3.5f, 0.7f}});
 }
 

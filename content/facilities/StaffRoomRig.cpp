@@ -20,7 +20,9 @@ namespace content {
 namespace {
 
 constexpr Vec2 kHalf{2.1f, 1.7f};
-constexpr float kDoorway = 1.5f;
+/// Between the posts: wide enough that a player who walks at the doorway a body's width off its middle, and aslant,
+/// gets through from either side.
+constexpr float kDoorway = 2;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
 constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
@@ -70,7 +72,7 @@ GoodsStorageTrigger& AddStoragePad(Node& room) {
     Node& node = room.AddChild("StoragePad", kPad);
     AddStandingVolume(node);
     auto& storage = node.Add<GoodsStorageTrigger>();
-    storage.shadow = AddStandingPad(node, kZero, "Box", ColorOf(Tone::Yellow)).plate;
+    storage.shadow = AddStandingPad(node, kZero, "PickUp", ColorOf(Tone::Yellow)).plate;
     node.Add<GoodsAnimatorTrigger>().storage = storage;
     for (const float x : {-1.5f, -0.85f, -0.2f, 0.45f})
         storage.goodsCreatePos.emplace_back(room.AddChild("Slot", Vec3{x, kBeltHeight, kBeltZ}));

@@ -36,14 +36,14 @@ void Sticker(const ButtonParts& button, std::string text) {
 }
 
 void BuildLevelUp(Node& root) {
-    const PopupParts popup = Popup(root, "LEVEL UP!", {880, 1230}, {.closable = false, .sortOrder = kLevelUpOrder});
+    const PopupParts popup = Popup(root, "LEVEL UP!", {880, 1180}, {.closable = false, .sortOrder = kLevelUpOrder});
     auto& view = root.Add<LevelUp>();
     view.popup = popup.window;
 
-    Node& stage = AddRect(popup.body, "Showcase", Across(1, 0, 500));
+    Node& stage = AddRect(popup.body, "Showcase", Across(1, 0, 450));
     Plate(stage, kSky, Stretched({.left = 10, .right = 10, .top = 10, .bottom = 0}), 48);
-    Sunburst(stage, Sized(490, 490), kWhite.WithAlpha(0.8f));
-    view.nextAttractionImg = Icon(stage, SharedSprite("Area_Unlock"), Sized(560, 540));
+    Sunburst(stage, Sized(450, 450), kWhite.WithAlpha(0.8f));
+    view.nextAttractionImg = Icon(stage, SharedSprite("Area_Unlock"), Sized(520, 500));
     Node& star = Icon(stage, SharedSprite("Star_Icon"), CenteredAt(kTopLeft, {70, -80}, {230, 230})).GetNode();
     star.SetLocalRotation(Euler(0, 0, 10));
     view._level_txt = Text(star, "2", 110, CenteredAt(kCenter, {0, -8}, {150, 130}));
@@ -137,7 +137,7 @@ void BuildChooser(Node& root) {
 }
 
 UpgradeContent& AddOfficeRow(Node& column, Upgrade stat, std::string promise) {
-    Node& card = Card(column, Sized(820, 400)).GetNode();
+    Node& card = Card(column, Sized(820, 390)).GetNode();
     auto& row = card.Add<UpgradeContent>();
     row.upgradeType = stat;
 
@@ -174,7 +174,12 @@ UpgradeContent& AddOfficeRow(Node& column, Upgrade stat, std::string promise) {
 }
 
 void BuildOffice(Node& root) {
-    const PopupParts popup = Popup(root, "OFFICE", {920, 1070}, {.tone = Tone::Blue});
+    constexpr Vec2 kSize{920, 1050};
+    // From the top of the safe area, between the HUD's settings and map buttons. The office shuts at once, so a second
+    // tap on its close button lands on the HUD: there it opens nothing, whatever the height of the screen.
+    constexpr float kCloseMiddle = 436;
+    const PopupParts popup = Popup(root, "OFFICE", kSize, {.tone = Tone::Blue});
+    RectOf(popup.window).Place(CenteredAt(kTop, {0, kCountersRoom - kCloseMiddle - 6 - kSize.y / 2}, kSize));
     auto& office = root.Add<UpgradeUI>();
     office.upgradeOfficeUIObject = popup.window;
     Bind(*popup.close, "Close", office, &UpgradeUI::DestroySelf);

@@ -203,6 +203,7 @@ private:
 };
 
 void RegisterPictures(const StageLayout& layout, const Theme& theme) {
+    RegisterBinPicture(theme);
     for (const StageLayout::Plot& plot : layout.plots) {
         const FacilityPlot rig = RigPlotOf(plot, theme);
         RegisterFacilitySprites(rig, theme);

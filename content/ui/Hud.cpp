@@ -11,6 +11,7 @@
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Roster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,6 +37,7 @@
 #include "game/ui/developer/Cheat.h"
 #include "game/ui/developer/TweenInitializer.h"
 #include "game/ui/hire/UIHireWorker.h"
+#include "game/ui/hire/UIScription.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/UI2DArrow.h"
@@ -109,9 +111,9 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
 /// see-through while it hides something the player needs to see: the player, a pad that is on offer with its price,
 /// a pad to stand on (the plaza's boost among them), money waiting on a pile, a sign that says what opens an area, the
-/// guide arrow.
-/// Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget with a
-/// place aside (the guide text) moves there instead while that place is clear.
+/// guide arrow, a panel open in the park (a hire dialogue, the plaza's offer). The guide arrow gives way to such a
+/// panel. Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget
+/// with a place aside (the guide text) moves there instead while that place is clear.
 class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
@@ -132,14 +134,24 @@ private:
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
         std::vector<Outline> underArrow;
-        const std::vector<Outline> needed = Needed(*camera, screen, underArrow);
-        const auto hides = [&](const Rect& area) {
-            return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        const std::vector<Outline> panels = OpenPanels(*camera, screen);
+        std::vector<Outline> needed = Needed(*camera, screen, underArrow);
+        needed.insert(needed.end(), panels.begin(), panels.end());
+        underArrow.insert(underArrow.end(), panels.begin(), panels.end());
+        const auto hides = [&](const Rect& area, const std::vector<Outline>& things) {
+            return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
+        const auto hidesNeeded = [&](const Rect& area) { return hides(area, needed); };
+        const Ref<Canvas> covering = Covering(screen);
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
-            const bool covers = marked->aside ? StepAside(*marked, hides) : hides(RectOf(widget).ScreenRect());
-            Fade(GroupOf(widget), covers);
+            // What is drawn over a screen that hides the park, as the counters are, has nothing to give way to.
+            const Ref<Canvas> own = widget.GetInParents<Canvas>();
+            if (covering && own && own->sortOrder > covering->sortOrder) {
+                Fade(widget, false);
+                continue;
+            }
+            Fade(widget, marked->aside ? StepAside(*marked, hidesNeeded) : hidesNeeded(RectOf(widget).ScreenRect()));
         }
         GiveWayToArrow(underArrow, screen);
     }
@@ -155,12 +167,23 @@ private:
             covers =
                 covers || std::ranges::any_of(under, [&](const Outline& seen) { return Hides(area, seen, screen); });
         }
-        Fade(GroupOf(guide.GetNode()), covers);
-        Fade(GroupOf(*guide.picture), covers);
+        Fade(guide.GetNode(), covers);
+        Fade(*guide.picture, covers);
     }
 
-    static void Fade(ui::CanvasGroup& group, bool out) {
-        const float target = out ? kSeeThrough : 1;
+    /// The canvas of a screen that hides the park: whatever takes a press at the middle of the screen, in front of the
+    /// HUD, but a clear veil that leaves the park in view.
+    static Ref<Canvas> Covering(const Rect& screen) {
+        const Ref<Node> hit = ui::HitAt(screen.Center());
+        const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
+        if (!canvas || !canvas->IsOverlay() || canvas->sortOrder <= depth::kHud) return nullptr;
+        const Ref<ui::Image> picture = hit->Get<ui::Image>();
+        return picture && picture->color.a <= 0 ? nullptr : canvas;
+    }
+
+    static void Fade(Node& widget, bool covers) {
+        ui::CanvasGroup& group = GroupOf(widget);
+        const float target = covers ? kSeeThrough : 1;
         constexpr float kRate = 12;
         group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
         if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
@@ -227,6 +250,43 @@ private:
         }
     }
 
+    /// The outline on the screen of points in the park, cut to the screen, once `share` of it is on the screen.
+    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners, float share,
+                        std::vector<Outline>& outlines) {
+        std::vector<Vec2> points;
+        points.reserve(corners.size());
+        for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
+        const Outline hull = ConvexHull(std::move(points));
+        Outline seen = ClippedTo(hull, screen);
+        if (const float drawn = SignedArea(seen); drawn > 0 && drawn >= share * SignedArea(hull))
+            outlines.push_back(std::move(seen));
+    }
+    /// A widget on a canvas in the park.
+    static void AddFace(const Camera& camera, const Rect& screen, const Component& face, float share,
+                        std::vector<Outline>& outlines) {
+        const Rect local = RectOf(face).LocalRect();
+        std::vector<Vec3> corners;
+        for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
+            corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
+        Project(camera, screen, corners, share, outlines);
+    }
+
+    /// The panels that open in the park while the player stands by them: a hire dialogue, the plaza's offer.
+    static std::vector<Outline> OpenPanels(const Camera& camera, const Rect& screen) {
+        std::vector<Outline> panels;
+        PerRun<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
+            const Node& node = canvas.GetNode();
+            if (canvas.IsOverlay()) return;
+            if (const Ref<UIScription> dialogue = node.Get<UIScription>()) {
+                if (const Ref<Node> bubble = dialogue->dialogueText->GetNode().Parent())
+                    AddFace(camera, screen, RectOf(*bubble), kInView, panels);
+            } else if (const Ref<Node> pad = node.Parent(); pad && pad->Get<MainPlaceTriggerController>()) {
+                AddFace(camera, screen, canvas, kInView, panels);
+            }
+        });
+        return panels;
+    }
+
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
     /// them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen. Those that the
     /// guide arrow must not lie over go to `underArrow`: the prices, and the buttons of a panel open in the park.
@@ -240,14 +300,8 @@ private:
             return target && (target->IsUnder(thing) || thing.IsUnder(*target)) ? 0.0f : kInView;
         };
         std::vector<Outline> needed;
-        const auto projectInto = [&](const std::vector<Vec3>& corners, float share, std::vector<Outline>& into) {
-            std::vector<Vec2> points;
-            points.reserve(corners.size());
-            for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
-            const Outline hull = ConvexHull(std::move(points));
-            Outline seen = ClippedTo(hull, screen);
-            if (const float drawn = SignedArea(seen); drawn > 0 && drawn >= share * SignedArea(hull))
-                into.push_back(std::move(seen));
+        const auto project = [&](const std::vector<Vec3>& corners, float share) {
+            Project(camera, screen, corners, share, needed);
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
@@ -260,24 +314,18 @@ private:
         const auto addBox = [&](const Bounds& box, const Mat4& pose, float share) {
             std::vector<Vec3> corners;
             cornersOf(box, pose, corners);
-            projectInto(corners, share, needed);
+            project(corners, share);
         };
         // All that is drawn of a thing, as one.
         const auto addSeen = [&](const Node& node, float share) {
             std::vector<Vec3> corners;
             for (const MeshRenderer* mesh : RenderersUnder(node))
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
-            projectInto(corners, share, needed);
+            project(corners, share);
         };
-        // A widget on a canvas in the park.
-        const auto faceInto = [&](const Component& face, float share, std::vector<Outline>& into) {
-            const Rect local = RectOf(face).LocalRect();
-            std::vector<Vec3> corners;
-            for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
-                corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
-            projectInto(corners, share, into);
+        const auto addFace = [&](const Component& face) {
+            AddFace(camera, screen, face, shareOf(face.GetNode()), needed);
         };
-        const auto addFace = [&](const Component& face) { faceInto(face, shareOf(face.GetNode()), needed); };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto addFlat = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
@@ -299,7 +347,7 @@ private:
             if (const Ref<Canvas> face = pad->_text ? pad->_text->GetNode().GetInParents<Canvas>() : nullptr) {
                 addFace(*face);
                 addFace(*pad->_text);
-                faceInto(*pad->_text, kInView, underArrow);
+                AddFace(camera, screen, *pad->_text, kInView, underArrow);
             } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
                 addFlat(*volume);
             }
@@ -325,7 +373,7 @@ private:
         for (const Ref<ui::Button>& button : panelButtons) {
             if (!button || !button->GetNode().IsActive()) continue;
             if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
-                faceInto(*button, kInView, underArrow);
+                AddFace(camera, screen, *button, kInView, underArrow);
         }
         // The arrow at the edge of the screen, and the picture of where it leads.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;

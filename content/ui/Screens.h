@@ -31,9 +31,6 @@ inline constexpr int kToast = 50;
 inline constexpr int kCurtain = 100;
 } // namespace depth
 
-/// The height that a banner takes from the bottom of the screen.
-inline constexpr float kBannerRoom = 190;
-
 /// A sprite that every stage shares, by name.
 engine::Sprite SharedSprite(const std::string& name);
 /// A piece of one screen, such as "Map/Cloud".

@@ -26,13 +26,13 @@ constexpr SnsPopUp::PerNetwork<Network> kNetworks{{
 }};
 
 constexpr float kLineWidth = 780;
-constexpr float kLineHeight = 140;
+constexpr float kLineHeight = 118;
 
 /// A well with an icon and a name; its right end is left for a button.
 Node& Line(Node& column, const Sprite& icon, const std::string& name) {
     Node& line = Plate(column, kSand, Sized(kLineWidth, kLineHeight)).GetNode();
-    Icon(line, icon, At(kMiddleLeft, {22, 0}, {104, 104}));
-    Caption(line, name, At(kMiddleLeft, {148, 0}, {280, 100}), 50, kMiddleLeft);
+    Icon(line, icon, At(kMiddleLeft, {22, 0}, {90, 90}));
+    Caption(line, name, At(kMiddleLeft, {134, 0}, {290, 90}), 50, kMiddleLeft);
     return line;
 }
 
@@ -47,14 +47,14 @@ Button& PictureButton(Node& line, const std::string& sprite, Vec2 size) {
 Ref<Image> AddSwitch(Node& column, const std::string& name, UISetting& settings, void (UISetting::*flip)(),
                      const std::string& icon) {
     Node& line = Line(column, SharedSprite(icon), name);
-    return Bind(PictureButton(line, "Settings/Switch_On", {200, 100}), name, settings, flip).face->Get<Image>();
+    return Bind(PictureButton(line, "Settings/Switch_On", {180, 90}), name, settings, flip).face->Get<Image>();
 }
 
 Button& AddNetwork(Node& column, const Network& network) {
     Node& line = Line(column, ScreenSprite(network.sprite), network.name);
     Text(line, fmt::format("+{}", SnsPopUp::kReward), 50, At(kMiddleRight, {-206, 0}, {150, 80}), kMiddleRight).color =
         ColorOf(Tone::Yellow);
-    return PictureButton(line, "Settings/Follow_Btn", {168, 112});
+    return PictureButton(line, "Settings/Follow_Btn", {150, 100});
 }
 
 void AddAllNetworks(const PopupParts& popup, SnsPopUp& social) {
@@ -91,19 +91,18 @@ void AddDailyOffer(const PopupParts& popup, SnsPopUp& social) {
 } // namespace
 
 void BuildSettings(Node& root) {
-    const PopupParts popup = Popup(root, "SETTINGS", {900, 1310}, {.tone = Tone::Purple});
-    RectOf(popup.window).SetAnchoredPosition({0, -60});
+    const PopupParts popup = Popup(root, "SETTINGS", {900, 1130}, {.tone = Tone::Purple});
     auto& settings = root.Add<UISetting>();
     settings.popup = popup.window;
     settings.soundOnOffSprs = {ScreenSprite("Settings/Switch_On"), ScreenSprite("Settings/Switch_Off")};
     settings.snsFollowBTNSprs = {ScreenSprite("Settings/Follow_Btn"), ScreenSprite("Settings/Followed_Btn")};
     Bind(*popup.close, "Close", settings, &UISetting::PushCancelBTN);
 
-    Node& column = Column(popup.body, Stretched(), 16);
+    Node& column = Column(popup.body, Stretched(), 12);
     settings.sfxFuncBTNImg = AddSwitch(column, "Sound", settings, &UISetting::PushSFXSoundOnOffBTN, "Sound_Icon");
     settings.bgmFuncBTNImg = AddSwitch(column, "Music", settings, &UISetting::PushBGMSoundOnOffBTN, "Music_Icon");
     settings.hapticFuncBTNImg = AddSwitch(column, "Vibration", settings, &UISetting::PushHapticOnOffBTN, "Haptic_Icon");
-    Label& followUs = Caption(column, "FOLLOW US", Sized(kLineWidth, 76), kBodyType, kBottom);
+    Label& followUs = Caption(column, "FOLLOW US", Sized(kLineWidth, 64), kBodyType, kBottom);
     followUs.color = kSoftInk;
     settings.snsFollowTitle = followUs.GetNode();
     for (std::size_t i = 0; const Network& network : kNetworks) {
@@ -111,7 +110,7 @@ void BuildSettings(Node& root) {
         settings.snsFollowBTNs.at(i) = button;
         settings.snsFollowBTNImg.at(i++) = button->face->Get<Image>();
     }
-    settings.versionFuncTxt = Caption(column, "", Sized(kLineWidth, 50), kSmallType);
+    settings.versionFuncTxt = Caption(column, "", Sized(kLineWidth, 44), kSmallType);
     settings.versionFuncTxt->color = kSoftInk;
 }
 

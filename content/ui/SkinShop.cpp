@@ -180,7 +180,9 @@ void BuildSkinShop(Node& root) {
     // The page keeps the reference height, in the middle of a taller screen.
     Node& page = AddRect(backdrop.GetNode(), "Page", Across(0.5f, 0, kReferenceSize.y));
     const Anchoring podium = CenteredAt(kTop, {-230, -740}, Vec2{kPreviewSide});
-    Sunburst(page, CenteredAt(kTop, podium.position, Vec2{1100}), kWhite.WithAlpha(0.45f));
+    // Short of the counters, which are drawn over the shop.
+    Sunburst(page, CenteredAt(kTop, podium.position, Vec2{2 * (-podium.position.y - kCountersRoom)}),
+             kWhite.WithAlpha(0.45f));
     AddCarousel(page, shop);
     shop.touchCam = Picture(page, preview, podium).GetNode().Add<UIShopTouchCam>();
     AddBonusLists(page, shop);

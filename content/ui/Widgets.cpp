@@ -268,13 +268,21 @@ PopupParts Popup(Node& root, std::string title, Vec2 size, const PopupLook& look
 }
 
 PopupParts PopupWindow(Canvas& canvas, Image& dimmer, std::string title, Vec2 size, const PopupLook& look) {
-    Node& window = AddRect(canvas.GetNode(), "Window", Sized(size.x, size.y));
+    // The title's band rises this far over the stall; the two are centred together.
+    constexpr float kTitleRise = 85;
+    Ref<Node> room = canvas.GetNode().Find("StallRoom");
+    if (!room) {
+        room = SafeFrame(canvas.GetNode());
+        room->name = "StallRoom";
+        RectOf(*room).SetInsets({.top = kCountersRoom, .bottom = kBannerRoom});
+    }
+    Node& window = AddRect(*room, "Window", CenteredAt(kCenter, {0, -kTitleRise / 2}, size));
     Panel(window, Stretched({.top = 20}));
     Node& body = AddRect(window, "Body", Stretched({.left = 50, .right = 50, .top = 170, .bottom = 60}));
     Awning(window, look.tone, Across(1, -10, 136, -8));
     const Tone bandTone = look.tone == Tone::Yellow || look.tone == Tone::Orange ? Tone::Pink : Tone::Yellow;
-    Label& label =
-        Ribbon(window, std::move(title), bandTone, CenteredAt(kTop, {0, 10}, {std::min(size.x - 170, 720.0f), 150}));
+    Label& label = Ribbon(window, std::move(title), bandTone,
+                          CenteredAt(kTop, {0, kTitleRise - 75}, {std::min(size.x - 170, 720.0f), 150}));
 
     PopupParts parts{canvas, dimmer, window, label, body};
     if (look.closable) parts.close = CloseButton(window, CenteredAt(kTopRight, {-20, 6}, {120, 128})).button;

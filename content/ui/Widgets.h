@@ -42,6 +42,11 @@ inline constexpr float kSmallType = 34;
 inline constexpr Vec2 kButtonSize{380, 144};
 inline constexpr Vec2 kIconButtonSize{136, 144};
 
+/// The height that the counters take from the top of the safe area. They are drawn over every popup.
+inline constexpr float kCountersRoom = 256;
+/// The height that a banner takes from the bottom of the screen. It is drawn over everything.
+inline constexpr float kBannerRoom = 190;
+
 Color ColorOf(Tone tone);
 /// The darker lip of that tone, which also reads well as type on cream.
 Color ShadeOf(Tone tone);
@@ -121,7 +126,10 @@ struct PopupLook {
     int sortOrder = 10;
 };
 
-/// Makes `root` a canvas with a dimmer and, in the middle, a fairground stall: a panel under a striped awning.
+/// Makes `root` a canvas with a dimmer and a fairground stall: a panel under a striped awning, in the middle of the
+/// room between the counters and the banner, which is 1474 high on the shortest screen. The stall must stay inside it
+/// as it swells to open (by 0.15) and to close (by 0.2), with its title, which rises 85 over it: one that swells by a
+/// fifth is at most 1140 high, one that only opens so at most 1195.
 PopupParts Popup(Node& root, std::string title, Vec2 size, const PopupLook& look = {});
 /// A further stall on a popup's canvas, for a popup that shows one of several.
 PopupParts PopupWindow(Canvas& canvas, Image& dimmer, std::string title, Vec2 size, const PopupLook& look = {});

@@ -17,6 +17,8 @@ public:
     static constexpr int LIMIT_AMOUNT = 300;
     static constexpr int minMoneyObj = 1;
     static constexpr int maxMoneyObj = 6;
+    /// The name of the picture of money among the sprites.
+    static constexpr const char* kPicture = "UI_Money_Icon_st1";
 
     FacilityKeys key{};
     int Money = 0;

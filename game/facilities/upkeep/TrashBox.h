@@ -11,6 +11,8 @@ namespace VELMODEV {
 class TrashBox : public engine::Component, public PadShadow {
 public:
     static constexpr const char* playerLayer = "Player";
+    /// The name of a bin's picture among the stage's sprites.
+    static constexpr const char* kPicture = "TrashBox_Icon";
 
     /// From the bin to where workers stand.
     engine::Vec3 _clearPosition = engine::kZero;

@@ -59,6 +59,7 @@ void ProductionManager::ProductionAwake() {
     _status = hud._status;
     Arrow2DObj = hud._arrow2DObj;
     TutorialGuideText(std::nullopt);
+    FollowTheWalkToPads();
 }
 
 void ProductionManager::OnDisable() {

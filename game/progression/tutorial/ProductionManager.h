@@ -109,12 +109,19 @@ private:
     static engine::Ref<engine::Node> RichestPile();
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
+    /// Of the pads presented and still on offer, the one to point at; `kept` stays unless another is clearly nearer.
+    engine::Ref<engine::Node> NearestPadOnOffer(const engine::Ref<engine::Node>& kept);
+    /// After the tutorial, turns the arrows to another pad on offer when the player's walk makes it the nearer.
+    engine::Task FollowTheWalkToPads();
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
     void Guide(const std::string& text, engine::Node& target);
-    /// Sends the player to pick up what a shop's lesson needs, and to a bin first while their hands are full of
-    /// something else.
-    engine::Task PickUpForLesson(TrashType kind, std::string text, engine::Ref<engine::Node> source);
+    /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
+    /// which changes as they walk.
+    engine::Task GuideToSoonest(const std::string& text, std::function<std::vector<engine::Ref<engine::Node>>()> places,
+                                std::function<bool()> done);
+    /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
+    engine::Task HandsFreeFor(TrashType kind);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();
@@ -135,6 +142,8 @@ private:
     engine::tween::Tween ArrowSequence;
     /// Pads presented after the tutorial, in order; those paid since are dropped as they are found.
     std::vector<engine::Ref<engine::Node>> presentedPads;
+    /// The pad that the ranking last chose for the arrows.
+    engine::Ref<engine::Node> rankedPad;
 };
 
 } // namespace VELMODEV

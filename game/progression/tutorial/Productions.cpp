@@ -20,6 +20,7 @@
 #include "game/progression/pads/TriggerMoneyAnimation.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/widgets/CanvasSetCam.h"
@@ -190,23 +191,43 @@ void ProductionManager::PointAtPadOnOffer() {
 }
 
 void ProductionManager::PointAtNearestPadOnOffer() {
+    const Ref<Node> nearest = NearestPadOnOffer(nullptr);
+    const bool pointed =
+        nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
+    if (nearest && !pointed) TutorialArrow(nearest);
+    rankedPad = nearest;
+}
+
+Ref<Node> ProductionManager::NearestPadOnOffer(const Ref<Node>& kept) {
     std::erase_if(presentedPads, [](const Ref<Node>& pad) { return !StillOnOffer(pad); });
 
     // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk. Those
     // that give stars come first while there is a level to reach, since the level is what opens the rest of the park.
-    const Vec3 player = Player::Instance().GetNode().Position();
     const bool levelToReach = !_status || !_status->MaxLevel();
-    const auto rank = [&](const Ref<Node>& pad) {
-        const bool givesStars = pad->Get<MoneyTrigger>()->_getexp > 0;
-        return std::pair(levelToReach && !givesStars, glm::distance(pad->Position(), player));
-    };
-    Ref<Node> nearest;
+    std::vector<Ref<Node>> live;
+    std::vector<Ref<Node>> starred;
     for (const Ref<Node>& pad : presentedPads) {
-        if (pad->IsActive() && (!nearest || rank(pad) < rank(nearest))) nearest = pad;
+        if (!pad->IsActive()) continue;
+        live.push_back(pad);
+        if (pad->Get<MoneyTrigger>()->_getexp > 0) starred.push_back(pad);
     }
-    const bool pointed =
-        nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
-    if (nearest && !pointed) TutorialArrow(nearest);
+    return SoonestReached(levelToReach && !starred.empty() ? starred : live, kept);
+}
+
+Task ProductionManager::FollowTheWalkToPads() {
+    // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
+    constexpr float kLookAgain = 0.5f;
+    for (;;) {
+        co_await Delay(kLookAgain);
+        // Only while the arrow stands where the ranking put it: a lock sign, a lesson or a show has its own reasons.
+        if (tutorialOrder < TutorialOrder::TutorialEnd || !IsStageFree() || !rankedPad || !Arrow3DObj ||
+            !Arrow3DObj->IsActive() || Flat(Arrow3DObj->Position()) != Flat(rankedPad->Position()) ||
+            (mainCamera && mainCamera->MainCameraCanMove()))
+            continue;
+        const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
+        if (nearest && nearest != rankedPad) TutorialArrow(nearest);
+        rankedPad = nearest;
+    }
 }
 
 void ProductionManager::TutorialGuideText(const std::optional<std::string>& guide) {

@@ -16,6 +16,7 @@
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 
 // The one-time lessons of the two shops. The pads are hidden while one runs.
 namespace VELMODEV {
@@ -24,24 +25,18 @@ using namespace engine;
 
 namespace {
 
-/// Hands full of something else cannot take what a lesson asks for. A bin takes all of it but goods boxes.
-bool CarriesForABinOtherThan(TrashType kind) {
-    const TrashType carried = Player::Instance().GetTransportableObjectType();
-    return Player::Instance().GetObjectCount() > 0 && carried != kind && carried != TrashType::GoodsBox;
+/// Hands full of something else cannot take what a lesson asks for.
+bool CarriesOtherThan(TrashType kind) {
+    return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() != kind;
 }
 
-/// The bin in an open area nearest to the player.
-Ref<TrashBox> NearestBin() {
-    const Vec3 player = Player::Instance().GetNode().Position();
-    Ref<TrashBox> nearest;
+/// The bins of the open areas.
+std::vector<Ref<Node>> OpenBins() {
+    std::vector<Ref<Node>> bins;
     for (const Ref<TrashBox>& bin : TrashManager::Instance().trashBoxes) {
-        if (!bin || !bin->GetNode().IsActive()) continue;
-        if (!nearest ||
-            glm::distance(bin->GetNode().Position(), player) < glm::distance(nearest->GetNode().Position(), player)) {
-            nearest = bin;
-        }
+        if (bin && bin->GetNode().IsActive()) bins.emplace_back(bin->GetNode());
     }
-    return nearest;
+    return bins;
 }
 
 } // namespace
@@ -51,7 +46,12 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
     co_await Until([this] { return _visitorSpawner->isSpawn; });
     co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
 
-    co_await PickUpForLesson(TrashType::GoodsBox, "Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
+    for (;;) {
+        co_await HandsFreeFor(TrashType::GoodsBox);
+        Guide("Pick up goods from a storage", StaffRoom::Instance().goodsBoxPos);
+        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
+        if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) break;
+    }
     Guide("Put the goods on display", BuildingOf(key)._goodsShop->stroageStackTf);
     co_await Until([] { return DataManager::tutorialData().GoodsShopTutorial; });
     EndShopTutorial();
@@ -77,27 +77,46 @@ Task ProductionManager::SnackShop_Tutorial() {
     co_await Until([&shop] { return !shop.serveList.empty(); });
 
     shop.StartSnackShop(hub);
-    co_await PickUpForLesson(TrashType::Food, "Pick up the food", shop.createTrf());
+    // Litter, cups and plates picked up on the way leave no room for food.
+    do {
+        co_await HandsFreeFor(TrashType::Food);
+        Guide("Pick up the food", shop.createTrf());
+        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
+    } while (CarriesOtherThan(TrashType::Food));
     Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
     co_await Until([] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
 }
 
-Task ProductionManager::PickUpForLesson(TrashType kind, std::string text, Ref<Node> source) {
-    for (;;) {
-        if (const Ref<TrashBox> bin = NearestBin(); bin && CarriesForABinOtherThan(kind)) {
-            Guide("Empty your hands in a bin first", bin->GetNode());
-            co_await Until([] { return Player::Instance().GetObjectCount() == 0; });
-        }
-        Guide(text, *source);
-        co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
-        if (Player::Instance().GetTransportableObjectType() == kind) co_return;
-    }
-}
-
 void ProductionManager::Guide(const std::string& text, Node& target) {
     TutorialArrow(target);
     TutorialGuideText(text);
+}
+
+Task ProductionManager::GuideToSoonest(const std::string& text, std::function<std::vector<Ref<Node>>()> places,
+                                       std::function<bool()> done) {
+    // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
+    constexpr float kLookAgain = 0.25f;
+
+    TutorialGuideText(text);
+    Ref<Node> pointed;
+    bool first = true;
+    while (!done()) {
+        const Ref<Node> soonest = SoonestReached(places(), pointed);
+        if (first || soonest != pointed) TutorialArrow(soonest);
+        pointed = soonest;
+        first = false;
+        co_await Delay(kLookAgain);
+    }
+}
+
+Task ProductionManager::HandsFreeFor(TrashType kind) {
+    // Bins take all but goods, which no lesson before the goods shop's can find in the hands.
+    if (!CarriesOtherThan(kind) || Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox ||
+        OpenBins().empty())
+        co_return;
+    co_await GuideToSoonest("Empty your hands in a bin first", OpenBins,
+                            [] { return Player::Instance().GetObjectCount() == 0; });
 }
 
 void ProductionManager::BeginShopTutorial() {

@@ -11,6 +11,9 @@
 #include "engine/ui/Image.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
+#include "game/core/pool/ResourcesPoolingManager.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/pads/MoneyTrigger.h"
 
 using namespace engine;
@@ -52,6 +55,16 @@ bool Covers(const Rect& a, const Rect& b) {
 
 Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
 
+/// What the player will find there: a pad's own picture, a bin, a pile of takings; none for anything else.
+Sprite PictureOf(const Node& target) {
+    if (const Ref<Trigger::MoneyTrigger> pad = target.Get<Trigger::MoneyTrigger>())
+        return pad->_TriggerImage ? pad->_TriggerImage->sprite : Sprite{};
+    const ResourcesPoolingManager& pictures = ResourcesPoolingManager::Instance();
+    if (target.Get<TrashBox>()) return pictures.GetSprite(TrashBox::kPicture);
+    if (target.Get<BuildingMoneySpawner>()) return pictures.GetSprite(BuildingMoneySpawner::kPicture);
+    return {};
+}
+
 } // namespace
 
 void UI2DArrow::OnCreate() { ShowArrow(false); }
@@ -59,8 +72,7 @@ void UI2DArrow::OnCreate() { ShowArrow(false); }
 void UI2DArrow::Start2DArrow_co(Ref<Node> targetTransform, Ref<MainCamera> camera) {
     Stop2DArrow();
     _targetTransform = std::move(targetTransform);
-    const Ref<Trigger::MoneyTrigger> pad = _targetTransform ? _targetTransform->Get<Trigger::MoneyTrigger>() : nullptr;
-    changeImage->sprite = pad && pad->_TriggerImage ? pad->_TriggerImage->sprite : Sprite{};
+    changeImage->sprite = _targetTransform ? PictureOf(*_targetTransform) : Sprite{};
     if (!maincamera) maincamera = std::move(camera);
     guidance = Guide();
 }

@@ -9,14 +9,14 @@
 namespace VELMODEV::Component::UI {
 
 /// The guide arrow: for as long as its target is off screen it points the way there from near the edge of the screen,
-/// where the line from the player to the target leaves it, with the picture of the pad that it leads to at that edge.
-/// This node turns with it.
+/// where the line from the player to the target leaves it, with the picture of what it leads to at that edge. This
+/// node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
     engine::Ref<engine::Node> arrow;
     engine::Ref<engine::ui::Image> arrowImage;
-    /// The picture of what the arrow leads to, on `picture`; hidden when the target is no pad.
+    /// The picture of what the arrow leads to, on `picture`; hidden when the target has none.
     engine::Ref<engine::ui::Image> changeImage;
     /// A node of the same canvas, which does not turn.
     engine::Ref<engine::Node> picture;

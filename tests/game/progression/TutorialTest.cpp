@@ -1,14 +1,18 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
+#include "game/core/pool/ObjectPool.h"
+#include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/FacilityManager.h"
-#include "game/facilities/PooledItems.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
@@ -113,6 +117,10 @@ TEST_F(Tutorial, AStepsPadThatCostsMoreThanThePlayerHasSendsThemToTheirTakingsFi
     Run(0.2f);
     EXPECT_TRUE(ArrowStandsOver(pile.GetNode()));
     EXPECT_EQ(caption.Text(), ProductionManager::kPickUpMoney);
+    // Wherever the pile is, the arrow at the edge of the screen shows money.
+    const Sprite money = ResourcesPoolingManager::Instance().GetSprite(BuildingMoneySpawner::kPicture);
+    EXPECT_TRUE(money);
+    EXPECT_EQ(UIIndicator::Instance()._arrow2DObj->changeImage->sprite, money);
 
     Record().StageMoney(static_cast<float>(pad._prise));
     Run(0.2f);
@@ -155,10 +163,19 @@ std::vector<const MoneyTrigger*> PadsOnOffer() {
     return pads;
 }
 
-/// The nearest of these pads to a place.
+/// The length of the walk that the playtest's bot would take between two places.
+float WalkBetween(Vec3 from, Vec3 to) {
+    from = Flat(from);
+    const std::vector<Vec3> way = FindNavPath(from, Flat(to), Player::Instance().Sibling<NavAgent>()->areaMask);
+    float length = 0;
+    for (const Vec3 corner : way) length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
+    return length + glm::distance(from, Flat(to));
+}
+
+/// The nearest of these pads to a place, on foot.
 const MoneyTrigger* NearestTo(Vec3 place, const std::vector<const MoneyTrigger*>& pads) {
-    return std::ranges::min(
-        pads, {}, [&](const MoneyTrigger* pad) { return glm::distance(Flat(pad->GetNode().Position()), Flat(place)); });
+    return std::ranges::min(pads, {},
+                            [&](const MoneyTrigger* pad) { return WalkBetween(place, pad->GetNode().Position()); });
 }
 
 std::vector<const MoneyTrigger*> GivingStars(std::vector<const MoneyTrigger*> pads) {
@@ -208,6 +225,33 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
     // With no level left to reach, stars no longer count.
     Record().stageStarData[Record().SelectedStage].StarLevel = GameInfo::SelectedStageSetting().MaxLevel;
     EXPECT_EQ(pointedAt(), starless._triggerKey);
+}
+
+TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    // Short of money, standing on a pad pays nothing.
+    Record().StageMoney(0);
+    const std::vector<const MoneyTrigger*> starred = GivingStars(PadsOnOffer());
+    ASSERT_GE(starred.size(), 2u);
+    int visited = 0;
+    for (int round = 0; round < 2; ++round) {
+        for (const MoneyTrigger* pad : starred) {
+            const Vec3 place = pad->GetNode().Position();
+            const bool apart = std::ranges::all_of(starred, [&](const MoneyTrigger* other) {
+                return other == pad || WalkBetween(place, other->GetNode().Position()) > 3;
+            });
+            if (!apart) continue;
+            StandAt(place);
+            Run(1);
+            const MoneyTrigger* pointed = PadUnderTheArrow();
+            EXPECT_EQ(pointed ? pointed->_triggerKey : "nothing", pad->_triggerKey);
+            ++visited;
+        }
+    }
+    EXPECT_GE(visited, 4);
 }
 
 TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
@@ -262,9 +306,6 @@ INSTANTIATE_TEST_SUITE_P(AtEveryStep, InterruptedTutorial,
 struct Lesson {
     const char* pad;
     bool TutorialData::* done;
-    /// What the lesson asks the player to pick up, and where.
-    const char* pickUp;
-    Ref<Node> (*source)();
 };
 
 void PrintTo(const Lesson& lesson, std::ostream* out) { *out << lesson.pad; }
@@ -308,40 +349,166 @@ TEST_P(ShopLesson, KeepsAnAreasPadWaitingUntilItIsOver) {
     EXPECT_TRUE(area.IsLive());
 }
 
-TEST_P(ShopLesson, SendsFullHandsToABinBeforeWhatItAsksToPickUp) {
-    PlayPastTutorial();
-    BuyAllBefore(GetParam().pad);
-    DataManager::tutorialData().*GetParam().done = false;
-    Player& player = Player::Instance();
-    while (player.GetObjectCount() < 2) {
-        Node& cup = TakeFromPool("Trash");
-        cup.Get<Trashes>()->_trashType = TrashType::Cup;
-        ASSERT_TRUE(player.PickUpObject(TrashType::Cup, cup));
+/// What the player holds when the goods lesson begins, and what it asks of them first.
+struct Hands {
+    const char* holding;
+    TrashType kind;
+    const char* asks;
+};
+
+void PrintTo(const Hands& hands, std::ostream* out) { *out << hands.holding; }
+
+constexpr const char* kEmptyHands = "Empty your hands in a bin first";
+
+/// A shop's lesson has begun, the goods shop's unless told otherwise.
+class GoodsLesson : public Tutorial, public testing::WithParamInterface<Hands> {
+protected:
+    void Begin(TrashType kind, const std::string& pad = "GoodsShop_01_Unlock",
+               bool TutorialData::* done = &TutorialData::GoodsShopTutorial) {
+        PlayPastTutorial();
+        BuyAllBefore(pad);
+        DataManager::tutorialData().*done = false;
+        Player& player = Player::Instance();
+        // The earlier lessons leave food in the hands.
+        std::vector<Ref<Node>> held;
+        player.GetAllObject(player.GetTransportableObjectType(), held);
+        for (const Ref<Node>& item : held) ObjectPool::Instance().ReturnObjectToPool(item);
+        for (int count = 0; kind != TrashType::None && count < 2; ++count) {
+            Node& node = ObjectPool::Instance().GetObjectFromPool("Trash");
+            node.SetPosition(player.GetNode().Position()).SetActive(true);
+            Trashes& item = node.Get<Trashes>();
+            item._trashType = kind;
+            item.ResetTrash({}, {}, {});
+            item.Init();
+            Run(0.3f);
+        }
+        ASSERT_EQ(player.GetObjectCount(), kind == TrashType::None ? 0 : 2);
+        Pay(pad);
     }
-    Pay(GetParam().pad);
 
-    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
-    const auto says = [&](const std::string& text) { return caption.GetNode().IsActive() && caption.Text() == text; };
-    ASSERT_TRUE(RunUntil([&] { return says("Empty your hands in a bin first"); }, 60));
-    const Ref<TrashBox> bin = std::ranges::min(TrashManager::Instance().trashBoxes, {}, [&](const Ref<TrashBox>& box) {
-        return box->GetNode().IsActive() ? glm::distance(box->GetNode().Position(), player.GetNode().Position())
-                                         : std::numeric_limits<float>::max();
-    });
-    EXPECT_TRUE(ArrowStandsOver(bin->GetNode()));
+    [[nodiscard]] bool AwaitCaption(const std::string& text, float limitSeconds = 30) {
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        return RunUntil([&] { return caption.GetNode().IsActive() && caption.Text() == text; }, limitSeconds);
+    }
 
-    StandAt(bin->GetNode().Position());
+    static std::vector<Ref<TrashBox>> OpenBins() {
+        std::vector<Ref<TrashBox>> bins = TrashManager::Instance().trashBoxes;
+        std::erase_if(bins, [](const Ref<TrashBox>& bin) { return !bin || !bin->GetNode().IsActive(); });
+        return bins;
+    }
+
+    static Ref<TrashBox> BinUnderTheArrow() {
+        for (const Ref<TrashBox>& bin : OpenBins()) {
+            if (ArrowStandsOver(bin->GetNode())) return bin;
+        }
+        return nullptr;
+    }
+
+    static float WalkTo(const Node& place) {
+        return WalkBetween(Player::Instance().GetNode().Position(), place.Position());
+    }
+};
+
+TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
+    Begin(GetParam().kind);
+    ASSERT_TRUE(AwaitCaption(GetParam().asks));
+    Run(0.5f);
+    Player& player = Player::Instance();
+    if (GetParam().kind == TrashType::None) {
+        EXPECT_TRUE(ArrowStandsOver(StaffRoom::Instance().goodsBoxPos));
+        return;
+    }
+    if (GetParam().kind == TrashType::GoodsBox) {
+        const Building& shop = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::GoodsShop_01);
+        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->stroageStackTf));
+        return;
+    }
+
+    // The bin that the player reaches soonest on foot.
+    const Ref<TrashBox> soonest =
+        std::ranges::min(OpenBins(), {}, [](const Ref<TrashBox>& bin) { return WalkTo(bin->GetNode()); });
+    const Ref<TrashBox> pointed = BinUnderTheArrow();
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_LT(WalkTo(pointed->GetNode()), WalkTo(soonest->GetNode()) + 2.5f);
+
+    // Far from every bin the arrow at the edge of the screen shows a bin.
+    StandAt(start);
+    const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+    ASSERT_TRUE(RunUntil([&] { return guide.arrow->IsActive(); }, 10));
+    EXPECT_TRUE(guide.picture->IsActive());
+    EXPECT_TRUE(guide.changeImage->sprite);
+    EXPECT_EQ(guide.changeImage->sprite, ResourcesPoolingManager::Instance().GetSprite(TrashBox::kPicture));
+
+    StandAt(BinUnderTheArrow()->GetNode().Position());
     ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
-    ASSERT_TRUE(RunUntil([&] { return says(GetParam().pickUp); }, 5));
-    EXPECT_TRUE(ArrowStandsOver(*GetParam().source()));
+    ASSERT_TRUE(AwaitCaption("Pick up goods from a storage", 5));
+    EXPECT_TRUE(ArrowStandsOver(StaffRoom::Instance().goodsBoxPos));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BothShops, ShopLesson,
-    testing::Values(
-        Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial, "Pick up goods from a storage",
-               [] { return StaffRoom::Instance().goodsBoxPos; }},
-        Lesson{"SnackShop_Unlock", &TutorialData::SnackShopTutorial, "Pick up the food", [] {
-                   return FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop->createTrf();
-               }}));
+INSTANTIATE_TEST_SUITE_P(Holding, GoodsLesson,
+                         testing::Values(Hands{"cupcakes", TrashType::Food, kEmptyHands},
+                                         Hands{"litter", TrashType::Trash, kEmptyHands},
+                                         Hands{"nothing", TrashType::None, "Pick up goods from a storage"},
+                                         Hands{"goods", TrashType::GoodsBox, "Put the goods on display"}));
+
+TEST_F(GoodsLesson, TheArrowChangesBinOnceAsThePlayerWalksFromOneToAnother) {
+    Begin(TrashType::Food);
+    ASSERT_TRUE(AwaitCaption(kEmptyHands));
+    std::vector<Ref<TrashBox>> bins = OpenBins();
+    ASSERT_GE(bins.size(), 2u);
+    // Beside the first bin, off its ring, so that the hands stay full.
+    const Vec3 from = bins[0]->GetNode().Position();
+    const Vec3 to = bins[1]->GetNode().Position();
+    std::vector<Vec3> way =
+        FindNavPath(from + 2.5f * Normalized(Flat(to - from)), Flat(to) - 2.5f * Normalized(Flat(to - from)));
+    ASSERT_GE(way.size(), 2u);
+
+    // Short of money, standing on a pad on the way pays nothing.
+    Record().StageMoney(0);
+    std::vector<Ref<TrashBox>> pointed;
+    bool swayed = false;
+    const auto stand = [&](Vec3 place) {
+        StandAt(place);
+        Run(0.3f);
+        const Ref<TrashBox> bin = BinUnderTheArrow();
+        if (pointed.empty() || pointed.back() != bin) pointed.push_back(bin);
+    };
+    for (std::size_t leg = 1; leg < way.size(); ++leg) {
+        const Vec3 stretch = way[leg] - way[leg - 1];
+        for (float along = 0; along < glm::length(stretch); along += 0.5f) {
+            const Vec3 here = way[leg - 1] + along * Normalized(stretch);
+            stand(here);
+            // Where the two are nearly as far, a step back and forth changes nothing.
+            if (!swayed && pointed.size() == 2) {
+                swayed = true;
+                for (int sway = 0; sway < 3; ++sway) {
+                    stand(here - 0.5f * Normalized(stretch));
+                    stand(here);
+                }
+            }
+        }
+    }
+    stand(way.back());
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 2) << "The walk passed over a bin";
+    EXPECT_EQ(pointed, (std::vector{bins[0], bins[1]}));
+}
+
+TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
+    Begin(TrashType::Trash, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
+    ASSERT_TRUE(AwaitCaption(kEmptyHands));
+    Run(0.5f);
+    const Ref<TrashBox> bin = BinUnderTheArrow();
+    ASSERT_NE(bin, nullptr);
+
+    StandAt(bin->GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 30));
+    ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
+    const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
+    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
+                         testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
+                                         Lesson{"SnackShop_Unlock", &TutorialData::SnackShopTutorial}));
 
 } // namespace

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Node.h"
+
+namespace VELMODEV {
+
+/// How far the player has to walk to a place: along the ground that can be walked, round whatever stands in the way,
+/// or straight where there is no such ground.
+float WalkFromPlayer(engine::Vec3 place);
+
+/// Of the places on active nodes, the one that the player reaches soonest. The place already chosen, if it is one of
+/// them, stays chosen until another is clearly nearer, so that two nearly equal ones do not take turns.
+engine::Ref<engine::Node> SoonestReached(std::span<const engine::Ref<engine::Node>> places,
+                                         const engine::Ref<engine::Node>& chosen = nullptr);
+
+} // namespace VELMODEV
