@@ -118,11 +118,12 @@ class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
     static constexpr float kSeeThrough = 0.12f;
-    /// A widget hides a thing once it covers this much of the thing as drawn, or of itself: a corner that touches
-    /// leaves both readable.
+    /// A widget hides a thing once it covers this much of the thing as drawn on the screen, or of itself: a corner that
+    /// touches leaves both readable.
     static constexpr float kHiddenShare = 0.15f;
     /// A thing is in view once this much of it is on the screen. Before that it cannot be read whatever gives way, and
-    /// it is read once the player has brought it in.
+    /// it is read once the player has brought it in. The guide arrow and what it points at are in view from the first
+    /// of them that is drawn.
     static constexpr float kInView = 0.5f;
 
 private:
@@ -249,24 +250,25 @@ private:
         }
     }
 
-    /// The outline on the screen of points in the park, once it is in view.
-    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners,
+    /// The outline on the screen of points in the park, cut to the screen, once `share` of it is on the screen.
+    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners, float share,
                         std::vector<Outline>& outlines) {
         std::vector<Vec2> points;
         points.reserve(corners.size());
         for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
-        Outline hull = ConvexHull(std::move(points));
-        if (const float whole = SignedArea(hull); whole > 0 && SignedArea(ClippedTo(hull, screen)) >= kInView * whole)
-            outlines.push_back(std::move(hull));
+        const Outline hull = ConvexHull(std::move(points));
+        Outline seen = ClippedTo(hull, screen);
+        if (const float drawn = SignedArea(seen); drawn > 0 && drawn >= share * SignedArea(hull))
+            outlines.push_back(std::move(seen));
     }
     /// A widget on a canvas in the park.
-    static void AddFace(const Camera& camera, const Rect& screen, const Component& face,
+    static void AddFace(const Camera& camera, const Rect& screen, const Component& face, float share,
                         std::vector<Outline>& outlines) {
         const Rect local = RectOf(face).LocalRect();
         std::vector<Vec3> corners;
         for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
             corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
-        Project(camera, screen, corners, outlines);
+        Project(camera, screen, corners, share, outlines);
     }
 
     /// The panels that open in the park while the player stands by them: a hire dialogue, the plaza's offer.
@@ -277,20 +279,30 @@ private:
             if (canvas.IsOverlay()) return;
             if (const Ref<UIScription> dialogue = node.Get<UIScription>()) {
                 if (const Ref<Node> bubble = dialogue->dialogueText->GetNode().Parent())
-                    AddFace(camera, screen, RectOf(*bubble), panels);
+                    AddFace(camera, screen, RectOf(*bubble), kInView, panels);
             } else if (const Ref<Node> pad = node.Parent(); pad && pad->Get<MainPlaceTriggerController>()) {
-                AddFace(camera, screen, canvas, panels);
+                AddFace(camera, screen, canvas, kInView, panels);
             }
         });
         return panels;
     }
 
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
-    /// them, the face of a sign or a pad, the plate of a volume to stand on. Those that the guide arrow must not lie
-    /// over go to `underArrow`: the prices, and the buttons of a panel open in the park.
+    /// them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen. Those that the
+    /// guide arrow must not lie over go to `underArrow`: the prices, and the buttons of a panel open in the park.
     std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow) const {
+        const ProductionManager& director = ProductionManager::Instance();
+        const Ref<Node> arrow = director.Arrow3DObj && director.Arrow3DObj->IsActive() ? director.Arrow3DObj : nullptr;
+        const Ref<Node> target = arrow ? director.arrowTarget : nullptr;
+        // The player walks towards what the arrow points at, so it comes into view at an edge, under the banner or a
+        // button: it is needed from the first of it that is drawn. Anything else is needed once it can be read.
+        const auto shareOf = [&](const Node& thing) {
+            return target && (target->IsUnder(thing) || thing.IsUnder(*target)) ? 0.0f : kInView;
+        };
         std::vector<Outline> needed;
-        const auto project = [&](const std::vector<Vec3>& corners) { Project(camera, screen, corners, needed); };
+        const auto project = [&](const std::vector<Vec3>& corners, float share) {
+            Project(camera, screen, corners, share, needed);
+        };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) {
@@ -299,31 +311,34 @@ private:
                 corners.emplace_back(pose * Vec4{at, 1});
             }
         };
-        const auto addBox = [&](const Bounds& box, const Mat4& pose) {
+        const auto addBox = [&](const Bounds& box, const Mat4& pose, float share) {
             std::vector<Vec3> corners;
             cornersOf(box, pose, corners);
-            project(corners);
+            project(corners, share);
         };
         // All that is drawn of a thing, as one.
-        const auto addSeen = [&](const Node& node) {
+        const auto addSeen = [&](const Node& node, float share) {
             std::vector<Vec3> corners;
             for (const MeshRenderer* mesh : RenderersUnder(node))
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
-            project(corners);
+            project(corners, share);
         };
-        const auto addFace = [&](const Component& face) { AddFace(camera, screen, face, needed); };
+        const auto addFace = [&](const Component& face) {
+            AddFace(camera, screen, face, shareOf(face.GetNode()), needed);
+        };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto addFlat = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
             const Vec3 half = shape.IsSphere() ? Vec3{shape.radius} : shape.halfSize;
             const Vec3 bottom = shape.center - shape.rotation * Vec3{0, half.y, 0};
             constexpr float kPlate = 0.3f;
-            addBox({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne));
+            addBox({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne),
+                   shareOf(volume.GetNode()));
         };
 
         if (const Ref<Player> player = Player::Existing()) {
             const Vec3 feet = player->GetNode().Position();
-            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1});
+            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, kInView);
         }
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->GetNode().IsActive()) continue;
@@ -332,7 +347,7 @@ private:
             if (const Ref<Canvas> face = pad->_text ? pad->_text->GetNode().GetInParents<Canvas>() : nullptr) {
                 addFace(*face);
                 addFace(*pad->_text);
-                AddFace(camera, screen, *pad->_text, underArrow);
+                AddFace(camera, screen, *pad->_text, kInView, underArrow);
             } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
                 addFlat(*volume);
             }
@@ -342,22 +357,23 @@ private:
         }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
-            if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
+            if (pile && pile->Money > 0 && pile->GetNode().IsActive())
+                addSeen(pile->GetNode(), shareOf(pile->GetNode()));
         }
-        if (const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj; arrow && arrow->IsActive())
-            addSeen(*arrow);
+        // The arrow is as needed as what it points at, and is judged by what is drawn of it.
+        if (arrow) addSeen(*arrow, 0);
         // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
             if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
                 addFace(*face);
             else
-                addSeen(sign->GetNode());
+                addSeen(sign->GetNode(), shareOf(sign->GetNode()));
         }
         for (const Ref<ui::Button>& button : panelButtons) {
             if (!button || !button->GetNode().IsActive()) continue;
             if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
-                AddFace(camera, screen, *button, underArrow);
+                AddFace(camera, screen, *button, kInView, underArrow);
         }
         // The arrow at the edge of the screen, and the picture of where it leads.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;

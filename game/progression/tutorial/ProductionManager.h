@@ -43,6 +43,8 @@ public:
     engine::Ref<VisitorSpawner> _visitorSpawner;
     /// The bobbing arrow in the park, while there is one.
     engine::Ref<engine::Node> Arrow3DObj;
+    /// What the arrows point at, while they do.
+    engine::Ref<engine::Node> arrowTarget;
     /// Its partner at the edge of the screen.
     engine::Ref<UI2DArrow> Arrow2DObj;
 

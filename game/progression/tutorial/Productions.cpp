@@ -154,6 +154,7 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
     ArrowSequence.Kill();
     Arrow2DObj->Stop2DArrow();
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
+    arrowTarget = transform;
     if (!transform) return;
 
     if (tutorialOrder >= TutorialOrder::TutorialEnd && StillOnOffer(transform)) RememberPresented(*transform);

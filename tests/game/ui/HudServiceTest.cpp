@@ -1,8 +1,10 @@
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -610,6 +612,129 @@ TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItC
     EXPECT_LT(alpha(), 0.5f) << "and fades.";
     plaza.SetPosition(plazaHome);
     serve.SetPosition(serveHome);
+}
+
+/// The box on the screen round points of the park.
+Rect ScreenBox(const std::vector<Vec3>& points) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Vec3 point : points) {
+        low = glm::min(low, Vec2{Camera::Main()->WorldToScreen(point)});
+        high = glm::max(high, Vec2{Camera::Main()->WorldToScreen(point)});
+    }
+    return {low, high - low};
+}
+
+/// How much of a box is on the screen.
+float ShareOnScreen(const Rect& box) {
+    const Vec2 shown = glm::min(box.Max(), Camera::Main()->PixelSize()) - glm::max(box.min, Vec2{0});
+    return shown.x > 0 && shown.y > 0 ? shown.x * shown.y / (box.size.x * box.size.y) : 0;
+}
+
+TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromTheFirstOfItOnTheScreen) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
+                       return widget->GetNode().name;
+                   }))->GetNode();
+    Node& settings = Widget(Hud(), "Settings");
+    ProductionManager& director = ProductionManager::Instance();
+    Node& pad = The<ServeTrigger>().GetNode();
+    const Collider& volume = *pad.Get<Collider>();
+    const Vec3 home = pad.Position();
+    const Vec2 screen = Camera::Main()->PixelSize();
+    // The plate the player stands on.
+    const auto plate = [&] {
+        const Bounds box = volume.WorldBounds();
+        return ScreenBox({{box.min.x, box.min.y, box.min.z},
+                          {box.max.x, box.min.y, box.min.z},
+                          {box.min.x, box.min.y, box.max.z},
+                          {box.max.x, box.min.y, box.max.z}});
+    };
+    // Slides a thing over the ground until the middle of its box on the screen is where `where` puts it.
+    const auto slide = [](Node& thing, const auto& box, const auto& where) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const Rect now = box();
+            const Vec3 by = GroundUnder(where(now)) - GroundUnder(now.Center());
+            thing.SetPosition(thing.Position() + Vec3{by.x, 0, by.z});
+        }
+    };
+    // How much of the pad's plate is to be on the screen, below the banner or out past a button at the side.
+    const auto atBottom = [&](float share) {
+        return [&, share](const Rect& box) { return Vec2{MiddleOf(banner).x, (share - 0.5f) * box.size.y}; };
+    };
+    const auto atSide = [&](float share) {
+        return
+            [&, share](const Rect& box) { return Vec2{screen.x + (0.5f - share) * box.size.x, MiddleOf(settings).y}; };
+    };
+
+    struct Case {
+        std::string what;
+        Node& widget;
+        std::function<Vec2(const Rect&)> where;
+        float share;
+        bool pointedAt;
+    };
+    const std::vector<Case> cases{
+        {"a quarter of it under the banner", banner, atBottom(0.25f), 0.25f, true},
+        {"half of it under the banner", banner, atBottom(0.5f), 0.5f, true},
+        {"all of it under the banner", banner, atBottom(1), 1, true},
+        {"a quarter of it under a button at the side", settings, atSide(0.25f), 0.25f, true},
+        {"half of it under a button at the side", settings, atSide(0.5f), 0.5f, true},
+        {"all of it under a button at the side", settings, atSide(1), 1, true},
+        {"a quarter of it under the banner, nothing pointing at it", banner, atBottom(0.25f), 0.25f, false},
+        {"a quarter of it under a button, nothing pointing at it", settings, atSide(0.25f), 0.25f, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_EQ(alpha(each.widget), 1) << "Nothing is behind it to begin with.";
+        if (each.pointedAt) {
+            director.TutorialArrow(pad);
+            // The arrow is judged on its own below; the edge arrow is out while the pad is on the screen.
+            director.Arrow3DObj->SetPosition(director.Arrow3DObj->Position() + Vec3{1000, 0, 0});
+            Hud()._arrow2DObj->Stop2DArrow();
+        }
+        slide(pad, plate, each.where);
+        Run(0.5f);
+        ASSERT_NEAR(ShareOnScreen(plate()), each.share, 0.1f);
+        if (each.pointedAt)
+            EXPECT_LT(alpha(each.widget), 0.5f) << "It gives way to the pad the arrow points at.";
+        else
+            EXPECT_EQ(alpha(each.widget), 1) << "A pad at the edge that nothing points at cannot be read yet.";
+        director.TutorialArrow(nullptr);
+        pad.SetPosition(home);
+        Run(0.5f);
+    }
+
+    // The arrow itself, by what is drawn of it, with what it points at nowhere on the screen.
+    Node& spot = Node::Create("Spot");
+    spot.SetPosition(GroundUnder(screen * 0.5f));
+    director.TutorialArrow(spot);
+    Hud()._arrow2DObj->Stop2DArrow();
+    Node& arrow = *director.Arrow3DObj;
+    const auto drawn = [&] {
+        std::vector<Vec3> corners;
+        for (const Ref<MeshRenderer>& mesh : arrow.GetAllInChildren<MeshRenderer>()) {
+            const Bounds box = mesh->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner)
+                corners.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                   corner & 4 ? box.max.z : box.min.z});
+        }
+        return ScreenBox(corners);
+    };
+    slide(arrow, drawn, atBottom(0.3f));
+    Run(0.5f);
+    const float shown = ShareOnScreen(drawn());
+    ASSERT_GT(shown, 0);
+    ASSERT_LT(shown, 0.5f) << "Less than would make it count, were it anything else.";
+    EXPECT_LT(alpha(banner), 0.5f) << "The banner gives way to the tip of the arrow.";
+    director.TutorialArrow(nullptr);
 }
 
 TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
