@@ -91,6 +91,8 @@ Status& AddStarGauge(Node& parent) {
 void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     Node& canvas = root.AddChild("Counters");
     Overlay(canvas, depth::kCounters);
+    // Coins fly in under the counters, so that what lands never hides the figures it adds to.
+    hud.moneyUITrf = AddRect(canvas, "Coins");
     Node& frame = SafeChild(canvas);
     const PillParts money = Pill(frame, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)), "0",
                                  CenteredAt(kTopRight, {-kEdge - 170, -96}, {340, 96}));
@@ -105,7 +107,6 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     hud.moneyBarUITrf = money.root;
     money.root.Add<ui::GivesWay>();
     tickets.root.Add<ui::GivesWay>();
-    hud.moneyUITrf = AddRect(canvas, "Coins");
 }
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
