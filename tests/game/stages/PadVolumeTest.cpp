@@ -363,32 +363,34 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
     EXPECT_GT(things, 100);
 }
 
-// A pickup stands on the ground among the pads, and its badge floats over it. From the camera neither lies over a pay
-// pad's plate or price, a disc to stand on or the face of a sign that says what opens an area, on a tall screen or a
-// taller one: a price half hidden by a badge reads as another price, or as the pickup's own. Whatever look the pickup
-// has, and wherever its turntable has turned it; whichever is nearer the camera, for a badge is painted over the faces
-// of pads. Every point is also one that the player can walk to.
-TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
-    Play(Stage{GetParam()});
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
-    Camera& camera = *Camera::Viewing();
-    ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
-    // As the HUD judges what it hides: a corner that touches leaves both readable.
-    constexpr float kHiddenShare = 0.15f;
+/// What the player reads off the ground: a pay pad's plate or its price, a disc to stand on, the face of a sign
+/// that says what opens an area; by its corners in the world.
+struct Seen {
+    std::string what;
+    std::vector<Vec3> corners;
+    /// An unlock pad, which shows while its plot is vacant or its area is closed.
+    bool beforeBuilt = false;
+    /// The area whose pad or sign it is, which shows while the area is closed.
+    const Node* opens = nullptr;
+    /// Across the plane it lies in; whatever lies before that plane, seen from the camera, is drawn over it.
+    Vec3 across = kUp;
+};
 
-    struct Seen {
-        std::string what;
-        std::vector<Vec3> corners;
-    };
-    const auto faceOf = [](Node& face) {
-        const Rect local = ui::RectOf(face).LocalRect();
-        std::vector<Vec3> corners;
-        for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
-            corners.push_back(face.ToWorld({local.min + local.size * corner, 0}));
-        return corners;
-    };
+std::vector<Vec3> FaceOf(Node& face) {
+    const Rect local = ui::RectOf(face).LocalRect();
+    std::vector<Vec3> corners;
+    for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
+        corners.push_back(face.ToWorld({local.min + local.size * corner, 0}));
+    return corners;
+}
+
+/// Across the face by its corners, either way.
+Vec3 AcrossFace(const std::vector<Vec3>& corners) {
+    return glm::normalize(glm::cross(corners[1] - corners[0], corners[3] - corners[0]));
+}
+
+/// Every plate, price, disc and sign in the scene, those not shown yet too.
+std::vector<Seen> WhatThePlayerReads() {
     const auto meshesOf = [](const Node& node) {
         std::vector<Vec3> corners;
         for (const Ref<MeshRenderer>& renderer : node.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
@@ -406,18 +408,47 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
         const Ref<MoneyTrigger> pad = owner->Get<MoneyTrigger>();
         // The last pad lies out of reach, and is never seen.
         if (pad && pad->_triggerKey == kEndTriggerKey) continue;
+        const Node* area = pad && IsAreaPad(pad->TriggerType) ? holder.Get() : nullptr;
+        const bool unlock = area || (pad && pad->TriggerType == TriggerType::_Unlock);
         if (node->Get<MeshRenderer>()) {
-            needed.push_back(Seen("the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node)));
-            if (pad && pad->_text)
-                needed.push_back(Seen("the price of " + pad->_triggerKey, faceOf(pad->_text->GetNode())));
+            needed.push_back({"the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node), unlock, area});
+            if (pad && pad->_text) {
+                const std::vector<Vec3> face = FaceOf(pad->_text->GetNode());
+                needed.push_back({"the price of " + pad->_triggerKey, face, unlock, area, AcrossFace(face)});
+            }
         } else if (const Ref<Node> face = node->Find("Face")) {
-            needed.push_back(Seen("the disc of " + where, DiscOf(*face, owner->Position().y)));
+            needed.push_back({"the disc of " + where, DiscOf(*face, owner->Position().y)});
         }
     }
     for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive)) {
-        needed.push_back(Seen("the sign of " + sign->GetNode().Parent()->name,
-                              faceOf(sign->textHead->GetNode().GetInParents<ui::Canvas>()->GetNode())));
+        const std::vector<Vec3> face = FaceOf(sign->textHead->GetNode().GetInParents<ui::Canvas>()->GetNode());
+        const Node* area = sign->GetNode().Parent().Get();
+        needed.push_back({"the sign of " + area->name, face, true, area, AcrossFace(face)});
     }
+    return needed;
+}
+
+/// Whether a figure on the screen hides what is needed there. As the HUD judges what it hides: a corner that touches
+/// leaves both readable.
+bool Hides(const content::Outline& figure, const content::Outline& needed) {
+    constexpr float kHiddenShare = 0.15f;
+    const float hidden = content::SignedArea(content::ClippedTo(needed, figure));
+    return hidden > 0 && hidden >= kHiddenShare * std::min(content::SignedArea(needed), content::SignedArea(figure));
+}
+
+// A pickup stands on the ground among the pads, and its badge floats over it. From the camera neither lies over a pay
+// pad's plate or price, a disc to stand on or the face of a sign that says what opens an area, on a tall screen or a
+// taller one: a price half hidden by a badge reads as another price, or as the pickup's own. Whatever look the pickup
+// has, and wherever its turntable has turned it; whichever is nearer the camera, for a badge is painted over the faces
+// of pads. Every point is also one that the player can walk to.
+TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    Camera& camera = *Camera::Viewing();
+    ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
+    const std::vector<Seen> needed = WhatThePlayerReads();
     ASSERT_GT(needed.size(), 30U);
 
     RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
@@ -506,10 +537,7 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
                 const content::Outline there = hullOf(outline, -shift);
                 for (std::size_t i = 0; i < needed.size(); ++i) {
                     const content::Outline& hull = view.needed[i].second;
-                    const float hidden = content::SignedArea(content::ClippedTo(hull, there));
-                    if (hidden > 0 &&
-                        hidden >= kHiddenShare * std::min(content::SignedArea(hull), content::SignedArea(there)))
-                        covers.insert("the " + what + " covers " + needed[i].what);
+                    if (Hides(there, hull)) covers.insert("the " + what + " covers " + needed[i].what);
                 }
             }
         }
@@ -547,6 +575,127 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
                 << "nobody walks to the pickup point at (" << point->Position().x << ", " << point->Position().z << ")";
         }
     }
+}
+
+// Whatever the park is dressed with and stands taller than a plate, a tree, a bush, a bench, a lamp, a set piece or a
+// bin, stands nowhere between the camera and a pay pad's plate or price, a disc or a lock sign's face: on a tall screen
+// or a taller one, no such thing hides what the player needs to read. The planting of a vacant plot shows only while
+// its unlock pad is on offer, the clutter of a closed area only by its own pad and sign. The facilities' buildings fade
+// when they stand in the way, and are not judged here.
+TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    Camera& camera = *Camera::Viewing();
+    ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
+    const std::vector<Seen> needed = WhatThePlayerReads();
+    ASSERT_GT(needed.size(), 30U);
+    // Flowers and grass lie about as low as a plate, and hide nothing.
+    constexpr float kTallerThanAPlate = 0.3f;
+
+    struct Solid {
+        std::string what;
+        std::vector<Vec3> corners;
+        Bounds box;
+        bool forAWhile = false;
+        /// The area whose clutter it is.
+        const Node* closed = nullptr;
+    };
+    std::vector<Solid> solids;
+    const auto solidOf = [](std::string what, std::vector<Vec3> corners, bool forAWhile, const Node* closed) {
+        Bounds box{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+        for (const Vec3& corner : corners) box.Enclose(corner);
+        return Solid{std::move(what), std::move(corners), box, forAWhile, closed};
+    };
+    for (const Ref<StaticScenery>& scenery : CurrentScene().FindAll<StaticScenery>(Include::Inactive)) {
+        const Node& node = scenery->GetNode();
+        if (node.name == "Ground" || node.GetInParents<Building>()) continue;
+        for (const auto& [cell, tile] : scenery->Tiles()) {
+            for (const StaticScenery::Piece& piece : tile.pieces) {
+                const Bounds box = piece.mesh->LocalBounds().Transformed(piece.pose);
+                if (box.max.y < kTallerThanAPlate) continue;
+                std::vector<Vec3> corners;
+                for (const PackedVertex& vertex : piece.mesh->Vertices())
+                    corners.emplace_back(piece.pose * Vec4{vertex.position, 1});
+                solids.push_back(solidOf(fmt::format("{} piece at ({:.1f}, {:.1f}), {:.1f} m tall", node.name,
+                                                     box.Center().x, box.Center().z, box.max.y),
+                                         std::move(corners), node.name == "Vacant plot",
+                                         node.name == "Closed" ? node.Parent().Get() : nullptr));
+            }
+        }
+    }
+    // The moving parts of props, and the bins' cans and lids.
+    for (const Ref<Node>& node : CurrentScene().Root().Descendants()) {
+        const bool bin = node->Get<TrashBox>() != nullptr;
+        if ((!bin && node->name != "Prop") || node->GetInParents<Building>()) continue;
+        std::vector<Vec3> corners;
+        for (const Ref<MeshRenderer>& renderer : node->GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+            if (!renderer->mesh || (bin && renderer->GetNode().name == "Mat")) continue;
+            for (const PackedVertex& vertex : renderer->mesh->Vertices())
+                corners.push_back(renderer->GetNode().ToWorld(vertex.position));
+        }
+        if (corners.empty()) continue;
+        const Vec3 at = node->Position();
+        solids.push_back(solidOf(fmt::format("{} at ({:.1f}, {:.1f})", bin ? node->name : "prop", at.x, at.z),
+                                 std::move(corners), false, nullptr));
+    }
+    ASSERT_GT(solids.size(), 100U);
+
+    std::set<std::string> covers;
+    std::set<std::string> hidden;
+    std::set<std::string> hiding;
+    for (const Vec2 screen : {Vec2{540, 960}, Vec2{540, 1260}}) {
+        device->screenSize = screen;
+        Step();
+        // Where the camera shows each needed thing.
+        struct Shown {
+            content::Outline hull;
+            Bounds box;
+        };
+        std::vector<Shown> shown;
+        for (const Seen& thing : needed) {
+            std::vector<Vec2> points;
+            for (const Vec3& corner : thing.corners) points.emplace_back(camera.WorldToScreen(corner));
+            shown.push_back({content::ConvexHull(std::move(points)), OnScreen(camera, thing.corners)});
+        }
+        const Vec3 forward = camera.GetNode().Rotation() * kForward;
+        for (const Solid& solid : solids) {
+            std::vector<Vec3> box;
+            for (int corner = 0; corner < 8; ++corner) {
+                box.push_back({corner & 1 ? solid.box.max.x : solid.box.min.x,
+                               corner & 2 ? solid.box.max.y : solid.box.min.y,
+                               corner & 4 ? solid.box.max.z : solid.box.min.z});
+            }
+            const Bounds around = OnScreen(camera, box);
+            for (std::size_t i = 0; i < needed.size(); ++i) {
+                if ((solid.forAWhile && !needed[i].beforeBuilt) || (solid.closed && needed[i].opens != solid.closed))
+                    continue;
+                if (!around.Overlaps(shown[i].box)) continue;
+                // Only the part before its plane is drawn over it: for a plate, all that stands above it.
+                const Seen& thing = needed[i];
+                Vec3 on = kZero;
+                float top = std::numeric_limits<float>::lowest();
+                for (const Vec3& corner : thing.corners) {
+                    on += corner / static_cast<float>(thing.corners.size());
+                    top = std::max(top, corner.y);
+                }
+                if (thing.across == kUp) on.y = top;
+                const Vec3 towardsCamera = glm::dot(thing.across, forward) < 0 ? thing.across : -thing.across;
+                std::vector<Vec2> nearer;
+                for (const Vec3& point : solid.corners) {
+                    if (glm::dot(point - on, towardsCamera) > 0) nearer.emplace_back(camera.WorldToScreen(point));
+                }
+                if (nearer.size() < 3 || !Hides(content::ConvexHull(std::move(nearer)), shown[i].hull)) continue;
+                covers.insert(
+                    fmt::format("the {} covers {} round ({:.1f}, {:.1f})", solid.what, thing.what, on.x, on.z));
+                hidden.insert(thing.what);
+                hiding.insert(solid.what);
+            }
+        }
+    }
+    EXPECT_THAT(covers, testing::IsEmpty()) << hiding.size() << " things cover " << hidden.size() << " of "
+                                            << needed.size() << " plates, prices, discs and signs";
 }
 
 /// The smallest convex outline round points on the ground plan, anticlockwise.
