@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/characters/Cast.h"
 #include "content/characters/Items.h"
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
@@ -30,6 +31,13 @@ constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
+/// Half the length of the counter's top.
+constexpr float kCounterHalf = 1.75f;
+/// The panels from the ends of the counter back to the house.
+constexpr float kSideWidth = 0.24f;
+constexpr float kSideDepth = 0.95f;
+constexpr float kSideX = 1.5f;
+constexpr float kSideZ = 1.6f;
 
 /// The park's own snack, as the player carries it, so that the sign on the roof says what the shop sells.
 Model Treat(const Theme& theme, int variant) {
@@ -71,7 +79,12 @@ Model Kiosk(const Theme& theme, int level, int variant) {
     const Model counter = Box({3.2f, kCounterHeight - 0.08f, 0.45f}, main) +
                           Box({0.2f, 0.4f, 0.47f}, theme.cream, 0).Row(7, kRight * 0.44f).Up(0.05f) +
                           Box({3.5f, 0.08f, 0.6f}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
-    return house.At(0, 0, 2.4f) + counter.At(0, 0, kCounterZ);
+    // The cook's corner is shut at both ends of the counter.
+    const Model side =
+        Box({kSideWidth, kCounterHeight - 0.08f, kSideDepth}, main) +
+        Box({kSideWidth + 0.06f, 0.08f, kSideDepth}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
+    return house.At(0, 0, 2.4f) + counter.At(0, 0, kCounterZ) + side.At(kSideX, 0, kSideZ) +
+           side.At(-kSideX, 0, kSideZ);
 }
 
 Model TableSet(const Theme& theme, int level, int variant) {
@@ -166,9 +179,13 @@ void Wire(FacilityRig& rig) {
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
-    const Vec3 pad{0.55f, 0, -0.05f};
+    // In front of the food that the lesson points at, the second slot of the counter.
+    const Vec3 pad{1.05f, 0, -0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    AddStandingVolume(rig.hubNode(), pad);
+    // A player who walks up to the food on the counter, from the front or round one of its ends, takes it there.
+    constexpr float kEnd = kCounterHalf + kBodyRadius;
+    const float nearest = pad.z - kStandingPadRadius;
+    AddCounterVolume(rig.hubNode(), {{-kEnd, nearest}, {2 * kEnd, kSideZ - nearest}});
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);
@@ -181,10 +198,12 @@ void Wire(FacilityRig& rig) {
     rig.hub._maxWaitingVisitor = 4;
     rig.Queue({-0.8f, 0, 0.1f}, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
     rig.Post({-0.6f, 0, 1.6f}, {-0.8f, 0, 0});
-    rig.PlacePile({2.3f, 0, -0.1f});
+    rig.PlacePile({2.75f, 0, -0.2f});
     rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {-0.1f, 0, -2.6f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
+    for (const float end : {-1.0f, 1.0f})
+        rig.Block(Footprint::Box({kSideWidth, kSideDepth + 0.3f}, {end * kSideX, kSideZ}));
     rig.FadeOver({{-1.7f, 2}, {3.4f, 0.8f}});
 }
 

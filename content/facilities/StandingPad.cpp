@@ -46,4 +46,11 @@ void AddStandingVolume(Node& node, Vec3 at) {
     node.Add<SphereCollider>(kStandingPadRadius + kInFront / 2, at + kUp * 0.3f + TowardsCamera(node) * (kInFront / 2));
 }
 
+void AddCounterVolume(Node& node, Rect ground) {
+    const Vec3 front = TowardsCamera(node);
+    const Vec2 middle = ground.Center();
+    node.Add<BoxCollider>(Vec3{ground.size.x, 1, ground.size.y} + glm::abs(front) * kInFront,
+                          Vec3{middle.x, 0.5f, middle.y} + front * (kInFront / 2));
+}
+
 } // namespace content
