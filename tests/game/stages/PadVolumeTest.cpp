@@ -133,7 +133,18 @@ Ref<Collider> VolumeOf(const Drawn& drawn, const std::vector<Ref<Collider>>& vol
     return nearest;
 }
 
-class PadVolumes : public GameTest, public testing::WithParamInterface<int> {};
+class PadVolumes : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    /// The park, every pad at the size it shows at, under the follow camera's normal framing.
+    void PlayFramedAsUsual() {
+        Play(Stage{GetParam()});
+        for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+            pad->GetNode().SetLocalScale(Vec3{1});
+        }
+        const Camera& camera = *Camera::Viewing();
+        ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
+    }
+};
 
 TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     Play(Stage{GetParam()});
@@ -442,12 +453,8 @@ bool Hides(const content::Outline& figure, const content::Outline& needed) {
 // has, and wherever its turntable has turned it; whichever is nearer the camera, for a badge is painted over the faces
 // of pads. Every point is also one that the player can walk to.
 TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
-    Play(Stage{GetParam()});
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
     Camera& camera = *Camera::Viewing();
-    ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
     const std::vector<Seen> needed = WhatThePlayerReads();
     ASSERT_GT(needed.size(), 30U);
 
@@ -583,12 +590,8 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
 // its unlock pad is on offer, the clutter of a closed area only by its own pad and sign. The facilities' buildings fade
 // when they stand in the way, and are not judged here.
 TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
-    Play(Stage{GetParam()});
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
     Camera& camera = *Camera::Viewing();
-    ASSERT_TRUE(RunUntil([&] { return camera.orthographicSize == CameraMovement::kNormalSize; }));
     const std::vector<Seen> needed = WhatThePlayerReads();
     ASSERT_GT(needed.size(), 30U);
     // Flowers and grass lie about as low as a plate, and hide nothing.
