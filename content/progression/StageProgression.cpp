@@ -8,6 +8,7 @@
 #include "content/ui/Widgets.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/ads/InterstitialAd.h"
@@ -201,6 +202,9 @@ void BuildGuideArrow(Node& node) {
     // behind the target on the screen never seems to be what it points at.
     constexpr float kHangs = 0.6f;
     AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45), {0, -kHangs, 0}, {.castsShadow = false});
+    // A pad often opens behind a tower or a ride on the screen: the arrow over it shows through them, as the player
+    // does.
+    node.Add<ShowThrough>();
 }
 
 void ToggleWhenBuilt(Node& node, FacilityKeys facility, bool shown) {

@@ -143,12 +143,12 @@ private:
             return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         const auto hidesNeeded = [&](const Rect& area) { return hides(area, needed); };
-        const Ref<Canvas> covering = Covering(screen);
+        // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
+        // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to.
+        const bool screenOpen = OpenScreen(screen) != nullptr;
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
-            // What is drawn over a screen that hides the park, as the counters are, has nothing to give way to.
-            const Ref<Canvas> own = widget.GetInParents<Canvas>();
-            if (covering && own && own->sortOrder > covering->sortOrder) {
+            if (screenOpen) {
                 Fade(widget, false);
                 continue;
             }
@@ -172,14 +172,11 @@ private:
         Fade(*guide.picture, covers);
     }
 
-    /// The canvas of a screen that hides the park: whatever takes a press at the middle of the screen, in front of the
-    /// HUD, but a clear veil that leaves the park in view.
-    static Ref<Canvas> Covering(const Rect& screen) {
+    /// The canvas of a screen open over the HUD: whatever takes a press at the middle of the screen in front of it.
+    static Ref<Canvas> OpenScreen(const Rect& screen) {
         const Ref<Node> hit = ui::HitAt(screen.Center());
         const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
-        if (!canvas || !canvas->IsOverlay() || canvas->sortOrder <= depth::kHud) return nullptr;
-        const Ref<ui::Image> picture = hit->Get<ui::Image>();
-        return picture && picture->color.a <= 0 ? nullptr : canvas;
+        return canvas && canvas->IsOverlay() && canvas->sortOrder > depth::kHud ? canvas : nullptr;
     }
 
     static void Fade(Node& widget, bool covers) {

@@ -14,6 +14,8 @@
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
@@ -25,6 +27,7 @@
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UI2DArrow.h"
@@ -523,6 +526,33 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
             EXPECT_EQ(alpha(*widget), 1);
         }
     }
+}
+
+TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) {
+    PlayFinishedPark();
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
+    sign.SetActive(true);
+    Node& settings = Widget(Hud(), "Settings");
+    PutUnder(sign, FaceOf(*sign.Get<LockTrigger>()), MiddleOf(settings));
+    Run(0.5f);
+    ASSERT_LT(alpha(settings), 0.5f) << "The sign behind the button is what it gives way to.";
+
+    // The upgrade chooser leaves the park in view behind a clear veil, and the park cannot be played under it.
+    Ref<Facility> ride;
+    for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
+        if (IsRideKey(facility->_FacilityKey)) ride = facility;
+    ASSERT_TRUE(ride);
+    const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
+    Run(0.5f);
+    EXPECT_EQ(alpha(settings), 1);
+
+    chooser->Dismiss();
+    Run(0.5f);
+    EXPECT_LT(alpha(settings), 0.5f) << "Once the screen is shut the park is played again.";
 }
 
 TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
