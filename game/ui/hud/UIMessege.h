@@ -49,6 +49,10 @@ inline constexpr const char* kBringFood = "Bring food from the counter";
 inline constexpr const char* kServeFoodFirst = "Serve the food first";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
 inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take photos";
+// What a money pad that takes nothing says.
+inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
+inline constexpr const char* kOutOfMoney = "Out of money! Collect more, then step on again";
+inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 
 /// Why hands that hold `carried` take nothing else.
 const char* WhyHandsRefuse(TrashType carried);

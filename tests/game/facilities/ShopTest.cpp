@@ -236,11 +236,6 @@ protected:
             ASSERT_TRUE(ThePlayer().PickUpObject(kind, item));
         }
     }
-    static bool Says(const std::string& text) {
-        return std::ranges::any_of(CurrentScene().FindAll<UIMessege>(), [&](const Ref<UIMessege>& toast) {
-            return toast->GetNode().IsActive() && toast->contextText->Text() == text;
-        });
-    }
 };
 
 TEST_P(HandsRefused, AndTheScreenSaysWhy) {
