@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/ui/Label.h"
 #include "game/characters/carrying/Trashes.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/Door.h"
@@ -240,7 +241,7 @@ protected:
 
 TEST_P(HandsRefused, AndTheScreenSaysWhy) {
     const Refused& refused = GetParam();
-    Open({Key::GoodsShop_01, Key::SnackShop, Key::PhotoZone});
+    Open({Key::GoodsShop_01, Key::SnackShop, Key::PhotoZone, Key::Rail01, Key::Roller01, Key::Roller02});
     Run(12);
     const std::map<std::string, std::function<Vec3()>> places{
         {"storage", [] { return StaffRoom::Instance().goodsStorageTrigger->GetNode().Position(); }},
@@ -249,6 +250,7 @@ TEST_P(HandsRefused, AndTheScreenSaysWhy) {
         {"goods shop", [] { return HubOf(Key::GoodsShop_01).Sibling<Collider>()->WorldBounds().Center(); }},
         {"snack counter", [] { return HubOf(Key::SnackShop).Sibling<Collider>()->WorldBounds().Center(); }},
         {"photo pad", [] { return HubOf(Key::PhotoZone).serveTrigger->GetNode().Position(); }},
+        {"ride pad", [] { return CurrentScene().FindActive<PlayerRideAttractionTrigger>()->GetNode().Position(); }},
         {"table",
          [this] {
              const SnackShopTable& table = HubOf(Key::SnackShop)._snackShop->tableList.at(0);
@@ -279,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                                          Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst},
                                          Refused{"photo pad", TrashType::Cup, kEmptyHandsForPhotos},
                                          Refused{"table", TrashType::Cup, kBringFood},
+                                         Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
                                          Refused{"litter", TrashType::Food, kServeFoodFirst}),
                          [](const auto& info) {
                              std::string name = info.param.where;
