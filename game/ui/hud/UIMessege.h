@@ -50,7 +50,7 @@ inline constexpr const char* kServeFoodFirst = "Serve the food first";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
 inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take photos";
 inline constexpr const char* kEmptyHandsToRide = "Empty your hands to ride";
-inline constexpr const char* kClearTheRideFirst = "Tidy the ride up first";
+inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
 // What a money pad that takes nothing says.
 inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
