@@ -3,6 +3,7 @@
 #include "content/characters/Items.h"
 #include "content/characters/Mascots.h"
 #include "content/characters/Vehicles.h"
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
@@ -14,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/scene/Templates.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/core/motion/Spinners.h"
 #include "game/progression/rewards/RVItem.h"
 
@@ -51,6 +53,25 @@ private:
         }
         badge->GetNode().SetLocalPosition(kUp * (top + kGap + badge->size.y / 2));
     }
+};
+
+/// A player who stops just in front of the podium hides it with their body, so the pickup's volume reaches `kInFront`
+/// further towards the camera. A mascot turns to face the camera, and the reach is kept pointing there as it turns.
+class ReachTowardsCamera : public engine::Component {
+public:
+    explicit ReachTowardsCamera(SphereCollider& volume) : volume(volume) {}
+
+private:
+    static constexpr float kHeight = 0.3f;
+
+    void OnEnable() override { Aim(); }
+    void OnLateUpdate() override { Aim(); }
+    void Aim() {
+        const Vec3 ahead = Euler(0, CameraMovement::kYaw, 0) * -kForward * (kInFront / 2);
+        volume->center = kUp * kHeight + glm::inverse(GetNode().Rotation()) * Flat(ahead);
+    }
+
+    Ref<SphereCollider> volume;
 };
 
 Model Podium() {
@@ -98,7 +119,8 @@ void AddLookPerStage(Node& parent, MoneyState state, Model (*make)(const Theme&)
 
 void BuildPickup(Node& node) {
     auto& pickup = node.Add<RVItem>();
-    node.Add<SphereCollider>(kPodiumRadius * 0.8f, kUp * 0.4f);
+    // A ball over the podium, grown by half the reach and moved forward by the other half: its back stays at the rim.
+    node.Add<ReachTowardsCamera>(node.Add<SphereCollider>(kPodiumRadius + kInFront / 2));
     AddModel(node, "Podium", SharedMesh("PickupPodium", Podium));
     node.AddChild("Sparkles", kUp * 0.2f)
         .Add<ParticleSystem>(Emitter{.loops = true,

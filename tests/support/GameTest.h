@@ -1,12 +1,17 @@
 #pragma once
 
+#include <algorithm>
+#include <string>
+
 #include "content/boot/Boot.h"
 #include "content/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/ui/hud/UIMessege.h"
 #include "launcher/Launcher.h"
 #include "platform/headless/SilentAudio.h"
 #include "services/app/shell/App.h"
@@ -30,6 +35,12 @@ protected:
 
     static VELMODEV::User& Record() { return VELMODEV::DataManager::user(); }
     static bool CanSteer() { return VELMODEV::UIJoystick::Instance().isjoyStickMove; }
+    /// A toast with this text is on the screen.
+    static bool Says(const std::string& text) {
+        return std::ranges::any_of(engine::CurrentScene().FindAll<VELMODEV::UIMessege>(), [&](const auto& toast) {
+            return toast->GetNode().IsActive() && toast->contextText->Text() == text;
+        });
+    }
 
     /// Loads the selected stage and runs up to its first playable frame. Once per launch.
     void Play() {

@@ -2,12 +2,14 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/facilities/rides/Attraction_Type4.h"
 #include "game/facilities/rides/Chair.h"
 #include "game/facilities/shops/SnackShopTable.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -77,7 +79,14 @@ void Trashes::ItemAllOff() {
 void Trashes::OnTriggerEnter(Collider& other) {
     if (isCarriage || !Player::Owns(other)) return;
     Player& player = Player::Instance();
-    if (player.playerAllStop || !player.PickUpObject(_trashType, GetNode())) return;
+    if (player.playerAllStop) return;
+    if (!player.PickUpObject(_trashType, GetNode())) {
+        // Full hands show the full-stack sign; hands of the wrong kind say so.
+        if (player.GetObjectCount() < player._transportation->MaxCount) {
+            UIMessege::Explain(WhyHandsRefuse(player.GetTransportableObjectType()));
+        }
+        return;
+    }
 
     player.SetAnimState();
     if (_trashType != TrashType::Food) SoundManager::PlaySFXOneShot(SFX::SE_TowelThrow, GetNode().Position());

@@ -9,6 +9,7 @@
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -64,6 +65,13 @@ bool PlayerRideAttractionTrigger::CanBoard() const {
 }
 
 Routine PlayerRideAttractionTrigger::BoardWhenFree() {
+    if (!CanBoard()) {
+        // The player waits on the pad, and is told for what.
+        const char* why = Player::Instance()._isCarriage ? kEmptyHandsToRide
+                          : building->isNeedClear        ? kClearTheRideFirst
+                                                         : kWaitForTheNextRide;
+        UIMessege::Explain(why);
+    }
     while (building->isPlayerTriggerOn && !CanBoard()) co_await Delay(1);
     if (!building->isPlayerTriggerOn) co_return;
 

@@ -5,6 +5,7 @@
 #include "game/core/save/StageData.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/StaffController.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -19,6 +20,7 @@ void ServeTrigger::OnTriggerEnter(Collider& other) {
     if (other.GetNode().layer != LayerNamed("Player")) return;
     isTrigger = true;
     TriggerSet();
+    if (limit) UIMessege::Explain(kEmptyHandsForPhotos);
 }
 
 void ServeTrigger::OnTriggerExit(Collider& other) {

@@ -21,6 +21,7 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/shops/Goods.h"
 #include "game/facilities/shops/GoodsBox.h"
+#include "game/ui/hud/UIMessege.h"
 #include "game/ui/widgets/UITubeShopCount.h"
 
 using namespace engine;
@@ -85,7 +86,14 @@ Task GoodsShop::Unpack() {
 void GoodsShop::OnTriggerEnter(Collider& other) {
     if (!Player::Owns(other) || !building->isBuilt()) return;
     SwellShadow();
-    if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) ReturnGoodsBox();
+    const Player& player = Player::Instance();
+    const bool carries = player.GetObjectCount() > 0;
+    if (player.GetTransportableObjectType() == TrashType::GoodsBox) {
+        if (carries && !HasStorageRoom()) UIMessege::Explain(kShopStorageFull);
+        ReturnGoodsBox();
+    } else if (carries && HasStorageRoom()) {
+        UIMessege::Explain(kBringBoxes);
+    }
 }
 
 void GoodsShop::OnTriggerExit(Collider& other) {

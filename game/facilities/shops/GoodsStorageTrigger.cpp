@@ -15,6 +15,7 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingAnimController.h"
 #include "game/facilities/shops/GoodsBox.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -91,6 +92,8 @@ void GoodsStorageTrigger::OnPadStay(Collider& other) {
     const Player& player = Player::Instance();
     const int carried = player.GetObjectCount();
     const bool mayTake = carried == 0 || (player.GetTransportableObjectType() == trashType && carried < maxStackSize);
+    // Full hands of boxes show the full-stack sign; hands full of anything else would just stand here.
+    if (carried > 0 && player.GetTransportableObjectType() != trashType) refusal.Tell(kEmptyHandsFirst);
 
     if (!mayTake || storageStack.empty()) {
         time = 0;
@@ -105,6 +108,7 @@ void GoodsStorageTrigger::OnPadStay(Collider& other) {
 void GoodsStorageTrigger::OnPadExit(Collider& other) {
     if (!Player::Owns(other)) return;
     time = 0;
+    refusal.Forget();
     for (const Node& box : std::exchange(generateList, {})) {
         if (const Ref<BoxCollider> collider = box.Get<BoxCollider>()) collider->size = prevBoxColliderSize;
     }

@@ -8,6 +8,7 @@
 #include "game/facilities/Fwd.h"
 #include "game/facilities/PadShadow.h"
 #include "game/facilities/TrashType.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 namespace Component {
@@ -53,6 +54,8 @@ private:
     /// The boxes placed since the player last left.
     std::vector<engine::Ref<engine::Node>> generateList;
     float time = 0;
+    /// Says why hands full of something else take no box.
+    Refusal refusal;
 };
 
 } // namespace Component

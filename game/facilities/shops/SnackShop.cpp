@@ -73,7 +73,10 @@ void SnackShop::OnTriggerEnter(Collider& other) {
 
 void SnackShop::OnTriggerStay(Collider& other) {
     if (!Player::Owns(other)) return;
-    if (storageStack.empty() || !MayTakeFood(Player::Instance())) {
+    Player& player = Player::Instance();
+    const bool mayTake = MayTakeFood(player);
+    if (!mayTake) refusal.Tell(WhyHandsRefuse(player.GetTransportableObjectType()));
+    if (storageStack.empty() || !mayTake) {
         time = 0;
     } else if (time >= createSpan) {
         time = 0;
@@ -86,6 +89,7 @@ void SnackShop::OnTriggerStay(Collider& other) {
 void SnackShop::OnTriggerExit(Collider& other) {
     if (!Player::Owns(other)) return;
     time = 0;
+    refusal.Forget();
     RelaxShadow();
 }
 

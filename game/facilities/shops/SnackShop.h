@@ -7,6 +7,7 @@
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
 #include "game/facilities/PadShadow.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -69,6 +70,8 @@ private:
     std::vector<engine::Ref<SnackShopTable>> upgradetable;
     engine::Task cooking;
     float time = 0;
+    /// Says why the player is handed no food.
+    Refusal refusal;
     float timer = 0;
 };
 

@@ -30,6 +30,7 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/shops/BuildingOperatingTimer.h"
 #include "game/facilities/shops/SnackShop.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -180,7 +181,11 @@ Task SnackShopTable::DirtyCheck(bool dirty) {
 void SnackShopTable::OnTriggerEnter(Collider& other) {
     if (other.GetNode().layer != LayerNamed(player) || IsTableFullOfFoods() || isDirty) return;
     Player& carrier = Player::Instance();
-    if (carrier._isCarriage && carrier.objShaker->isFoods) PutFoodOnTable(carrier);
+    if (carrier._isCarriage && carrier.objShaker->isFoods) {
+        PutFoodOnTable(carrier);
+    } else if (carrier._isCarriage && _foods.size() < _visitors.size()) {
+        UIMessege::Explain(kBringFood);
+    }
 }
 
 void SnackShopTable::OnTriggerExit(Collider& other) {

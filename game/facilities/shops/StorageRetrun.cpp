@@ -9,6 +9,7 @@
 #include "game/core/sound/SFX.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/facilities/WorkerManager.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -17,7 +18,9 @@ namespace VELMODEV {
 void StorageRetrun::OnTriggerEnter(Collider& other) {
     if (other.GetNode().layer != LayerNamed(player)) return;
     const Player& carrier = Player::Instance();
-    if (!carrier._isCarriage || !carrier.objShaker->isGoods) return;
+    if (!carrier._isCarriage) return;
+    // The pad takes back boxes only: food goes to the tables and litter to a bin.
+    if (!carrier.objShaker->isGoods) return UIMessege::Explain(kOnlyBoxesGoBack);
 
     carrier.GetNode().FaceTowards(WorkerManager::Instance().TargetNavigationPosition(GetNode().Position()));
     TakeBoxes();

@@ -9,6 +9,7 @@
 #include "game/core/sound/SFX.h"
 #include "game/core/sound/SoundManager.h"
 #include "game/facilities/upkeep/TrashManager.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -24,6 +25,7 @@ void TrashBox::OnTriggerEnter(Collider& other) {
     SwellShadow();
     const TrashType kind = Player::Instance().GetTransportableObjectType();
     if (kind != TrashType::None && kind != TrashType::GoodsBox) Dump(kind);
+    if (kind == TrashType::GoodsBox && Player::Instance().GetObjectCount() > 0) UIMessege::Explain(kBoxesGoToStorage);
 }
 
 void TrashBox::OnTriggerExit(Collider& other) {

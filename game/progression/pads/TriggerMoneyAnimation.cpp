@@ -75,16 +75,26 @@ void TriggerMoneyAnimation::Appear() {
 
 void TriggerMoneyAnimation::Enter() {
     ScaleTo(kTrodOnScale);
-    const bool mayPay = !std::exchange(_isOverLapSinceEnable, false) && DataManager::user().StageMoney() > 0;
+    const bool appearedUnderPlayer = std::exchange(_isOverLapSinceEnable, false);
+    const bool hasMoney = DataManager::user().StageMoney() > 0;
+    const bool mayPay = !appearedUnderPlayer && hasMoney;
     isTriggering(mayPay);
     isSoundSFX = mayPay;
+    unpaidFor = appearedUnderPlayer ? kStepOnAgainToPay : hasMoney ? nullptr : kCollectMoneyFirst;
 }
 
 void TriggerMoneyAnimation::Stay() {
-    if (!_isTriggering) return;
-    if (UIJoystick::Instance().isDragging || !ProductionManager::Instance().isBuildingChoise) {
-        // Before the first coin, moving only puts the payment off.
-        if (_cancelSFX) StopPaying();
+    if (!_isTriggering) {
+        if (unpaidFor && !UIJoystick::Instance().isDragging) refusal.Tell(unpaidFor);
+        return;
+    }
+    const bool moving = UIJoystick::Instance().isDragging;
+    if (moving || !ProductionManager::Instance().isBuildingChoise) {
+        // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
+        if (_cancelSFX) {
+            StopPaying();
+            if (moving) unpaidFor = kStepOnAgainToPay;
+        }
         return;
     }
     if (std::exchange(isSoundSFX, false)) StartPaying();
@@ -95,6 +105,8 @@ void TriggerMoneyAnimation::Stay() {
 void TriggerMoneyAnimation::Exit() {
     StopPaying();
     _isOverLapSinceEnable = false;
+    unpaidFor = nullptr;
+    refusal.Forget();
     ScaleTo(1);
     TriggerManager::Instance().SaveTriggerData();
 }
@@ -141,7 +153,10 @@ void TriggerMoneyAnimation::Transfer() {
         Fulfil();
         return;
     }
-    if (user.StageMoney() <= 0) StopPaying();
+    if (user.StageMoney() <= 0) {
+        StopPaying();
+        unpaidFor = kOutOfMoney;
+    }
     ShowPrice();
     SaveRemainingPrice();
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Fwd.h"
 #include "game/progression/Fwd.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV::Component::Trigger {
 
@@ -64,6 +65,9 @@ private:
     std::optional<engine::CancelSource> _cancelSFX;
     float vibrationTimer = 0;
     engine::tween::Tween scaling;
+    /// Why a player who stands still on the pad pays nothing, if they do not: told once for each time on it.
+    const char* unpaidFor = nullptr;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV::Component::Trigger

@@ -17,6 +17,7 @@
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/tutorial/Wayfinding.h"
+#include "game/ui/hud/UIMessege.h"
 
 // The one-time lessons of the two shops. The pads are hidden while one runs.
 namespace VELMODEV {
@@ -115,8 +116,7 @@ Task ProductionManager::HandsFreeFor(TrashType kind) {
     if (!CarriesOtherThan(kind) || Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox ||
         OpenBins().empty())
         co_return;
-    co_await GuideToSoonest("Empty your hands in a bin first", OpenBins,
-                            [] { return Player::Instance().GetObjectCount() == 0; });
+    co_await GuideToSoonest(kEmptyHandsFirst, OpenBins, [] { return Player::Instance().GetObjectCount() == 0; });
 }
 
 void ProductionManager::BeginShopTutorial() {

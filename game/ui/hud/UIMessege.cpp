@@ -1,5 +1,8 @@
 #include "game/ui/hud/UIMessege.h"
 
+#include <utility>
+
+#include "engine/core/PerRun.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
@@ -11,15 +14,44 @@ using namespace engine;
 
 namespace VELMODEV {
 
-void UIMessege::Show(const std::string& context) {
+UIMessege& UIMessege::Show(const std::string& context) {
     Node& toast = ObjectPool::Instance().GetObjectFromPool("UIMessege");
     toast.SetPosition(kZero).SetLocalScale(1).SetActive(true);
-    toast.Get<UIMessege>()->Init(context);
+    UIMessege& message = toast.Get<UIMessege>();
+    message.Init(context);
+    return message;
 }
 
 void UIMessege::ShowNoVideo() {
     constexpr int kNoVideoRow = 17;
     Show(LanguageManager::GetLanguageData(kNoVideoRow));
+}
+
+namespace {
+
+/// The toast that gave the latest reason.
+struct Explained {
+    Ref<UIMessege> toast;
+};
+
+} // namespace
+
+void UIMessege::Explain(const std::string& why) {
+    Ref<UIMessege>& last = PerRun<Explained>().toast;
+    if (last && last->GetNode().IsActive() && last->contextText->Text() == why) return;
+    last = Show(why);
+}
+
+void Refusal::Tell(const std::string& why) {
+    if (!std::exchange(told, true)) UIMessege::Explain(why);
+}
+
+const char* WhyHandsRefuse(TrashType carried) {
+    switch (carried) {
+        case TrashType::Food: return kServeFoodFirst;
+        case TrashType::GoodsBox: return kBoxesToShopFirst;
+        default: return kEmptyHandsFirst;
+    }
 }
 
 void UIMessege::Init(const std::string& context) {

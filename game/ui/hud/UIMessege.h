@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
+#include "game/facilities/TrashType.h"
 
 namespace VELMODEV {
 
@@ -18,11 +19,45 @@ public:
     float fadeDuration = 0.2f;
 
     /// Takes a toast from the pool and shows `context` on it.
-    static void Show(const std::string& context);
+    static UIMessege& Show(const std::string& context);
     /// The toast that says that no rewarded video is ready.
     static void ShowNoVideo();
+    /// Says why something that the player stands on does nothing for them, unless a toast is saying it already.
+    static void Explain(const std::string& why);
 
     void Init(const std::string& context);
 };
+
+/// What a pad or a pickup that turns the player away says, once each time they step on it.
+class Refusal {
+public:
+    void Tell(const std::string& why);
+    /// The player has stepped off.
+    void Forget() { told = false; }
+
+private:
+    bool told = false;
+};
+
+// What the player is told when their hands hold the wrong things.
+inline constexpr const char* kEmptyHandsFirst = "Empty your hands in a bin first";
+inline constexpr const char* kOnlyBoxesGoBack = "Only goods boxes go back here";
+inline constexpr const char* kBoxesGoToStorage = "Goods boxes go back to the storage";
+inline constexpr const char* kBringBoxes = "Bring goods boxes from the storage";
+inline constexpr const char* kShopStorageFull = "This shop's storage is full";
+inline constexpr const char* kBringFood = "Bring food from the counter";
+inline constexpr const char* kServeFoodFirst = "Serve the food first";
+inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
+inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take photos";
+inline constexpr const char* kEmptyHandsToRide = "Empty your hands to ride";
+inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
+inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
+// What a money pad that takes nothing says.
+inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
+inline constexpr const char* kOutOfMoney = "Out of money! Collect more, then step on again";
+inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
+
+/// Why hands that hold `carried` take nothing else.
+const char* WhyHandsRefuse(TrashType carried);
 
 } // namespace VELMODEV

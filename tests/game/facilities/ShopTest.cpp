@@ -1,6 +1,13 @@
+#include <functional>
+#include <map>
+#include <string>
+
 #include "engine/physics/Collider.h"
+#include "engine/ui/Label.h"
 #include "game/characters/carrying/Trashes.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/core/pool/ObjectPool.h"
 #include "game/facilities/Door.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
@@ -9,6 +16,7 @@
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/shops/StorageRetrun.h"
+#include "game/ui/hud/UIMessege.h"
 #include "tests/support/SmallPark.h"
 
 using namespace engine;
@@ -207,6 +215,79 @@ TEST_F(Shops, BinRefusesBoxesAndTheReturnPadTakesThem) {
     Run(0.3f);
     EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
 }
+
+struct Refused {
+    std::string where;
+    TrashType held;
+    std::string said;
+};
+
+void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.where; }
+
+/// Hands full of the wrong things stand on a pad or touch an item, which turns them away and says why.
+class HandsRefused : public Shops, public testing::WithParamInterface<Refused> {
+protected:
+    static void Hold(TrashType kind, int count) {
+        for (int i = 0; i < count; ++i) {
+            Node& item = ObjectPool::Instance().GetObjectFromPool("Trash");
+            item.SetActive(true);
+            Trashes& carried = item.Get<Trashes>();
+            carried._trashType = kind;
+            carried.ColOnOff(false);
+            ASSERT_TRUE(ThePlayer().PickUpObject(kind, item));
+        }
+    }
+};
+
+TEST_P(HandsRefused, AndTheScreenSaysWhy) {
+    const Refused& refused = GetParam();
+    Open({Key::GoodsShop_01, Key::SnackShop, Key::PhotoZone, Key::Rail01, Key::Roller01, Key::Roller02});
+    Run(12);
+    const std::map<std::string, std::function<Vec3()>> places{
+        {"storage", [] { return StaffRoom::Instance().goodsStorageTrigger->GetNode().Position(); }},
+        {"return pad", [] { return CurrentScene().FindActive<StorageRetrun>()->GetNode().Position(); }},
+        {"bin", [] { return kBin + kRight * 0.6f; }},
+        {"goods shop", [] { return HubOf(Key::GoodsShop_01).Sibling<Collider>()->WorldBounds().Center(); }},
+        {"snack counter", [] { return HubOf(Key::SnackShop).Sibling<Collider>()->WorldBounds().Center(); }},
+        {"photo pad", [] { return HubOf(Key::PhotoZone).serveTrigger->GetNode().Position(); }},
+        {"ride pad", [] { return CurrentScene().FindActive<PlayerRideAttractionTrigger>()->GetNode().Position(); }},
+        {"table",
+         [this] {
+             const SnackShopTable& table = HubOf(Key::SnackShop)._snackShop->tableList.at(0);
+             EXPECT_TRUE(RunUntil([&] { return !table._visitors.empty() && table._foods.empty(); }, 60));
+             return table.GetNode().Position() + kForward * 0.6f;
+         }},
+        {"litter", [] {
+             Node& cup = ObjectPool::Instance().GetObjectFromPool("Trash");
+             Trashes& litter = cup.Get<Trashes>();
+             litter._trashType = TrashType::Cup;
+             cup.SetPosition(kAside + kRight * 3.0f).SetActive(true);
+             litter.Init();
+             return cup.Position();
+         }}};
+    ASSERT_NO_FATAL_FAILURE(Hold(refused.held, 1));
+    ASSERT_FALSE(Says(refused.said));
+    StandAt(places.at(refused.where)());
+    EXPECT_TRUE(RunUntil([&] { return Says(refused.said); }, 1.5f)) << refused.where;
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 1) << "the hands were changed";
+    EXPECT_EQ(ThePlayer().GetTransportableObjectType(), refused.held);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
+                         testing::Values(Refused{"storage", TrashType::Food, kEmptyHandsFirst},
+                                         Refused{"return pad", TrashType::Food, kOnlyBoxesGoBack},
+                                         Refused{"bin", TrashType::GoodsBox, kBoxesGoToStorage},
+                                         Refused{"goods shop", TrashType::Cup, kBringBoxes},
+                                         Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst},
+                                         Refused{"photo pad", TrashType::Cup, kEmptyHandsForPhotos},
+                                         Refused{"table", TrashType::Cup, kBringFood},
+                                         Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
+                                         Refused{"litter", TrashType::Food, kServeFoodFirst}),
+                         [](const auto& info) {
+                             std::string name = info.param.where;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 TEST_F(Shops, DoorSwingsAwayFromThePlayerAndShutsBehindThem) {
     Open({});

@@ -62,6 +62,7 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     Run(1);
     EXPECT_EQ(Record().StageMoney(), 0);
     EXPECT_NEAR(Remaining(), price * 0.75f, 0.01f);
+    EXPECT_TRUE(Says(kOutOfMoney));
 
     Record().StageMoney(1000);
     Run(1);
@@ -73,6 +74,7 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     thumb.Steer(kForward);
     Step(3);
     thumb.Lift();
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
     Run(1.5f);
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
 }
@@ -88,6 +90,7 @@ TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoney) {
     };
     Record().StageMoney(0);
     EXPECT_FALSE(litAfterSteppingOn()) << "An empty wallet pays nothing.";
+    EXPECT_TRUE(Says(kCollectMoneyFirst));
     Record().StageMoney(static_cast<float>(First()._prise));
     EXPECT_TRUE(litAfterSteppingOn());
     EXPECT_GT(Record().StageMoney(), 0) << "It lit up before the pad had taken it all.";
@@ -121,6 +124,7 @@ TEST_F(Pads, PadThatAppearsUnderThePlayerWaitsForTheirNextVisit) {
     TriggerManager::Instance().TriggerOn(false);
     StandAt(First().GetNode().Position());
     TriggerManager::Instance().TriggerOn(true);
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 3));
     Run(3);
     EXPECT_EQ(Remaining(), static_cast<float>(First()._prise));
 

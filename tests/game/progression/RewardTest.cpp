@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/characters/Cast.h"
@@ -593,6 +594,39 @@ TEST_F(Rewards, AWaitingMascotsTimerGoesWithTheMascotAndLastsAsLongAsItWaits) {
     ASSERT_TRUE(RunUntil([] { return bool(ShownTimer(RVItemType::Mascot)); }, 3));
     ASSERT_TRUE(RunUntil([] { return Spawner().moneyRVs.empty(); }, 6));
     EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+}
+
+// From the camera the body hides what it stands on: a player who stops on the rim of a pickup's podium, or a step
+// short of it on the camera's side, has stopped on the pickup as far as the eye can tell.
+TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHidesItFromInFront) {
+    OpenParkWithARide();
+    Settle();
+    const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    constexpr float kStepShort = 0.75f;
+    for (const RVItemType kind : {RVItemType::Money, RVItemType::Speed, RVItemType::Mascot}) {
+        RVItem& pickup = Spawner().SetRV(kind, 0);
+        const Vec3 middle = pickup.GetNode().Position();
+        float rim = 0;
+        const Node& podium = *pickup.GetNode().Find("Podium");
+        for (const PackedVertex& vertex : podium.Get<MeshRenderer>()->mesh->Vertices()) {
+            rim = std::max(rim, glm::length(Flat(podium.ToWorld(vertex.position) - middle)));
+        }
+        std::vector<std::pair<std::string, Vec3>> stops{{"in front", middle + towardsCamera * (rim + kStepShort)}};
+        for (int side = 0; side < 8; ++side) {
+            const float angle = static_cast<float>(side) * kPi / 4;
+            stops.emplace_back(fmt::format("on the rim, side {}", side),
+                               middle + rim * Vec3{std::cos(angle), 0, std::sin(angle)});
+        }
+        for (const auto& [where, stop] : stops) {
+            StepAside();
+            StandAt(stop);
+            EXPECT_TRUE(RunUntil([] { return OpenPopup() == "UI_RVPopUp"; }, 1)) << NameOf(kind) << ", " << where;
+            if (OpenPopup() == "UI_RVPopUp") Tap("Close");
+            Run(0.5f);
+        }
+        StepAside();
+        Spawner().ReturnRvItemToPool(pickup);
+    }
 }
 
 TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsPlate) {

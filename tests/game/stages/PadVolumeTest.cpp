@@ -280,6 +280,51 @@ TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
     }
 }
 
+// A pickup offers itself to a player who stops in its volume, which reaches a step towards the camera: on none of its
+// points may it reach into a pad, a bin or a pile, tall as a pile grows in a finished park, or a stop there for one
+// would open the pickup's offer too.
+TEST_P(PadVolumes, APickupOnAnyOfItsPointsReachesIntoNoOtherVolume) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+        pile->Money = BuildingMoneySpawner::LIMIT_AMOUNT;
+        pile->Income();
+    }
+    Run(0.1f);
+    std::vector<Ref<Collider>> volumes;
+    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>()) {
+        if (collider->isTrigger && !collider->isBody && collider->IsLive() && AnswersThePlayer(collider->GetNode()) &&
+            !collider->GetNode().Get<Building>())
+            volumes.push_back(collider);
+    }
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    const std::vector<Vec3> points = [&] {
+        std::vector<Vec3> all;
+        for (const auto* area :
+             {&spawner.area0Points, &spawner.area1Points, &spawner.area2Points, &spawner.area3Points})
+            for (const Ref<Node>& point : *area) all.push_back(point->Position());
+        return all;
+    }();
+    ASSERT_GE(points.size(), 5U);
+    for (const RVItemType kind : {RVItemType::Money, RVItemType::Mascot}) {
+        for (const Vec3& point : points) {
+            RVItem& pickup = spawner.SetRV(kind, 0);
+            pickup.GetNode().SetPosition(point);
+            Step();
+            const Shape reach = pickup.GetNode().Get<Collider>()->WorldShape();
+            for (const Ref<Collider>& volume : volumes) {
+                const Node& owner = volume->GetNode();
+                EXPECT_FALSE(reach.Overlaps(volume->WorldShape()))
+                    << NameOf(kind) << " at (" << point.x << ", " << point.z << ") reaches into " << owner.name
+                    << " of " << owner.Parent()->name << " about (" << owner.Position().x << ", " << owner.Position().z
+                    << ")";
+            }
+            spawner.ReturnRvItemToPool(pickup);
+        }
+    }
+}
+
 /// Where the camera shows these points: their bounds on the screen, in pixels.
 Bounds OnScreen(const Camera& camera, const std::vector<Vec3>& points, Vec3 shift = kZero) {
     Bounds box{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
