@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <glm/mat3x3.hpp>
 
 #include "engine/render/Mesh.h"
@@ -11,17 +13,40 @@ glm::mat3 NormalMatrix(const Mat4& pose);
 /// Whether a pose turns a mesh inside out.
 bool Mirrors(const Mat4& pose);
 
-/// The triangles of many meshes, moved into world space so that one call draws them all.
-struct MeshBatch {
+/// A small mesh that is drawn along with others, its solid triangles moved into world space.
+struct BatchedMesh {
+    MeshPtr mesh;
+    Mat4 pose{1};
+    Color tint = kWhite;
+};
+
+/// The triangles of many meshes, moved into world space so that one call draws them all. Its room is made once and
+/// keeps its size: a frame that needs more is drawn a roomful at a time, a call for each, rather than the room growing
+/// with the largest frame seen.
+class MeshBatch {
+public:
+    static constexpr std::size_t kRoomVertices = 16'384;
+    static constexpr std::size_t kRoomIndices = 3 * kRoomVertices;
+
+    MeshBatch();
+
+    /// Whether a mesh's solid triangles fit in an empty room.
+    static bool Fits(const Mesh& mesh);
+    /// Moves the meshes into the room, as many as fit at a time, and hands each roomful to `draw`: its vertices, and
+    /// those of its triangles that face the viewer and reach into the picture.
+    void Draw(std::span<const BatchedMesh> meshes, const Mat4& viewProjection,
+              const std::function<void(std::span<const PackedVertex>, std::span<const std::uint32_t>)>& draw);
+
+    /// Of the room, on this side.
+    std::size_t Bytes() const;
+
+private:
+    void Add(const BatchedMesh& batched);
+    void Clear();
+
     std::vector<PackedVertex> vertices;
     std::vector<std::uint32_t> indices;
-
-    void Add(const Mesh& mesh, IndexRange range, const Mat4& pose, Color tint);
-    /// Makes room for this many, and a quarter more, unless there is room already. Left to grow by itself, the batch
-    /// would double whenever a frame outgrew it, and keep the double for good.
-    void Reserve(std::size_t vertexCount, std::size_t indexCount);
-    void Clear();
-    std::uint32_t IndexCount() const { return static_cast<std::uint32_t>(indices.size()); }
+    std::vector<std::uint32_t> shown;
 };
 
 } // namespace engine

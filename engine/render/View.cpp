@@ -4,7 +4,7 @@ namespace engine {
 
 void View::Clear() {
     shadowMap.reset();
-    batch.Clear();
+    batched.clear();
     indices.clear();
     for (std::vector<MeshDraw>* draws : {&casters, &solid, &glassy, &faded, &shownThrough}) draws->clear();
     for (DrawList* list : {&decals, &painted, &onTop, &overlay}) list->Clear();

@@ -13,7 +13,7 @@ namespace engine {
 struct MeshDraw {
     /// Null stands for the view's batch.
     MeshPtr mesh;
-    /// Of the view's indices.
+    /// Of the view's indices; for the batch, of its meshes.
     IndexRange range;
     Mat4 pose{1};
     Color tint = kWhite;
@@ -44,8 +44,10 @@ struct View {
     bool plain = false;
     /// None when no camera looks at the world, and there is only the overlay.
     std::optional<ShadowMap> shadowMap;
-    MeshBatch batch;
-    /// The triangles that show, for every call.
+    /// The small meshes, drawn together: those that only cast a shadow, those that cast one and are seen, and those
+    /// that are only seen.
+    std::vector<BatchedMesh> batched;
+    /// The triangles that show, for every call but the batch's.
     std::vector<std::uint32_t> indices;
 
     std::vector<MeshDraw> casters;

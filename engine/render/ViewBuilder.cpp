@@ -43,7 +43,8 @@ bool ViewBuilder::SeesShadowOf(const Bounds& box) const {
 }
 
 bool ViewBuilder::BatchesSolid(const Mesh& mesh, const Material& material) {
-    return material.shader != kUnlitShader && material.color.a >= 1 && mesh.Vertices().size() <= kMostBatchedVertices;
+    return material.shader != kUnlitShader && material.color.a >= 1 && mesh.Vertices().size() <= kMostBatchedVertices &&
+           MeshBatch::Fits(mesh);
 }
 
 bool ViewBuilder::DrawsApart(const Mesh& mesh, const Material& material) {
@@ -64,7 +65,7 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
     };
     if (seen) draw(view.glassy, mesh->Glassy());
     if (BatchesSolid(*mesh, material)) {
-        (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back({mesh.get(), pose, material.color});
+        (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back({mesh, pose, material.color});
         return;
     }
     if (seen) draw(faded ? view.faded : view.solid, mesh->Solid());
@@ -118,10 +119,14 @@ void ViewBuilder::Finish() {
 void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection) {
     std::vector<MeshDraw> sifted;
     for (MeshDraw& draw : draws) {
-        const std::span indices = draw.mesh ? draw.mesh->Indices() : view.batch.indices;
+        if (!draw.mesh) {
+            sifted.push_back(std::move(draw));
+            continue;
+        }
         const auto first = static_cast<std::uint32_t>(view.indices.size());
-        SiftTriangles(draw.mesh ? draw.mesh->Vertices() : view.batch.vertices,
-                      indices.subspan(draw.range.first, draw.range.count), viewProjection, draw.pose, view.indices);
+        SiftTriangles(draw.mesh->Vertices(),
+                      std::span(draw.mesh->Indices()).subspan(draw.range.first, draw.range.count), viewProjection,
+                      draw.pose, view.indices);
         draw.range = {first, static_cast<std::uint32_t>(view.indices.size()) - first};
         if (!sifted.empty() && sifted.back().mesh == draw.mesh && sifted.back().PlacedLike(draw)) {
             sifted.back().range.count += draw.range.count;
@@ -133,18 +138,10 @@ void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection)
 }
 
 void ViewBuilder::FinishBatch() {
-    std::size_t vertexCount = 0;
-    std::size_t indexCount = 0;
-    for (const std::vector<SmallMesh>* meshes : {&onlyCasting, &castingAndSeen, &onlySeen}) {
-        for (const SmallMesh& small : *meshes) {
-            vertexCount += small.mesh->Vertices().size();
-            indexCount += small.mesh->Solid().count;
-        }
-    }
-    view.batch.Reserve(vertexCount, indexCount);
-    const auto pack = [this](const std::vector<SmallMesh>& meshes) {
-        for (const SmallMesh& small : meshes) view.batch.Add(*small.mesh, small.mesh->Solid(), small.pose, small.tint);
-        return view.batch.IndexCount();
+    const auto pack = [this](std::vector<BatchedMesh>& meshes) {
+        view.batched.insert(view.batched.end(), std::make_move_iterator(meshes.begin()),
+                            std::make_move_iterator(meshes.end()));
+        return static_cast<std::uint32_t>(view.batched.size());
     };
     // In this order the casters and the seen are each one range.
     const std::uint32_t firstSeen = pack(onlyCasting);

@@ -30,11 +30,6 @@ public:
     static bool DrawsApart(const Mesh& mesh, const Material& material);
 
 private:
-    struct SmallMesh {
-        const Mesh* mesh;
-        Mat4 pose;
-        Color tint;
-    };
     struct PlacedPainter {
         const Painter* painter;
         float distance;
@@ -45,16 +40,16 @@ private:
     bool SeesShadowOf(const Bounds& box) const;
     void AddMeshParticles(const ParticleSystem& system);
     void FinishBatch();
-    /// Until now the ranges of the calls were those of their own meshes.
+    /// Until now the ranges of the calls were those of their own meshes. The batch is sifted as it is drawn.
     void Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection);
     void FinishPainters();
 
     View& view;
     Viewpoint viewpoint;
     float floor;
-    std::vector<SmallMesh> onlyCasting;
-    std::vector<SmallMesh> castingAndSeen;
-    std::vector<SmallMesh> onlySeen;
+    std::vector<BatchedMesh> onlyCasting;
+    std::vector<BatchedMesh> castingAndSeen;
+    std::vector<BatchedMesh> onlySeen;
     std::vector<PlacedPainter> painters;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
+#include "engine/render/MeshBatch.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rehearsal.h"
 #include "engine/render/Renderer.h"
@@ -110,6 +111,26 @@ TEST_F(Drawing, ACrowdAndAWideLandscapeTakeAFewCallsAndOnlyWhatIsInView) {
     EXPECT_TRUE(ShowsAt(3, -2, kBlue));
     EXPECT_LE(PerRun<Renderer>().Counts().drawCalls, 4);
     EXPECT_LT(PerRun<Renderer>().Counts().triangles, 1500);
+}
+
+TEST_F(Drawing, AFrameMoreThanTheBatchHoldsIsDrawnWholeAndTheBatchKeepsItsSize) {
+    platform::ProvideOffscreenGraphics();
+    GraphicsDevice& graphics = Use<GraphicsDevice>();
+    const MeshPtr plate = Plate(0.1f, kBlue);
+    Show(plate, {0, 1, 0});
+    DrawAndPresent();
+    const std::size_t held = graphics.Holdings().meshBytes;
+
+    // Plates side by side over the whole view, more than twice as many vertices as the batch holds.
+    constexpr int kAcross = 100;
+    for (int x = 0; x < kAcross; ++x) {
+        for (int z = 0; z < kAcross; ++z)
+            Show(plate, {-4.95f + 0.1f * static_cast<float>(x), 1, -4.95f + 0.1f * static_cast<float>(z)});
+    }
+    ASSERT_GT(4 * kAcross * kAcross, 2 * static_cast<int>(MeshBatch::kRoomVertices));
+    for (const float x : {-4.9f, 0.0f, 4.9f}) EXPECT_TRUE(ShowsAt(x, x, kBlue)) << "at " << x;
+    EXPECT_LE(PerRun<Renderer>().Counts().drawCalls, 12);
+    EXPECT_EQ(graphics.Holdings().meshBytes, held);
 }
 
 TEST_F(Drawing, ASpriteIsUprightAndFollowsItsEdits) {

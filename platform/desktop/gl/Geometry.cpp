@@ -30,6 +30,18 @@ void Stream::Fill(GLenum binding, std::span<const std::byte> bytes) {
     glBufferSubData(binding, 0, static_cast<GLsizeiptr>(bytes.size()), bytes.data());
 }
 
+void Stream::Reserve(GLenum binding, std::size_t bytes) {
+    if (bytes <= room) return;
+    glBindBuffer(binding, buffer);
+    room = bytes;
+    glBufferData(binding, static_cast<GLsizeiptr>(room), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void IndexBuffer::Reserve(std::size_t count) {
+    glBindVertexArray(0);
+    stream.Reserve(GL_ELEMENT_ARRAY_BUFFER, count * sizeof(std::uint32_t));
+}
+
 void IndexBuffer::Upload(std::span<const std::uint32_t> indices) {
     glBindVertexArray(0);
     stream.Fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices));
@@ -42,6 +54,11 @@ void Geometry::Upload(std::span<const PackedVertex> vertices) {
     Attribute<PackedVertex>(1, 3, GL_FLOAT, offsetof(PackedVertex, normal));
     Attribute<PackedVertex>(2, 4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color));
     Attribute<PackedVertex>(3, 2, GL_UNSIGNED_BYTE, offsetof(PackedVertex, glow));
+}
+
+void Geometry::Reserve(std::size_t packedVertices) {
+    glBindVertexArray(layout);
+    stream.Reserve(GL_ARRAY_BUFFER, packedVertices * sizeof(PackedVertex));
 }
 
 void Geometry::Upload(std::span<const FlatVertex> vertices) {

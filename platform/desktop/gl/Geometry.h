@@ -20,6 +20,8 @@ class Stream {
 public:
     /// Leaves the buffer bound to `binding`.
     void Fill(GLenum binding, std::span<const std::byte> bytes);
+    /// Makes room for this many bytes, unless there is room already.
+    void Reserve(GLenum binding, std::size_t bytes);
     GLuint Name() const { return buffer; }
     std::size_t Bytes() const { return room; }
 
@@ -31,6 +33,7 @@ private:
 class IndexBuffer {
 public:
     void Upload(std::span<const std::uint32_t> indices);
+    void Reserve(std::size_t count);
     GLuint Name() const { return stream.Name(); }
     std::size_t Bytes() const { return stream.Bytes(); }
 
@@ -43,6 +46,7 @@ class Geometry {
 public:
     void Upload(std::span<const engine::PackedVertex> vertices);
     void Upload(std::span<const engine::FlatVertex> vertices);
+    void Reserve(std::size_t packedVertices);
     void Draw(const IndexBuffer& indices, engine::IndexRange range, engine::DrawCounts& counts) const;
     std::size_t Bytes() const { return stream.Bytes(); }
 

@@ -26,10 +26,13 @@ MeshPass::MeshPass(DrawCounts& counts)
     : counts(counts),
       helping(DrawsInSoftware() ? kSoftwareHelping : UINT32_MAX),
       depth(kDepthVertexShader, kDepthFragmentShader),
-      toon(kToonVertexShader, kToonFragmentShader) {}
+      toon(kToonVertexShader, kToonFragmentShader) {
+    batchVertices.Reserve(MeshBatch::kRoomVertices);
+    batchIndices.Reserve(MeshBatch::kRoomIndices);
+}
 
 std::size_t MeshPass::Bytes() const {
-    std::size_t bytes = batch.Bytes() + indices.Bytes();
+    std::size_t bytes = batch.Bytes() + batchVertices.Bytes() + batchIndices.Bytes() + indices.Bytes();
     meshes.ForEach([&bytes](const Kept& kept) { bytes += kept.geometry.Bytes(); });
     return bytes;
 }
@@ -55,7 +58,6 @@ void MeshPass::EndFrame() {
 void MeshPass::Begin(const View& view) {
     meshes.DropOrphans();
     unflushed = 0;
-    batch.Upload(view.batch.vertices);
     indices.Upload(view.indices);
 }
 
@@ -63,7 +65,7 @@ void MeshPass::DrawCasters(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 4);
-    DrawDepth(view.casters, view.shadowMap->viewProjection);
+    DrawDepth(view.casters, view, view.shadowMap->viewProjection);
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -82,7 +84,7 @@ void MeshPass::DrawSeeThrough(const View& view, GLuint shadowMap) {
 
     glDepthMask(GL_TRUE);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    DrawDepth(view.faded, view.viewProjection);
+    DrawDepth(view.faded, view, view.viewProjection);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     DrawShaded(view.faded, view, shadowMap);
 }
@@ -112,7 +114,7 @@ void MeshPass::DrawShownThrough(const View& view, GLuint shadowMap) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     // A little nearer, because the batch that drew it may round its depth otherwise.
     constexpr float kRounding = 0.05f;
-    DrawDepth(view.shownThrough, view.viewProjection * Compose(-view.forward * kRounding, kNoRotation, kOne));
+    DrawDepth(view.shownThrough, view, view.viewProjection * Compose(-view.forward * kRounding, kNoRotation, kOne));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
@@ -125,13 +127,13 @@ void MeshPass::DrawShownThrough(const View& view, GLuint shadowMap) {
     glDepthMask(GL_TRUE);
 }
 
-void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const Mat4& viewProjection) {
+void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const View& view, const Mat4& viewProjection) {
     depth.Use();
     const GLint toClip = depth.Uniform("toClip");
     const MeshDraw* last = nullptr;
     for (const MeshDraw& draw : draws) {
         if (!last || !last->PlacedLike(draw)) SetMatrix(toClip, viewProjection * draw.pose);
-        Draw(draw);
+        Draw(draw, view, viewProjection);
         last = &draw;
     }
 }
@@ -159,23 +161,32 @@ void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLu
             SetColor(toon.Uniform("tint"), draw.tint);
             glUniform1f(toon.Uniform("unlit"), draw.unlit ? 1 : 0);
         }
-        Draw(draw);
+        Draw(draw, view, view.viewProjection);
         last = &draw;
     }
 }
 
-void MeshPass::Draw(const MeshDraw& draw) {
+void MeshPass::Draw(const MeshDraw& draw, const View& view, const Mat4& viewProjection) {
     glEnable(GL_CULL_FACE);
     glFrontFace(Mirrors(draw.pose) ? GL_CCW : GL_CW);
-    Geometry* geometry = &batch;
-    if (draw.mesh) {
-        Kept& kept = Upload(draw.mesh);
-        kept.lastDraw = frame;
-        geometry = &kept.geometry;
+    if (!draw.mesh) {
+        batch.Draw(std::span(view.batched).subspan(draw.range.first, draw.range.count), viewProjection,
+                   [this](std::span<const PackedVertex> vertices, std::span<const std::uint32_t> shown) {
+                       batchVertices.Upload(vertices);
+                       batchIndices.Upload(shown);
+                       Draw(batchVertices, batchIndices, {0, static_cast<std::uint32_t>(shown.size())});
+                   });
+        return;
     }
-    for (IndexRange rest = draw.range; rest.count > 0;) {
+    Kept& kept = Upload(draw.mesh);
+    kept.lastDraw = frame;
+    Draw(kept.geometry, indices, draw.range);
+}
+
+void MeshPass::Draw(const Geometry& geometry, const IndexBuffer& from, IndexRange range) {
+    for (IndexRange rest = range; rest.count > 0;) {
         const std::uint32_t count = std::min(rest.count, helping - unflushed);
-        geometry->Draw(indices, {rest.first, count}, counts);
+        geometry.Draw(from, {rest.first, count}, counts);
         rest = {rest.first + count, rest.count - count};
         unflushed = (unflushed + count) % helping;
         if (unflushed == 0) glFlush();

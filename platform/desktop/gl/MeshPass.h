@@ -37,9 +37,12 @@ private:
     };
 
     Kept& Upload(const engine::MeshPtr& mesh);
-    void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::Mat4& viewProjection);
+    void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::View& view,
+                   const engine::Mat4& viewProjection);
     void DrawShaded(std::span<const engine::MeshDraw> draws, const engine::View& view, GLuint shadowMap);
-    void Draw(const engine::MeshDraw& draw);
+    /// The batch's triangles are sifted as seen through `viewProjection`.
+    void Draw(const engine::MeshDraw& draw, const engine::View& view, const engine::Mat4& viewProjection);
+    void Draw(const Geometry& geometry, const IndexBuffer& from, engine::IndexRange range);
 
     engine::DrawCounts& counts;
     /// A software driver sorts triangles on the calling thread, and its other threads idle until it is flushed. It gets
@@ -49,7 +52,9 @@ private:
     Program depth;
     Program toon;
     IndexBuffer indices;
-    Geometry batch;
+    engine::MeshBatch batch;
+    Geometry batchVertices;
+    IndexBuffer batchIndices;
     Cache<const engine::Mesh, Kept> meshes;
     std::uint64_t frame = 0;
     std::vector<engine::MeshDraw> ghosts;
