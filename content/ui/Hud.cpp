@@ -105,8 +105,7 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     counters.passticket = tickets.label;
     counters.passTicket = tickets.icon;
     hud.moneyBarUITrf = money.root;
-    money.root.Add<ui::GivesWay>();
-    tickets.root.Add<ui::GivesWay>();
+    for (Node* counter : {&money.root, &tickets.root}) counter->Add<ui::GivesWay>().onlyToTheWay = true;
 }
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
@@ -114,7 +113,10 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// a pad to stand on (the plaza's boost among them), money waiting on a pile, a sign that says what opens an area, the
 /// guide arrow, a panel open in the park (a hire dialogue, the plaza's offer). The guide arrow gives way to such a
 /// panel. Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget
-/// with a place aside (the guide text) moves there instead while that place is clear.
+/// with a place aside (the guide text) moves there instead while that place is clear. The counters and the star gauge
+/// give way only to the way on - the player, the guide arrow and what it points at: a price or a pile is read beside
+/// the money it asks for or adds to, and what lies behind them at the far end of the view comes out as the player
+/// walks towards it.
 class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
@@ -135,14 +137,14 @@ private:
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
         std::vector<Outline> underArrow;
+        std::vector<Outline> way;
         const std::vector<Outline> panels = OpenPanels(*camera, screen);
-        std::vector<Outline> needed = Needed(*camera, screen, underArrow);
+        std::vector<Outline> needed = Needed(*camera, screen, underArrow, way);
         needed.insert(needed.end(), panels.begin(), panels.end());
         underArrow.insert(underArrow.end(), panels.begin(), panels.end());
         const auto hides = [&](const Rect& area, const std::vector<Outline>& things) {
             return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
-        const auto hidesNeeded = [&](const Rect& area) { return hides(area, needed); };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to.
         const bool screenOpen = OpenScreen(screen) != nullptr;
@@ -152,7 +154,9 @@ private:
                 Fade(widget, false);
                 continue;
             }
-            Fade(widget, marked->aside ? StepAside(*marked, hidesNeeded) : hidesNeeded(RectOf(widget).ScreenRect()));
+            const std::vector<Outline>& behind = marked->onlyToTheWay ? way : needed;
+            const auto hidesBehind = [&](const Rect& area) { return hides(area, behind); };
+            Fade(widget, marked->aside ? StepAside(*marked, hidesBehind) : hidesBehind(RectOf(widget).ScreenRect()));
         }
         GiveWayToArrow(underArrow, screen);
     }
@@ -287,19 +291,28 @@ private:
 
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
     /// them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen. Those that the
-    /// guide arrow must not lie over go to `underArrow`: the prices, and the buttons of a panel open in the park.
-    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow) const {
+    /// guide arrow must not lie over go to `underArrow`: the prices, and the buttons of a panel open in the park. Those
+    /// of the way on go to `way` as well: the player, the guide arrow and what it points at.
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow,
+                                std::vector<Outline>& way) const {
         const ProductionManager& director = ProductionManager::Instance();
         const Ref<Node> arrow = director.Arrow3DObj && director.Arrow3DObj->IsActive() ? director.Arrow3DObj : nullptr;
         const Ref<Node> target = arrow ? director.arrowTarget : nullptr;
         // The player walks towards what the arrow points at, so it comes into view at an edge, under the banner or a
         // button: it is needed from the first of it that is drawn. Anything else is needed once it can be read.
-        const auto shareOf = [&](const Node& thing) {
-            return target && (target->IsUnder(thing) || thing.IsUnder(*target)) ? 0.0f : kInView;
+        const auto pointedAt = [&](const Node& thing) {
+            return target && (target->IsUnder(thing) || thing.IsUnder(*target));
         };
+        const auto shareOf = [&](const Node& thing) { return pointedAt(thing) ? 0.0f : kInView; };
         std::vector<Outline> needed;
-        const auto project = [&](const std::vector<Vec3>& corners, float share) {
+        // What was just found needed, if anything was, is on the way on as well.
+        const auto alsoOnTheWay = [&](std::size_t before, bool onTheWay) {
+            if (onTheWay && needed.size() > before) way.push_back(needed.back());
+        };
+        const auto project = [&](const std::vector<Vec3>& corners, float share, bool onTheWay) {
+            const std::size_t before = needed.size();
             Project(camera, screen, corners, share, needed);
+            alsoOnTheWay(before, onTheWay);
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
@@ -309,20 +322,22 @@ private:
                 corners.emplace_back(pose * Vec4{at, 1});
             }
         };
-        const auto addBox = [&](const Bounds& box, const Mat4& pose, float share) {
+        const auto addBox = [&](const Bounds& box, const Mat4& pose, float share, bool onTheWay) {
             std::vector<Vec3> corners;
             cornersOf(box, pose, corners);
-            project(corners, share);
+            project(corners, share, onTheWay);
         };
         // All that is drawn of a thing, as one.
-        const auto addSeen = [&](const Node& node, float share) {
+        const auto addSeen = [&](const Node& node, float share, bool onTheWay) {
             std::vector<Vec3> corners;
             for (const MeshRenderer* mesh : RenderersUnder(node))
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
-            project(corners, share);
+            project(corners, share, onTheWay);
         };
         const auto addFace = [&](const Component& face) {
+            const std::size_t before = needed.size();
             AddFace(camera, screen, face, shareOf(face.GetNode()), needed);
+            alsoOnTheWay(before, pointedAt(face.GetNode()));
         };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto addFlat = [&](const Collider& volume) {
@@ -331,12 +346,12 @@ private:
             const Vec3 bottom = shape.center - shape.rotation * Vec3{0, half.y, 0};
             constexpr float kPlate = 0.3f;
             addBox({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne),
-                   shareOf(volume.GetNode()));
+                   shareOf(volume.GetNode()), pointedAt(volume.GetNode()));
         };
 
         if (const Ref<Player> player = Player::Existing()) {
             const Vec3 feet = player->GetNode().Position();
-            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, kInView);
+            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, kInView, true);
         }
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->GetNode().IsActive()) continue;
@@ -356,17 +371,17 @@ private:
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
             if (pile && pile->Money > 0 && pile->GetNode().IsActive())
-                addSeen(pile->GetNode(), shareOf(pile->GetNode()));
+                addSeen(pile->GetNode(), shareOf(pile->GetNode()), pointedAt(pile->GetNode()));
         }
         // The arrow is as needed as what it points at, and is judged by what is drawn of it.
-        if (arrow) addSeen(*arrow, 0);
+        if (arrow) addSeen(*arrow, 0, true);
         // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
             if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
                 addFace(*face);
             else
-                addSeen(sign->GetNode(), shareOf(sign->GetNode()));
+                addSeen(sign->GetNode(), shareOf(sign->GetNode()), pointedAt(sign->GetNode()));
         }
         for (const Ref<ui::Button>& button : panelButtons) {
             if (!button || !button->GetNode().IsActive()) continue;
@@ -379,6 +394,7 @@ private:
             if (!part->GetNode().IsActive() || !part->IsEnabled()) continue;
             const Rect rect = RectOf(part->GetNode()).ScreenRect();
             needed.push_back({rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}});
+            way.push_back(needed.back());
         }
         return needed;
     }
@@ -528,6 +544,7 @@ void BuildHud(Node& root, const Theme& theme) {
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
         widget->Add<ui::GivesWay>();
+    hud._status->GetNode().Get<ui::GivesWay>()->onlyToTheWay = true;
     // What to do now must stay readable: over the player or a pad, it goes down to just above the banner.
     hud._tutoraltext->GetNode().Get<ui::GivesWay>()->aside =
         CenteredAt(kBottom, {0, kBannerRoom + 240}, RectOf(*hud._tutoraltext).SizeDelta());

@@ -75,6 +75,9 @@ public:
     /// Another place for a widget that must stay readable: it moves there rather than fade while something lies under
     /// it and nothing would there, and goes back as soon as its own place is clear. None: it only fades.
     std::optional<Anchoring> aside;
+    /// It gives way only to where the player is led - the player, the guide arrow and what that points at - and stays
+    /// whole over everything else: a counter, whose figure must read beside a price or a pile behind it.
+    bool onlyToTheWay = false;
     /// Where it was laid out, kept by whatever moves it aside, and whether it stands aside now.
     std::optional<Anchoring> home;
     bool standsAside = false;

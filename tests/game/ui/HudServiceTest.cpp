@@ -507,9 +507,25 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
         {"money on a pile", pile.GetNode()}};
-    // A button at the screen's edge, the money counter and the star gauge, all of them with figures of their own.
-    const std::vector<Ref<Node>> widgets{Widget(Hud(), "Settings"), Hud().moneyBarUITrf, Hud()._status->GetNode()};
-    for (const Ref<Node>& widget : widgets) {
+    ProductionManager& director = ProductionManager::Instance();
+    // Points the guide arrow at a thing, the arrow itself drawn far away: only what it points at lies behind.
+    const auto pointAt = [&](Node& thing) {
+        director.TutorialArrow(thing);
+        director.Arrow3DObj->SetPosition(director.Arrow3DObj->Position() + Vec3{1000, 0, 0});
+        Hud()._arrow2DObj->Stop2DArrow();
+    };
+    struct Case {
+        Ref<Node> widget;
+        bool counter; ///< It gives way only to what the arrow points at, so that a price reads beside the balance.
+    };
+    // A button at the screen's edge; the money counter, the ticket counter and the star gauge, whose figures are read
+    // beside whatever lies behind them.
+    const std::vector<Case> cases{
+        {Widget(Hud(), "Settings"), false},
+        {Hud().moneyBarUITrf, true},
+        {MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(), true},
+        {Hud()._status->GetNode(), true}};
+    for (const auto& [widget, counter] : cases) {
         ASSERT_EQ(alpha(*widget), 1) << widget->name;
         for (const auto& [what, thing] : needed) {
             SCOPED_TRACE(widget->name + " over " + what);
@@ -517,10 +533,16 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
             // A sign stands on posts: what is read is its face.
             PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, MiddleOf(*widget));
             Run(0.5f);
+            if (counter) {
+                EXPECT_EQ(alpha(*widget), 1) << "A counter stays whole over what nothing points at.";
+                pointAt(*thing);
+                Run(0.5f);
+            }
             EXPECT_LE(alpha(*widget), kReadsThrough);
             EXPECT_EQ(alpha(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
             if (widget->name == "Settings") EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "It answers.";
 
+            director.TutorialArrow(nullptr);
             thing->SetPosition(home);
             Run(0.5f);
             EXPECT_EQ(alpha(*widget), 1);
@@ -565,12 +587,13 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
         const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
         return group ? group->alpha : 1.0f;
     };
-    Node& gauge = Hud()._status->GetNode();
     Node& settings = Widget(Hud(), "Settings");
-    const float top = Camera::Main()->PixelSize().y;
+    const float right = Camera::Main()->PixelSize().x;
     Run(0.5f);
     const Vec2 size = ui::RectOf(face).ScreenRect().size;
     ASSERT_GT(size.x * size.y, 0);
+    const Rect button = ui::RectOf(settings).ScreenRect();
+    ASSERT_GT(size.x / 5, right - button.Max().x) << "The fifth of the face on the screen reaches under the button.";
 
     struct Case {
         std::string what;
@@ -579,14 +602,13 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
         Vec2 point;
         bool hides;
     };
-    const Rect button = ui::RectOf(settings).ScreenRect();
     const Vec2 overlap{4, 4};
     const std::vector<Case> cases{
-        {"its face under the gauge", gauge, face, MiddleOf(gauge), true},
-        {"its face four fifths above the top of the screen, over the gauge",
-         gauge,
+        {"its face under a button", settings, face, MiddleOf(settings), true},
+        {"its face four fifths past the side of the screen, over a button",
+         settings,
          face,
-         {MiddleOf(gauge).x, top + size.y * 0.3f},
+         {right + size.x * 0.3f, MiddleOf(settings).y},
          false},
         {"its posts under a button, its face clear", settings, sign.GetNode(), MiddleOf(settings), false},
         {"a corner of its face on a corner of a button", settings, face,
