@@ -50,7 +50,7 @@ void BuildLevelUp(Node& root) {
 
     Node& reward = Plate(popup.body, kSand, CenteredAt(kBottom, {0, 415}, {700, 130}), 65).GetNode();
     view.RewardObject = reward;
-    view.RewardTextObject = Caption(reward, "REWARD", At(kMiddleLeft, {40, 0}, {250, 80}), 50).GetNode();
+    view.RewardTextObject = Caption(reward, "REWARD", At(kMiddleLeft, {40, 0}, {270, 110}), 50).GetNode();
     Node& amount = Row(reward, At(kMiddleRight, {-30, 0}, {370, 110}), 14);
     view.moneyimg = Icon(amount, SharedSprite("UI_Money_Icon_st1"), Sized(110, 110));
     view._reword_txt = Fitted(Text(amount, "100", kTitleType, Sized(0, 100)));

@@ -29,6 +29,8 @@ namespace {
 
 constexpr int kMultiplier = 3;
 constexpr int kFanfareDelayMs = 280;
+/// Over the reward of a park's top level, which is paid into the next park's wallet and not into this one.
+constexpr auto kNextParkCaption = "FOR YOUR NEXT PARK";
 
 bool StageIsComplete() { return DataManager::user().StageLevel() >= GameInfo::SelectedStageSetting().MaxLevel; }
 
@@ -63,6 +65,7 @@ void LevelUp::OnCreate() {
     continueButton = _countinueButton->Get<ui::Button>();
     adsButton = _adsButton->Get<ui::Button>();
     continueCaption = _continueText->Text();
+    rewardCaption = RewardTextObject->Get<ui::Label>()->Text();
 }
 
 void LevelUp::OnEnable() {
@@ -85,6 +88,7 @@ void LevelUp::Init() {
     _continueText->SetText(rewarded ? continueCaption : "OKAY");
     if (!rewarded) return;
 
+    RewardTextObject->Get<ui::Label>()->SetText(StageIsComplete() ? kNextParkCaption : rewardCaption);
     _reward = Reward();
     _reword_txt->SetText(ExtensionMethods::Convert(_reward));
     moneyimg->sprite = sprites.GetSprite(RewardCoin());

@@ -53,6 +53,7 @@ private:
     int passticketCost = 0;
     bool isClaimed = false;
     std::string continueCaption;
+    std::string rewardCaption;
 };
 
 } // namespace VELMODEV::Qorn

@@ -21,10 +21,10 @@ class Stars : public ProgressionTest {
 protected:
     static const LevelSetting& Level(int level) { return GameInfo::SelectedStageSetting().LevelInfo.at(level); }
 
-    /// Enters a stage one level short of its top, with more points than even the top level asks for.
-    void ArriveBelowTheTop(Stage stage) {
+    /// Enters a stage some levels short of its top, with more points than even the top level asks for.
+    void ArriveBelowTheTop(Stage stage, int levelsShort = 1) {
         const StageSettingData& table = GameInfo::StageSettingInfo().at(stage);
-        const int level = table.MaxLevel - 1;
+        const int level = table.MaxLevel - levelsShort;
         Record().stageStarData[stage] = {.StarLevel = level,
                                          .StarPoint = table.LevelInfo.at(table.MaxLevel).MaxStarPoint};
         SkipTutorial();
@@ -121,5 +121,28 @@ TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {
     EXPECT_EQ(Record().stageMoney(), wallets);
     EXPECT_TRUE(popup.RewardObject);
 }
+
+class StarsOfEachPark : public Stars, public testing::WithParamInterface<Stage> {};
+
+TEST_P(StarsOfEachPark, OnlyTheTopLevelBeforeTheLastParkSaysItsRewardIsTheNextParks) {
+    const Stage stage = GetParam();
+    const auto caption = [] { return playtest::CoveringScreen()->Get<LevelUp>()->RewardTextObject->Get<ui::Label>(); };
+    ArriveBelowTheTop(stage, 2);
+    EXPECT_EQ(caption()->Text(), "REWARD");
+
+    // The same popup comes back from the pool for the top level.
+    Tap("Continue");
+    AwaitPopup("UI_LevelUp");
+    ASSERT_EQ(Record().StageLevel(), GameInfo::SelectedStageSetting().MaxLevel);
+    if (stage == kStages.back()) {
+        EXPECT_FALSE(caption()->GetNode().IsActive());
+    } else {
+        EXPECT_TRUE(caption()->GetNode().IsActive());
+        EXPECT_EQ(caption()->Text(), "FOR YOUR NEXT PARK");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StarsOfEachPark, testing::ValuesIn(kStages),
+                         [](const auto& info) { return NameOf(info.param); });
 
 } // namespace
