@@ -158,13 +158,18 @@ private:
             const auto hidesBehind = [&](const Rect& area) { return hides(area, behind); };
             Fade(widget, marked->aside ? StepAside(*marked, hidesBehind) : hidesBehind(RectOf(widget).ScreenRect()));
         }
-        GiveWayToArrow(underArrow, screen);
+        GiveWayToArrow(underArrow, screen, screenOpen);
     }
 
     /// The guide arrow and its picture in their turn give way, as one, where they would lie over a price or over the
-    /// buttons of a panel open in the park.
-    static void GiveWayToArrow(const std::vector<Outline>& under, const Rect& screen) {
+    /// buttons of a panel open in the park. Under a screen open over the HUD the way on cannot be walked: they are not
+    /// drawn at all, lest the white of the picture read through the veil as a part of the screen.
+    static void GiveWayToArrow(const std::vector<Outline>& under, const Rect& screen, bool screenOpen) {
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        if (screenOpen) {
+            for (Node* part : {&guide.GetNode(), &*guide.picture}) GroupOf(*part).alpha = 0;
+            return;
+        }
         bool covers = false;
         for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
             if (!part->IsActive()) continue;
@@ -496,14 +501,14 @@ Label& AddGuideText(Node& frame) {
 /// It points the way from near the edge of the screen, and the picture of where it leads lies at the edge. Neither
 /// takes a press: what lies under them still answers.
 UI2DArrow& AddGuideArrow(Node& canvas) {
-    constexpr float kSwing = 34;
+    constexpr float kSwing = 28;
     Node& pivot = AddRect(canvas, "GuideArrow", Sized(0, 0));
     pivot.Add<ui::CanvasGroup>().blocksPointer = false;
     auto& guide = pivot.Add<UI2DArrow>();
     guide.swing = kSwing;
     guide.arrow = AddRect(pivot, "Arrow", Sized(0, 0));
-    guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(130, 130));
-    Image& plate = Plate(canvas, kWhite, Sized(140, 140), 40);
+    guide.arrowImage = Icon(*guide.arrow, SharedSprite("Guide_Arrow"), Sized(110, 110));
+    Image& plate = Plate(canvas, kWhite, Sized(120, 120), 34);
     plate.GetNode().name = "GuideArrowPicture";
     plate.GetNode().Add<ui::CanvasGroup>().blocksPointer = false;
     guide.picture = plate.GetNode();

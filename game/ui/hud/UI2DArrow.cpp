@@ -29,6 +29,11 @@ constexpr float kGap = 8;
 /// In canvas units: the nearest the arrow's middle comes to the player while it makes room for the buttons at the
 /// sides of the screen.
 constexpr float kNearest = 240;
+/// In canvas units: the farthest in from the edge the guide moves to keep clear of the HUD. Deeper in, mid-screen, it
+/// would read as pointing at what lies there; it stays at the edge and what of the HUD it lies on gives way to it.
+constexpr float kInward = 300;
+/// In canvas units: how far two boxes may run into each other and still both read whole.
+constexpr float kTouch = 6;
 
 /// How far a box of that half size reaches along a way from its middle.
 float Along(Vec2 way, Vec2 half) { return std::abs(way.x) * half.x + std::abs(way.y) * half.y; }
@@ -44,13 +49,24 @@ float Reach(Vec2 from, Vec2 way, Vec2 half, const Rect& area) {
     return reach;
 }
 
-/// Whether one box lies over another: once it covers this much of the smaller of the two. A corner that touches
-/// leaves both readable.
-bool Covers(const Rect& a, const Rect& b) {
-    constexpr float kShare = 0.15f;
+/// Whether one box lies over another by more than a touch along both axes. A small share is enough to hide what a
+/// counter or a button shows at its end, its icon.
+bool Covers(const Rect& a, const Rect& b, float touch) {
     const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
-    return shared.x > 0 && shared.y > 0 &&
-           shared.x * shared.y >= kShare * std::min(a.size.x * a.size.y, b.size.x * b.size.y);
+    return shared.x > touch && shared.y > touch;
+}
+
+/// The box a widget is drawn in: its own, and that of each part of it that is shown, such as an icon that stands out
+/// of its plate.
+Rect DrawnBox(Node& widget) {
+    Rect box = ui::RectOf(widget).ScreenRect();
+    for (const Ref<ui::Image>& part : widget.GetAllInChildren<ui::Image>()) {
+        if (!part->IsEnabled()) continue;
+        const Rect drawn = ui::RectOf(part->GetNode()).ScreenRect();
+        const Vec2 low = glm::min(box.min, drawn.min);
+        box = {low, glm::max(box.Max(), drawn.Max()) - low};
+    }
+    return box;
 }
 
 Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
@@ -140,17 +156,19 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen) {
 
     // Clear of the HUD's buttons, counters and banner where the line leaves room, moving in towards the player.
     std::vector<Rect> hud;
-    for (const ui::GivesWay* widget : ui::GivesWay::All()) hud.push_back(ui::RectOf(widget->GetNode()).ScreenRect());
+    for (ui::GivesWay* widget : ui::GivesWay::All()) hud.push_back(DrawnBox(widget->GetNode()));
+    const float touch = kTouch * scale;
     const auto clear = [&](float out) {
         // The arrow swings out and back by `reach`.
         const Rect arrowBox = Box(at(out - back + reach / 2), arrowHalf + glm::abs(way) * reach / 2.0f);
         return std::ranges::none_of(hud, [&](const Rect& widget) {
-            return Covers(widget, arrowBox) || (withPicture && Covers(widget, Box(at(out), pictureHalf)));
+            return Covers(widget, arrowBox, touch) || (withPicture && Covers(widget, Box(at(out), pictureHalf), touch));
         });
     };
     const float step = 4 * scale;
     float out = outermost;
-    for (float inner = outermost; inner - back >= kNearest * scale; inner -= step) {
+    for (float inner = outermost; inner - back >= kNearest * scale && outermost - inner <= kInward * scale;
+         inner -= step) {
         if (clear(inner)) {
             out = inner;
             break;

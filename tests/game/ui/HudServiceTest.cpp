@@ -198,6 +198,18 @@ bool Covers(const Rect& a, const Rect& b, float share) {
            shared.x * shared.y >= share * std::min(a.size.x * a.size.y, b.size.x * b.size.y);
 }
 
+/// The box a widget of the HUD is drawn in, an icon that stands out of its plate included.
+Rect DrawnBox(Node& widget) {
+    Rect box = ui::RectOf(widget).ScreenRect();
+    for (const Ref<ui::Image>& part : widget.GetAllInChildren<ui::Image>()) {
+        if (!part->IsEnabled()) continue;
+        const Rect drawn = ui::RectOf(part->GetNode()).ScreenRect();
+        const Vec2 low = glm::min(box.min, drawn.min);
+        box = {low, glm::max(box.Max(), drawn.Max()) - low};
+    }
+    return box;
+}
+
 TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheEdgeOfTheScreen) {
     PlayFinishedPark();
     MainCamera& camera = The<MainCamera>();
@@ -245,13 +257,16 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             EXPECT_GT(glm::dot(Normalized(arrow.Center() - from), way), 0.99f) << where;
             EXPECT_GT(glm::dot(Normalized(outer.Center() - from), way), 0.99f) << where;
             EXPECT_GE(out, 0.5f * edge) << "Near the edge: " << where;
-            // At the edge, or drawn in only as far as it takes to keep clear of the HUD.
+            // Mid-screen it reads as pointing at what lies there, not the way off the screen.
+            EXPECT_LE(edge - out, 0.4f * std::min(size.x, size.y)) << "Near the edge: " << where;
+            // At the edge, or drawn in only as far as it takes to keep clear of the HUD: of all that is drawn of it,
+            // the icon at a counter's end too.
             constexpr float kNear = 20;
             const bool atEdge = outer.min.x < kNear || outer.min.y < kNear || outer.Max().x > size.x - kNear ||
                                 outer.Max().y > size.y - kNear;
-            const bool clear = std::ranges::none_of(ui::GivesWay::All(), [&](const ui::GivesWay* marked) {
-                const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
-                return Covers(over, arrow, 0.15f) || (toPad && Covers(over, picture, 0.15f));
+            const bool clear = std::ranges::none_of(ui::GivesWay::All(), [&](ui::GivesWay* marked) {
+                const Rect over = DrawnBox(marked->GetNode());
+                return Covers(over, arrow, 0.05f) || (toPad && Covers(over, picture, 0.05f));
             });
             EXPECT_TRUE(atEdge || clear) << where;
             EXPECT_FALSE(Overlaps(arrow, PlayerOnScreen()) || (toPad && Overlaps(picture, PlayerOnScreen())))
@@ -568,13 +583,27 @@ TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) 
     for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
         if (IsRideKey(facility->_FacilityKey)) ride = facility;
     ASSERT_TRUE(ride);
+    // The guide points the way on, off the screen; its white picture would read through the veil as the screen's.
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const Vec3 player = Player::Instance().GetNode().Position();
+    const Ref<MoneyTrigger> pad = std::ranges::max(
+        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
+        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
+    guide.Start2DArrow_co(pad->GetNode(), The<MainCamera>());
+    Run(0.5f);
+    ASSERT_TRUE(guide.picture->IsActive());
+    ASSERT_GT(alpha(*guide.picture), 0.5f);
     const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
     Run(0.5f);
     EXPECT_EQ(alpha(settings), 1);
+    EXPECT_EQ(alpha(guide.GetNode()), 0) << "Nothing of the guide is drawn over the screen.";
+    EXPECT_EQ(alpha(*guide.picture), 0);
 
     chooser->Dismiss();
     Run(0.5f);
     EXPECT_LT(alpha(settings), 0.5f) << "Once the screen is shut the park is played again.";
+    EXPECT_GT(alpha(*guide.picture), 0.5f) << "and the way on shows again.";
+    guide.Stop2DArrow();
 }
 
 TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
