@@ -105,7 +105,8 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
 
     Node& returns = room.AddChild("ReturnPad", kReturn);
     AddStandingPad(returns, kZero, "Return", ColorOf(Tone::Purple));
-    AddStandingVolume(returns);
+    // Goods are carried past it on the way to the shops, and whoever touches it hands them back: it reaches out less.
+    AddStandingVolume(returns, kZero, kInFront);
     returns.Add<StorageRetrun>();
 
     StaffRoom& registry = room.Add<StaffRoom>();

@@ -41,16 +41,16 @@ Vec3 TowardsCamera(const Node& node) {
     return Normalized(Flat(glm::inverse(node.Rotation()) * world));
 }
 
-void AddStandingVolume(Node& node, Vec3 at) {
+void AddStandingVolume(Node& node, Vec3 at, float reach) {
     // A ball over the disc, moved forward by half the reach and grown by the other half: its back stays where it was.
-    node.Add<SphereCollider>(kStandingPadRadius + kInFront / 2, at + kUp * 0.3f + TowardsCamera(node) * (kInFront / 2));
+    node.Add<SphereCollider>(kStandingPadRadius + reach / 2, at + kUp * 0.3f + TowardsCamera(node) * (reach / 2));
 }
 
 void AddCounterVolume(Node& node, Rect ground) {
     const Vec3 front = TowardsCamera(node);
     const Vec2 middle = ground.Center();
-    node.Add<BoxCollider>(Vec3{ground.size.x, 1, ground.size.y} + glm::abs(front) * kInFront,
-                          Vec3{middle.x, 0.5f, middle.y} + front * (kInFront / 2));
+    node.Add<BoxCollider>(Vec3{ground.size.x, 1, ground.size.y} + glm::abs(front) * kPadInFront,
+                          Vec3{middle.x, 0.5f, middle.y} + front * (kPadInFront / 2));
 }
 
 } // namespace content

@@ -14,6 +14,9 @@ inline constexpr float kStandingPadRadius = 0.55f;
 /// The camera looks down over the player's back, so a player who stops just in front of something to stand on hides
 /// it with their body: its volume reaches this much further towards the camera, and answers where the eye says.
 inline constexpr float kInFront = 0.8f;
+/// A pad's volume reaches further: a player who walks up to a pad stops with the head just under its front edge on the
+/// screen, the feet a figure's height before it, and waits there. Bins, piles and pickups stand closer together.
+inline constexpr float kPadInFront = 1.45f;
 
 /// Along the ground towards the camera, in the node's own space as it stands now: built in place, a node keeps it.
 engine::Vec3 TowardsCamera(const engine::Node& node);
@@ -33,11 +36,11 @@ struct StandingPad {
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const engine::Sprite& icon, engine::Color color);
 /// The same with the icon of that name of assets/Facilities.
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::string& icon, engine::Color color);
-/// Gives a node the trigger volume of such a pad, reaching `kInFront` further towards the camera.
-void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero);
+/// Gives a node the trigger volume of such a pad, reaching `reach` further towards the camera.
+void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero, float reach = kPadInFront);
 /// The volume of a pad in front of a counter, where what the player takes is drawn on the counter and the disc only
 /// says where to stand: a box over `ground` (x and z in the node's space), which runs from the disc up to the
-/// counter's front along its whole length and round its ends, reaching `kInFront` further towards the camera.
+/// counter's front along its whole length and round its ends, reaching `kPadInFront` further towards the camera.
 void AddCounterVolume(engine::Node& node, engine::Rect ground);
 
 } // namespace content

@@ -102,7 +102,7 @@ void Wire(FacilityRig& rig) {
     rig.ServiceGauge(rig.Post(post, slots.front(), "Icon_Ticket"), post + Vec3{-0.6f, 1.7f, 0.6f});
     rig.PlacePile({-1.95f, 0, -1.6f});
     // The staff's pad is always paid before the first upgrade, so the second upgrade takes its place.
-    const Vec3 staff{2.8f, 0, -1.85f};
+    const Vec3 staff{3.1f, 0, -1.85f};
     rig.PayPads({.unlock = post, .upgrade = {-2.05f, 0, -3.3f}, .secondUpgrade = staff, .staff = staff});
     rig.Block(Footprint::Box({1.4f, 0.5f}, {kDesk.x, kDesk.z}));
     for (const float side : {-kTowerX, kTowerX}) rig.Block(Footprint::Circle(0.75f, {side, 0}));

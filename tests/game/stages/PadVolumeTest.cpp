@@ -116,7 +116,8 @@ std::vector<Drawn> EverythingDrawnToStandOn() {
     return drawn;
 }
 
-/// The volume that belongs to a drawing: on its own node, or else the nearest one that answers the player.
+/// The volume that belongs to a drawing: on its own node, or else the one that holds most of its outline, and of those
+/// the nearest. Volumes reach out towards the camera, so a neighbour's middle may lie nearer than its own.
 Ref<Collider> VolumeOf(const Drawn& drawn, const std::vector<Ref<Collider>>& volumes) {
     if (AnswersThePlayer(*drawn.owner)) {
         if (const Ref<Collider> own = drawn.owner->Get<Collider>()) return own;
@@ -124,11 +125,15 @@ Ref<Collider> VolumeOf(const Drawn& drawn, const std::vector<Ref<Collider>>& vol
     Vec3 middle = kZero;
     for (const Vec3& point : drawn.outline) middle += point / static_cast<float>(drawn.outline.size());
     Ref<Collider> nearest;
-    float best = std::numeric_limits<float>::max();
+    std::pair<int, float> best{-1, 0};
     for (const Ref<Collider>& volume : volumes) {
-        const Vec3 gap = volume->WorldShape().center - middle;
-        const float distance = std::hypot(gap.x, gap.z);
-        if (distance < best) best = distance, nearest = volume;
+        const Shape shape = volume->WorldShape();
+        int holds = 0;
+        for (const Vec3& point : drawn.outline)
+            holds += shape.Overlaps(Shape{.center = point + kUp * 0.3f, .halfSize = kZero, .radius = 0.01f});
+        const Vec3 gap = shape.center - middle;
+        const std::pair<int, float> score{holds, -std::hypot(gap.x, gap.z)};
+        if (!nearest || score > best) best = score, nearest = volume;
     }
     return nearest;
 }
@@ -344,8 +349,8 @@ std::vector<Vec3> DrawnOf(const Node& root, const Node* leftOut = nullptr) {
 }
 
 // The camera looks down over the player's back, so a player who stops in front of a plate covers it with their body
-// while their feet are still on the ground before it. The eye says they stand on it once the middle of their figure is
-// over the plate, on a tall screen or a taller one, and so must the pad.
+// while their feet are still on the ground before it. The eye says they have stopped at it once their head comes up to
+// its front edge, on a tall screen or a taller one, and so must the pad.
 TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
     Play(Stage{GetParam()});
     Player& player = Player::Instance();
@@ -353,8 +358,6 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
     const Collider& body = *self.Get<Collider>();
     const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
     const Vec3 towardsCamera = Euler(0, CameraMovement::kYaw, 0) * -kForward;
-    const std::vector<Vec3> figure = DrawnOf(self, self.Find("Stack").Get());
-    ASSERT_FALSE(figure.empty());
 
     Ref<MoneyTrigger> onOffer;
     ASSERT_TRUE(RunUntil([&] {
@@ -363,21 +366,26 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         }
         return onOffer.Get() != nullptr;
     }));
-    // The furthest in front of something drawn to stand on, straight towards the camera from its middle, that the
-    // middle of the figure is over it. The upper half of the figure then covers the front half of a pay pad's plate,
-    // and the feet are off it.
-    const Vec3 home = self.Position();
-    const auto outermost = [&](const Camera& camera, const std::vector<Vec3>& outline) {
+    ASSERT_TRUE(RunUntil([] { return Camera::Viewing()->orthographicSize == CameraMovement::kNormalSize; }));
+    // The furthest in front of something drawn to stand on, straight towards the camera from its middle, that a player
+    // looks to have stopped at it: with the head just under its front edge on the screen, the feet a figure's height
+    // below that edge. A player who stops there has walked up to it and waits, and a disc must answer. A pay pad's
+    // plate stands close to the pads its payment opens, which it may not reach into, so it answers from a little
+    // nearer, where the head is just over the edge; a bin's mat or a pile, among the pickups, from nearer still.
+    constexpr float kFigureOnScreen = 90;
+    constexpr float kHeadOverPlate = 70;
+    constexpr float kAmongOthers = 55;
+    const auto outermost = [&](const Camera& camera, const std::vector<Vec3>& outline, float reach) {
         const Bounds drawn = OnScreen(camera, outline);
         Vec3 middle = kZero;
         for (const Vec3& point : outline) middle += point / static_cast<float>(outline.size());
         Vec3 feet = middle;
         for (float out = 0; out < 4; out += 0.02f) {
             const Vec3 there = middle + towardsCamera * out;
-            if (OnScreen(camera, figure, there - home).Center().y < drawn.min.y + 1) break;
+            if (OnScreen(camera, {there}).min.y < drawn.min.y - reach) break;
             feet = there;
         }
-        EXPECT_LT(OnScreen(camera, {feet}).min.y, drawn.min.y);
+        EXPECT_GT(drawn.min.y - OnScreen(camera, {feet}).min.y, reach - 2);
         return feet;
     };
 
@@ -386,7 +394,7 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
     const auto price = static_cast<float>(first._prise);
     Record().StageMoney(price / 2);
     const std::vector<Vec3> plate = DrawnOf(*first.GetNode().Find("Plate"));
-    self.Get<NavAgent>()->Warp(outermost(*Camera::Viewing(), plate));
+    self.Get<NavAgent>()->Warp(outermost(*Camera::Viewing(), plate, kHeadOverPlate));
     Run(1.5f);
     EXPECT_EQ(Record().StageMoney(), 0) << first._triggerKey << " took nothing";
     EXPECT_NEAR(first._moneyAnimation->_currentprise, price / 2, 1) << first._triggerKey;
@@ -408,12 +416,17 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             if (thing.owner->name == "RidePad") continue;
             ++things;
-            const Vec3 feet = outermost(*Camera::Viewing(), thing.outline);
+            // The return pad lies by the way the goods are carried, and takes them back from whoever touches it.
+            const bool returns = thing.owner->Get<StorageRetrun>().Get() != nullptr;
+            const float reach = thing.what.ends_with(" disc") && !returns ? kFigureOnScreen
+                                : thing.what.ends_with(" plate")          ? kHeadOverPlate
+                                                                          : kAmongOthers;
+            const Vec3 feet = outermost(*Camera::Viewing(), thing.outline, reach);
             Shape stands = body.WorldShape();
             stands.center = feet + bodyAboveFeet;
             EXPECT_TRUE(stands.Overlaps(VolumeOf(thing, volumes)->WorldShape()))
-                << thing.what << " under " << thing.owner->Parent()->name << " misses a player who hides its front "
-                << "half, on a screen of " << screen.x << " by " << screen.y;
+                << thing.what << " under " << thing.owner->Parent()->name << " misses a player who stops at it, on a "
+                << "screen of " << screen.x << " by " << screen.y;
         }
     }
     EXPECT_GT(things, 100);
