@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Wait.h"
@@ -154,26 +155,34 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen) {
     const float outermost = Reach(from, way, withPicture ? pictureHalf : arrowHalf, safe);
     const auto at = [&](float out) { return from + out * way; };
 
-    // Clear of the HUD's buttons, counters and banner where the line leaves room, moving in towards the player.
+    // Clear of the HUD's buttons, counters and banner where the line leaves room, moving in towards the player. Where
+    // nothing is clear near the edge, clear at least of the counters, whose figures are read all the time; what else
+    // it lies on gives way to it.
     std::vector<Rect> hud;
-    for (ui::GivesWay* widget : ui::GivesWay::All()) hud.push_back(DrawnBox(widget->GetNode()));
+    std::vector<Rect> counters;
+    for (ui::GivesWay* widget : ui::GivesWay::All()) {
+        hud.push_back(DrawnBox(widget->GetNode()));
+        if (widget->onlyToTheWay) counters.push_back(hud.back());
+    }
     const float touch = kTouch * scale;
-    const auto clear = [&](float out) {
+    const auto clearOf = [&](const std::vector<Rect>& widgets, float out) {
         // The arrow swings out and back by `reach`.
         const Rect arrowBox = Box(at(out - back + reach / 2), arrowHalf + glm::abs(way) * reach / 2.0f);
-        return std::ranges::none_of(hud, [&](const Rect& widget) {
+        return std::ranges::none_of(widgets, [&](const Rect& widget) {
             return Covers(widget, arrowBox, touch) || (withPicture && Covers(widget, Box(at(out), pictureHalf), touch));
         });
     };
     const float step = 4 * scale;
-    float out = outermost;
-    for (float inner = outermost; inner - back >= kNearest * scale && outermost - inner <= kInward * scale;
-         inner -= step) {
-        if (clear(inner)) {
-            out = inner;
-            break;
+    const auto firstClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<float> {
+        for (float inner = outermost; inner - back >= kNearest * scale && outermost - inner <= kInward * scale;
+             inner -= step) {
+            if (clearOf(widgets, inner)) return inner;
         }
-    }
+        return std::nullopt;
+    };
+    std::optional<float> clear = firstClearOf(hud);
+    if (!clear && !clearOf(counters, outermost)) clear = firstClearOf(counters);
+    const float out = clear.value_or(outermost);
     // However the screen is shaped, the whole of both shows.
     const auto inside = [&](Vec2 middle, Vec2 half) {
         return Vec3{glm::clamp(middle, half, glm::max(screen - half, half)), 0};

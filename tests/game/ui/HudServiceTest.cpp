@@ -264,11 +264,20 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             constexpr float kNear = 20;
             const bool atEdge = outer.min.x < kNear || outer.min.y < kNear || outer.Max().x > size.x - kNear ||
                                 outer.Max().y > size.y - kNear;
-            const bool clear = std::ranges::none_of(ui::GivesWay::All(), [&](ui::GivesWay* marked) {
-                const Rect over = DrawnBox(marked->GetNode());
-                return Covers(over, arrow, 0.05f) || (toPad && Covers(over, picture, 0.05f));
-            });
-            EXPECT_TRUE(atEdge || clear) << where;
+            std::string covered;
+            const auto clearOf = [&](bool countersOnly) {
+                return std::ranges::none_of(ui::GivesWay::All(), [&](ui::GivesWay* marked) {
+                    if (countersOnly && !marked->onlyToTheWay) return false;
+                    const Rect over = DrawnBox(marked->GetNode());
+                    const bool covers = Covers(over, arrow, 0.05f) || (toPad && Covers(over, picture, 0.05f));
+                    if (covers) covered = marked->GetNode().name;
+                    return covers;
+                });
+            };
+            const bool clear = clearOf(false);
+            const bool clearOfCounters = clearOf(true);
+            EXPECT_TRUE(atEdge || clear || clearOfCounters) << where;
+            EXPECT_TRUE(clearOfCounters) << "Over " << covered << ", whose figures are read all the time: " << where;
             EXPECT_FALSE(Overlaps(arrow, PlayerOnScreen()) || (toPad && Overlaps(picture, PlayerOnScreen())))
                 << "Over the player: " << where;
             if (toPad) {
