@@ -162,10 +162,13 @@ void BuildGoods(Node& root) {
     GoodsRandomSelector& selector = root.Add<GoodsRandomSelector>();
     for (int stage = 0; stage < kStageCount; ++stage) {
         for (int i = 0; i < kSouvenirsPerStage; ++i) {
-            selector.meshFilters(stage).emplace_back(AddLook(root, fmt::format("Souvenir{}_{}", stage + 1, i + 1),
+            selector.meshFilters(stage).push_back(SharedMesh(fmt::format("Item/Souvenir{}_{}", stage + 1, i + 1),
                                                              [=] { return Souvenir(ThemeOf(stage), i); }));
         }
     }
+    Node& look = AddModel(root, "Souvenir", selector.stage1_meshFilter.front());
+    look.SetActive(false);
+    selector.look = look.Get<MeshRenderer>();
 }
 
 /// A pile pays once the player has been on it for a fifth of a second. The fastest player, with every speed upgrade,

@@ -27,10 +27,10 @@ GoodsRandomSelector::Looks& GoodsRandomSelector::meshFilters(int stage) {
 }
 
 void GoodsRandomSelector::Init() {
-    for (const Stage stage : kStages) {
-        for (Node& look : meshFilters(IntOf(stage))) look.SetActive(false);
-    }
-    Dice().Pick(meshFilters(IntOf(DataManager::user().SelectedStage)))->SetActive(true);
+    Node& shown = look->GetNode();
+    shown.SetActive(false);
+    look->mesh = Dice().Pick(meshFilters(IntOf(DataManager::user().SelectedStage)));
+    shown.SetActive(true);
 }
 
 } // namespace VELMODEV

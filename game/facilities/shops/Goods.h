@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/characters/carrying/Trashes.h"
 
 namespace VELMODEV {
@@ -16,13 +17,15 @@ public:
     engine::Routine AppearAt(engine::Ref<engine::Node> place);
 };
 
-/// Gives a good one of its stage's looks.
+/// Gives a good one of its stage's looks. A good shows one look at a time, so it has a single hidden renderer, `look`,
+/// and the looks of every stage are the shared meshes it may be given: a good costs one node, not one for each look.
 class GoodsRandomSelector : public engine::Component {
 public:
-    using Looks = std::vector<engine::Ref<engine::Node>>;
+    using Looks = std::vector<engine::MeshPtr>;
 
     Looks stage1_meshFilter, stage2_meshFilter, stage3_meshFilter, stage4_meshFilter, stage5_meshFilter,
         stage6_meshFilter, stage7_meshFilter;
+    engine::Ref<engine::MeshRenderer> look;
 
     /// The looks of a stage, counted from 0.
     Looks& meshFilters(int stage);

@@ -1,15 +1,20 @@
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/core/save/User.h"
 #include "game/facilities/Door.h"
+#include "game/facilities/PooledItems.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/Goods.h"
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
@@ -146,6 +151,32 @@ TEST_P(ShopsAtRate, MainPlaceKeepsAVisitorForAWhileAndChargesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallPark, ShopsAtRate, testing::Values(20, 60, 144), testing::PrintToStringParamName());
+
+TEST_F(Shops, AGoodShowsOneLookOfTheSelectedParkAndOnlyThat) {
+    Open({});
+    const Stage played = DataManager::user().SelectedStage;
+    std::set<const Mesh*> seen;
+    for (const Stage stage : kStages) {
+        DataManager::user().SelectedStage = stage;
+        for (int draw = 0; draw < 30; ++draw) {
+            Node& good = TakeFromPool("Goods");
+            GoodsRandomSelector& selector = *good.Get<GoodsRandomSelector>();
+            selector.Init();
+            const std::vector<MeshRenderer*> shown = RenderersUnder(good);
+            ASSERT_EQ(shown.size(), 1U) << "stage " << IntOf(stage);
+            for (const Stage other : kStages) {
+                EXPECT_EQ(std::ranges::count(selector.meshFilters(IntOf(other)), shown.front()->mesh),
+                          other == stage ? 1 : 0);
+            }
+            seen.insert(shown.front()->mesh.get());
+            // One look, however many parks it has looks for, and the same one reused from the pool.
+            EXPECT_LE(good.Descendants().size(), 1U);
+            ObjectPool::Instance().ReturnObjectToPool(good);
+        }
+    }
+    EXPECT_EQ(seen.size(), kStages.size() * 3) << "every look of every park is drawn";
+    DataManager::user().SelectedStage = played;
+}
 
 TEST_F(Shops, UpgradeWithoutAChoiceHandsOverDinersAndAVisitorOnTheWay) {
     extras = [](Node& root) {
