@@ -75,11 +75,20 @@ Node& AddFacility(Node& parent, const FacilityPlot& plot, const Theme& theme) {
 }
 
 void RegisterFacilityPortrait(const std::string& name, const FacilityPlot& plot, const Theme& theme, int level,
-                              int variant) {
+                              int variant, const Theme* among) {
     PerRun<Sprites>().AddPortrait(
-        SpritePath(name, theme),
+        SpritePath(name, among ? *among : theme),
         [plot, &theme, level, variant](Node& node) { KindOf(plot.key).look(node, plot, theme, level, variant); },
         {.size = {480, 480}, .yaw = 30});
+}
+
+void RegisterPadPortrait(const std::string& name, const FacilityPlot& plot, const std::string& padKey,
+                         const Theme& theme, const Theme& among) {
+    const std::vector<int> variants = KindOf(plot.key).variants;
+    const int level = padKey.ends_with("_Lv2") ? 2 : padKey.ends_with("_Lv1") ? 1 : 0;
+    if (level >= std::ssize(variants)) throw std::invalid_argument(padKey + " has no look of its own");
+    // The grandest look of that level, as its pad's chooser offers last.
+    RegisterFacilityPortrait(name, plot, theme, level, variants[level] - 1, &among);
 }
 
 void RegisterFacilitySprites(const FacilityPlot& plot, const Theme& theme) {

@@ -54,9 +54,13 @@ std::string SpritePath(const std::string& name, const Theme& theme);
 void RegisterBinPicture(const Theme& theme);
 /// Registers the pictures of a plot that its pads and the variant chooser show. Call it when content is registered.
 void RegisterFacilitySprites(const FacilityPlot& plot, const Theme& theme);
-/// Registers one more picture of it among its stage's sprites, such as "NextAttraction_Level2".
+/// Registers one more picture of it among its stage's sprites, or those of the stage `among` when given.
 void RegisterFacilityPortrait(const std::string& name, const FacilityPlot& plot, const Theme& theme, int level = 0,
-                              int variant = 0);
+                              int variant = 0, const Theme* among = nullptr);
+/// Registers among the sprites of the stage `among` a picture of the plot as it looks once the pad `padKey`
+/// ("Rail01_Unlock", "Rail01_Lv2") is paid, drawn in the plot's own `theme`.
+void RegisterPadPortrait(const std::string& name, const FacilityPlot& plot, const std::string& padKey,
+                         const Theme& theme, const Theme& among);
 
 /// The pooled effects, the ride families and the gallery's templates.
 void RegisterFacilities();

@@ -166,7 +166,7 @@ StageLayout StageLayout::Parse(std::string_view text) {
             .waters = ReadList(file, "waters", ReadShape),
             .tints = ReadList(file, "tints", readTint),
             .plots = ReadList(file, "plots", readPlot),
-            .prizes = ReadList(file, "prizes", ReadName<VELMODEV::FacilityKeys>),
+            .prizes = ReadList(file, "prizes", [](const json& text) { return text.get<std::string>(); }),
             .staffRoom = ReadSpot(file.at("staffRoom")),
             .bins = ReadList(file, "bins", ReadSpot),
             .workers = ReadList(file, "workers", readWorker),

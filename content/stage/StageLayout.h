@@ -17,6 +17,8 @@ struct Spot {
 };
 
 /// What a stage's layout file says. docs/content.md describes the file.
+inline constexpr const char* kNextPark = "NextPark";
+
 struct StageLayout {
     struct Plot : Spot {
         VELMODEV::FacilityKeys key{};
@@ -65,8 +67,10 @@ struct StageLayout {
     std::vector<Tint> tints;
 
     std::vector<Plot> plots;
-    /// What the level-up popup shows at star level 2, 3 and so on.
-    std::vector<VELMODEV::FacilityKeys> prizes;
+    /// The pad whose facility the level-up popup pictures at star level 2, 3 and so on: one of those that
+    /// reaching the level opens, or the next to open. kNextPark pictures the next park's pride. The last is this
+    /// park's pride, pictured at the last level of the park before and of the last park.
+    std::vector<std::string> prizes;
     Spot staffRoom;
     std::vector<Spot> bins;
     std::vector<WorkerHome> workers;

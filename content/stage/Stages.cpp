@@ -1,5 +1,8 @@
 #include "content/stage/Stages.h"
 
+#include <stdexcept>
+#include <vector>
+
 #include <fmt/core.h>
 
 #include "content/characters/Cast.h"
@@ -202,27 +205,41 @@ private:
     std::vector<Ref<Node>> areaNodes;
 };
 
-void RegisterPictures(const StageLayout& layout, const Theme& theme) {
-    RegisterBinPicture(theme);
+/// The plot of the facility whose pad ("Rail01_Unlock", "Rail01_Lv2") that is.
+const StageLayout::Plot& PlotOfPad(const StageLayout& layout, const std::string& padKey) {
+    const std::string facility = padKey.substr(0, padKey.rfind('_'));
     for (const StageLayout::Plot& plot : layout.plots) {
-        const FacilityPlot rig = RigPlotOf(plot, theme);
-        RegisterFacilitySprites(rig, theme);
-        for (std::size_t i = 0; i < layout.prizes.size(); ++i) {
-            if (layout.prizes[i] != plot.key) continue;
-            // The last level has nothing left to promise, and shows the park's pride instead.
-            const int grandeur = i + 1 == layout.prizes.size() ? 2 : 0;
-            RegisterFacilityPortrait(fmt::format("NextAttraction_Level{}", i + 2), rig, theme, grandeur, grandeur);
-        }
+        if (NameOf(plot.key) == facility) return plot;
+    }
+    throw std::invalid_argument("No plot of the park is built by the pad " + padKey);
+}
+
+/// `next` is the park that the last level opens, if any.
+void RegisterPictures(const StageLayout& layout, const Theme& theme, const StageLayout* next, const Theme* nextTheme) {
+    RegisterBinPicture(theme);
+    for (const StageLayout::Plot& plot : layout.plots) RegisterFacilitySprites(RigPlotOf(plot, theme), theme);
+    for (std::size_t i = 0; i < layout.prizes.size(); ++i) {
+        // The last level opens the next park, and shows its pride; the last park's shows its own.
+        const bool nextPark = next && (i + 1 == layout.prizes.size() || layout.prizes[i] == kNextPark);
+        const StageLayout& park = nextPark ? *next : layout;
+        const Theme& look = nextPark ? *nextTheme : theme;
+        const std::string& pad = nextPark ? next->prizes.back() : layout.prizes[i];
+        RegisterPadPortrait(fmt::format("NextAttraction_Level{}", i + 2), RigPlotOf(PlotOfPad(park, pad), look), pad,
+                            look, theme);
     }
 }
 
 } // namespace
 
 void RegisterStages() {
+    std::vector<StageLayout> layouts;
+    for (int index = 0; index < kStageCount; ++index) layouts.push_back(StageLayout::Load(ThemeOf(index).stage));
     for (int index = 0; index < kStageCount; ++index) {
         const Theme& theme = ThemeOf(index);
-        const StageLayout layout = StageLayout::Load(theme.stage);
-        RegisterPictures(layout, theme);
+        const StageLayout& layout = layouts.at(static_cast<std::size_t>(index));
+        const bool last = index + 1 == kStageCount;
+        RegisterPictures(layout, theme, last ? nullptr : &layouts.at(static_cast<std::size_t>(index) + 1),
+                         last ? nullptr : &ThemeOf(index + 1));
         CurrentScene().Register(NameOf(theme.stage),
                                 [layout, &theme](Node& root) { StageBuilder(root, layout, theme).Build(); });
         for (const auto& [name, make] : AllProps()) {

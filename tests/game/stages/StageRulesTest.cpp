@@ -120,6 +120,50 @@ TEST_P(StageRules, StarsOpenEveryAreaAndReachTheTopLevel) {
                                  : tables.AreaInfo.size() >= 2);
 }
 
+TEST_P(StageRules, EachLevelUpPicturesWhatCouldNotHaveBeenBuiltBefore) {
+    const StageSettingData& tables = Tables();
+    const auto levelOfStars = [&](int stars) {
+        int level = 1;
+        for (const auto& [row, setting] : tables.LevelInfo) level += setting.MaxStarPoint <= stars ? 1 : 0;
+        return std::min(level, tables.MaxLevel);
+    };
+    // The lowest star level at which the pad can be paid: every pad before it paid, and with them their stars and
+    // the levels that open their areas.
+    const auto earliestLevel = [&](const std::string& key) {
+        int stars = 0;
+        int level = 1;
+        for (const std::string& before : Before(key)) {
+            stars += tables.TriggerInfo.at(before).exp;
+            for (const auto& [row, setting] : tables.LevelInfo) {
+                if (setting.Triggerkey == before && before.starts_with("Area")) level = std::max(level, row);
+            }
+        }
+        return std::max(level, levelOfStars(stars));
+    };
+    const bool lastPark = GetParam() + 1 == kStageCount;
+    const std::vector<std::string> prizes = Layout().prizes;
+    ASSERT_EQ(prizes.size(), static_cast<std::size_t>(tables.MaxLevel - 1));
+    for (std::size_t i = 0; i < prizes.size(); ++i) {
+        const int level = static_cast<int>(i) + 2;
+        SCOPED_TRACE(fmt::format("level {}: {}", level, prizes[i]));
+        if (level == tables.MaxLevel && lastPark) {
+            // The game is over and nothing comes next: the park's own pride.
+            EXPECT_TRUE(tables.TriggerInfo.contains(prizes[i]));
+            continue;
+        }
+        if (level == tables.MaxLevel || prizes[i] == kNextPark) {
+            // The next park, which only the last level opens.
+            ASSERT_FALSE(lastPark);
+            const std::string pride = StageLayout::Load(Stage{GetParam() + 1}).prizes.back();
+            EXPECT_TRUE(GameInfo::StageSettingInfo().at(Stage{GetParam() + 1}).TriggerInfo.contains(pride)) << pride;
+            continue;
+        }
+        ASSERT_TRUE(tables.TriggerInfo.contains(prizes[i]));
+        EXPECT_FALSE(prizes[i].starts_with("Area") || prizes[i].find("Worker") != std::string::npos);
+        EXPECT_GE(earliestLevel(prizes[i]), level);
+    }
+}
+
 TEST_P(StageRules, TheFirstWalletBuysTheTicketOfficeAndARide) {
     const auto& earlier = GameInfo::StageSettingInfo().at(Stage{std::max(GetParam() - 1, 0)});
     const int wallet = earlier.LevelInfo.at(GetParam() == 0 ? 1 : earlier.MaxLevel).RewardMoney;
