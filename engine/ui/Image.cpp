@@ -93,4 +93,15 @@ void Image::PaintSector(Pen& pen, const Rect& area) const {
     }
 }
 
+Rect DrawnBox(Node& widget) {
+    Rect box = RectOf(widget).ScreenRect();
+    for (const Ref<Image>& part : widget.GetAllInChildren<Image>()) {
+        if (!part->IsEnabled()) continue;
+        const Rect drawn = RectOf(part->GetNode()).ScreenRect();
+        const Vec2 low = glm::min(box.min, drawn.min);
+        box = {low, glm::max(box.Max(), drawn.Max()) - low};
+    }
+    return box;
+}
+
 } // namespace engine::ui

@@ -35,4 +35,8 @@ private:
     Rect FilledPart(float amount) const;
 };
 
+/// The box on the screen that a widget is drawn in: its own, and that of each of its images that is shown, such as an
+/// icon that stands out of its plate.
+Rect DrawnBox(Node& widget);
+
 } // namespace engine::ui

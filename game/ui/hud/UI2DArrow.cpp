@@ -57,19 +57,6 @@ bool Covers(const Rect& a, const Rect& b, float touch) {
     return shared.x > touch && shared.y > touch;
 }
 
-/// The box a widget is drawn in: its own, and that of each part of it that is shown, such as an icon that stands out
-/// of its plate.
-Rect DrawnBox(Node& widget) {
-    Rect box = ui::RectOf(widget).ScreenRect();
-    for (const Ref<ui::Image>& part : widget.GetAllInChildren<ui::Image>()) {
-        if (!part->IsEnabled()) continue;
-        const Rect drawn = ui::RectOf(part->GetNode()).ScreenRect();
-        const Vec2 low = glm::min(box.min, drawn.min);
-        box = {low, glm::max(box.Max(), drawn.Max()) - low};
-    }
-    return box;
-}
-
 Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
 
 /// What the player will find there: a pad's own picture, a bin, a pile of takings; none for anything else.
@@ -161,7 +148,7 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen) {
     std::vector<Rect> hud;
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
-        hud.push_back(DrawnBox(widget->GetNode()));
+        hud.push_back(ui::DrawnBox(widget->GetNode()));
         if (widget->onlyToTheWay) counters.push_back(hud.back());
     }
     const float touch = kTouch * scale;

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/core/pool/ObjectPool.h"
@@ -198,16 +199,12 @@ bool Covers(const Rect& a, const Rect& b, float share) {
            shared.x * shared.y >= share * std::min(a.size.x * a.size.y, b.size.x * b.size.y);
 }
 
-/// The box a widget of the HUD is drawn in, an icon that stands out of its plate included.
-Rect DrawnBox(Node& widget) {
-    Rect box = ui::RectOf(widget).ScreenRect();
-    for (const Ref<ui::Image>& part : widget.GetAllInChildren<ui::Image>()) {
-        if (!part->IsEnabled()) continue;
-        const Rect drawn = ui::RectOf(part->GetNode()).ScreenRect();
-        const Vec2 low = glm::min(box.min, drawn.min);
-        box = {low, glm::max(box.Max(), drawn.Max()) - low};
-    }
-    return box;
+/// The pad farthest from the player, to point the guide at off the screen.
+Ref<MoneyTrigger> FarthestPad() {
+    const Vec3 player = Player::Instance().GetNode().Position();
+    return std::ranges::max(
+        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
+        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
 }
 
 TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheEdgeOfTheScreen) {
@@ -216,9 +213,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     UI2DArrow& guide = *Hud()._arrow2DObj;
     // The pad farthest from the player, taken round the player.
     const Vec3 player = Player::Instance().GetNode().Position();
-    const Ref<MoneyTrigger> pad = std::ranges::max(
-        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
-        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
+    const Ref<MoneyTrigger> pad = FarthestPad();
     Node& plain = Node::Create("Target");
 
     for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}, Vec2{960, 540}}) {
@@ -268,7 +263,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             const auto clearOf = [&](bool countersOnly) {
                 return std::ranges::none_of(ui::GivesWay::All(), [&](ui::GivesWay* marked) {
                     if (countersOnly && !marked->onlyToTheWay) return false;
-                    const Rect over = DrawnBox(marked->GetNode());
+                    const Rect over = ui::DrawnBox(marked->GetNode());
                     const bool covers = Covers(over, arrow, 0.05f) || (toPad && Covers(over, picture, 0.05f));
                     if (covers) covered = marked->GetNode().name;
                     return covers;
@@ -311,10 +306,7 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     const MainPlaceRVHandler& panel = *MainPlaceRv::Instance().handler;
     ASSERT_TRUE(panel.canvas->IsLive()) << "The panel opens on the pad.";
     UI2DArrow& guide = *Hud()._arrow2DObj;
-    const Vec3 player = Player::Instance().GetNode().Position();
-    const Ref<MoneyTrigger> pad = std::ranges::max(
-        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
-        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
+    const Ref<MoneyTrigger> pad = FarthestPad();
     guide.Start2DArrow_co(pad->GetNode(), The<MainCamera>());
     Run(0.5f);
     ASSERT_TRUE(guide.picture->IsActive());
@@ -594,11 +586,7 @@ TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) 
     ASSERT_TRUE(ride);
     // The guide points the way on, off the screen; its white picture would read through the veil as the screen's.
     UI2DArrow& guide = *Hud()._arrow2DObj;
-    const Vec3 player = Player::Instance().GetNode().Position();
-    const Ref<MoneyTrigger> pad = std::ranges::max(
-        CurrentScene().FindAll<MoneyTrigger>(Include::Inactive), {},
-        [&](const Ref<MoneyTrigger>& each) { return glm::distance(Flat(each->GetNode().Position()), Flat(player)); });
-    guide.Start2DArrow_co(pad->GetNode(), The<MainCamera>());
+    guide.Start2DArrow_co(FarthestPad()->GetNode(), The<MainCamera>());
     Run(0.5f);
     ASSERT_TRUE(guide.picture->IsActive());
     ASSERT_GT(alpha(*guide.picture), 0.5f);
