@@ -40,7 +40,7 @@ StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::str
 void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero, float reach = kPadInFront);
 /// The volume of a pad in front of a counter, where what the player takes is drawn on the counter and the disc only
 /// says where to stand: a box over `ground` (x and z in the node's space), which runs from the disc up to the
-/// counter's front along its whole length and round its ends, reaching `kPadInFront` further towards the camera.
+/// counter's front along its whole length and round its ends, reaching `kInFront` further towards the camera.
 void AddCounterVolume(engine::Node& node, engine::Rect ground);
 
 } // namespace content

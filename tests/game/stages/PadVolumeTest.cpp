@@ -416,15 +416,19 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             if (thing.owner->name == "RidePad") continue;
             ++things;
-            // The return pad lies by the way the goods are carried, and takes them back from whoever touches it.
-            const bool returns = thing.owner->Get<StorageRetrun>().Get() != nullptr;
-            const float reach = thing.what.ends_with(" disc") && !returns ? kFigureOnScreen
-                                : thing.what.ends_with(" plate")          ? kHeadOverPlate
-                                                                          : kAmongOthers;
+            // The return pad lies by the way the goods are carried and takes them back from whoever touches it; a
+            // snack counter's volume, a box along the counter, lies by the way to the tables and hands food to whoever
+            // touches it.
+            const Ref<Collider> volume = VolumeOf(thing, volumes);
+            const bool passedBy = thing.owner->Get<StorageRetrun>().Get() != nullptr ||
+                                  dynamic_cast<const BoxCollider*>(volume.Get()) != nullptr;
+            const float reach = thing.what.ends_with(" disc") && !passedBy ? kFigureOnScreen
+                                : thing.what.ends_with(" plate")           ? kHeadOverPlate
+                                                                           : kAmongOthers;
             const Vec3 feet = outermost(*Camera::Viewing(), thing.outline, reach);
             Shape stands = body.WorldShape();
             stands.center = feet + bodyAboveFeet;
-            EXPECT_TRUE(stands.Overlaps(VolumeOf(thing, volumes)->WorldShape()))
+            EXPECT_TRUE(stands.Overlaps(volume->WorldShape()))
                 << thing.what << " under " << thing.owner->Parent()->name << " misses a player who stops at it, on a "
                 << "screen of " << screen.x << " by " << screen.y;
         }
