@@ -85,7 +85,12 @@ void TriggerMoneyAnimation::Enter() {
 
 void TriggerMoneyAnimation::Stay() {
     if (!_isTriggering) {
-        if (unpaidFor && !UIJoystick::Instance().isDragging) refusal.Tell(unpaidFor);
+        // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
+        if (UIJoystick::Instance().isDragging) {
+            refusal.Forget();
+        } else if (unpaidFor) {
+            refusal.Tell(unpaidFor);
+        }
         return;
     }
     const bool moving = UIJoystick::Instance().isDragging;
