@@ -93,12 +93,19 @@ void TriggerMoneyAnimation::Stay() {
         }
         return;
     }
-    const bool moving = UIJoystick::Instance().isDragging;
-    if (moving || !ProductionManager::Instance().isBuildingChoise) {
+    if (UIJoystick::Instance().isDragging) {
         // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
         if (_cancelSFX) {
             StopPaying();
-            if (moving) unpaidFor = kStepOnAgainToPay;
+            unpaidFor = kStepOnAgainToPay;
+        }
+        return;
+    }
+    if (!ProductionManager::Instance().isBuildingChoise) {
+        // An open chooser holds the payment, which goes on where it was once the choice is made.
+        if (_cancelSFX) {
+            SoundManager::Cancellation(*std::exchange(_cancelSFX, std::nullopt));
+            isSoundSFX = true;
         }
         return;
     }

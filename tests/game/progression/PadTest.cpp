@@ -15,6 +15,7 @@
 #include "game/progression/areas/AreaSet.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadRecovery.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -112,6 +113,23 @@ TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndO
     StepAside();
     EXPECT_EQ(rim.color, rest);
     StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// A variant chooser that opens while the player pays a pad holds the payment, which goes on once the choice is made.
+TEST_F(Pads, AnOpenChooserHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
+    MoneyTrigger& pad = First();
+    Record().StageMoney(static_cast<float>(pad._prise) * 4);
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    ProductionManager& director = ProductionManager::Instance();
+    director.isBuildingChoise = false;
+    Step();
+    const float held = Remaining();
+    Run(1);
+    EXPECT_EQ(Remaining(), held);
+    EXPECT_LT(held, static_cast<float>(pad._prise));
+    director.isBuildingChoise = true;
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
