@@ -36,24 +36,32 @@ constexpr int kOverBubbles = 1;
 
 /// The rim of a pay pad lights up from the first step on it for as long as the pad is taking, or may take, the
 /// player's money, so that it tells at once, round the feet that hide the rest of it, that the pad has noticed them.
+/// A pad that has noticed them but takes nothing - they have no money, or must step off and on again - shows that
+/// as plainly, for as long as they stand on it.
 class PayingLight : public engine::Component {
 public:
     PayingLight(Ref<MoneyTrigger> pad, Ref<Image> rim)
         : pad(std::move(pad)), rim(std::move(rim)), rest(this->rim->color) {}
 
 private:
-    void OnUpdate() override { Show(pad->_moneyAnimation && pad->_moneyAnimation->isTriggering()); }
-    void OnDisable() override { Show(false); }
+    enum class Look { Rest, Paying, Refusing };
 
-    void Show(bool paying) {
-        if (std::exchange(lit, paying) == paying) return;
-        rim->color = paying ? ColorOf(Tone::Yellow) : rest;
+    void OnUpdate() override {
+        const TriggerMoneyAnimation* payIn = pad->_moneyAnimation.get();
+        if (!payIn) return Show(Look::Rest);
+        Show(payIn->isTriggering() ? Look::Paying : payIn->Refusing() ? Look::Refusing : Look::Rest);
+    }
+    void OnDisable() override { Show(Look::Rest); }
+
+    void Show(Look look) {
+        if (std::exchange(shown, look) == look) return;
+        rim->color = look == Look::Paying ? ColorOf(Tone::Yellow) : look == Look::Refusing ? ColorOf(Tone::Red) : rest;
     }
 
     Ref<MoneyTrigger> pad;
     Ref<Image> rim;
     Color rest;
-    bool lit = false;
+    Look shown = Look::Rest;
 };
 
 MoneyTrigger& AddKind(Node& node, TriggerType type) {

@@ -85,15 +85,27 @@ void TriggerMoneyAnimation::Enter() {
 
 void TriggerMoneyAnimation::Stay() {
     if (!_isTriggering) {
-        if (unpaidFor && !UIJoystick::Instance().isDragging) refusal.Tell(unpaidFor);
+        // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
+        if (UIJoystick::Instance().isDragging) {
+            refusal.Forget();
+        } else if (unpaidFor) {
+            refusal.Tell(unpaidFor);
+        }
         return;
     }
-    const bool moving = UIJoystick::Instance().isDragging;
-    if (moving || !ProductionManager::Instance().isBuildingChoise) {
+    if (UIJoystick::Instance().isDragging) {
         // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
         if (_cancelSFX) {
             StopPaying();
-            if (moving) unpaidFor = kStepOnAgainToPay;
+            unpaidFor = kStepOnAgainToPay;
+        }
+        return;
+    }
+    if (!ProductionManager::Instance().isBuildingChoise) {
+        // An open chooser holds the payment, which goes on where it was once the choice is made.
+        if (_cancelSFX) {
+            SoundManager::Cancellation(*std::exchange(_cancelSFX, std::nullopt));
+            isSoundSFX = true;
         }
         return;
     }

@@ -32,6 +32,9 @@ public:
     /// Whether the player is on the pad and may pay. The HUD's buttons are grey meanwhile.
     bool isTriggering() const { return _isTriggering; }
     void isTriggering(bool triggering);
+    /// Why the player on the pad may pay nothing, until they step off and on or bring money; null when they may pay
+    /// or are not on it.
+    const char* Refusing() const { return unpaidFor; }
 
     void Appear();
     void Enter();
@@ -65,7 +68,7 @@ private:
     std::optional<engine::CancelSource> _cancelSFX;
     float vibrationTimer = 0;
     engine::tween::Tween scaling;
-    /// Why a player who stands still on the pad pays nothing, if they do not: told once for each time on it.
+    /// Why a player who stands still on the pad pays nothing, if they do not: told each time they come to a stop on it.
     const char* unpaidFor = nullptr;
     Refusal refusal;
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/FileStore.h"
@@ -14,6 +15,7 @@
 #include "game/progression/areas/AreaSet.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadRecovery.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -79,21 +81,76 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
 }
 
-TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoney) {
+// A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
+// stand still on it after each shuffle, the toast says so and the rim shows that the pad takes nothing.
+TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndOn) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    const ui::Image& rim = *pad.GetNode().Find("Face/Rim")->Get<ui::Image>();
+    const Color rest = rim.color;
+    const Collider& body = *Player::Instance().GetNode().Get<Collider>();
+    const auto onThePad = [&] { return body.WorldShape().Overlaps(pad.GetNode().Get<Collider>()->WorldShape()); };
+    Record().StageMoney(price * 4);
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    const Color paying = rim.color;
+    ASSERT_NE(paying, rest);
+
+    for (const Vec3 way : {kRight, -kRight, -kRight, kRight}) {
+        ASSERT_TRUE(RunUntil([] { return !Says(kStepOnAgainToPay); }, 5));
+        thumb.Steer(way);
+        Step(3);
+        thumb.Lift();
+        ASSERT_TRUE(onThePad());
+        EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f)) << "after a step to " << way.x;
+        EXPECT_TRUE(rim.color != rest && rim.color != paying) << "after a step to " << way.x;
+    }
+    const float left = Remaining();
+    EXPECT_THAT(left, testing::AllOf(testing::Gt(0), testing::Lt(price)));
+    Run(1);
+    EXPECT_EQ(Remaining(), left);
+
+    StepAside();
+    EXPECT_EQ(rim.color, rest);
+    StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// A variant chooser that opens while the player pays a pad holds the payment, which goes on once the choice is made.
+TEST_F(Pads, AnOpenChooserHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
+    MoneyTrigger& pad = First();
+    Record().StageMoney(static_cast<float>(pad._prise) * 4);
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    ProductionManager& director = ProductionManager::Instance();
+    director.isBuildingChoise = false;
+    Step();
+    const float held = Remaining();
+    Run(1);
+    EXPECT_EQ(Remaining(), held);
+    EXPECT_LT(held, static_cast<float>(pad._prise));
+    director.isBuildingChoise = true;
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoneyAndShowsWhenItCannot) {
     const ui::Image& rim = *First().GetNode().Find("Face/Rim")->Get<ui::Image>();
     const Color rest = rim.color;
-    const auto litAfterSteppingOn = [&] {
+    const auto lookAfterSteppingOn = [&] {
         StandAt(First().GetNode().Position());
-        const bool lit = rim.color != rest;
+        const Color look = rim.color;
         StepAside();
-        return lit;
+        return look;
     };
     Record().StageMoney(0);
-    EXPECT_FALSE(litAfterSteppingOn()) << "An empty wallet pays nothing.";
+    const Color refusing = lookAfterSteppingOn();
     EXPECT_TRUE(Says(kCollectMoneyFirst));
+    EXPECT_NE(refusing, rest) << "A pad that takes nothing from whoever stands on it says so at once.";
     Record().StageMoney(static_cast<float>(First()._prise));
-    EXPECT_TRUE(litAfterSteppingOn());
+    const Color paying = lookAfterSteppingOn();
     EXPECT_GT(Record().StageMoney(), 0) << "It lit up before the pad had taken it all.";
+    EXPECT_NE(paying, rest);
+    EXPECT_NE(paying, refusing);
     EXPECT_EQ(rim.color, rest) << "Stepping off puts it out.";
 }
 

@@ -287,7 +287,8 @@ TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
 
 // A pickup offers itself to a player who stops in its volume, which reaches a step towards the camera: on none of its
 // points may it reach into a pad, a bin or a pile, tall as a pile grows in a finished park, or a stop there for one
-// would open the pickup's offer too.
+// would open the pickup's offer too. A pickup comes to the free point nearest the player, who is often paying a pad,
+// so that holds for every pay pad at the size it shows at, whenever it is on offer.
 TEST_P(PadVolumes, APickupOnAnyOfItsPointsReachesIntoNoOtherVolume) {
     Play(Stage{GetParam()});
     Cheat::StageToMoveBTN(false);
@@ -302,6 +303,12 @@ TEST_P(PadVolumes, APickupOnAnyOfItsPointsReachesIntoNoOtherVolume) {
         if (collider->isTrigger && !collider->isBody && collider->IsLive() && AnswersThePlayer(collider->GetNode()) &&
             !collider->GetNode().Get<Building>())
             volumes.push_back(collider);
+    }
+    // In a finished park the pay pads are paid and hidden.
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        if (pad->TriggerType == TriggerType::End || pad->IsLive()) continue;
+        pad->GetNode().SetLocalScale(Vec3{1});
+        volumes.push_back(pad->GetNode().Get<Collider>());
     }
     RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
     const std::vector<Vec3> points = [&] {
@@ -320,10 +327,11 @@ TEST_P(PadVolumes, APickupOnAnyOfItsPointsReachesIntoNoOtherVolume) {
             const Shape reach = pickup.GetNode().Get<Collider>()->WorldShape();
             for (const Ref<Collider>& volume : volumes) {
                 const Node& owner = volume->GetNode();
+                const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>();
                 EXPECT_FALSE(reach.Overlaps(volume->WorldShape()))
-                    << NameOf(kind) << " at (" << point.x << ", " << point.z << ") reaches into " << owner.name
-                    << " of " << owner.Parent()->name << " about (" << owner.Position().x << ", " << owner.Position().z
-                    << ")";
+                    << NameOf(kind) << " at (" << point.x << ", " << point.z << ") reaches into "
+                    << (pad ? pad->_triggerKey : owner.name + " of " + owner.Parent()->name) << " about ("
+                    << owner.Position().x << ", " << owner.Position().z << ")";
             }
             spawner.ReturnRvItemToPool(pickup);
         }
