@@ -69,7 +69,8 @@ public:
     engine::Task Production(PadAction TriggerAction, engine::Ref<engine::Node> TriggerTransform, bool isOnlyArrow,
                             std::optional<std::string> text, float Camera_arrivedwaitTime, float Camera_moveTime,
                             int needNum, int Camera_waitTime);
-    /// Points both guide arrows at a node; none removes them.
+    /// Points both guide arrows at a node; none removes them. They are drawn once something is drawn there: a pad that
+    /// goes on offer grows in after a moment.
     void TutorialArrow(engine::Ref<engine::Node> transform);
     /// Removes the arrows if they point at that spot, and turns them to the nearest pad still on offer.
     void ArrowDisable(engine::Vec3 targetPos);
@@ -115,6 +116,8 @@ private:
     engine::Task FollowTheWalkToPads();
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
+    void ShowArrows();
+    engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
     /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
     /// which changes as they walk.
@@ -138,6 +141,8 @@ private:
     engine::Ref<engine::ui::Label> _tutorialText;
     /// The caption is hidden only while the player does what it asks.
     bool captionAside = false;
+    /// Waits to draw the arrows until their target is drawn.
+    engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;
     engine::tween::Tween ArrowSequence;
     /// Pads presented after the tutorial, in order; those paid since are dropped as they are found.

@@ -41,11 +41,20 @@ void AppendShot(const tween::Sequence& film, Camera& camera, Vec3 position, floa
         .Join(tween::Rotate(camera.GetNode(), angles, seconds));
 }
 
+constexpr float kArrowScale = 1.5f;
+
 /// A pad that can still be paid; it need not be showing yet.
 bool StillOnOffer(const Ref<Node>& pad) {
     if (!pad) return false;
     const Ref<MoneyTrigger> money = pad->Get<MoneyTrigger>();
     return money && money->_moneyAnimation && money->_moneyAnimation->_onFullFilled;
+}
+
+/// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.
+bool IsDrawn(const Ref<Node>& place) {
+    constexpr float kGrown = 0.5f;
+    if (!place || !place->IsActive()) return false;
+    return !place->Get<MoneyTrigger>() || place->LocalScale().x >= kGrown;
 }
 
 } // namespace
@@ -146,26 +155,40 @@ Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> t
 }
 
 void ProductionManager::TutorialArrow(Ref<Node> transform) {
-    constexpr float kArrowScale = 1.5f;
     constexpr float kHeight = 1.7f;
     constexpr float kDip = 0.3f;
 
     if (!Arrow2DObj) Arrow2DObj = UIIndicator::Instance()._arrow2DObj;
     ArrowSequence.Kill();
+    arrowShowing.Stop();
     Arrow2DObj->Stop2DArrow();
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
     arrowTarget = transform;
     if (!transform) return;
 
     if (tutorialOrder >= TutorialOrder::TutorialEnd && StillOnOffer(transform)) RememberPresented(*transform);
-    Arrow2DObj->Start2DArrow_co(transform, mainCamera);
     const Vec3 top = transform->Position() + kHeight * kUp;
     Arrow3DObj = ObjectPool::Instance().GetObjectFromPool("TargetArrow");
-    Arrow3DObj->SetLocalScale(kArrowScale).SetPosition(top).SetActive(true);
+    // It stands where it points from the first, and is drawn once its target is.
+    Arrow3DObj->SetLocalScale(0).SetPosition(top).SetActive(true);
     ArrowSequence = tween::Sequence(*this)
                         .Append(tween::MoveY(Arrow3DObj, top.y - kDip, 1))
                         .Append(tween::MoveY(Arrow3DObj, top.y, 1))
                         .SetLoops(tween::kForever, tween::Loop::Yoyo);
+    if (IsDrawn(transform))
+        ShowArrows();
+    else
+        arrowShowing = ShowArrowsOnceDrawn(transform);
+}
+
+void ProductionManager::ShowArrows() {
+    Arrow3DObj->SetLocalScale(kArrowScale);
+    Arrow2DObj->Start2DArrow_co(arrowTarget, mainCamera);
+}
+
+Task ProductionManager::ShowArrowsOnceDrawn(Ref<Node> target) {
+    co_await Until([target] { return IsDrawn(target); });
+    ShowArrows();
 }
 
 void ProductionManager::ArrowDisable(Vec3 targetPos) {

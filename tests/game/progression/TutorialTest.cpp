@@ -227,6 +227,35 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
     EXPECT_EQ(pointedAt(), starless._triggerKey);
 }
 
+class PadsGoingOnOffer : public Tutorial, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PadsGoingOnOffer, AreNotPointedAtBeforeTheyAreDrawn) {
+    PlayPastTutorial();
+    BuyAllBefore(GetParam());
+    Pay(GetParam());
+    const ProductionManager& director = ProductionManager::Instance();
+    const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+    int pointing = 0;
+    Settle([&] {
+        const Ref<Node> arrow = director.Arrow3DObj;
+        const bool above = arrow && arrow->IsActive() && arrow->WorldScale().x > 0;
+        const bool atTheEdge = edge.arrow->IsActive() && edge.arrowImage->IsLive();
+        if (!above && !atTheEdge) return;
+        ++pointing;
+        const Ref<Node> target = director.arrowTarget;
+        ASSERT_TRUE(target);
+        const Ref<MoneyTrigger> pad = target->Get<MoneyTrigger>();
+        EXPECT_TRUE(target->IsActive() && target->WorldScale().x > 0)
+            << (pad ? pad->_triggerKey : target->name)
+            << (above ? " has an arrow over it" : " has the arrow at the edge") << " before it is drawn";
+    });
+    EXPECT_GT(pointing, 0);
+}
+
+// The ticket seller opens a pad with the arrow and two with the camera; the last ride of the third level lets a lock
+// sign offer its area.
+INSTANTIATE_TEST_SUITE_P(AfterTheTutorial, PadsGoingOnOffer, testing::Values("TicketOffice_Staff", "KidsRide01_Lv2"));
+
 TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
     PlayPastTutorial();
     BuyAllBefore("TicketOffice_Staff");
