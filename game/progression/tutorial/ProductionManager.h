@@ -23,6 +23,8 @@ class ProductionManager : public Singleton<ProductionManager> {
 public:
     using PadAction = std::function<void()>;
     static constexpr const char* kPickUpMoney = "Pick up your money!";
+    /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does.
+    static constexpr const char* kWayToStars = "No stars here, but it opens the way to more!";
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -75,7 +77,8 @@ public:
     /// Removes the arrows if they point at that spot, and turns them to the nearest pad still on offer.
     void ArrowDisable(engine::Vec3 targetPos);
     /// Points the arrows at the nearest pad that has been presented and is still on offer, if none is pointed at. Short
-    /// of the top level, the nearest that gives stars goes before any that does not.
+    /// of the top level, the nearest that gives stars goes before any that does not, and one that opens the way to
+    /// stars before one that leads to none.
     void PointAtPadOnOffer();
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();
@@ -111,11 +114,14 @@ private:
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
     /// Of the pads presented and still on offer, the one to point at; `kept` stays unless another is clearly nearer.
+    /// Short of the top level, those that give stars come first, then those that open the way to them.
     engine::Ref<engine::Node> NearestPadOnOffer(const engine::Ref<engine::Node>& kept);
     /// After the tutorial, turns the arrows to another pad on offer when the player's walk makes it the nearer.
     engine::Task FollowTheWalkToPads();
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
+    /// Short of the next level, the caption says why the arrows lead to a pad that gives no stars.
+    void SayWhatTheRankedPadGives();
     void ShowArrows();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
@@ -141,6 +147,8 @@ private:
     engine::Ref<engine::ui::Label> _tutorialText;
     /// The caption is hidden only while the player does what it asks.
     bool captionAside = false;
+    /// The caption is the one that says why the arrows lead where they do.
+    bool wayCaption = false;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;
