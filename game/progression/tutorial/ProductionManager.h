@@ -24,7 +24,7 @@ public:
     using PadAction = std::function<void()>;
     static constexpr const char* kPickUpMoney = "Pick up your money!";
     /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does.
-    static constexpr const char* kWayToStars = "No stars here, but it opens the way to more!";
+    static constexpr const char* kWayToStars = "It gives no stars, but opens the way to more!";
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
