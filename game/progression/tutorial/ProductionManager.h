@@ -23,6 +23,8 @@ class ProductionManager : public Singleton<ProductionManager> {
 public:
     using PadAction = std::function<void()>;
     static constexpr const char* kPickUpMoney = "Pick up your money!";
+    /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does.
+    static constexpr const char* kWayToStars = "It gives no stars, but opens the way to more!";
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -69,12 +71,14 @@ public:
     engine::Task Production(PadAction TriggerAction, engine::Ref<engine::Node> TriggerTransform, bool isOnlyArrow,
                             std::optional<std::string> text, float Camera_arrivedwaitTime, float Camera_moveTime,
                             int needNum, int Camera_waitTime);
-    /// Points both guide arrows at a node; none removes them.
+    /// Points both guide arrows at a node; none removes them. They are drawn once something is drawn there: a pad that
+    /// goes on offer grows in after a moment.
     void TutorialArrow(engine::Ref<engine::Node> transform);
     /// Removes the arrows if they point at that spot, and turns them to the nearest pad still on offer.
     void ArrowDisable(engine::Vec3 targetPos);
     /// Points the arrows at the nearest pad that has been presented and is still on offer, if none is pointed at. Short
-    /// of the top level, the nearest that gives stars goes before any that does not.
+    /// of the top level, the nearest that gives stars goes before any that does not, and one that opens the way to
+    /// stars before one that leads to none.
     void PointAtPadOnOffer();
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();
@@ -110,11 +114,16 @@ private:
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
     /// Of the pads presented and still on offer, the one to point at; `kept` stays unless another is clearly nearer.
+    /// Short of the top level, those that give stars come first, then those that open the way to them.
     engine::Ref<engine::Node> NearestPadOnOffer(const engine::Ref<engine::Node>& kept);
     /// After the tutorial, turns the arrows to another pad on offer when the player's walk makes it the nearer.
     engine::Task FollowTheWalkToPads();
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
+    /// Short of the next level, the caption says why the arrows lead to a pad that gives no stars.
+    void SayWhatTheRankedPadGives();
+    void ShowArrows();
+    engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
     /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
     /// which changes as they walk.
@@ -138,6 +147,10 @@ private:
     engine::Ref<engine::ui::Label> _tutorialText;
     /// The caption is hidden only while the player does what it asks.
     bool captionAside = false;
+    /// The caption is the one that says why the arrows lead where they do.
+    bool wayCaption = false;
+    /// Waits to draw the arrows until their target is drawn.
+    engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;
     engine::tween::Tween ArrowSequence;
     /// Pads presented after the tutorial, in order; those paid since are dropped as they are found.

@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
@@ -17,6 +20,7 @@
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
 #include "game/progression/pads/TriggerMoneyAnimation.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
@@ -41,11 +45,37 @@ void AppendShot(const tween::Sequence& film, Camera& camera, Vec3 position, floa
         .Join(tween::Rotate(camera.GetNode(), angles, seconds));
 }
 
+constexpr float kArrowScale = 1.5f;
+
 /// A pad that can still be paid; it need not be showing yet.
 bool StillOnOffer(const Ref<Node>& pad) {
     if (!pad) return false;
     const Ref<MoneyTrigger> money = pad->Get<MoneyTrigger>();
     return money && money->_moneyAnimation && money->_moneyAnimation->_onFullFilled;
+}
+
+/// Whether paying the pad of this key opens a pad that gives stars, or the way to one through pads that give none.
+bool LeadsToStars(const std::string& key) {
+    const TriggerManager::TriggerTable& table = TriggerManager::TriggerSettingDic();
+    std::vector<std::string> ahead{key};
+    std::set<std::string> seen{key};
+    while (!ahead.empty()) {
+        const std::string paid = std::move(ahead.back());
+        ahead.pop_back();
+        for (const auto& [next, row] : table) {
+            if (std::ranges::find(row.needkey, paid) == row.needkey.end() || !seen.insert(next).second) continue;
+            if (row.exp > 0) return true;
+            ahead.push_back(next);
+        }
+    }
+    return false;
+}
+
+/// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.
+bool IsDrawn(const Ref<Node>& place) {
+    constexpr float kGrown = 0.5f;
+    if (!place || !place->IsActive()) return false;
+    return !place->Get<MoneyTrigger>() || place->LocalScale().x >= kGrown;
 }
 
 } // namespace
@@ -146,26 +176,42 @@ Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> t
 }
 
 void ProductionManager::TutorialArrow(Ref<Node> transform) {
-    constexpr float kArrowScale = 1.5f;
     constexpr float kHeight = 1.7f;
     constexpr float kDip = 0.3f;
 
     if (!Arrow2DObj) Arrow2DObj = UIIndicator::Instance()._arrow2DObj;
     ArrowSequence.Kill();
+    arrowShowing.Stop();
     Arrow2DObj->Stop2DArrow();
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
     arrowTarget = transform;
+    // What the caption said of the pad under the arrow is no longer true of the next.
+    if (wayCaption) TutorialGuideText(std::nullopt);
     if (!transform) return;
 
     if (tutorialOrder >= TutorialOrder::TutorialEnd && StillOnOffer(transform)) RememberPresented(*transform);
-    Arrow2DObj->Start2DArrow_co(transform, mainCamera);
     const Vec3 top = transform->Position() + kHeight * kUp;
     Arrow3DObj = ObjectPool::Instance().GetObjectFromPool("TargetArrow");
-    Arrow3DObj->SetLocalScale(kArrowScale).SetPosition(top).SetActive(true);
+    // It stands where it points from the first, and is drawn once its target is.
+    Arrow3DObj->SetLocalScale(0).SetPosition(top).SetActive(true);
     ArrowSequence = tween::Sequence(*this)
                         .Append(tween::MoveY(Arrow3DObj, top.y - kDip, 1))
                         .Append(tween::MoveY(Arrow3DObj, top.y, 1))
                         .SetLoops(tween::kForever, tween::Loop::Yoyo);
+    if (IsDrawn(transform))
+        ShowArrows();
+    else
+        arrowShowing = ShowArrowsOnceDrawn(transform);
+}
+
+void ProductionManager::ShowArrows() {
+    Arrow3DObj->SetLocalScale(kArrowScale);
+    Arrow2DObj->Start2DArrow_co(arrowTarget, mainCamera);
+}
+
+Task ProductionManager::ShowArrowsOnceDrawn(Ref<Node> target) {
+    co_await Until([target] { return IsDrawn(target); });
+    ShowArrows();
 }
 
 void ProductionManager::ArrowDisable(Vec3 targetPos) {
@@ -196,6 +242,19 @@ void ProductionManager::PointAtNearestPadOnOffer() {
         nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
     if (nearest && !pointed) TutorialArrow(nearest);
     rankedPad = nearest;
+    SayWhatTheRankedPadGives();
+}
+
+void ProductionManager::SayWhatTheRankedPadGives() {
+    if (!_tutorialText) return;
+    const Ref<MoneyTrigger> pad = rankedPad ? rankedPad->Get<MoneyTrigger>() : nullptr;
+    const bool waysToStars =
+        pad && pad->_getexp <= 0 && (!_status || !_status->MaxLevel()) && LeadsToStars(pad->_triggerKey);
+    if (waysToStars == wayCaption) return;
+    // Only a caption of its own gives way, and only to none.
+    if (waysToStars && _tutorialText->GetNode().IsActiveSelf()) return;
+    TutorialGuideText(waysToStars ? std::optional<std::string>(kWayToStars) : std::nullopt);
+    wayCaption = waysToStars;
 }
 
 Ref<Node> ProductionManager::NearestPadOnOffer(const Ref<Node>& kept) {
@@ -203,15 +262,22 @@ Ref<Node> ProductionManager::NearestPadOnOffer(const Ref<Node>& kept) {
 
     // Several pads may open at once, and each show turns the arrow to its own: the others are still worth a walk. Those
     // that give stars come first while there is a level to reach, since the level is what opens the rest of the park.
+    // With none of those, the pads that open the way to them.
     const bool levelToReach = !_status || !_status->MaxLevel();
     std::vector<Ref<Node>> live;
     std::vector<Ref<Node>> starred;
+    std::vector<Ref<Node>> towardStars;
     for (const Ref<Node>& pad : presentedPads) {
         if (!pad->IsActive()) continue;
         live.push_back(pad);
-        if (pad->Get<MoneyTrigger>()->_getexp > 0) starred.push_back(pad);
+        const Ref<MoneyTrigger> money = pad->Get<MoneyTrigger>();
+        if (money->_getexp > 0)
+            starred.push_back(pad);
+        else if (levelToReach && LeadsToStars(money->_triggerKey))
+            towardStars.push_back(pad);
     }
-    return SoonestReached(levelToReach && !starred.empty() ? starred : live, kept);
+    if (!levelToReach) return SoonestReached(live, kept);
+    return SoonestReached(!starred.empty() ? starred : !towardStars.empty() ? towardStars : live, kept);
 }
 
 Task ProductionManager::FollowTheWalkToPads() {
@@ -227,6 +293,7 @@ Task ProductionManager::FollowTheWalkToPads() {
         const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
         if (nearest && nearest != rankedPad) TutorialArrow(nearest);
         rankedPad = nearest;
+        SayWhatTheRankedPadGives();
     }
 }
 
@@ -235,6 +302,7 @@ void ProductionManager::TutorialGuideText(const std::optional<std::string>& guid
 
     Node& caption = _tutorialText->GetNode();
     captionAside = false;
+    wayCaption = false;
     TutorialSequence.Kill();
     caption.SetLocalScale(kSmall).SetActive(guide.has_value());
     if (!guide) return;

@@ -50,11 +50,12 @@ void ProgressionTest::Pay(const std::string& key) {
     ASSERT_TRUE(RunUntil([&] { return !pad.IsLive(); }, 2)) << key << " took no money";
 }
 
-void ProgressionTest::Settle() {
+void ProgressionTest::Settle(const std::function<void()>& everyFrame) {
     const ProductionManager& director = ProductionManager::Instance();
     int calmFrames = 0;
     ASSERT_TRUE(RunUntil(
         [&] {
+            if (everyFrame) everyFrame();
             if (OpenPopup() == "UI_LevelUp") Tap("Continue");
             if (const auto chooser = FacilityUpgradeUI::Instance()) chooser->contentList.at(0)->OnclickConfirmButton();
             const bool calm = CanSteer() && OpenPopup().empty() && !director._status->IsBusy() &&

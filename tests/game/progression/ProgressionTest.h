@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "game/progression/pads/MoneyTrigger.h"
@@ -25,8 +26,8 @@ protected:
     void StepAside();
     /// Pays a pad that is on offer with money given for the purpose, and stops in the frame in which it is paid.
     void Pay(const std::string& key);
-    /// Runs until the shows are over, giving every popup the plain answer.
-    void Settle();
+    /// Runs until the shows are over, giving every popup the plain answer, and looks at every frame on the way.
+    void Settle(const std::function<void()>& everyFrame = {});
     /// Pays, in the order of the table, every pad that comes before this one.
     void BuyAllBefore(const std::string& key);
 

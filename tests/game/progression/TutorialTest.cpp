@@ -1,3 +1,7 @@
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
@@ -18,6 +22,7 @@
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/areas/LockTrigger.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -226,6 +231,79 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
     Record().stageStarData[Record().SelectedStage].StarLevel = GameInfo::SelectedStageSetting().MaxLevel;
     EXPECT_EQ(pointedAt(), starless._triggerKey);
 }
+
+TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseThatOpenTheWayAndSaysSo) {
+    // The fourth level but for the train's upgrade and the photo spot, which wait for the mechanic's upgrade and the
+    // carrier of boxes. The serving worker, who leads to no stars, is left on offer too.
+    const std::set<std::string> leftOnOffer{"Serve01Worker_Unlock", "Repair01Worker_Lv1", "Delivery01Worker_Unlock"};
+    PlayPastTutorial();
+    for (const auto& [key, row] : TriggerManager::TriggerSettingDic()) {
+        if (leftOnOffer.contains(key) || !Pad(key).IsLive()) continue;
+        ASSERT_NO_FATAL_FAILURE(Pay(key));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        if (key == "TicketOffice_Lv2") break;
+    }
+    std::set<std::string> onOffer;
+    for (const MoneyTrigger* pad : PadsOnOffer()) onOffer.insert(pad->_triggerKey);
+    ASSERT_EQ(onOffer, leftOnOffer);
+    ASSERT_FALSE(ProductionManager::Instance()._status->MaxLevel());
+    // Short of money, standing on a pad pays nothing.
+    Record().StageMoney(0);
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto says = [&] { return caption.GetNode().IsActive() ? caption.Text() : "nothing"; };
+    const auto pointedAt = [] {
+        const MoneyTrigger* pointed = PadUnderTheArrow();
+        return pointed ? pointed->_triggerKey : "nothing";
+    };
+
+    // Beside the serving worker's pad, nearer to it than to the others.
+    const MoneyTrigger& nowhere = Pad("Serve01Worker_Unlock");
+    const Vec3 pad = nowhere.GetNode().Position();
+    StandAt(pad + 0.3f * (start - pad));
+    ASSERT_EQ(NearestTo(Player::Instance().GetNode().Position(), PadsOnOffer()), &nowhere);
+    Run(1);
+    EXPECT_THAT(pointedAt(), testing::AnyOf("Repair01Worker_Lv1", "Delivery01Worker_Unlock"));
+    EXPECT_EQ(says(), ProductionManager::kWayToStars);
+
+    // The mechanic's upgrade opens the train's, which gives stars: no more to say.
+    StepAside();
+    Pay("Repair01Worker_Lv1");
+    Settle();
+    Record().StageMoney(0);
+    StandAt(pad + 0.3f * (start - pad));
+    Run(1);
+    EXPECT_EQ(pointedAt(), "Rail01_Lv1");
+    EXPECT_EQ(says(), "nothing");
+}
+
+class PadsGoingOnOffer : public Tutorial, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PadsGoingOnOffer, AreNotPointedAtBeforeTheyAreDrawn) {
+    PlayPastTutorial();
+    BuyAllBefore(GetParam());
+    Pay(GetParam());
+    const ProductionManager& director = ProductionManager::Instance();
+    const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+    int pointing = 0;
+    Settle([&] {
+        const Ref<Node> arrow = director.Arrow3DObj;
+        const bool above = arrow && arrow->IsActive() && arrow->WorldScale().x > 0;
+        const bool atTheEdge = edge.arrow->IsActive() && edge.arrowImage->IsLive();
+        if (!above && !atTheEdge) return;
+        ++pointing;
+        const Ref<Node> target = director.arrowTarget;
+        ASSERT_TRUE(target);
+        const Ref<MoneyTrigger> pad = target->Get<MoneyTrigger>();
+        EXPECT_TRUE(target->IsActive() && target->WorldScale().x > 0)
+            << (pad ? pad->_triggerKey : target->name)
+            << (above ? " has an arrow over it" : " has the arrow at the edge") << " before it is drawn";
+    });
+    EXPECT_GT(pointing, 0);
+}
+
+// The ticket seller opens a pad with the arrow and two with the camera; the last ride of the third level lets a lock
+// sign offer its area.
+INSTANTIATE_TEST_SUITE_P(AfterTheTutorial, PadsGoingOnOffer, testing::Values("TicketOffice_Staff", "KidsRide01_Lv2"));
 
 TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
     PlayPastTutorial();
