@@ -21,13 +21,11 @@
 #include "game/progression/boost/MainPlaceRVHandler.h"
 #include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
-#include "game/progression/boost/UIBuff.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/rewards/DancingMascotManager.h"
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/tutorial/ProductionManager.h"
-#include "game/ui/hud/UIIndicator.h"
 
 namespace content {
 
@@ -85,35 +83,25 @@ ButtonParts PlazaButton(Node& panel, MainPlaceRVHandler::ButtonType type, Tone t
     return parts;
 }
 
-/// The plate of the income boost's pad shows the boost's phase to a player walking past: on offer, running with the
-/// time it has left, or resting with the time until it is on offer again - the time of the HUD's widget, which shows
-/// this plate when it is tapped.
+/// The plate of the income boost's pad shows the boost's phase to a player walking past: on offer, running, or resting
+/// until it is on offer again. It counts nothing: the one count of a boost is the HUD's timer, which wears the same
+/// picture and shows this plate when it is tapped, and a second count in the park would be read as the HUD's own.
 class PlazaSign : public engine::Component {
 public:
     struct Faces {
         Ref<Node> offer;
         Ref<Node> running;
         Ref<Node> resting;
-        Ref<Label> runningTime;
-        Ref<Label> restingTime;
         Ref<Image> rim;
     };
-
-    static constexpr const char* kTime = "Time";
 
     explicit PlazaSign(Faces faces) : faces(std::move(faces)), lit(this->faces.rim->color) {}
 
 private:
-    // After the HUD's timers have counted this frame, so that both show the same time.
     void OnLateUpdate() override {
         const Ref<AdBuff> boost = AdBuff::Existing();
         const MainPlaceRvList phase = boost ? boost->RvList : MainPlaceRvList::None;
         if (std::exchange(shown, phase) != phase) Show(phase);
-        if (phase == MainPlaceRvList::None) return;
-        const Ref<UIIndicator> hud = UIIndicator::Existing();
-        const Ref<UIBuff> timer = hud ? hud->RunningBuff(AdBuff::kRowName, phase) : nullptr;
-        Label& time = phase == MainPlaceRvList::CoolDown ? *faces.restingTime : *faces.runningTime;
-        time.SetText(UIBuff::FormatTime(timer ? timer->TimeLeft() : 0));
     }
 
     void Show(MainPlaceRvList phase) {
@@ -133,38 +121,23 @@ private:
 void BuildPlazaBoost(Node& pad, const Theme& theme) {
     using enum MainPlaceRvList;
     constexpr Vec2 kPicture{-48, 26};
-    const auto doubled = [](Node& face, Tone tone) {
-        Text(face, "x2", 84, CenteredAt(kCenter, {54, 28}, {110, 100})).color = ColorOf(tone);
+    // Each face: a picture, "x2" and what is doubled.
+    const auto face = [&](Node& plate, MainPlaceRvList phase, const std::string& picture, Tone tone) -> Node& {
+        Node& shown = AddRect(plate, NameOf(phase), Stretched());
+        if (phase == CoolDown) Plate(shown, kInk.WithAlpha(0.45f), Stretched(12), 34);
+        Icon(shown, SharedSprite(picture), CenteredAt(kCenter, kPicture, {104, 104}));
+        Text(shown, "x2", 84, CenteredAt(kCenter, {54, 28}, {110, 100})).color = ColorOf(tone);
+        Label& income = Text(shown, "INCOME", 44, CenteredAt(kBottom, {0, 46}, {200, 56}));
+        if (phase != None) income.color = ColorOf(tone);
+        return shown;
     };
-    const Anchoring below = CenteredAt(kBottom, {0, 46}, {200, 56});
     Node& plate = AddPadPlate(pad, ColorOf(Tone::Yellow));
     PlazaSign::Faces faces{.rim = plate.Find(kPadRim)->Get<Image>()};
-
-    // On offer: what to do for what.
-    faces.offer = AddRect(plate, NameOf(None), Stretched());
-    Icon(*faces.offer, SharedSprite("AD_Icon"), CenteredAt(kCenter, kPicture, {100, 100}));
-    doubled(*faces.offer, Tone::Yellow);
-    Text(*faces.offer, "INCOME", 44, below);
-
-    // Running: the money that is doubled, as on the HUD's widget, and the time left.
-    faces.running = AddRect(plate, NameOf(Dollars), Stretched());
-    Icon(*faces.running, SharedSprite(fmt::format("Dollars_st{}", IntOf(theme.stage) + 1)),
-         CenteredAt(kCenter, kPicture, {104, 104}));
-    doubled(*faces.running, Tone::Yellow);
-    faces.runningTime = Text(*faces.running, "00:00", 52, below);
-    faces.runningTime->GetNode().name = PlazaSign::kTime;
-    faces.runningTime->color = ColorOf(Tone::Yellow);
-
-    // Resting: the same sign asleep, and the time until it wakes.
-    faces.resting = AddRect(plate, NameOf(CoolDown), Stretched());
-    Plate(*faces.resting, kInk.WithAlpha(0.45f), Stretched(12), 34);
-    Icon(*faces.resting, SharedSprite("AD_Icon_Gray"), CenteredAt(kCenter, kPicture, {100, 100}));
-    doubled(*faces.resting, Tone::Gray);
-    Text(*faces.resting, "Zz", 44, CenteredAt(kTopRight, {-28, -24}, {66, 50}));
-    faces.restingTime = Text(*faces.resting, "00:00", 52, below);
-    faces.restingTime->GetNode().name = PlazaSign::kTime;
-    faces.restingTime->color = ColorOf(Tone::Gray);
-
+    // On offer: what to pay with. Running: the money that is doubled, as on the HUD's timer. Resting: the same, grey,
+    // as on the HUD's timer of the rest.
+    faces.offer = face(plate, None, "AD_Icon", Tone::Yellow);
+    faces.running = face(plate, Dollars, fmt::format("Dollars_st{}", IntOf(theme.stage) + 1), Tone::Yellow);
+    faces.resting = face(plate, CoolDown, "Money_Icon_Gray", Tone::Gray);
     faces.running->SetActive(false);
     faces.resting->SetActive(false);
     pad.Add<PlazaSign>(std::move(faces));

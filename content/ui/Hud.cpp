@@ -29,6 +29,7 @@
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
+#include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
@@ -110,13 +111,13 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
 /// see-through while it hides something the player needs to see: the player, a pad that is on offer with its price,
-/// a pad to stand on (the plaza's boost among them), money waiting on a pile, a sign that says what opens an area, the
-/// guide arrow, a panel open in the park (a hire dialogue, the plaza's offer). The guide arrow gives way to such a
-/// panel. Whatever the shape of the screen, nothing of the HUD hides them; the buttons still answer a press. A widget
-/// with a place aside (the guide text) moves there instead while that place is clear. The counters and the star gauge
-/// give way only to the way on - the player, the guide arrow and what it points at: a price or a pile is read beside
-/// the money it asks for or adds to, and what lies behind them at the far end of the view comes out as the player
-/// walks towards it.
+/// a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
+/// sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
+/// The guide arrow gives way to such a panel. Whatever the shape of the screen, nothing of the HUD hides them; the
+/// buttons still answer a press. A widget with a place aside (the guide text) moves there instead while that place is
+/// clear. The counters and the star gauge give way only to the way on - the player, the guide arrow and what it points
+/// at: a price or a pile is read beside the money it asks for or adds to, and what lies behind them at the far end of
+/// the view comes out as the player walks towards it.
 class GiveWay : public engine::Component {
 public:
     /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
@@ -287,8 +288,10 @@ private:
             if (const Ref<UIScription> dialogue = node.Get<UIScription>()) {
                 if (const Ref<Node> bubble = dialogue->dialogueText->GetNode().Parent())
                     AddFace(camera, screen, RectOf(*bubble), kInView, panels);
-            } else if (const Ref<Node> pad = node.Parent(); pad && pad->Get<MainPlaceTriggerController>()) {
-                AddFace(camera, screen, canvas, kInView, panels);
+            } else if (const Ref<Node> pad = node.Parent()) {
+                // The plaza's pad carries its plate on a canvas too, which is no panel.
+                const Ref<MainPlaceTriggerController> plaza = pad->Get<MainPlaceTriggerController>();
+                if (plaza && plaza->rvCanvas == &canvas) AddFace(camera, screen, canvas, kInView, panels);
             }
         });
         return panels;
@@ -371,7 +374,7 @@ private:
             }
         }
         for (const Ref<Collider>& volume : standing) {
-            if (volume && volume->GetNode().IsActive()) addFlat(*volume);
+            if (volume && volume->GetNode().IsActive() && Answers(volume->GetNode())) addFlat(*volume);
         }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
@@ -402,6 +405,15 @@ private:
             way.push_back(needed.back());
         }
         return needed;
+    }
+
+    /// Whether standing on a pad does anything now. While the plaza's boost runs, and while it rests after, its pad
+    /// does nothing and its plate only shows the phase that the HUD's timer counts: nothing gives way to it, least of
+    /// all that timer, which would leave the plate to be read as the HUD's.
+    static bool Answers(const Node& pad) {
+        if (!pad.Get<MainPlaceTriggerController>()) return true;
+        const Ref<AdBuff> boost = AdBuff::Existing();
+        return !boost || !boost->IsBuffActive;
     }
 
     bool gathered = false;

@@ -469,7 +469,7 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsThePadsPlateShows) {
         thumb.Tap(ui::RectOf(*button).ScreenRect().Center());
         Run(1);
     };
-    // The plate shows the face of the phase alone, and the time of the HUD's widget while the phase has one.
+    // The plate shows the face of the phase alone, and the HUD's timer of the phase counts it.
     const auto plateShows = [&](MainPlaceRvList phase, int line) {
         SCOPED_TRACE(testing::Message() << "line " << line << ", " << NameOf(phase));
         for (const MainPlaceRvList face : {None, Dollars, CoolDown}) {
@@ -480,10 +480,7 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsThePadsPlateShows) {
         if (phase == None) return;
         const Ref<UIBuff> widget = UIIndicator::Instance().RunningBuff(AdBuff::kRowName, phase);
         ASSERT_TRUE(widget);
-        const std::string& counting = (phase == CoolDown ? widget->coolDownText : widget->buffText)->Text();
-        EXPECT_NE(counting, "00:00");
-        EXPECT_EQ(pad.GetNode().FindDescendant(NameOf(phase))->FindDescendant("Time")->Get<ui::Label>()->Text(),
-                  counting);
+        EXPECT_NE((phase == CoolDown ? widget->coolDownText : widget->buffText)->Text(), "00:00");
     };
 
     plateShows(None, __LINE__);

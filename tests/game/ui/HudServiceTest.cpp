@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -564,6 +565,36 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
             EXPECT_EQ(alpha(*widget), 1);
         }
     }
+}
+
+TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAllTheTimerThatCountsIt) {
+    using enum MainPlaceRvList;
+    PlayFinishedPark();
+    const auto alpha = [](const Node& widget) {
+        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    row.Duration = row.PostUseRespawnTime = 4;
+    Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
+    Node& settings = Widget(Hud(), "Settings");
+    const auto over = [&](Node& widget) {
+        PutUnder(plaza, plaza, MiddleOf(widget));
+        Run(0.5f);
+        return alpha(widget);
+    };
+
+    Hud().CreateBuff(AdBuff::kRowName, Dollars);
+    for (const MainPlaceRvList phase : {Dollars, CoolDown}) {
+        ASSERT_TRUE(RunUntil([&] { return AdBuff::Instance().RvList == phase; }));
+        const Ref<UIBuff> timer = Hud().RunningBuff(AdBuff::kRowName, phase);
+        ASSERT_TRUE(timer);
+        // Standing there does nothing now, and the plate behind must not be taken for the HUD's timer.
+        EXPECT_EQ(over(timer->GetNode()), 1) << NameOf(phase);
+        EXPECT_EQ(over(settings), 1) << NameOf(phase);
+    }
+    ASSERT_TRUE(RunUntil([] { return !AdBuff::Instance().IsBuffActive; }));
+    EXPECT_LE(over(settings), 0.15f) << "On offer again, its pad is one to stand on.";
 }
 
 TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) {
