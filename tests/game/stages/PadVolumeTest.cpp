@@ -45,6 +45,7 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/PadKeys.h"
+#include "game/progression/pads/PadRecovery.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/rewards/RVItem.h"
@@ -966,42 +967,120 @@ std::vector<Vec3> FeetAround(const Shape& volume, float ground, float reach) {
     return feet;
 }
 
+/// The player's body as it stands, and the pay pads' volumes by key, every pad at the size it shows at.
+struct PadsAndBody {
+    Shape standing;
+    Vec3 bodyAboveFeet;
+
+    PadsAndBody() {
+        const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+        standing = player.WorldShape();
+        bodyAboveFeet = standing.center - player.GetNode().Position();
+        for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+            pad->GetNode().SetLocalScale(Vec3{1});
+        }
+    }
+
+    static const auto& Pads() { return TriggerManager::Instance()._ref_triggerDict; }
+    static Shape VolumeOf(const std::string& key) { return Pads().at(key)->GetNode().Get<Collider>()->WorldShape(); }
+
+    /// The places round the pad `on` where the player's feet are on it and the body also touches the other volume:
+    /// how many, and one of them.
+    std::pair<int, Vec3> AlsoTouching(const std::string& on, const Shape& other) const {
+        const Node& node = Pads().at(on)->GetNode();
+        const Shape stoodOn = VolumeOf(on);
+        std::pair<int, Vec3> touching{0, kZero};
+        for (const Vec3& feet :
+             FeetAround(stoodOn, node.Position().y, standing.radius + glm::length(standing.halfSize))) {
+            Shape body = standing;
+            body.center = feet + bodyAboveFeet;
+            if (body.Overlaps(stoodOn) && body.Overlaps(other)) ++touching.first, touching.second = feet;
+        }
+        return touching;
+    }
+};
+
 // A pad that appears under the player takes nothing until they have stepped off and on again, so the pads that a
 // payment shows must appear clear of a player who is anywhere on the pad that was paid.
 TEST_P(PadVolumes, NoPadOpensUnderAPlayerWhoStandsOnThePadThatOpensIt) {
     Play(Stage{GetParam()});
-    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
-    const Shape standing = player.WorldShape();
-    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
-    const float reach = standing.radius + glm::length(standing.halfSize);
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
-
+    const PadsAndBody park;
     const TriggerManager::TriggerTable& table = GameInfo::StageSettingInfo().at(Stage{GetParam()}).TriggerInfo;
-    const auto& pads = TriggerManager::Instance()._ref_triggerDict;
     int pairs = 0;
     for (const auto& [key, row] : table) {
-        if (key == "End" || !pads.contains(key)) continue;
-        const Shape opened = pads.at(key)->GetNode().Get<Collider>()->WorldShape();
+        if (key == kEndTriggerKey || !park.Pads().contains(key)) continue;
+        const Shape opened = park.VolumeOf(key);
         for (const std::string& paid : row.needkey) {
             // Whichever of them is paid last shows the pad, and the player may pay them in any order.
-            if (!pads.contains(paid)) continue;
+            if (!park.Pads().contains(paid)) continue;
             ++pairs;
-            const Node& node = pads.at(paid)->GetNode();
-            const Shape stoodOn = node.Get<Collider>()->WorldShape();
-            int under = 0;
-            Vec3 example;
-            for (const Vec3& feet : FeetAround(stoodOn, node.Position().y, reach)) {
-                Shape body = standing;
-                body.center = feet + bodyAboveFeet;
-                if (body.Overlaps(stoodOn) && body.Overlaps(opened)) ++under, example = feet;
-            }
+            const auto [under, example] = park.AlsoTouching(paid, opened);
             EXPECT_EQ(under, 0) << key << " opens under a player who pays " << paid << ", e.g. at (" << example.x
                                 << ", " << example.z << ")";
         }
     }
     EXPECT_GT(pairs, 20);
+}
+
+/// The pads on offer once these are paid: each unpaid one whose prerequisites are all paid, and each unpaid area whose
+/// star points are reached. The last pad is never on offer.
+std::set<std::string> OnOfferOnce(const StageSettingData& stage, const PaidPads& paid) {
+    std::set<std::string> offered;
+    for (const auto& [key, price] : LayOutPads(stage, paid)._savetriggerdata) {
+        if (!paid.contains(key)) offered.insert(key);
+    }
+    int points = 0;
+    for (const std::string& key : paid) points += stage.TriggerInfo.at(key).exp;
+    for (const auto& [area, threshold] : stage.AreaInfo) {
+        if (!paid.contains(NameOf(area)) && points >= threshold) offered.insert(NameOf(area));
+    }
+    offered.erase(kEndTriggerKey);
+    return offered;
+}
+
+/// Whether two pads can be on offer at once. Paying a pad never takes another off offer but itself, so they can if
+/// they both are once the player has paid all that can be paid without paying either.
+bool OnOfferTogether(const StageSettingData& stage, const std::string& a, const std::string& b) {
+    PaidPads paid;
+    for (;;) {
+        const std::set<std::string> offered = OnOfferOnce(stage, paid);
+        const std::size_t before = paid.size();
+        for (const std::string& key : offered) {
+            if (key != a && key != b) paid.insert(key);
+        }
+        if (paid.size() == before) return offered.contains(a) && offered.contains(b);
+    }
+}
+
+// A player who stands where two pads on offer meet pays both at once, or the one they are not looking at. However the
+// player goes through the park, no two pads that are on offer together lie so close that the body touches both.
+TEST_P(PadVolumes, NoTwoPadsOnOfferTogetherAreTouchedFromOneSpot) {
+    Play(Stage{GetParam()});
+    const PadsAndBody park;
+    const StageSettingData& stage = GameInfo::StageSettingInfo().at(Stage{GetParam()});
+    std::vector<std::string> keys;
+    for (const auto& [key, row] : stage.TriggerInfo) {
+        if (key != kEndTriggerKey && park.Pads().contains(key)) keys.push_back(key);
+    }
+    ASSERT_GT(keys.size(), 20U);
+    int together = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        for (std::size_t j = i + 1; j < keys.size(); ++j) {
+            if (!OnOfferTogether(stage, keys[i], keys[j])) continue;
+            ++together;
+            const Shape a = park.VolumeOf(keys[i]);
+            const Shape b = park.VolumeOf(keys[j]);
+            const auto [touching, example] = park.AlsoTouching(keys[i], b);
+            EXPECT_EQ(touching, 0) << keys[i] << " about (" << a.center.x << ", " << a.center.z << ") and " << keys[j]
+                                   << " about (" << b.center.x << ", " << b.center.z
+                                   << ") can be on offer together, and a player at (" << example.x << ", " << example.z
+                                   << ") touches both";
+        }
+    }
+    // Pads that wait for one another, or for the star points that another's payment gives, are never on offer
+    // together; most others can be.
+    EXPECT_GT(together, 100);
+    EXPECT_LT(together, static_cast<int>(keys.size() * (keys.size() - 1) / 2));
 }
 
 /// Where a rider is let off: the end of the way out of the ride.
