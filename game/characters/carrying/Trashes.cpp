@@ -39,6 +39,8 @@ void Trashes::OnDisable() { ColOnOff(false); }
 
 void Trashes::Init() {
     isCarriage = false;
+    refused = nullptr;
+    refusal.Forget();
     ColOnOff(true);
 }
 
@@ -83,7 +85,7 @@ void Trashes::OnTriggerEnter(Collider& other) {
     if (!player.PickUpObject(_trashType, GetNode())) {
         // Full hands show the full-stack sign; hands of the wrong kind say so.
         if (player.GetObjectCount() < player._transportation->MaxCount) {
-            UIMessege::Explain(WhyHandsRefuse(player.GetTransportableObjectType()));
+            refused = WhyHandsRefuse(player.GetTransportableObjectType());
         }
         return;
     }
@@ -91,6 +93,16 @@ void Trashes::OnTriggerEnter(Collider& other) {
     player.SetAnimState();
     if (_trashType != TrashType::Food) SoundManager::PlaySFXOneShot(SFX::SE_TowelThrow, GetNode().Position());
     MarkPickedUp();
+}
+
+void Trashes::OnTriggerStay(Collider& other) {
+    if (!isCarriage && Player::Owns(other)) refusal.Tell(refused);
+}
+
+void Trashes::OnTriggerExit(Collider& other) {
+    if (!Player::Owns(other)) return;
+    refused = nullptr;
+    refusal.Forget();
 }
 
 } // namespace VELMODEV::Component::Stackable

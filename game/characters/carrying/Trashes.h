@@ -6,6 +6,7 @@
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
 #include "game/facilities/TrashType.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace engine {
 class BoxCollider;
@@ -63,8 +64,14 @@ protected:
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
 
     void LeaveSources();
+
+    /// Why the hands that touched the item did not take it, while they still touch it.
+    const char* refused = nullptr;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV::Component::Stackable

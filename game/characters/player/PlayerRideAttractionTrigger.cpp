@@ -54,8 +54,14 @@ void PlayerRideAttractionTrigger::OnTriggerEnter(Collider& other) {
     boarding = BoardWhenFree();
 }
 
+void PlayerRideAttractionTrigger::OnTriggerStay(Collider& other) {
+    if (Player::Owns(other)) refusal.Tell(Refused());
+}
+
 void PlayerRideAttractionTrigger::OnTriggerExit(Collider& other) {
-    if (Player::Owns(other)) building->isPlayerTriggerOn = false;
+    if (!Player::Owns(other)) return;
+    building->isPlayerTriggerOn = false;
+    refusal.Forget();
 }
 
 bool PlayerRideAttractionTrigger::CanBoard() const {
@@ -64,14 +70,15 @@ bool PlayerRideAttractionTrigger::CanBoard() const {
     return !attractionType3 || !attractionType3->IsMaxVisitor();
 }
 
+const char* PlayerRideAttractionTrigger::Refused() const {
+    // The rider is on the ride, not waiting on the pad.
+    if (building->isPlayerRiding || CanBoard()) return nullptr;
+    if (Player::Instance()._isCarriage) return kEmptyHandsToRide;
+    return building->isNeedClear ? kClearTheRideFirst : kWaitForTheNextRide;
+}
+
 Routine PlayerRideAttractionTrigger::BoardWhenFree() {
-    if (!CanBoard()) {
-        // The player waits on the pad, and is told for what.
-        const char* why = Player::Instance()._isCarriage ? kEmptyHandsToRide
-                          : building->isNeedClear        ? kClearTheRideFirst
-                                                         : kWaitForTheNextRide;
-        UIMessege::Explain(why);
-    }
+    // The player waits on the pad, and is told for what once they stand still.
     while (building->isPlayerTriggerOn && !CanBoard()) co_await Delay(1);
     if (!building->isPlayerTriggerOn) co_return;
 

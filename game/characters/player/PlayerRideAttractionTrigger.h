@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -19,15 +20,19 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::Task ShowOnceBuilt();
     engine::Routine BoardWhenFree();
     bool CanBoard() const;
+    /// What the player who waits on the pad waits for, or null.
+    const char* Refused() const;
 
     engine::Ref<Attraction_Type3> attractionType3;
     engine::tween::Tween sequence;
     engine::Routine boarding;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV

@@ -20,7 +20,10 @@ void ServeTrigger::OnTriggerEnter(Collider& other) {
     if (other.GetNode().layer != LayerNamed("Player")) return;
     isTrigger = true;
     TriggerSet();
-    if (limit) UIMessege::Explain(kEmptyHandsForPhotos);
+}
+
+void ServeTrigger::OnTriggerStay(Collider& other) {
+    if (other.GetNode().layer == LayerNamed("Player")) refusal.Tell(limit ? kEmptyHandsForPhotos : nullptr);
 }
 
 void ServeTrigger::OnTriggerExit(Collider& other) {
@@ -30,6 +33,7 @@ void ServeTrigger::OnTriggerExit(Collider& other) {
         _building->timer = 0;
     }
     isTrigger = false;
+    refusal.Forget();
     TriggerSet();
 }
 

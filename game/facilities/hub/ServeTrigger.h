@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
 #include "game/facilities/Fwd.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -26,10 +27,12 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::Ref<engine::Collider> _col;
     bool limit = false;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV

@@ -86,18 +86,25 @@ Task GoodsShop::Unpack() {
 void GoodsShop::OnTriggerEnter(Collider& other) {
     if (!Player::Owns(other) || !building->isBuilt()) return;
     SwellShadow();
-    const Player& player = Player::Instance();
-    const bool carries = player.GetObjectCount() > 0;
-    if (player.GetTransportableObjectType() == TrashType::GoodsBox) {
-        if (carries && !HasStorageRoom()) UIMessege::Explain(kShopStorageFull);
-        ReturnGoodsBox();
-    } else if (carries && HasStorageRoom()) {
-        UIMessege::Explain(kBringBoxes);
-    }
+    if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) ReturnGoodsBox();
+}
+
+void GoodsShop::OnTriggerStay(Collider& other) {
+    if (Player::Owns(other) && building->isBuilt()) refusal.Tell(Refused());
 }
 
 void GoodsShop::OnTriggerExit(Collider& other) {
-    if (Player::Owns(other) && building->isBuilt()) RelaxShadow();
+    if (!Player::Owns(other)) return;
+    refusal.Forget();
+    if (building->isBuilt()) RelaxShadow();
+}
+
+const char* GoodsShop::Refused() const {
+    const Player& player = Player::Instance();
+    if (player.GetObjectCount() == 0) return nullptr;
+    const bool boxes = player.GetTransportableObjectType() == TrashType::GoodsBox;
+    if (HasStorageRoom()) return boxes ? nullptr : kBringBoxes;
+    return boxes ? kShopStorageFull : nullptr;
 }
 
 Task GoodsShop::ReturnGoodsBox() {

@@ -7,6 +7,7 @@
 #include "game/facilities/Fwd.h"
 #include "game/facilities/PadShadow.h"
 #include "game/ui/Fwd.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -44,7 +45,10 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    /// Why the shop takes nothing from the player who stands at it, or null.
+    const char* Refused() const;
 
     bool HasStorageRoom() const;
     void Store(engine::Node& box);
@@ -54,6 +58,7 @@ private:
     engine::Routine SeeOff(engine::Ref<VisitorUnit> visitor);
 
     engine::Task unpacking;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV

@@ -75,7 +75,7 @@ void SnackShop::OnTriggerStay(Collider& other) {
     if (!Player::Owns(other)) return;
     Player& player = Player::Instance();
     const bool mayTake = MayTakeFood(player);
-    if (!mayTake) refusal.Tell(WhyHandsRefuse(player.GetTransportableObjectType()));
+    refusal.Tell(mayTake ? nullptr : WhyHandsRefuse(player.GetTransportableObjectType()));
     if (storageStack.empty() || !mayTake) {
         time = 0;
     } else if (time >= createSpan) {

@@ -181,15 +181,20 @@ Task SnackShopTable::DirtyCheck(bool dirty) {
 void SnackShopTable::OnTriggerEnter(Collider& other) {
     if (other.GetNode().layer != LayerNamed(player) || IsTableFullOfFoods() || isDirty) return;
     Player& carrier = Player::Instance();
-    if (carrier._isCarriage && carrier.objShaker->isFoods) {
-        PutFoodOnTable(carrier);
-    } else if (carrier._isCarriage && _foods.size() < _visitors.size()) {
-        UIMessege::Explain(kBringFood);
-    }
+    if (carrier._isCarriage && carrier.objShaker->isFoods) PutFoodOnTable(carrier);
+}
+
+void SnackShopTable::OnTriggerStay(Collider& other) {
+    if (other.GetNode().layer != LayerNamed(player)) return;
+    const Player& carrier = Player::Instance();
+    const bool waiting = !IsTableFullOfFoods() && !isDirty && _foods.size() < _visitors.size();
+    refusal.Tell(waiting && carrier._isCarriage && !carrier.objShaker->isFoods ? kBringFood : nullptr);
 }
 
 void SnackShopTable::OnTriggerExit(Collider& other) {
-    if (other.GetNode().layer == LayerNamed(player)) isStop = true;
+    if (other.GetNode().layer != LayerNamed(player)) return;
+    isStop = true;
+    refusal.Forget();
 }
 
 bool SnackShopTable::WantsFood() const { return !isStop && !IsTableFullOfFoods() && _foods.size() < _visitors.size(); }

@@ -6,6 +6,7 @@
 #include "engine/async/Task.h"
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -49,6 +50,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::Task PutFoodOnTable(Player& carrier);
@@ -67,6 +69,7 @@ private:
     std::vector<engine::Ref<engine::Node>> putFoodOnTablePoints, putVisitorOnTablePoints;
     std::vector<engine::Ref<VisitorUnit>> expected;
     bool isStop = false;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV

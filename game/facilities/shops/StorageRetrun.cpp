@@ -19,15 +19,23 @@ void StorageRetrun::OnTriggerEnter(Collider& other) {
     if (other.GetNode().layer != LayerNamed(player)) return;
     const Player& carrier = Player::Instance();
     if (!carrier._isCarriage) return;
-    // The pad takes back boxes only: food goes to the tables and litter to a bin.
-    if (!carrier.objShaker->isGoods) return UIMessege::Explain(kOnlyBoxesGoBack);
+    if (!carrier.objShaker->isGoods) return;
 
     carrier.GetNode().FaceTowards(WorkerManager::Instance().TargetNavigationPosition(GetNode().Position()));
     TakeBoxes();
 }
 
+void StorageRetrun::OnTriggerStay(Collider& other) {
+    if (other.GetNode().layer != LayerNamed(player)) return;
+    // The pad takes back boxes only: food goes to the tables and litter to a bin.
+    const Player& carrier = Player::Instance();
+    refusal.Tell(carrier._isCarriage && !carrier.objShaker->isGoods ? kOnlyBoxesGoBack : nullptr);
+}
+
 void StorageRetrun::OnTriggerExit(Collider& other) {
-    if (other.GetNode().layer == LayerNamed(player)) isStop = true;
+    if (other.GetNode().layer != LayerNamed(player)) return;
+    isStop = true;
+    refusal.Forget();
 }
 
 Task StorageRetrun::TakeBoxes() {

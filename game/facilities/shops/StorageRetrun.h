@@ -2,6 +2,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -12,10 +13,12 @@ public:
 
 private:
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
     engine::Task TakeBoxes();
 
     bool isStop = false;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV

@@ -25,11 +25,18 @@ void TrashBox::OnTriggerEnter(Collider& other) {
     SwellShadow();
     const TrashType kind = Player::Instance().GetTransportableObjectType();
     if (kind != TrashType::None && kind != TrashType::GoodsBox) Dump(kind);
-    if (kind == TrashType::GoodsBox && Player::Instance().GetObjectCount() > 0) UIMessege::Explain(kBoxesGoToStorage);
+}
+
+void TrashBox::OnTriggerStay(Collider& other) {
+    if (!Player::Owns(other)) return;
+    const Player& player = Player::Instance();
+    const bool boxes = player.GetTransportableObjectType() == TrashType::GoodsBox && player.GetObjectCount() > 0;
+    refusal.Tell(boxes ? kBoxesGoToStorage : nullptr);
 }
 
 void TrashBox::OnTriggerExit(Collider& other) {
     if (other.GetNode().layer != LayerNamed(playerLayer)) return;
+    refusal.Forget();
     RelaxShadow();
     isStop = true;
 }

@@ -4,6 +4,7 @@
 #include "game/characters/Fwd.h"
 #include "game/facilities/PadShadow.h"
 #include "game/facilities/TrashType.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -24,12 +25,14 @@ public:
 private:
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
     engine::Task Dump(TrashType kind);
     engine::Task Swallow(engine::Node& item);
 
     bool isStop = false;
+    Refusal refusal;
 };
 
 } // namespace VELMODEV

@@ -86,11 +86,7 @@ void TriggerMoneyAnimation::Enter() {
 void TriggerMoneyAnimation::Stay() {
     if (!_isTriggering) {
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
-        if (UIJoystick::Instance().isDragging) {
-            refusal.Forget();
-        } else if (unpaidFor) {
-            refusal.Tell(unpaidFor);
-        }
+        refusal.Tell(unpaidFor);
         return;
     }
     if (UIJoystick::Instance().isDragging) {

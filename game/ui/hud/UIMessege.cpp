@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/text/LanguageManager.h"
 #include "game/core/text/TextRebuilder.h"
@@ -42,8 +43,12 @@ void UIMessege::Explain(const std::string& why) {
     last = Show(why);
 }
 
-void Refusal::Tell(const std::string& why) {
-    if (!std::exchange(told, true)) UIMessege::Explain(why);
+void Refusal::Tell(const char* why) {
+    if (UIJoystick::Instance().isDragging) {
+        told = false;
+    } else if (why && !std::exchange(told, true)) {
+        UIMessege::Explain(why);
+    }
 }
 
 const char* WhyHandsRefuse(TrashType carried) {

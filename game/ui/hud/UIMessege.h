@@ -28,10 +28,13 @@ public:
     void Init(const std::string& context);
 };
 
-/// What a pad or a pickup that turns the player away says, once each time they step on it.
+/// What a pad or a pickup that turns the player away says. A player who only walks across it on the way elsewhere is
+/// told nothing: the reason comes once they stop on it (the joystick let go while inside), and again at each later
+/// stop.
 class Refusal {
 public:
-    void Tell(const std::string& why);
+    /// Call it at every step that the player spends inside, with why it turns them away, or null while it does not.
+    void Tell(const char* why);
     /// The player has stepped off.
     void Forget() { told = false; }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
@@ -23,6 +24,7 @@
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/ui/hud/UIMessege.h"
 #include "tests/support/SmallPark.h"
+#include "tools/playtest/bot/Thumb.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -255,7 +257,8 @@ struct Refused {
 
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.where; }
 
-/// Hands full of the wrong things stand on a pad or touch an item, which turns them away and says why.
+/// Hands full of the wrong things cross a pad or an item, or stop on it, and it turns them away. The reason is told
+/// only to a player who has stopped on it, once for each stop after stepping on.
 class HandsRefused : public Shops, public testing::WithParamInterface<Refused> {
 protected:
     static void Hold(TrashType kind, int count) {
@@ -268,9 +271,26 @@ protected:
             ASSERT_TRUE(ThePlayer().PickUpObject(kind, item));
         }
     }
+
+    /// Walks over the place with the thumb down all the while, and on out of it.
+    void Cross(Vec3 place) {
+        const Ref<NavAgent> legs = ThePlayer().Sibling<NavAgent>();
+        thumb.Steer(kRight);
+        for (int frame = 0; frame < 30; ++frame) {
+            legs->Warp(Flat(place + kRight * (static_cast<float>(frame) / 30 - 0.5f)));
+            thumb.Steer(kRight);
+            Step();
+        }
+        legs->Warp(Flat(kAside));
+        thumb.Steer(kRight);
+        Step(3);
+        thumb.Lift();
+    }
+
+    playtest::Thumb thumb;
 };
 
-TEST_P(HandsRefused, AndTheScreenSaysWhy) {
+TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
     const Refused& refused = GetParam();
     Open({Key::GoodsShop_01, Key::SnackShop, Key::PhotoZone, Key::Rail01, Key::Roller01, Key::Roller02});
     Run(12);
@@ -297,9 +317,21 @@ TEST_P(HandsRefused, AndTheScreenSaysWhy) {
              return cup.Position();
          }}};
     ASSERT_NO_FATAL_FAILURE(Hold(refused.held, 1));
+    const Vec3 place = places.at(refused.where)();
+    const auto told = [&] { return RunUntil([&] { return Says(refused.said); }, 1.5f); };
     ASSERT_FALSE(Says(refused.said));
-    StandAt(places.at(refused.where)());
-    EXPECT_TRUE(RunUntil([&] { return Says(refused.said); }, 1.5f)) << refused.where;
+
+    Cross(place);
+    EXPECT_FALSE(told()) << "told while only passing";
+
+    StandAt(place);
+    EXPECT_TRUE(told()) << "not told on stopping";
+    ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5));
+    EXPECT_FALSE(told()) << "told twice in one stop";
+
+    StandAt(kAside);
+    StandAt(place);
+    EXPECT_TRUE(told()) << "not told again on the next visit";
     EXPECT_EQ(ThePlayer().GetObjectCount(), 1) << "the hands were changed";
     EXPECT_EQ(ThePlayer().GetTransportableObjectType(), refused.held);
 }
