@@ -21,6 +21,7 @@
 #include "engine/ui/EventSystem.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
@@ -148,7 +149,7 @@ private:
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to.
-        const bool screenOpen = OpenScreen(screen) != nullptr;
+        const bool screenOpen = UIJoystick::Instance().UnderAScreen();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             if (screenOpen) {
@@ -180,13 +181,6 @@ private:
         }
         Fade(guide.GetNode(), covers);
         Fade(*guide.picture, covers);
-    }
-
-    /// The canvas of a screen open over the HUD: whatever takes a press at the middle of the screen in front of it.
-    static Ref<Canvas> OpenScreen(const Rect& screen) {
-        const Ref<Node> hit = ui::HitAt(screen.Center());
-        const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
-        return canvas && canvas->IsOverlay() && canvas->sortOrder > depth::kHud ? canvas : nullptr;
     }
 
     static void Fade(Node& widget, bool covers) {

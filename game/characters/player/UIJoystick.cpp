@@ -1,6 +1,8 @@
 #include "game/characters/player/UIJoystick.h"
 
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
@@ -16,6 +18,15 @@ void UIJoystick::MoveStick(bool on) {
     // A show that froze the player, or a call that frees one who already walks, must not leave a held thumb standing
     // until it happens to move.
     if (on && heldPress) OnDrag(*heldPress);
+}
+
+bool UIJoystick::UnderAScreen() const {
+    const Ref<Camera> camera = Camera::Main();
+    const Ref<ui::Canvas> mine = GetNode().GetInParents<ui::Canvas>();
+    if (!camera || !mine) return false;
+    const Ref<Node> hit = ui::HitAt(camera->PixelSize() / 2.0f);
+    const Ref<ui::Canvas> canvas = hit ? hit->GetInParents<ui::Canvas>() : nullptr;
+    return canvas && canvas->IsOverlay() && canvas->sortOrder > mine->sortOrder;
 }
 
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }

@@ -28,6 +28,8 @@ public:
     /// Switches steering on or off and lets go of the knob. Everybody else goes through Player::PlayerMove.
     /// A press that is still held when steering comes back on takes the knob up again where it is.
     void MoveStick(bool on);
+    /// Whether a screen is open in front of the park: a press at the middle of the screen would land on it, not here.
+    bool UnderAScreen() const;
     /// The knob's direction on the ground plane, or zero.
     engine::Vec3 OneDir() const;
 

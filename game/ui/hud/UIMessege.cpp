@@ -44,7 +44,9 @@ void UIMessege::Explain(const std::string& why) {
 }
 
 void Refusal::Tell(const char* why) {
-    if (UIJoystick::Instance().isDragging) {
+    // Nothing is said over a screen open in front of the park: it is said once the screen has gone, if it still holds.
+    const UIJoystick& joystick = UIJoystick::Instance();
+    if (joystick.isDragging || joystick.UnderAScreen()) {
         told = false;
     } else if (why && !std::exchange(told, true)) {
         UIMessege::Explain(why);

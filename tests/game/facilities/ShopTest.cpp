@@ -14,6 +14,8 @@
 #include "game/core/save/User.h"
 #include "game/facilities/Door.h"
 #include "game/facilities/PooledItems.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/Goods.h"
 #include "game/facilities/shops/GoodsShop.h"
@@ -22,6 +24,7 @@
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/shops/StorageRetrun.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/ui/hud/UIMessege.h"
 #include "tests/support/SmallPark.h"
 #include "tools/playtest/bot/Thumb.h"
@@ -332,6 +335,19 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
     StandAt(kAside);
     StandAt(place);
     EXPECT_TRUE(told()) << "not told again on the next visit";
+
+    // Over a screen open in front of the park nothing is said; once it is shut, the reason is.
+    ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5));
+    StandAt(kAside);
+    Ref<Facility> ride;
+    for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
+        if (IsRideKey(facility->_FacilityKey)) ride = facility;
+    ASSERT_TRUE(ride);
+    const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
+    StandAt(place);
+    EXPECT_FALSE(told()) << "told over an open screen";
+    chooser->Dismiss();
+    EXPECT_TRUE(told()) << "not told once the screen was shut";
     EXPECT_EQ(ThePlayer().GetObjectCount(), 1) << "the hands were changed";
     EXPECT_EQ(ThePlayer().GetTransportableObjectType(), refused.held);
 }
