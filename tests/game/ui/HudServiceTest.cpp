@@ -908,6 +908,66 @@ TEST_F(HudService, TheBannerGivesWayToTheArrowThatPointsIntoItHoweverLittleOfThe
     ProductionManager::Instance().TutorialArrow(nullptr);
 }
 
+TEST_F(HudService, TheEdgeArrowLeadsFromAboveTheBannerToWhatIsUnderItAndNeverDoublesTheArrowOverATargetInSight) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    ProductionManager& director = ProductionManager::Instance();
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
+                       return widget->GetNode().name;
+                   }))->GetNode();
+    Node& pad = The<ServeTrigger>().GetNode();
+    const Vec3 home = pad.Position();
+
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.2f);
+        const Rect over = ui::DrawnBox(banner);
+        struct Case {
+            std::string what;
+            /// Where on the screen the pad's middle lies, below the middle of the banner.
+            float y;
+            bool arrowOverIt;
+            bool edgeArrow;
+        };
+        const std::vector<Case> cases{
+            {"in the band under the banner", over.Center().y, false, true},
+            {"below the screen", -0.3f * size.y, false, true},
+            {"just above the banner", over.Max().y + 0.05f * size.y, false, false},
+            {"in the band, the arrow over it in sight", over.Center().y, true, false},
+            {"just below the screen, the arrow over it in sight", -0.01f * size.y, true, false},
+            {"far below the screen, the arrow over it too", -size.y, true, true},
+        };
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, each.what));
+            pad.SetPosition(GroundUnder({over.Center().x, each.y}));
+            if (each.arrowOverIt) {
+                director.TutorialArrow(pad);
+            } else {
+                director.TutorialArrow(nullptr);
+                guide.Start2DArrow_co(pad, camera);
+            }
+            Run(0.5f);
+            if (each.arrowOverIt && !each.edgeArrow)
+                ASSERT_GT(ArrowOnScreen().Center().y, over.Max().y) << "The arrow over the pad is in sight.";
+            EXPECT_EQ(guide.arrow->IsActive(), each.edgeArrow);
+            if (!each.edgeArrow || !guide.arrow->IsActive()) continue;
+            EXPECT_LT(guide.GetNode().Up().y, -0.9f) << "It points down.";
+            for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
+                if (part->IsActive())
+                    EXPECT_GE(ui::RectOf(*part).ScreenRect().min.y, over.Max().y)
+                        << part->name << " clear of the banner";
+            }
+        }
+        director.TutorialArrow(nullptr);
+        guide.Stop2DArrow();
+    }
+    pad.SetPosition(home);
+}
+
 TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
