@@ -375,8 +375,20 @@ private:
             if (pile && pile->Money > 0 && pile->GetNode().IsActive())
                 addSeen(pile->GetNode(), shareOf(pile->GetNode()), pointedAt(pile->GetNode()));
         }
-        // The arrow is as needed as what it points at, and is judged by what is drawn of it.
-        if (arrow) addSeen(*arrow, 0, true);
+        // The arrow is as needed as what it points at, and is judged by what is drawn of it together with the column
+        // below it down to the ground it points at: a widget its tip points into hides where the way leads, however
+        // little of the arrow it covers.
+        if (arrow) {
+            std::vector<Vec3> corners;
+            for (const MeshRenderer* mesh : RenderersUnder(*arrow))
+                cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
+            if (target) {
+                const std::size_t drawn = corners.size();
+                for (std::size_t corner = 0; corner < drawn; ++corner)
+                    corners.push_back({corners[corner].x, target->Position().y, corners[corner].z});
+            }
+            project(corners, 0, true);
+        }
         // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;

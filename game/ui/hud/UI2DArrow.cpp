@@ -8,6 +8,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/characters/camera/MainCamera.h"
@@ -16,6 +17,7 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/tutorial/ProductionManager.h"
 
 using namespace engine;
 
@@ -69,6 +71,50 @@ Sprite PictureOf(const Node& target) {
     return {};
 }
 
+/// The screen less the bands at its bottom and top edges under a widget that lies across its middle there, the banner:
+/// what lies in such a band is not in sight, even while the widget gives way to it, and the guide keeps out of them.
+Rect ClearView(Vec2 screen) {
+    float low = 0;
+    float high = screen.y;
+    for (ui::GivesWay* widget : ui::GivesWay::All()) {
+        const Rect box = ui::DrawnBox(widget->GetNode());
+        if (box.min.x >= screen.x / 2 || box.Max().x <= screen.x / 2) continue;
+        if (box.min.y <= box.size.y)
+            low = std::max(low, box.Max().y);
+        else if (screen.y - box.Max().y <= box.size.y)
+            high = std::min(high, box.min.y);
+    }
+    return {{0, low}, {screen.x, std::max(high - low, 0.0f)}};
+}
+
+bool Inside(const Rect& area, Vec2 point) {
+    return point.x > area.min.x && point.x < area.Max().x && point.y > area.min.y && point.y < area.Max().y;
+}
+
+/// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least: it shows
+/// the way there itself, and a second arrow at the edge would only lie over it and what it points at.
+bool ParkArrowInSight(const Ref<Node>& target, const Camera& camera, const Rect& view) {
+    const Ref<ProductionManager> director = ProductionManager::Existing();
+    if (!director || !director->Arrow3DObj || !director->Arrow3DObj->IsActive() || director->arrowTarget != target)
+        return false;
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const MeshRenderer* mesh : RenderersUnder(*director->Arrow3DObj)) {
+        const Bounds box = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen =
+                camera.WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                                      corner & 4 ? box.max.z : box.min.z});
+            if (seen.z < 0 && !camera.orthographic) return false;
+            low = glm::min(low, Vec2{seen});
+            high = glm::max(high, Vec2{seen});
+        }
+    }
+    // Not yet grown in, or nothing drawn.
+    if (high.x <= low.x || high.y <= low.y) return false;
+    return Inside(view, (low + high) / 2.0f);
+}
+
 } // namespace
 
 void UI2DArrow::OnCreate() { ShowArrow(false); }
@@ -116,22 +162,26 @@ void UI2DArrow::Aim() {
     // one sees as far behind as ahead and turns nothing round: what lies far below the player is behind the lens.
     const Vec2 target = seen.z < 0 && !camera.orthographic ? screen - Vec2{seen} : Vec2{seen};
 
-    const bool onScreen = target.x > 0 && target.x < screen.x && target.y > 0 && target.y < screen.y;
-    ShowArrow(!onScreen);
-    if (onScreen) return;
+    // One arrow for one target: none at the edge while the target is in sight, or the arrow over it is.
+    const Rect view = ClearView(screen);
+    const bool inSight = Inside(view, target) || ParkArrowInSight(_targetTransform, camera, view);
+    ShowArrow(!inSight);
+    if (inSight) return;
     const Vec2 from{camera.WorldToScreen(Player::Instance().GetNode().Position())};
     const Vec2 way = Normalized(target - from);
     GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
-    Place(from, way, screen);
+    Place(from, way, screen, view);
 }
 
-void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen) {
+void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     // Both lie on the line from the player to the target, where it leaves the screen: the picture outermost, the arrow
     // just inside it, pointing on. What lies under them is then never taken for what they lead to. On an overlay
     // canvas a node's position is in pixels.
     const float scale = ui::OverlayScale();
     const Rect fractions = ui::SafeAreaFractions();
     Rect safe{fractions.min * screen, fractions.size * screen};
+    const Vec2 low = glm::max(safe.min, view.min);
+    safe = {low, glm::max(glm::min(safe.Max(), view.Max()) - low, Vec2{0})};
     safe = {safe.min + kMargin * scale, glm::max(safe.size - 2 * kMargin * scale, Vec2{0})};
     const bool withPicture = picture->IsActive();
     const Vec2 arrowHalf = ui::RectOf(*arrowImage).ScreenRect().size / 2.0f;
@@ -170,9 +220,9 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen) {
     std::optional<float> clear = firstClearOf(hud);
     if (!clear && !clearOf(counters, outermost)) clear = firstClearOf(counters);
     const float out = clear.value_or(outermost);
-    // However the screen is shaped, the whole of both shows.
+    // However the screen is shaped, the whole of both shows, clear of the banner.
     const auto inside = [&](Vec2 middle, Vec2 half) {
-        return Vec3{glm::clamp(middle, half, glm::max(screen - half, half)), 0};
+        return Vec3{glm::clamp(middle, view.min + half, glm::max(view.Max() - half, view.min + half)), 0};
     };
     // The arrow's image swings out from its node and back.
     arrow->SetPosition(inside(at(out - back), arrowHalf));

@@ -8,9 +8,9 @@
 
 namespace VELMODEV::Component::UI {
 
-/// The guide arrow: for as long as its target is off screen it points the way there from near the edge of the screen,
-/// where the line from the player to the target leaves it, with the picture of what it leads to at that edge. This
-/// node turns with it.
+/// The guide arrow: for as long as its target is out of sight - off the screen, or in the band under the banner - and
+/// the arrow in the park over it is too, it points the way there from near the edge of the view, where the line from
+/// the player to the target leaves it, with the picture of what it leads to at that edge. This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
@@ -37,8 +37,8 @@ private:
 
     engine::Routine Guide();
     void Aim();
-    /// Lays the arrow and the picture on the line from a screen point along a way.
-    void Place(engine::Vec2 from, engine::Vec2 way, engine::Vec2 screen);
+    /// Lays the arrow and the picture on the line from a screen point along a way, inside the clear view.
+    void Place(engine::Vec2 from, engine::Vec2 way, engine::Vec2 screen, const engine::Rect& view);
     void ShowArrow(bool shown);
 
     engine::Ref<engine::Node> _targetTransform;

@@ -846,6 +846,128 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     director.TutorialArrow(nullptr);
 }
 
+/// The box on the screen that the arrow in the park is drawn in.
+Rect ArrowOnScreen() {
+    std::vector<Vec3> corners;
+    for (const Ref<MeshRenderer>& mesh : ProductionManager::Instance().Arrow3DObj->GetAllInChildren<MeshRenderer>()) {
+        const Bounds box = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner)
+            corners.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                               corner & 4 ? box.max.z : box.min.z});
+    }
+    return ScreenBox(corners);
+}
+
+/// Points the arrows at a spot on the ground and slides both over it until, at the lowest of its bob, the arrow's tip
+/// lies `depth` of its height into the top of a widget, at its middle.
+Node& ArrowDippingInto(Node& widget, float depth, const std::function<void(float)>& Run) {
+    ProductionManager& director = ProductionManager::Instance();
+    Node& spot = Node::Create("Spot");
+    spot.SetPosition(GroundUnder(Camera::Main()->PixelSize() * 0.5f));
+    director.TutorialArrow(spot);
+    const Rect over = ui::RectOf(widget).ScreenRect();
+    for (int pass = 0; pass < 3; ++pass) {
+        Rect lowest = ArrowOnScreen();
+        for (int frame = 0; frame < 40; ++frame) {
+            Run(0.05f);
+            if (const Rect now = ArrowOnScreen(); now.min.y < lowest.min.y) lowest = now;
+        }
+        const Vec2 want{over.Center().x, over.Max().y - depth * lowest.size.y + lowest.size.y / 2};
+        const Vec3 by = GroundUnder(want) - GroundUnder(lowest.Center());
+        for (Node* moved : {&spot, &*director.Arrow3DObj}) moved->SetPosition(moved->Position() + Vec3{by.x, 0, by.z});
+    }
+    return spot;
+}
+
+TEST_F(HudService, TheBannerGivesWayToTheArrowThatPointsIntoItHoweverLittleOfTheArrowItCovers) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
+                       return widget->GetNode().name;
+                   }))->GetNode();
+    const Ref<ui::CanvasGroup> faded = banner.Get<ui::CanvasGroup>();
+    ASSERT_TRUE(!faded || faded->alpha == 1);
+    ArrowDippingInto(banner, 0.08f, [this](float seconds) { Run(seconds); });
+    Hud()._arrow2DObj->Stop2DArrow();
+    float least = 1;
+    int dipping = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Run(0.05f);
+        const Rect arrow = ArrowOnScreen();
+        const Rect over = ui::RectOf(banner).ScreenRect();
+        ASSERT_GT(arrow.min.y, 0) << "The arrow is drawn whole on the screen,";
+        ASSERT_LT(over.Max().y - arrow.min.y, 0.12f * arrow.size.y) << "its tip at most a little into the banner.";
+        if (arrow.min.y >= over.Max().y) continue;
+        ++dipping;
+        least = std::min(least, banner.Get<ui::CanvasGroup>()->alpha);
+    }
+    ASSERT_GT(dipping, 0) << "Its tip lies in the banner for a part of its bob.";
+    EXPECT_LT(least, 0.5f) << "The banner gives way to where the arrow leads.";
+    ProductionManager::Instance().TutorialArrow(nullptr);
+}
+
+TEST_F(HudService, TheEdgeArrowLeadsFromAboveTheBannerToWhatIsUnderItAndNeverDoublesTheArrowOverATargetInSight) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    ProductionManager& director = ProductionManager::Instance();
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
+                       return widget->GetNode().name;
+                   }))->GetNode();
+    Node& pad = The<ServeTrigger>().GetNode();
+    const Vec3 home = pad.Position();
+
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.2f);
+        const Rect over = ui::DrawnBox(banner);
+        struct Case {
+            std::string what;
+            /// Where on the screen the pad's middle lies, below the middle of the banner.
+            float y;
+            bool arrowOverIt;
+            bool edgeArrow;
+        };
+        const std::vector<Case> cases{
+            {"in the band under the banner", over.Center().y, false, true},
+            {"below the screen", -0.3f * size.y, false, true},
+            {"just above the banner", over.Max().y + 0.05f * size.y, false, false},
+            {"in the band, the arrow over it in sight", over.Center().y, true, false},
+            {"just below the screen, the arrow over it in sight", -0.01f * size.y, true, false},
+            {"far below the screen, the arrow over it too", -size.y, true, true},
+        };
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{}x{}, {}", size.x, size.y, each.what));
+            pad.SetPosition(GroundUnder({over.Center().x, each.y}));
+            if (each.arrowOverIt) {
+                director.TutorialArrow(pad);
+            } else {
+                director.TutorialArrow(nullptr);
+                guide.Start2DArrow_co(pad, camera);
+            }
+            Run(0.5f);
+            if (each.arrowOverIt && !each.edgeArrow)
+                ASSERT_GT(ArrowOnScreen().Center().y, over.Max().y) << "The arrow over the pad is in sight.";
+            EXPECT_EQ(guide.arrow->IsActive(), each.edgeArrow);
+            if (!each.edgeArrow || !guide.arrow->IsActive()) continue;
+            EXPECT_LT(guide.GetNode().Up().y, -0.9f) << "It points down.";
+            for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
+                if (part->IsActive())
+                    EXPECT_GE(ui::RectOf(*part).ScreenRect().min.y, over.Max().y)
+                        << part->name << " clear of the banner";
+            }
+        }
+        director.TutorialArrow(nullptr);
+        guide.Stop2DArrow();
+    }
+    pad.SetPosition(home);
+}
+
 TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
