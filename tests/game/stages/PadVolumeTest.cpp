@@ -250,6 +250,7 @@ TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
     };
     grow(0);
     std::vector<std::set<std::string>> low;
+    low.reserve(piles.size());
     for (const Ref<BuildingMoneySpawner>& pile : piles) low.push_back(reached(*pile));
     grow(BuildingMoneySpawner::LIMIT_AMOUNT);
 
@@ -730,12 +731,14 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
         std::vector<Shown> shown;
         for (const Seen& thing : needed) {
             std::vector<Vec2> points;
+            points.reserve(thing.corners.size());
             for (const Vec3& corner : thing.corners) points.emplace_back(camera.WorldToScreen(corner));
             shown.push_back({content::ConvexHull(std::move(points)), OnScreen(camera, thing.corners)});
         }
         const Vec3 forward = camera.GetNode().Rotation() * kForward;
         for (const Solid& solid : solids) {
             std::vector<Vec3> box;
+            box.reserve(8);
             for (int corner = 0; corner < 8; ++corner) {
                 box.push_back({corner & 1 ? solid.box.max.x : solid.box.min.x,
                                corner & 2 ? solid.box.max.y : solid.box.min.y,
@@ -825,6 +828,7 @@ TEST_P(PadVolumes, NoPlantingOrPropStandsOnAnythingThePlayerStandsOn) {
     std::vector<Ground> stoodOn;
     for (const Drawn& thing : EverythingDrawnToStandOn()) {
         std::vector<Vec2> points;
+        points.reserve(thing.outline.size());
         for (const Vec3& at : thing.outline) points.push_back(content::OnPlan(at));
         Bounds plan{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
         for (const Vec2 point : points) plan.Enclose({point.x, 0, point.y});
@@ -905,6 +909,7 @@ TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
     std::vector<std::pair<std::string, std::vector<Vec2>>> stoodOn;
     for (const Drawn& thing : EverythingDrawnToStandOn()) {
         std::vector<Vec2> points;
+        points.reserve(thing.outline.size());
         for (const Vec3& at : thing.outline) points.push_back(content::OnPlan(at));
         stoodOn.emplace_back(thing.what + " under " + thing.owner->Parent()->name, HullOf(points));
     }
@@ -1136,6 +1141,7 @@ TEST_P(PadVolumes, NobodyIsTakenAboardOnTheWayBetweenARidesPadsPileAndExit) {
         }
         ASSERT_GE(stops.size(), 3) << root.name;
         std::vector<std::pair<std::string, Vec3>> places;
+        places.reserve(stops.size());
         for (const auto& [name, shape] : stops) places.emplace_back(name, shape.center);
         if (const std::optional<Vec3> exit = ExitOf(*ridePad->building)) places.emplace_back("the exit", *exit);
 
