@@ -318,11 +318,7 @@ private:
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
-            for (int corner = 0; corner < 8; ++corner) {
-                const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                              corner & 4 ? box.max.z : box.min.z};
-                corners.emplace_back(pose * Vec4{at, 1});
-            }
+            for (int corner = 0; corner < 8; ++corner) corners.emplace_back(pose * Vec4{box.Corner(corner), 1});
         };
         const auto addBox = [&](const Bounds& box, const Mat4& pose, float share, bool onTheWay) {
             std::vector<Vec3> corners;

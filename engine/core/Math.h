@@ -72,6 +72,10 @@ struct Bounds {
     void Enclose(Vec3 point);
     void Enclose(const Bounds& other);
     bool Overlaps(const Bounds& other) const;
+    /// One of the eight corners, 0 to 7: bit 0 picks the larger x, bit 1 the larger y, bit 2 the larger z.
+    Vec3 Corner(int index) const {
+        return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
+    }
     /// The smallest axis-aligned box around this one once it is transformed.
     Bounds Transformed(const Mat4& matrix) const;
 };

@@ -102,9 +102,7 @@ bool ParkArrowInSight(const Ref<Node>& target, const Camera& camera, const Rect&
     for (const MeshRenderer* mesh : RenderersUnder(*director->Arrow3DObj)) {
         const Bounds box = mesh->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 seen =
-                camera.WorldToScreen({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                      corner & 4 ? box.max.z : box.min.z});
+            const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
             if (seen.z < 0 && !camera.orthographic) return false;
             low = glm::min(low, Vec2{seen});
             high = glm::max(high, Vec2{seen});

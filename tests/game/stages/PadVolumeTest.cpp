@@ -739,11 +739,7 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
         for (const Solid& solid : solids) {
             std::vector<Vec3> box;
             box.reserve(8);
-            for (int corner = 0; corner < 8; ++corner) {
-                box.push_back({corner & 1 ? solid.box.max.x : solid.box.min.x,
-                               corner & 2 ? solid.box.max.y : solid.box.min.y,
-                               corner & 4 ? solid.box.max.z : solid.box.min.z});
-            }
+            for (int corner = 0; corner < 8; ++corner) box.push_back(solid.box.Corner(corner));
             const Bounds around = OnScreen(camera, box);
             for (std::size_t i = 0; i < needed.size(); ++i) {
                 if ((solid.forAWhile && !needed[i].beforeBuilt) || (solid.closed && needed[i].opens != solid.closed))

@@ -740,6 +740,16 @@ float ShareOnScreen(const Rect& box) {
     return shown.x > 0 && shown.y > 0 ? shown.x * shown.y / (box.size.x * box.size.y) : 0;
 }
 
+/// The box on the screen that the arrow in the park is drawn in.
+Rect ArrowOnScreen() {
+    std::vector<Vec3> corners;
+    for (const Ref<MeshRenderer>& mesh : ProductionManager::Instance().Arrow3DObj->GetAllInChildren<MeshRenderer>()) {
+        const Bounds box = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) corners.push_back(box.Corner(corner));
+    }
+    return ScreenBox(corners);
+}
+
 TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromTheFirstOfItOnTheScreen) {
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
@@ -827,16 +837,7 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     director.TutorialArrow(spot);
     Hud()._arrow2DObj->Stop2DArrow();
     Node& arrow = *director.Arrow3DObj;
-    const auto drawn = [&] {
-        std::vector<Vec3> corners;
-        for (const Ref<MeshRenderer>& mesh : arrow.GetAllInChildren<MeshRenderer>()) {
-            const Bounds box = mesh->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner)
-                corners.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                                   corner & 4 ? box.max.z : box.min.z});
-        }
-        return ScreenBox(corners);
-    };
+    const auto drawn = [] { return ArrowOnScreen(); };
     slide(arrow, drawn, atBottom(0.3f));
     Run(0.5f);
     const float shown = ShareOnScreen(drawn());
@@ -844,18 +845,6 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     ASSERT_LT(shown, 0.5f) << "Less than would make it count, were it anything else.";
     EXPECT_LT(alpha(banner), 0.5f) << "The banner gives way to the tip of the arrow.";
     director.TutorialArrow(nullptr);
-}
-
-/// The box on the screen that the arrow in the park is drawn in.
-Rect ArrowOnScreen() {
-    std::vector<Vec3> corners;
-    for (const Ref<MeshRenderer>& mesh : ProductionManager::Instance().Arrow3DObj->GetAllInChildren<MeshRenderer>()) {
-        const Bounds box = mesh->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner)
-            corners.push_back({corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
-                               corner & 4 ? box.max.z : box.min.z});
-    }
-    return ScreenBox(corners);
 }
 
 /// Points the arrows at a spot on the ground and slides both over it until, at the lowest of its bob, the arrow's tip
