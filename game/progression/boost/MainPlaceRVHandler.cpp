@@ -19,6 +19,7 @@ using namespace engine;
 
 void MainPlaceRVHandler::OnStart() {
     passticketCost = RewardOffer::TicketPrice(PassTicketCostType::Mainplace);
+    // The pad itself is turned to face the camera, so the panel's turn is given in the park's terms, not the pad's.
     canvas->GetNode().SetRotation(Euler(45, 45, 0));
 }
 

@@ -66,8 +66,7 @@ void MoneyTrigger::OnEnable() {
 }
 
 void MoneyTrigger::OnDisable() {
-    // A pad that is hidden under the player gets no exit.
-    if (_moneyAnimation) _moneyAnimation->StopPaying();
+    if (_moneyAnimation) _moneyAnimation->Disappear();
 }
 
 void MoneyTrigger::OnTriggerEnter(Collider& other) {

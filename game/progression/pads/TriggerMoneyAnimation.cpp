@@ -119,6 +119,12 @@ void TriggerMoneyAnimation::Exit() {
     TriggerManager::Instance().SaveTriggerData();
 }
 
+void TriggerMoneyAnimation::Disappear() {
+    StopPaying();
+    unpaidFor = nullptr;
+    refusal.Forget();
+}
+
 void TriggerMoneyAnimation::StopPaying() {
     vibrationTimer = 0;
     isTriggering(false);

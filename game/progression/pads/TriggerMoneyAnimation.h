@@ -40,6 +40,8 @@ public:
     void Enter();
     void Stay();
     void Exit();
+    /// The pad is hidden. A player on it gets no exit, so it forgets them as if they had stepped off.
+    void Disappear();
     /// Ends a payment under way; the player has to step off and on to pay again.
     void StopPaying();
     /// Starts the flow of coins, unless the player is steering.

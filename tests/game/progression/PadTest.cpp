@@ -154,6 +154,23 @@ TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoneyAndShowsWhenItC
     EXPECT_EQ(rim.color, rest) << "Stepping off puts it out.";
 }
 
+// A pad hidden under a player whom it turns away gets no exit; shown again with nobody on it, it turns nobody away.
+TEST_F(Pads, APadHiddenUnderAPlayerItRefusedRefusesNobodyWhenItComesBack) {
+    const MoneyTrigger& pad = First();
+    const ui::Image& rim = *pad.GetNode().Find("Face/Rim")->Get<ui::Image>();
+    const Color rest = rim.color;
+    Record().StageMoney(0);
+    StandAt(pad.GetNode().Position());
+    ASSERT_NE(rim.color, rest);
+
+    TriggerManager::Instance().TriggerOn(false);
+    StepAside();
+    TriggerManager::Instance().TriggerOn(true);
+    Run(1.5f);
+    EXPECT_EQ(pad._moneyAnimation->Refusing(), nullptr);
+    EXPECT_EQ(rim.color, rest);
+}
+
 TEST_F(Pads, APriceIsDrawnOverWhoeverStandsOrSleepsOnThePadAndOverEveryBubble) {
     const auto painterOf = [](const Node& node) {
         const Ref<ui::Canvas> canvas = node.GetInParents<ui::Canvas>();
