@@ -85,6 +85,8 @@ void TriggerMoneyAnimation::Enter() {
 
 void TriggerMoneyAnimation::Stay() {
     if (!_isTriggering) {
+        // Money that comes in meanwhile arms the pad only at the next step on it.
+        if (unpaidFor == kCollectMoneyFirst && DataManager::user().StageMoney() > 0) unpaidFor = kStepOnAgainToPay;
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
         refusal.Tell(unpaidFor);
         return;

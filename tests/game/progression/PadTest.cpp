@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
+#include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
@@ -9,7 +11,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
 #include "game/characters/player/Player.h"
+#include "game/core/pool/ObjectPool.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
 #include "game/progression/areas/AreaSet.h"
@@ -82,7 +86,8 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
-// stand still on it after each shuffle, the toast says so and the rim shows that the pad takes nothing.
+// stand still on it after each shuffle, the toast says so and the rim shows that the pad takes nothing. The words of
+// the stop before are cleared each time, so that it shows that every stop is told.
 TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndOn) {
     MoneyTrigger& pad = First();
     const auto price = static_cast<float>(pad._prise);
@@ -97,7 +102,10 @@ TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndO
     ASSERT_NE(paying, rest);
 
     for (const Vec3 way : {kRight, -kRight, -kRight, kRight}) {
-        ASSERT_TRUE(RunUntil([] { return !Says(kStepOnAgainToPay); }, 5));
+        for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>()) {
+            if (toast->GetNode().IsActive()) ObjectPool::Instance().ReturnObjectToPool(toast->GetNode());
+        }
+        ASSERT_FALSE(Says(kStepOnAgainToPay));
         thumb.Steer(way);
         Step(3);
         thumb.Lift();
@@ -114,6 +122,45 @@ TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndO
     EXPECT_EQ(rim.color, rest);
     StandAt(pad.GetNode().Position());
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// However long a player stands still on a pad whose rim shows that it takes nothing, the words say why, and they keep
+// up with the reason: money that comes in meanwhile only arms the pad at the next step on it.
+TEST_F(Pads, APadThatRefusesAPlayerWhoStandsStillOnItSaysWhyForAsLongAsItsRimShowsIt) {
+    MoneyTrigger& pad = First();
+    const ui::Image& rim = *pad.GetNode().Find("Face/Rim")->Get<ui::Image>();
+    const Color rest = rim.color;
+    const auto saysAllAlong = [&](const char* why, float seconds) {
+        for (float waited = 0; waited < seconds; waited += DeltaTime()) {
+            Step();
+            if (!Says(why) || rim.color == rest) return false;
+        }
+        return true;
+    };
+
+    Record().StageMoney(0);
+    StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([] { return Says(kCollectMoneyFirst); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kCollectMoneyFirst, 4));
+    Record().StageMoney(static_cast<float>(pad._prise) * 4);
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 4));
+    EXPECT_EQ(Remaining(), static_cast<float>(pad._prise));
+
+    // A thumb that comes down on a paying pad rests a moment before it moves, and then ends the payment.
+    StepAside();
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    PerRun<ui::PointerInput>().Push({ui::PointerEvent::Phase::Down, playtest::ThumbSpot()});
+    Step(3);
+    thumb.Steer(kRight);
+    Step(2);
+    thumb.Lift();
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 4));
+    // A tap on the park is no step off.
+    thumb.Tap(playtest::ThumbSpot());
+    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 2));
 }
 
 // A variant chooser that opens while the player pays a pad holds the payment, which goes on once the choice is made.
