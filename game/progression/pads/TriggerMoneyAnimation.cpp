@@ -91,19 +91,22 @@ void TriggerMoneyAnimation::Stay() {
         refusal.Tell(unpaidFor);
         return;
     }
-    if (UIJoystick::Instance().isDragging) {
+    const UIJoystick& joystick = UIJoystick::Instance();
+    if (!ProductionManager::Instance().isBuildingChoise || joystick.UnderAScreen()) {
+        // An open chooser, or a popup or an ad that opened by itself in front of the park, holds the payment, which
+        // goes on where it was once it has gone. The thumb that the game let go of meanwhile and takes up again then
+        // only puts it off.
+        if (_cancelSFX) {
+            SoundManager::Cancellation(*std::exchange(_cancelSFX, std::nullopt));
+            isSoundSFX = true;
+        }
+        return;
+    }
+    if (joystick.isDragging) {
         // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
         if (_cancelSFX) {
             StopPaying();
             unpaidFor = kStepOnAgainToPay;
-        }
-        return;
-    }
-    if (!ProductionManager::Instance().isBuildingChoise) {
-        // An open chooser holds the payment, which goes on where it was once the choice is made.
-        if (_cancelSFX) {
-            SoundManager::Cancellation(*std::exchange(_cancelSFX, std::nullopt));
-            isSoundSFX = true;
         }
         return;
     }

@@ -19,6 +19,7 @@
 #include "game/progression/areas/AreaSet.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadRecovery.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
@@ -177,6 +178,24 @@ TEST_F(Pads, AnOpenChooserHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
     EXPECT_EQ(Remaining(), held);
     EXPECT_LT(held, static_cast<float>(pad._prise));
     director.isBuildingChoise = true;
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// So does a popup that opens by itself in front of the park, such as the next star level's.
+TEST_F(Pads, APopupThatOpensByItselfHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    Record().StageMoney(price * 4);
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    const Task popup = ProductionManager::Instance()._status->SpawnLevelUp_UI_Async();
+    AwaitPopup("UI_LevelUp");
+    const float held = Remaining();
+    Run(1);
+    EXPECT_EQ(Remaining(), held);
+    EXPECT_LT(held, price);
+    EXPECT_NEAR(Record().StageMoney(), price * 4 - (price - held), 0.01f);
+    Tap("Continue");
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
