@@ -13,6 +13,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
@@ -197,6 +198,31 @@ TEST_F(Pads, APopupThatOpensByItselfHoldsAPaymentUnderWayAndItGoesOnAfterwards) 
     EXPECT_NEAR(Record().StageMoney(), price * 4 - (price - held), 0.01f);
     Tap("Continue");
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// A player who walks onto a pad as such a popup opens, and whose thumb the game lets go of meanwhile, has not stopped
+// there: they pay nothing under it, and walk on once another finger has closed it.
+TEST_F(Pads, APlayerWalkingOntoAPadAsAPopupOpensByItselfPaysNothingUnderItAndWalksOnAfterwards) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    Record().StageMoney(price * 4);
+    StandAt(pad.GetNode().Position() - kForward * 2.5f);
+    ASSERT_TRUE(RunUntil([&] {
+        thumb.Steer(kForward);
+        return pad._moneyAnimation->isTriggering();
+    }));
+    const Task popup = ProductionManager::Instance()._status->SpawnLevelUp_UI_Async();
+    AwaitPopup("UI_LevelUp");
+    Run(1);
+    EXPECT_EQ(Remaining(), price);
+
+    const Vec2 close = ui::RectOf(*playtest::CoveringScreen()->FindDescendant("Continue")).ScreenRect().Center();
+    for (const auto phase : {ui::PointerEvent::Phase::Down, ui::PointerEvent::Phase::Up}) {
+        PerRun<ui::PointerInput>().Push({phase, close, 1});
+    }
+    EXPECT_TRUE(RunUntil([] { return OpenPopup().empty() && UIJoystick::Instance().isDragging; }, 3));
+    EXPECT_EQ(Remaining(), price);
+    EXPECT_EQ(pad._moneyAnimation->Refusing(), nullptr);
 }
 
 TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoneyAndShowsWhenItCannot) {
