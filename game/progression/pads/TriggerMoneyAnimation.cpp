@@ -85,23 +85,28 @@ void TriggerMoneyAnimation::Enter() {
 
 void TriggerMoneyAnimation::Stay() {
     if (!_isTriggering) {
+        // Money that comes in meanwhile arms the pad only at the next step on it.
+        if (unpaidFor == kCollectMoneyFirst && DataManager::user().StageMoney() > 0) unpaidFor = kStepOnAgainToPay;
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
         refusal.Tell(unpaidFor);
         return;
     }
-    if (UIJoystick::Instance().isDragging) {
+    const UIJoystick& joystick = UIJoystick::Instance();
+    if (!ProductionManager::Instance().isBuildingChoise || joystick.UnderAScreen()) {
+        // An open chooser, or a popup or an ad that opened by itself in front of the park, holds the payment, which
+        // goes on where it was once it has gone. The thumb that the game let go of meanwhile and takes up again then
+        // only puts it off.
+        if (_cancelSFX) {
+            SoundManager::Cancellation(*std::exchange(_cancelSFX, std::nullopt));
+            isSoundSFX = true;
+        }
+        return;
+    }
+    if (joystick.isDragging) {
         // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
         if (_cancelSFX) {
             StopPaying();
             unpaidFor = kStepOnAgainToPay;
-        }
-        return;
-    }
-    if (!ProductionManager::Instance().isBuildingChoise) {
-        // An open chooser holds the payment, which goes on where it was once the choice is made.
-        if (_cancelSFX) {
-            SoundManager::Cancellation(*std::exchange(_cancelSFX, std::nullopt));
-            isSoundSFX = true;
         }
         return;
     }

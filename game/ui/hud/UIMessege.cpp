@@ -1,7 +1,9 @@
 #include "game/ui/hud/UIMessege.h"
 
+#include <algorithm>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -39,7 +41,7 @@ struct Explained {
 
 void UIMessege::Explain(const std::string& why) {
     Ref<UIMessege>& last = PerRun<Explained>().toast;
-    if (last && last->GetNode().IsActive() && last->contextText->Text() == why) return;
+    if (last && last->GetNode().IsActive() && last->contextText->Text() == why) return last->Hold();
     last = Show(why);
 }
 
@@ -48,7 +50,7 @@ void Refusal::Tell(const char* why) {
     const UIJoystick& joystick = UIJoystick::Instance();
     if (joystick.isDragging || joystick.UnderAScreen()) {
         told = false;
-    } else if (why && !std::exchange(told, true)) {
+    } else if (why && (!std::exchange(told, true) || lasting)) {
         UIMessege::Explain(why);
     }
 }
@@ -67,12 +69,23 @@ void UIMessege::Init(const std::string& context) {
     TextRebuilder::TextRebuild(*contextText);
 
     Node& body = canvasGroup->GetNode();
-    tween::Sequence(body)
-        .Append(tween::Scale(body, scaleFactor, duration))
-        .Append(tween::Scale(body, 1, duration / 2))
-        .AppendInterval(delay)
-        .Append(tween::Fade(*canvasGroup, 0, fadeDuration))
-        .OnComplete([this] { ObjectPool::Instance().ReturnObjectToPool(GetNode()); });
+    tween::Sequence(body).Append(tween::Scale(body, scaleFactor, duration)).Append(tween::Scale(body, 1, duration / 2));
+    fading.Kill();
+    fadesAt = GameTime() + duration * 1.5 + delay;
+}
+
+void UIMessege::Hold() {
+    fadesAt = std::max(fadesAt, GameTime() + delay);
+    if (!fading.IsActive()) return;
+    fading.Kill();
+    canvasGroup->alpha = 1;
+}
+
+void UIMessege::OnUpdate() {
+    if (fading.IsActive() || GameTime() < fadesAt) return;
+    fading = tween::Fade(*canvasGroup, 0, fadeDuration).OnComplete([this] {
+        ObjectPool::Instance().ReturnObjectToPool(GetNode());
+    });
 }
 
 } // namespace VELMODEV

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Fwd.h"
 #include "game/facilities/TrashType.h"
 
@@ -22,10 +23,19 @@ public:
     static UIMessege& Show(const std::string& context);
     /// The toast that says that no rewarded video is ready.
     static void ShowNoVideo();
-    /// Says why something that the player stands on does nothing for them, unless a toast is saying it already.
+    /// Says why something that the player stands on does nothing for them. A toast that is saying it already is kept
+    /// up for another `delay` rather than shown again.
     static void Explain(const std::string& why);
 
     void Init(const std::string& context);
+
+private:
+    void OnUpdate() override;
+    /// Holds the text whole for another `delay` from now, and takes it back from a fade that has begun.
+    void Hold();
+
+    double fadesAt = 0;
+    engine::tween::Tween fading;
 };
 
 /// What a pad or a pickup that turns the player away says. A player who only walks across it on the way elsewhere is
@@ -33,6 +43,14 @@ public:
 /// stop.
 class Refusal {
 public:
+    /// One that keeps its reason on the screen for as long as the player stands still with it, rather than saying it
+    /// once a stop: for what shows that it refuses them all the while, such as a pad's rim.
+    static Refusal Lasting() {
+        Refusal refusal;
+        refusal.lasting = true;
+        return refusal;
+    }
+
     /// Call it at every step that the player spends inside, with why it turns them away, or null while it does not.
     void Tell(const char* why);
     /// The player has stepped off.
@@ -40,6 +58,7 @@ public:
 
 private:
     bool told = false;
+    bool lasting = false;
 };
 
 // What the player is told when their hands hold the wrong things.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Clock.h"
+#include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
@@ -9,12 +11,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
+#include "game/core/pool/ObjectPool.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
 #include "game/progression/areas/AreaSet.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadRecovery.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
@@ -82,7 +88,8 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
-// stand still on it after each shuffle, the toast says so and the rim shows that the pad takes nothing.
+// stand still on it after each shuffle, the toast says so and the rim shows that the pad takes nothing. The words of
+// the stop before are cleared each time, so that it shows that every stop is told.
 TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndOn) {
     MoneyTrigger& pad = First();
     const auto price = static_cast<float>(pad._prise);
@@ -97,7 +104,10 @@ TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndO
     ASSERT_NE(paying, rest);
 
     for (const Vec3 way : {kRight, -kRight, -kRight, kRight}) {
-        ASSERT_TRUE(RunUntil([] { return !Says(kStepOnAgainToPay); }, 5));
+        for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>()) {
+            if (toast->GetNode().IsActive()) ObjectPool::Instance().ReturnObjectToPool(toast->GetNode());
+        }
+        ASSERT_FALSE(Says(kStepOnAgainToPay));
         thumb.Steer(way);
         Step(3);
         thumb.Lift();
@@ -116,6 +126,45 @@ TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndO
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
+// However long a player stands still on a pad whose rim shows that it takes nothing, the words say why, and they keep
+// up with the reason: money that comes in meanwhile only arms the pad at the next step on it.
+TEST_F(Pads, APadThatRefusesAPlayerWhoStandsStillOnItSaysWhyForAsLongAsItsRimShowsIt) {
+    MoneyTrigger& pad = First();
+    const ui::Image& rim = *pad.GetNode().Find("Face/Rim")->Get<ui::Image>();
+    const Color rest = rim.color;
+    const auto saysAllAlong = [&](const char* why, float seconds) {
+        for (float waited = 0; waited < seconds; waited += DeltaTime()) {
+            Step();
+            if (!Says(why) || rim.color == rest) return false;
+        }
+        return true;
+    };
+
+    Record().StageMoney(0);
+    StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([] { return Says(kCollectMoneyFirst); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kCollectMoneyFirst, 4));
+    Record().StageMoney(static_cast<float>(pad._prise) * 4);
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 4));
+    EXPECT_EQ(Remaining(), static_cast<float>(pad._prise));
+
+    // A thumb that comes down on a paying pad rests a moment before it moves, and then ends the payment.
+    StepAside();
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    PerRun<ui::PointerInput>().Push({ui::PointerEvent::Phase::Down, playtest::ThumbSpot()});
+    Step(3);
+    thumb.Steer(kRight);
+    Step(2);
+    thumb.Lift();
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 4));
+    // A tap on the park is no step off.
+    thumb.Tap(playtest::ThumbSpot());
+    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 2));
+}
+
 // A variant chooser that opens while the player pays a pad holds the payment, which goes on once the choice is made.
 TEST_F(Pads, AnOpenChooserHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
     MoneyTrigger& pad = First();
@@ -131,6 +180,49 @@ TEST_F(Pads, AnOpenChooserHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
     EXPECT_LT(held, static_cast<float>(pad._prise));
     director.isBuildingChoise = true;
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// So does a popup that opens by itself in front of the park, such as the next star level's.
+TEST_F(Pads, APopupThatOpensByItselfHoldsAPaymentUnderWayAndItGoesOnAfterwards) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    Record().StageMoney(price * 4);
+    StandAt(pad.GetNode().Position());
+    Run(0.2f);
+    const Task popup = ProductionManager::Instance()._status->SpawnLevelUp_UI_Async();
+    AwaitPopup("UI_LevelUp");
+    const float held = Remaining();
+    Run(1);
+    EXPECT_EQ(Remaining(), held);
+    EXPECT_LT(held, price);
+    EXPECT_NEAR(Record().StageMoney(), price * 4 - (price - held), 0.01f);
+    Tap("Continue");
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// A player who walks onto a pad as such a popup opens, and whose thumb the game lets go of meanwhile, has not stopped
+// there: they pay nothing under it, and walk on once another finger has closed it.
+TEST_F(Pads, APlayerWalkingOntoAPadAsAPopupOpensByItselfPaysNothingUnderItAndWalksOnAfterwards) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    Record().StageMoney(price * 4);
+    StandAt(pad.GetNode().Position() - kForward * 2.5f);
+    ASSERT_TRUE(RunUntil([&] {
+        thumb.Steer(kForward);
+        return pad._moneyAnimation->isTriggering();
+    }));
+    const Task popup = ProductionManager::Instance()._status->SpawnLevelUp_UI_Async();
+    AwaitPopup("UI_LevelUp");
+    Run(1);
+    EXPECT_EQ(Remaining(), price);
+
+    const Vec2 close = ui::RectOf(*playtest::CoveringScreen()->FindDescendant("Continue")).ScreenRect().Center();
+    for (const auto phase : {ui::PointerEvent::Phase::Down, ui::PointerEvent::Phase::Up}) {
+        PerRun<ui::PointerInput>().Push({phase, close, 1});
+    }
+    EXPECT_TRUE(RunUntil([] { return OpenPopup().empty() && UIJoystick::Instance().isDragging; }, 3));
+    EXPECT_EQ(Remaining(), price);
+    EXPECT_EQ(pad._moneyAnimation->Refusing(), nullptr);
 }
 
 TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoneyAndShowsWhenItCannot) {
