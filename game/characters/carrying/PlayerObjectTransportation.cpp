@@ -1,14 +1,22 @@
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 
+#include <limits>
+
 #include "engine/animation/Animator.h"
+#include "engine/async/Wait.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/upkeep/TrashManager.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
+#include "game/ui/hud/UIMessege.h"
 #include "game/ui/widgets/CanvasSetCam.h"
 
 using namespace engine;
@@ -47,7 +55,41 @@ bool PlayerObjectTransportation::PickUpObject(TrashType type, Node& item) {
     if (!IsAvaiableAddObject(type)) return false;
     AddObject(item);
     Vibration::Vibrate();
+    if (HoldsLitter() && !litterHint.IsRunning()) litterHint = SayWhereLitterGoes();
     return true;
+}
+
+bool PlayerObjectTransportation::HoldsLitter() const { return !_objStack.Empty() && IsLitter(_tObjType); }
+
+Task PlayerObjectTransportation::SayWhereLitterGoes() {
+    constexpr float kLookAgain = 0.5f;
+    constexpr float kRemindAfter = 30;
+    /// In metres per look: a walk that shortens the way to a bin by this much is on its way there.
+    constexpr float kBinward = 0.25f;
+
+    float carried = 0;
+    bool reminded = false;
+    Ref<Node> bin;
+    float lastWalk = std::numeric_limits<float>::max();
+    while (HoldsLitter()) {
+        bin = SoonestReached(TrashManager::Instance().OpenBins(), bin);
+        const float walk = bin ? WalkFromPlayer(bin->Position()) : std::numeric_limits<float>::max();
+        const bool binward = walk < lastWalk - kBinward;
+        lastWalk = walk;
+
+        const Ref<ProductionManager> director = ProductionManager::Existing();
+        const bool quiet = UIJoystick::Instance().UnderAScreen() || (director && director->isTutorial);
+        if (!quiet && !litterExplained) {
+            UIMessege::Explain(kLitterGoesInABin);
+            litterExplained = true;
+            carried = 0;
+        } else if (!quiet && !reminded && !binward && carried >= kRemindAfter) {
+            UIMessege::Explain(kLitterGoesInABin);
+            reminded = true;
+        }
+        co_await Delay(kLookAgain);
+        carried += kLookAgain;
+    }
 }
 
 void PlayerObjectTransportation::AddObject(Node& item) {

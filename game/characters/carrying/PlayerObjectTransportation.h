@@ -40,11 +40,19 @@ public:
 
 private:
     engine::Task FlyOntoStack(engine::Ref<engine::Node> item);
+    bool HoldsLitter() const;
+    /// While the hands hold litter: says where it goes the first time in the park, at once, and for each load once
+    /// more when it has been carried a long while, unless the player is on the way to a bin. Nothing is said over a
+    /// screen or during a shop's lesson, which speaks of the hands itself.
+    engine::Task SayWhereLitterGoes();
 
     engine::Ref<ObjShaker> _objShaker;
     engine::Ref<Player> _player;
     engine::Ref<CanvasSetCam> _canvas;
     TrashType _tObjType = TrashType::None;
+    engine::Task litterHint;
+    /// Where litter goes has been said in this park.
+    bool litterExplained = false;
 };
 
 } // namespace VELMODEV::Component::Players

@@ -21,4 +21,12 @@ int NumberOf(const Ref<TrashBox>& bin) {
 
 void TrashManager::OnStart() { std::ranges::stable_sort(trashBoxes, {}, NumberOf); }
 
+std::vector<Ref<Node>> TrashManager::OpenBins() const {
+    std::vector<Ref<Node>> bins;
+    for (const Ref<TrashBox>& bin : trashBoxes) {
+        if (bin && bin->GetNode().IsActive()) bins.emplace_back(bin->GetNode());
+    }
+    return bins;
+}
+
 } // namespace VELMODEV

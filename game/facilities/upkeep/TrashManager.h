@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/scene/Node.h"
 #include "game/core/Singleton.h"
 #include "game/facilities/Fwd.h"
 
@@ -11,6 +12,9 @@ namespace VELMODEV {
 class TrashManager : public Singleton<TrashManager> {
 public:
     std::vector<engine::Ref<TrashBox>> trashBoxes;
+
+    /// The bins of the open areas.
+    std::vector<engine::Ref<engine::Node>> OpenBins() const;
 
 private:
     void OnStart() override;

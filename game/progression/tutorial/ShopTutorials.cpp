@@ -12,7 +12,6 @@
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
-#include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
@@ -31,14 +30,7 @@ bool CarriesOtherThan(TrashType kind) {
     return Player::Instance().GetObjectCount() > 0 && Player::Instance().GetTransportableObjectType() != kind;
 }
 
-/// The bins of the open areas.
-std::vector<Ref<Node>> OpenBins() {
-    std::vector<Ref<Node>> bins;
-    for (const Ref<TrashBox>& bin : TrashManager::Instance().trashBoxes) {
-        if (bin && bin->GetNode().IsActive()) bins.emplace_back(bin->GetNode());
-    }
-    return bins;
-}
+std::vector<Ref<Node>> OpenBins() { return TrashManager::Instance().OpenBins(); }
 
 } // namespace
 

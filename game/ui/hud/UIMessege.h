@@ -74,6 +74,8 @@ inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take ph
 inline constexpr const char* kEmptyHandsToRide = "Empty your hands to ride";
 inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
+// What hands that hold litter are told: on the first pick-up in a park, and when a load has been carried a long while.
+inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
 // What a money pad that takes nothing says.
 inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
 inline constexpr const char* kOutOfMoney = "Out of money! Collect more, then step on again";

@@ -13,6 +13,8 @@
 #include "game/core/save/DataManager.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/ui/hud/UIMessege.h"
 #include "tests/game/characters/CastTest.h"
 #include "tools/playtest/bot/Thumb.h"
 
@@ -202,6 +204,57 @@ TEST_F(Carrying, ABinHoldsAWalkerOffItsCanOnItsRingFromEverySideAndTakesTheLoad)
         EXPECT_LT(closest, kRing) << "side " << side;
         EXPECT_EQ(ThePlayer().GetObjectCount(), 0) << "side " << side;
     }
+}
+
+/// Litter in the hands is said to go in a bin: at once on the first pick-up in the park, though never over a screen,
+/// and then only for a load carried a long while, once, and not to a player who is on the way to a bin.
+TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesAtFirstAndAfterALongCarry) {
+    constexpr float kLongCarry = 30;
+    Enter({Key::KidsRide01});
+    const auto told = [this](float within) { return RunUntil([] { return Says(kLitterGoesInABin); }, within); };
+    const auto quiet = [this] { return RunUntil([] { return !Says(kLitterGoesInABin); }, 5); };
+    const auto empty = [this] {
+        StandAt(kBin);
+        Run(1);
+        ASSERT_EQ(ThePlayer().GetObjectCount(), 0);
+        StandAt(kAside);
+    };
+
+    StandAt(kAside);
+    Ref<Facility> ride;
+    for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
+        if (IsRideKey(facility->_FacilityKey)) ride = facility;
+    ASSERT_TRUE(ride);
+    const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
+    Drop(TrashType::Cup, Here());
+    EXPECT_FALSE(told(1.5f)) << "told over an open screen";
+    chooser->Dismiss();
+    EXPECT_TRUE(told(1.5f)) << "not told on the first pick-up";
+    ASSERT_TRUE(quiet());
+    Drop(TrashType::FoodTrash, Here());
+    EXPECT_FALSE(told(2)) << "told again for more of the same load";
+
+    ASSERT_NO_FATAL_FAILURE(empty());
+    Drop(TrashType::Trash, Here());
+    EXPECT_FALSE(told(kLongCarry - 5)) << "told again before the load was carried long";
+    EXPECT_TRUE(told(6)) << "not told after a long carry";
+    ASSERT_TRUE(quiet());
+    EXPECT_FALSE(told(kLongCarry + 5)) << "told twice for one load";
+
+    // A long carry that ends with a walk to the bin.
+    ASSERT_NO_FATAL_FAILURE(empty());
+    Drop(TrashType::Cup, Here());
+    const double pickedUp = GameTime();
+    EXPECT_FALSE(told(kLongCarry - 1));
+    playtest::Thumb thumb;
+    while (ThePlayer().GetObjectCount() > 0 && GameTime() < pickedUp + kLongCarry + 10) {
+        thumb.Steer(Normalized(Flat(kBin - Here())));
+        Step();
+        EXPECT_FALSE(Says(kLitterGoesInABin)) << "told on the way to a bin";
+    }
+    thumb.Lift();
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
+    EXPECT_GT(GameTime(), pickedUp + kLongCarry + 0.5f) << "the walk was over before the reminder was due";
 }
 
 TEST_F(Skins, AFreeSkinGivesWayToTheStagesOwnButAPaidOneStaysAndAddsItsBonus) {
