@@ -49,9 +49,10 @@ void Refusal::Tell(const char* why) {
     // Nor to a player who has stopped at a pile for its money, which may reach into this volume: they did not come for
     // it, and are told at their next stop here.
     const UIJoystick& joystick = UIJoystick::Instance();
-    if (joystick.isDragging || joystick.UnderAScreen() || (why && BuildingMoneySpawner::HoldsThePlayer())) {
+    if (joystick.isDragging || joystick.UnderAScreen()) {
         told = false;
-    } else if (why && !std::exchange(told, true)) {
+    } else if (why && !told && !BuildingMoneySpawner::HoldsThePlayer()) {
+        told = true;
         UIMessege::Explain(why);
     }
 }
