@@ -133,6 +133,10 @@ Image& AddBackdrop(Node& node, Vec2 margin) {
 
 Rect PaintedRect(const Graphic& graphic) {
     const RectTransform& rect = RectOf(graphic);
+    if (dynamic_cast<const TurningRays*>(&graphic)) {
+        const Vec2 size = rect.LocalRect().size * Vec2{graphic.GetNode().WorldScale()};
+        return {rect.ScreenRect().Center() - size / 2.0f, size};
+    }
     const Rect onScreen = rect.ScreenRect();
     const auto* backdrop = dynamic_cast<const Backdrop*>(&graphic);
     const Vec2 size = rect.LocalRect().size;

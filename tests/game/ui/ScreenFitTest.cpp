@@ -66,12 +66,6 @@ struct Seen {
     bool scrolled = false;
 };
 
-/// Turning rays are drawn within the circle that their square holds, whichever way they have turned.
-Rect Unturned(const ui::RectTransform& rect) {
-    const Vec2 size = rect.LocalRect().size * Vec2{rect.GetNode().WorldScale()};
-    return {rect.ScreenRect().Center() - size / 2.0f, size};
-}
-
 /// Every graphic of a canvas's own tree that is drawn at all, seen through the groups and masks above it.
 void CollectDrawn(const Node& node, float unit, Seen seen, const std::string& path, std::vector<Drawn>& drawn) {
     if (!node.IsActive()) return;
@@ -84,8 +78,7 @@ void CollectDrawn(const Node& node, float unit, Seen seen, const std::string& pa
     for (int i = 0; rect && i < node.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const ui::Graphic*>(&node.ComponentAt(i));
         if (!graphic || !graphic->IsLive() || graphic->color.a * seen.alpha <= 0.05f) continue;
-        const Rect shown =
-            Overlap(node.name == "Sunburst" ? Unturned(*rect) : content::PaintedRect(*graphic), seen.clip);
+        const Rect shown = Overlap(content::PaintedRect(*graphic), seen.clip);
         const bool ground = glm::all(glm::greaterThanEqual(rect->LocalRect().size * unit, ScreenSize() - 1.0f));
         if (shown.size.x > 0 && shown.size.y > 0)
             drawn.push_back({named, shown, graphic->color.a * seen.alpha, ground, seen.scrolled});
@@ -180,6 +173,34 @@ protected:
                     if (std::ranges::find(found, line) == found.end()) found.push_back(std::move(line));
                 }
             }
+        }
+    }
+
+    /// Adds each widget of the HUD that has faded while a screen is open though nothing of the screen lies over it.
+    static void HiddenBeside(const Node& root, const std::string& when, std::vector<std::string>& found) {
+        std::vector<Drawn> parts;
+        for (const ui::Canvas* canvas : ui::Canvas::BackToFront()) {
+            if (!IsOf(*canvas, root) || !canvas->IsOverlay()) continue;
+            for (const Drawn& part : DrawnOn(*canvas)) {
+                if (!part.ground) parts.push_back(part);
+            }
+        }
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>();
+            if (!group || group->alpha >= 1 || !marked->GetNode().IsActive()) continue;
+            // Where it would be drawn were it whole.
+            const float faded = group->alpha;
+            group->alpha = 1;
+            std::vector<Drawn> drawn;
+            CollectDrawn(marked->GetNode(), 0, {}, "", drawn);
+            group->alpha = faded;
+            const bool under = std::ranges::any_of(drawn, [&](const Drawn& mine) {
+                return std::ranges::any_of(parts, [&](const Drawn& part) {
+                    const Rect both = Overlap(part.rect, mine.rect);
+                    return both.size.x > 1 && both.size.y > 1;
+                });
+            });
+            if (!under) found.push_back(fmt::format("{}: {} at {}", when, marked->GetNode().name, faded));
         }
     }
 
@@ -332,7 +353,8 @@ TEST_F(ScreensOverTheHud, NothingOfTheHudIsDrawnUnderThePartsOfAScreenOpenOverIt
     VELMODEV::ProductionManager::Instance().TutorialGuideText("It gives no stars, but opens the way to more!");
     Node& guide = Hud()._tutoraltext->GetNode();
     std::vector<std::string> found;
-    std::vector<std::string> guideBeside;
+    std::vector<std::string> notBack;
+    std::vector<std::string> hiddenBeside;
     for (const Vec2 size : kShapes) {
         device->screenSize = size;
         Run(0.5f);
@@ -343,10 +365,12 @@ TEST_F(ScreensOverTheHud, NothingOfTheHudIsDrawnUnderThePartsOfAScreenOpenOverIt
             SCOPED_TRACE(when);
             ASSERT_TRUE(guide.IsActive());
             const Opened screen = each.open();
-            for (int frame = 0; frame < 40; ++frame) {
+            // In, and settled, so that what was under it only as it swelled is back.
+            for (int frame = 0; frame < 70; ++frame) {
                 Step();
                 LookUnder(*screen.root, Hud().GetNode(), when + " opening", found);
             }
+            HiddenBeside(*screen.root, when, hiddenBeside);
             screen.close();
             for (int frame = 0; frame < 30 && screen.root->IsActive(); ++frame) {
                 Step();
@@ -355,11 +379,12 @@ TEST_F(ScreensOverTheHud, NothingOfTheHudIsDrawnUnderThePartsOfAScreenOpenOverIt
             Run(0.6f);
             // Once it has gone, all of the HUD is back.
             if (const Ref<ui::CanvasGroup> group = guide.Get<ui::CanvasGroup>(); group && group->alpha < 1)
-                guideBeside.push_back(when);
+                notBack.push_back(when);
         }
     }
     EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
-    EXPECT_TRUE(guideBeside.empty()) << fmt::format("{}", fmt::join(guideBeside, "\n"));
+    EXPECT_TRUE(notBack.empty()) << fmt::format("{}", fmt::join(notBack, "\n"));
+    EXPECT_TRUE(hiddenBeside.empty()) << fmt::format("{}", fmt::join(hiddenBeside, "\n"));
 }
 
 } // namespace
