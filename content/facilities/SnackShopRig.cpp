@@ -31,8 +31,6 @@ constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
-/// Half the length of the counter's top.
-constexpr float kCounterHalf = 1.75f;
 /// The panels from the ends of the counter back to the house.
 constexpr float kSideWidth = 0.24f;
 constexpr float kSideDepth = 0.95f;
@@ -182,10 +180,9 @@ void Wire(FacilityRig& rig) {
     // In front of the food that the lesson points at, the second slot of the counter.
     const Vec3 pad{1.05f, 0, -0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    // A player who walks up to the food on the counter, from the front or round one of its ends, takes it there.
-    constexpr float kEnd = kCounterHalf + kBodyRadius;
-    const float nearest = pad.z - kStandingPadRadius;
-    AddCounterVolume(rig.hubNode(), {{-kEnd, nearest}, {2 * kEnd, kSideZ - nearest}});
+    // The food is handed over on the disc, as every pad answers on its own, and nowhere else along the counter: the
+    // way to the tables runs past it.
+    AddStandingVolume(rig.hubNode(), pad);
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);
