@@ -177,12 +177,13 @@ void Wire(FacilityRig& rig) {
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
-    // In front of the food that the lesson points at, the second slot of the counter.
-    const Vec3 pad{1.05f, 0, -0.05f};
+    // In front of the food that the lesson points at, the second slot of the counter, and close up against it, out of
+    // the way from the tables to the pile.
+    const Vec3 pad{1.2f, 0, 0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    // The food is handed over on the disc, as every pad answers on its own, and nowhere else along the counter: the
-    // way to the tables runs past it.
-    AddStandingVolume(rig.hubNode(), pad);
+    // The food is handed over on the disc and nowhere else along the counter. Whoever touches it is handed food, and
+    // the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
+    AddStandingVolume(rig.hubNode(), pad, kInFront);
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);

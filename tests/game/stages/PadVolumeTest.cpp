@@ -39,6 +39,7 @@
 #include "game/facilities/rides/Attraction_Type2.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/facilities/upkeep/TrashBox.h"
@@ -427,9 +428,11 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             if (thing.owner->name == "RidePad") continue;
             ++things;
-            // The return pad lies by the way the goods are carried and takes them back from whoever touches it.
+            // The return pad lies by the way the goods are carried and takes them back from whoever touches it; the
+            // snack counter's disc lies by the way to the tables and hands food to whoever touches it.
             const Ref<Collider> volume = VolumeOf(thing, volumes);
-            const bool passedBy = thing.owner->Get<StorageRetrun>().Get() != nullptr;
+            const bool passedBy = thing.owner->Get<StorageRetrun>().Get() != nullptr ||
+                                  volume->GetNode().Get<SnackShop>().Get() != nullptr;
             const float reach = thing.what.ends_with(" disc") && !passedBy ? kFigureOnScreen
                                 : thing.what.ends_with(" plate")           ? kHeadOverPlate
                                                                            : kAmongOthers;
