@@ -83,11 +83,12 @@ public:
             case RideKind::Seat: WireSeats(); break;
         }
         // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
-        // has just paid the one before; the pile lies between them, clear of the ride's pad behind.
+        // has just paid the one before; the pile lies between them and a little in front, so that even stretched back
+        // behind its tall stack its volume leaves a body's width to the ride's pad behind.
         const float padRow = -half.y - 1.7f;
         const Vec3 left{1.05f - half.x, 0, padRow};
         const Vec3 right{half.x - 0.35f, 0, padRow};
-        rig.PlacePile((left + right) / 2.0f);
+        rig.PlacePile((left + right) / 2.0f + Vec3{0, 0, -0.4f});
         rig.PayPads({.unlock = left, .upgrade = right, .secondUpgrade = left});
         rig.Breakdowns((left + right) / 2.0f + Vec3{0, 0, -1.3f}, {0, 2, -0.3f});
         rig.Block(Footprint::Box(half * 2.0f - 0.1f));

@@ -148,12 +148,15 @@ private:
             return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
-        // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to.
+        // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
+        // part of the screen is not drawn at all, lest its ends peek out around that part and read as one with it.
         const bool screenOpen = UIJoystick::Instance().UnderAScreen();
+        const std::vector<Canvas*> canvases = screenOpen ? Canvas::BackToFront() : std::vector<Canvas*>{};
+        const std::vector<ScreenPart> screenParts = ScreenParts(canvases, screen);
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             if (screenOpen) {
-                Fade(widget, false);
+                GiveWayToScreen(widget, screenParts, canvases, screen);
                 continue;
             }
             const std::vector<Outline>& behind = marked->onlyToTheWay ? way : needed;
@@ -161,6 +164,10 @@ private:
             Fade(widget, marked->aside ? StepAside(*marked, hidesBehind) : hidesBehind(RectOf(widget).ScreenRect()));
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
+        // The joystick, which rests as a hint until the first touch, moves the player through the park and gives way
+        // to nothing there, but under a screen it is a part of the HUD like the others.
+        if (const Ref<Node> stick = UIJoystick::Instance().image)
+            GiveWayToScreen(*stick, screenParts, canvases, screen);
     }
 
     /// The guide arrow and its picture in their turn give way, as one, where they would lie over a price or over the
@@ -216,6 +223,91 @@ private:
         }
         rect.Place(here);
         return hidesHere;
+    }
+
+    /// Below this alpha a graphic is not seen as drawn.
+    static constexpr float kFaint = 0.05f;
+
+    /// A graphic that a screen shows of itself, and how far to the front its canvas is drawn.
+    struct ScreenPart {
+        Rect rect;
+        std::size_t depth = 0;
+    };
+
+    /// The rectangles on the screen of the graphics below a node that are drawn at more than a faint alpha, cut by the
+    /// masks above them. `ownFade` counts the node's own group, which is what a widget that gives way sets itself.
+    static void DrawnUnder(const Node& node, float alpha, Rect clip, bool ownFade, std::vector<Rect>& drawn) {
+        if (!node.IsActive()) return;
+        if (const Ref<ui::CanvasGroup> group = node.Get<ui::CanvasGroup>(); ownFade && group && group->IsLive())
+            alpha *= group->alpha;
+        if (alpha <= kFaint) return;
+        const Ref<RectTransform> rect = node.Get<RectTransform>();
+        if (!rect) return;
+        if (node.Get<ui::Mask>()) clip = Intersection(clip, rect->ScreenRect());
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            const auto* graphic = dynamic_cast<const ui::Graphic*>(&node.ComponentAt(i));
+            if (!graphic || !graphic->IsLive() || graphic->color.a * alpha <= kFaint) continue;
+            if (const Rect shown = Intersection(PaintedRect(*graphic), clip); shown.size.x > 0 && shown.size.y > 0)
+                drawn.push_back(shown);
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            const Node& child = node.Child(i);
+            if (!child.Get<Canvas>()) DrawnUnder(child, alpha, clip, true, drawn);
+        }
+    }
+
+    static Rect Intersection(const Rect& a, const Rect& b) {
+        const Vec2 low = glm::max(a.min, b.min);
+        return {low, glm::max(glm::min(a.Max(), b.Max()) - low, 0.0f)};
+    }
+
+    /// What the screens open over the HUD show of themselves, but the veil that one spreads over the whole screen.
+    /// The canvases that carry widgets which give way - the HUD's own, the counters, the banner - are no screens.
+    static std::vector<ScreenPart> ScreenParts(const std::vector<Canvas*>& canvases, const Rect& screen) {
+        const Ref<Canvas> hud = UIJoystick::Instance().GetNode().GetInParents<Canvas>();
+        std::vector<const Canvas*> ours;
+        for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+            if (const Ref<Canvas> canvas = marked->GetNode().GetInParents<Canvas>()) ours.push_back(&*canvas);
+        }
+        std::vector<ScreenPart> parts;
+        for (std::size_t depth = 0; depth < canvases.size(); ++depth) {
+            const Canvas& canvas = *canvases[depth];
+            if (!canvas.IsOverlay() || !hud || canvas.sortOrder <= hud->sortOrder ||
+                std::ranges::find(ours, &canvas) != ours.end())
+                continue;
+            std::vector<Rect> drawn;
+            DrawnUnder(canvas.GetNode(), 1, screen, true, drawn);
+            for (const Rect& part : drawn) {
+                if (!glm::all(glm::greaterThanEqual(part.size, screen.size - 1.0f))) parts.push_back({part, depth});
+            }
+        }
+        return parts;
+    }
+
+    /// Whether anything drawn of a widget lies under a part of a screen drawn in front of it.
+    static bool UnderAScreenPart(const Node& widget, const std::vector<ScreenPart>& parts,
+                                 const std::vector<Canvas*>& canvases, const Rect& screen) {
+        const Ref<Canvas> canvas = widget.GetInParents<Canvas>();
+        if (parts.empty() || !canvas) return false;
+        const auto at = std::ranges::find(canvases, &*canvas);
+        const auto depth = static_cast<std::size_t>(at - canvases.begin());
+        std::vector<Rect> drawn;
+        DrawnUnder(widget, 1, screen, false, drawn);
+        return std::ranges::any_of(parts, [&](const ScreenPart& part) {
+            return part.depth > depth && std::ranges::any_of(drawn, [&](const Rect& mine) {
+                       const Rect both = Intersection(mine, part.rect);
+                       return both.size.x > 1 && both.size.y > 1;
+                   });
+        });
+    }
+
+    /// A widget that lies under a part of a screen is not drawn until it is clear, and then comes back.
+    static void GiveWayToScreen(Node& widget, const std::vector<ScreenPart>& parts,
+                                const std::vector<Canvas*>& canvases, const Rect& screen) {
+        if (UnderAScreenPart(widget, parts, canvases, screen))
+            GroupOf(widget).alpha = 0;
+        else if (widget.Get<ui::CanvasGroup>())
+            Fade(widget, false);
     }
 
     /// Only what is drawn on the screen can be hidden.

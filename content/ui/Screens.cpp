@@ -131,4 +131,19 @@ Image& AddBackdrop(Node& node, Vec2 margin) {
     return backdrop;
 }
 
+Rect PaintedRect(const Graphic& graphic) {
+    const RectTransform& rect = RectOf(graphic);
+    if (dynamic_cast<const TurningRays*>(&graphic)) {
+        const Vec2 size = rect.LocalRect().size * Vec2{graphic.GetNode().WorldScale()};
+        return {rect.ScreenRect().Center() - size / 2.0f, size};
+    }
+    const Rect onScreen = rect.ScreenRect();
+    const auto* backdrop = dynamic_cast<const Backdrop*>(&graphic);
+    const Vec2 size = rect.LocalRect().size;
+    if (!backdrop || size.x <= 0 || size.y <= 0) return onScreen;
+    // Upright, as every backdrop is: it reaches as far beyond the rectangle as its margin at the rectangle's scale.
+    const Vec2 beyond = backdrop->margin * onScreen.size / size;
+    return {onScreen.min - beyond, onScreen.size + beyond * 2.0f};
+}
+
 } // namespace content

@@ -49,5 +49,8 @@ engine::ui::Button& AddScreenHeader(engine::Node& canvas, std::string title);
 
 /// A speech bubble that is drawn this far beyond its rectangle, so that it can share a node with its label.
 engine::ui::Image& AddBackdrop(engine::Node& node, engine::Vec2 margin);
+/// Where a graphic paints on the screen: its node's rectangle, beyond it for a speech bubble's backdrop, or the square
+/// within its rectangle that turning rays keep to whichever way they have turned.
+engine::Rect PaintedRect(const engine::ui::Graphic& graphic);
 
 } // namespace content

@@ -52,13 +52,6 @@ class Veil : public Image {
     }
 };
 
-class TurningRays : public Image {
-    void OnUpdate() override {
-        constexpr double kDegreesPerSecond = -14;
-        GetNode().SetLocalRotation(Euler(0, 0, static_cast<float>(std::fmod(RealTime() * kDegreesPerSecond, 360))));
-    }
-};
-
 /// Shrinks a row that has grown wider than its parent.
 class KeepInside : public Component {
     void OnCreate() override {
@@ -176,6 +169,11 @@ Image& Dimmer(Node& parent) {
     veil.color = Rgb(0x25106E, 0.7f);
     veil.blocksPointer = true;
     return veil;
+}
+
+void TurningRays::OnUpdate() {
+    constexpr double kDegreesPerSecond = -14;
+    GetNode().SetLocalRotation(Euler(0, 0, static_cast<float>(std::fmod(RealTime() * kDegreesPerSecond, 360))));
 }
 
 Image& Sunburst(Node& parent, const Anchoring& at, Color tint) {

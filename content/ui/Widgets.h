@@ -81,6 +81,11 @@ Image& Card(Node& parent, const Anchoring& at, Color tint = engine::kWhite);
 Image& Bubble(Node& parent, const Anchoring& at);
 /// Darkens and blocks everything behind it, even while an ancestor is scaled down to pop in.
 Image& Dimmer(Node& parent);
+/// Rays that turn all the time. Whichever way they have turned, they are drawn within the circle that their square
+/// holds.
+class TurningRays : public Image {
+    void OnUpdate() override;
+};
 /// Slowly turning rays, to stand behind a prize.
 Image& Sunburst(Node& parent, const Anchoring& at, Color tint = engine::Rgb(0xFFD75E));
 

@@ -51,6 +51,21 @@ void BuildingMoneySpawner::Income() {
 
 void BuildingMoneySpawner::ShowAmount() { _moneyMeshScaleController->SetScale(std::min(Money, LIMIT_AMOUNT)); }
 
+bool BuildingMoneySpawner::HoldsThePlayer() {
+    const Ref<Collider> body = Player::Instance().GetNode().Get<Collider>();
+    if (!body) return false;
+    const Shape standing = body->WorldShape();
+    return std::ranges::any_of(CurrentScene().FindAll<BuildingMoneySpawner>(), [&](const auto& pile) {
+        const Ref<Collider> volume = pile->GetNode().template Get<Collider>();
+        return (pile->Money > 0 || pile->_emptiedForThePlayer) && volume && volume->IsLive() &&
+               volume->WorldShape().Overlaps(standing);
+    });
+}
+
+void BuildingMoneySpawner::OnTriggerExit(Collider& other) {
+    if (Player::Owns(other)) _emptiedForThePlayer = false;
+}
+
 void BuildingMoneySpawner::OnTriggerStay(Collider& other) {
     constexpr float kCollectSeconds = 0.2f;
     if (Money <= 0 || !Player::Owns(other)) return;
@@ -63,6 +78,7 @@ void BuildingMoneySpawner::OnTriggerStay(Collider& other) {
     UIManager::Instance().SetPopUpUI(GoodsType::Gold, other.GetNode().Position(), Money);
     SoundManager::PlaySFXOneShot(SFX::SE_CollectMoney);
     DataManager::user().AddMoney(std::exchange(Money, 0));
+    _emptiedForThePlayer = true;
     _buildingData->SaveMoney = 0;
     _moneyMeshScaleController->ClearMoney();
 }

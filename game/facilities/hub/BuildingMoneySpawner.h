@@ -28,9 +28,13 @@ public:
     void IncomeSetting(int variantIndex);
     /// Adds the takings of one visit.
     void Income();
+    /// Whether the player stands at a pile for its money: one that holds some, or that they have emptied and not yet
+    /// stepped off. A pile lies beside the counter or the pads of its facility, and its volume may reach into theirs.
+    static bool HoldsThePlayer();
 
 private:
     void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
     engine::Routine FlyCoins(engine::Ref<engine::Node> collector);
     void ShowAmount();
 
@@ -40,6 +44,8 @@ private:
     BuildingData* _buildingData = nullptr;
     std::vector<int> _buildingIncome;
     float _timer = 0;
+    /// The player has taken this pile's money and is still in its volume.
+    bool _emptiedForThePlayer = false;
 };
 
 } // namespace VELMODEV

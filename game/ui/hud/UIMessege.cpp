@@ -12,6 +12,7 @@
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/text/LanguageManager.h"
 #include "game/core/text/TextRebuilder.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 
 using namespace engine;
 
@@ -47,10 +48,13 @@ void UIMessege::Explain(const std::string& why) {
 
 void Refusal::Tell(const char* why) {
     // Nothing is said over a screen open in front of the park: it is said once the screen has gone, if it still holds.
+    // Nor to a player who has stopped at a pile for its money, which may reach into this volume: they did not come for
+    // it, and are told at their next stop here.
     const UIJoystick& joystick = UIJoystick::Instance();
     if (joystick.isDragging || joystick.UnderAScreen()) {
         told = false;
-    } else if (why && (!std::exchange(told, true) || lasting)) {
+    } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
+        told = true;
         UIMessege::Explain(why);
     }
 }

@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "game/core/save/User.h"
 #include "game/facilities/Door.h"
 #include "game/facilities/PooledItems.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -350,6 +352,43 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
     EXPECT_TRUE(told()) << "not told once the screen was shut";
     EXPECT_EQ(ThePlayer().GetObjectCount(), 1) << "the hands were changed";
     EXPECT_EQ(ThePlayer().GetTransportableObjectType(), refused.held);
+}
+
+// A pile lies beside its facility's counter, and its volume reaches into the counter's. A player who stops there for
+// the money came for the pile: the counter keeps its reason to itself while the pile holds money or has just been
+// emptied, and tells it at the next stop, when there is no money to come for.
+TEST_F(HandsRefused, APlayerWhoStopsAtAPileForItsMoneyIsNotToldWhyTheCounterBesideItRefuses) {
+    Open({Key::SnackShop});
+    Run(2);
+    ASSERT_NO_FATAL_FAILURE(Hold(TrashType::Trash, 1));
+    const BuildingMoneySpawner& pile = *HubOf(Key::SnackShop)._moneySpawner;
+    const Shape counter = HubOf(Key::SnackShop).Sibling<Collider>()->WorldShape();
+    const Collider& body = *ThePlayer().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - ThePlayer().GetNode().Position();
+    // Where the player's middle is in the pile and the body touches the counter.
+    const Shape volume = pile.GetNode().Get<Collider>()->WorldShape();
+    std::optional<Vec3> both;
+    for (float x = -1.5f; x <= 1.5f && !both; x += 0.05f) {
+        for (float z = -1.5f; z <= 1.5f && !both; z += 0.05f) {
+            const Vec3 feet = Flat(pile.GetNode().Position()) + Vec3{x, 0, z};
+            Shape standing = body.WorldShape();
+            standing.center = feet + bodyAboveFeet;
+            const Shape middle{.center = standing.center, .halfSize = kZero, .radius = 0.01f};
+            if (middle.Overlaps(volume) && standing.Overlaps(counter)) both = feet;
+        }
+    }
+    ASSERT_TRUE(both) << "the pile no longer reaches into the counter";
+
+    HubOf(Key::SnackShop)._moneySpawner->Money = 40;
+    const float wallet = Record().StageMoney();
+    StandAt(kAside);
+    StandAt(*both);
+    EXPECT_FALSE(RunUntil([] { return Says(kEmptyHandsFirst); }, 1.5f)) << "told at the pile";
+    EXPECT_EQ(Record().StageMoney(), wallet + 40) << "the pile was not collected";
+
+    StandAt(kAside);
+    StandAt(*both);
+    EXPECT_TRUE(RunUntil([] { return Says(kEmptyHandsFirst); }, 1.5f)) << "not told at the counter";
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,

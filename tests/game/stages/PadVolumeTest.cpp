@@ -1341,6 +1341,63 @@ TEST_P(PadVolumes, FewShortestWaysOfAFinishedParkPassARidesPad) {
     EXPECT_LE(passing.size(), kAtMost) << testing::PrintToString(passing) << " of " << ways << " ways";
 }
 
+// A ride's pad takes aboard, for the length of a ride, whoever touches it. A player whose middle is in the volume of
+// anything else that answers them, a pile at its foot or behind its tall stack, a counter, a serve pad, a bin, came for
+// that, and their body touches no ride's pad.
+TEST_P(PadVolumes, APlayerWhoStopsInAnotherVolumeTouchesNoRidesPad) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    std::vector<Ref<Collider>> volumes;
+    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>()) {
+        // A facility's hub has a volume only where it hands out food or takes goods.
+        if (collider->isTrigger && !collider->isBody && collider->IsLive() && AnswersThePlayer(collider->GetNode()))
+            volumes.push_back(collider);
+    }
+    ASSERT_GT(volumes.size(), 20U);
+    const auto ridePads = std::ranges::count_if(volumes, [](const Ref<Collider>& volume) {
+        return volume->GetNode().Get<PlayerRideAttractionTrigger>() != nullptr;
+    });
+    ASSERT_GT(ridePads, 2);
+    const auto name = [](const Collider& volume) {
+        const Node& owner = volume.GetNode();
+        const Ref<Node> holder = owner.Parent()->Parent() ? owner.Parent() : nullptr;
+        return owner.name + " of " + owner.Parent()->name + (holder ? " under " + holder->Parent()->name : "");
+    };
+    std::set<std::string> touching;
+    for (const int amount : {0, BuildingMoneySpawner::LIMIT_AMOUNT}) {
+        for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+            pile->Money = amount;
+            pile->Income();
+        }
+        Run(0.1f);
+        for (const Ref<Collider>& came : volumes) {
+            const Shape in = came->WorldShape();
+            const std::vector<Vec3> feet = FeetAround(in, came->GetNode().Position().y, 0);
+            for (const Ref<Collider>& other : volumes) {
+                if (other == came || !other->GetNode().Get<PlayerRideAttractionTrigger>()) continue;
+                const Shape touched = other->WorldShape();
+                int spots = 0;
+                Vec3 example;
+                for (const Vec3& at : feet) {
+                    Shape body = standing;
+                    body.center = at + bodyAboveFeet;
+                    const Shape middle{.center = body.center, .halfSize = kZero, .radius = 0.01f};
+                    if (middle.Overlaps(in) && body.Overlaps(touched)) ++spots, example = at;
+                }
+                if (spots > 0)
+                    touching.insert(fmt::format("{} in the {} touches the {}, e.g. at ({:.1f}, {:.1f})",
+                                                amount > 0 ? "by a tall pile, a player" : "a player", name(*came),
+                                                name(*other), example.x, example.z));
+            }
+        }
+    }
+    EXPECT_THAT(touching, testing::IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),
                          [](const auto& info) { return NameOf(Stage{info.param}); });
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -7,6 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "content/ui/Screens.h"
 #include "engine/core/Device.h"
 #include "engine/storage/UserSettings.h"
 #include "engine/ui/Canvas.h"
@@ -23,6 +25,7 @@
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/rewards/RVItem.h"
 #include "game/progression/stars/LevelUp.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hire/UIHireWorker.h"
@@ -63,12 +66,6 @@ struct Seen {
     bool scrolled = false;
 };
 
-/// Turning rays are drawn within the circle that their square holds, whichever way they have turned.
-Rect Unturned(const ui::RectTransform& rect) {
-    const Vec2 size = rect.LocalRect().size * Vec2{rect.GetNode().WorldScale()};
-    return {rect.ScreenRect().Center() - size / 2.0f, size};
-}
-
 /// Every graphic of a canvas's own tree that is drawn at all, seen through the groups and masks above it.
 void CollectDrawn(const Node& node, float unit, Seen seen, const std::string& path, std::vector<Drawn>& drawn) {
     if (!node.IsActive()) return;
@@ -81,7 +78,7 @@ void CollectDrawn(const Node& node, float unit, Seen seen, const std::string& pa
     for (int i = 0; rect && i < node.ComponentCount(); ++i) {
         const auto* graphic = dynamic_cast<const ui::Graphic*>(&node.ComponentAt(i));
         if (!graphic || !graphic->IsLive() || graphic->color.a * seen.alpha <= 0.05f) continue;
-        const Rect shown = Overlap(node.name == "Sunburst" ? Unturned(*rect) : rect->ScreenRect(), seen.clip);
+        const Rect shown = Overlap(content::PaintedRect(*graphic), seen.clip);
         const bool ground = glm::all(glm::greaterThanEqual(rect->LocalRect().size * unit, ScreenSize() - 1.0f));
         if (shown.size.x > 0 && shown.size.y > 0)
             drawn.push_back({named, shown, graphic->color.a * seen.alpha, ground, seen.scrolled});
@@ -156,6 +153,141 @@ protected:
         }
     }
 
+    /// Adds each graphic of the HUD that lies under a part of a screen drawn in front of it to `found`, once.
+    static void LookUnder(const Node& root, const Node& hud, const std::string& when, std::vector<std::string>& found) {
+        const std::vector<ui::Canvas*> canvases = ui::Canvas::BackToFront();
+        std::vector<std::pair<std::size_t, Drawn>> parts;
+        for (std::size_t depth = 0; depth < canvases.size(); ++depth) {
+            if (!IsOf(*canvases[depth], root) || !canvases[depth]->IsOverlay()) continue;
+            for (const Drawn& part : DrawnOn(*canvases[depth])) {
+                if (!part.ground && !part.scrolled) parts.emplace_back(depth, part);
+            }
+        }
+        for (std::size_t depth = 0; depth < canvases.size(); ++depth) {
+            if (!IsOf(*canvases[depth], hud) || !canvases[depth]->IsOverlay()) continue;
+            for (const Drawn& widget : DrawnOn(*canvases[depth])) {
+                for (const auto& [front, part] : parts) {
+                    const Rect both = Overlap(part.rect, widget.rect);
+                    if (front <= depth || both.size.x <= 1 || both.size.y <= 1) continue;
+                    std::string line = fmt::format("{}: {} under {}", when, widget.name, part.name);
+                    if (std::ranges::find(found, line) == found.end()) found.push_back(std::move(line));
+                }
+            }
+        }
+    }
+
+    /// Adds each widget of the HUD that has faded while a screen is open though nothing of the screen lies over it.
+    static void HiddenBeside(const Node& root, const std::string& when, std::vector<std::string>& found) {
+        std::vector<Drawn> parts;
+        for (const ui::Canvas* canvas : ui::Canvas::BackToFront()) {
+            if (!IsOf(*canvas, root) || !canvas->IsOverlay()) continue;
+            for (const Drawn& part : DrawnOn(*canvas)) {
+                if (!part.ground) parts.push_back(part);
+            }
+        }
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>();
+            if (!group || group->alpha >= 1 || !marked->GetNode().IsActive()) continue;
+            // Where it would be drawn were it whole.
+            const float faded = group->alpha;
+            group->alpha = 1;
+            std::vector<Drawn> drawn;
+            CollectDrawn(marked->GetNode(), 0, {}, "", drawn);
+            group->alpha = faded;
+            const bool under = std::ranges::any_of(drawn, [&](const Drawn& mine) {
+                return std::ranges::any_of(parts, [&](const Drawn& part) {
+                    const Rect both = Overlap(part.rect, mine.rect);
+                    return both.size.x > 1 && both.size.y > 1;
+                });
+            });
+            if (!under) found.push_back(fmt::format("{}: {} at {}", when, marked->GetNode().name, faded));
+        }
+    }
+
+    struct Case {
+        std::string name;
+        std::function<Opened()> open;
+        /// A panel in the park, which the widgets of the HUD over it give way to once it is there. A screen on a
+        /// canvas of its own is looked at in every frame, as it swells in and out.
+        bool inPark = false;
+    };
+    /// The shapes of window that the game accepts: 9:21, 9:16, 3:4 and 16:9.
+    static constexpr std::array kShapes{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
+
+    /// A finished park with the banner up and every page of the settings shown, so that they are as full as they get.
+    void PlayFinishedParkUnderTheBanner() {
+        for (const char* page : {"youtube_url", "tiktok_url", "instagram_url"})
+            PerRun<UserSettings>().Set(page, "https://example.com/jubilora");
+        PlayFinishedPark();
+        InterstitialAd::Instance().StopInterstitialAdLoop();
+        InterstitialAd::Instance().BannerADStart();
+    }
+
+    /// Each screen that the HUD, a pad, a pickup or a level opens in a park, and the panels that open in it.
+    std::vector<Case> ScreensOfAPark() {
+        return {
+            {"the level-up reward",
+             [] {
+                 Node& popup = ObjectPool::Instance().GetObjectFromPool("UI_LevelUp");
+                 popup.SetActive(true);
+                 popup.Get<LevelUp>()->Init();
+                 return Opened{popup, [&popup] { popup.Get<LevelUp>()->Close(); }};
+             }},
+            {"the upgrade chooser",
+             [] {
+                 Ref<Facility> ride;
+                 for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
+                     if (IsRideKey(facility->_FacilityKey)) ride = facility;
+                 const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
+                 return Opened{chooser->GetNode(), [chooser] { chooser->Dismiss(); }};
+             }},
+            {"the office", [this] { return OpenFromHud<UpgradeUI>("Office"); }},
+            {"the hire dialogue",
+             [] {
+                 auto& lines = GameInfo::hireWorkerScriptsDatas();
+                 const int id = static_cast<int>(lines.size());
+                 const std::string line = "Looking for help? I can sell tickets all day!";
+                 lines[id] = {.num = id, .context = {line, line}, .transformStr = "Player"};
+                 UIHireWorker& area = Node::Create("HireArea").Add<UIHireWorker>();
+                 area.PopUpUI();
+                 return Opened{The<UIScription>().GetNode(), [&area] { area.CloseUI(); }};
+             },
+             true},
+            {"a pickup's offer",
+             [] {
+                 RVItem& pickup = TriggerManager::Instance().rvCreatPoint->SetRV(RVItemType::Money, 0);
+                 Hud().PopUpConfirmUI([] {}, pickup, GameInfo::RvItemSetting().at("Money"), 100, 0);
+                 const Ref<ConfirmUI> offer = Hud().confirmUI;
+                 return Opened{offer->GetNode(), [offer] { offer->Cancel(); }};
+             }},
+            {"the skin shop", [this] { return OpenFromHud<UIShop>("Skins"); }},
+            {"the map", [this] { return OpenFromHud<UIMap>("Map"); }},
+            {"the settings", [this] { return OpenFromHud<UISetting>("Settings"); }},
+            {"the social pages",
+             [this] {
+                 QueueTap(Widget(Hud(), "Social"));
+                 Step(2);
+                 const Ref<SnsPopUp> social = ShowingPanel(&SnsPopUp::allSnsPopupUI);
+                 return Opened{social->GetNode(), [social] { social->CloseBtn(); }};
+             }},
+            {"the day's gift",
+             [] {
+                 SnsBtn::SetSnspopup();
+                 const Ref<SnsPopUp> social = ShowingPanel(&SnsPopUp::setSnsPopupUI);
+                 return Opened{social->GetNode(), [social] { social->CloseBtn(); }};
+             }},
+            {"the plaza's boost",
+             [] {
+                 const Ref<MainPlaceTriggerController> pad = MainPlaceRv::Instance().trigger;
+                 Node& player = Player::Instance().GetNode();
+                 const Vec3 home = player.Position();
+                 player.SetPosition(pad->GetNode().Position());
+                 return Opened{pad->rvCanvas->GetNode(), [&player, home] { player.SetPosition(home); }};
+             },
+             true},
+        };
+    }
+
     static Ref<SnsPopUp> ShowingPanel(Ref<Node> SnsPopUp::* panel) {
         for (const Ref<SnsPopUp>& each : Showing<SnsPopUp>()) {
             if ((*each).*panel && ((*each).*panel)->IsActive()) return each;
@@ -173,84 +305,10 @@ protected:
 };
 
 TEST_F(ScreensOverTheHud, NothingDrawnOverAScreenLiesOnItsPartsAtAnyShapeOfWindow) {
-    // Every page shown, so that the settings and the social popup are as full as they get.
-    for (const char* page : {"youtube_url", "tiktok_url", "instagram_url"})
-        PerRun<UserSettings>().Set(page, "https://example.com/jubilora");
-    PlayFinishedPark();
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    InterstitialAd::Instance().BannerADStart();
-    struct Case {
-        std::string name;
-        std::function<Opened()> open;
-        /// A panel in the park, which the widgets of the HUD over it give way to once it is there. A screen on a
-        /// canvas of its own is looked at in every frame, as it swells in and out.
-        bool inPark = false;
-    };
-    const std::vector<Case> cases{
-        {"the level-up reward",
-         [] {
-             Node& popup = ObjectPool::Instance().GetObjectFromPool("UI_LevelUp");
-             popup.SetActive(true);
-             popup.Get<LevelUp>()->Init();
-             return Opened{popup, [&popup] { popup.Get<LevelUp>()->Close(); }};
-         }},
-        {"the upgrade chooser",
-         [] {
-             Ref<Facility> ride;
-             for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
-                 if (IsRideKey(facility->_FacilityKey)) ride = facility;
-             const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
-             return Opened{chooser->GetNode(), [chooser] { chooser->Dismiss(); }};
-         }},
-        {"the office", [this] { return OpenFromHud<UpgradeUI>("Office"); }},
-        {"the hire dialogue",
-         [] {
-             auto& lines = GameInfo::hireWorkerScriptsDatas();
-             const int id = static_cast<int>(lines.size());
-             const std::string line = "Looking for help? I can sell tickets all day!";
-             lines[id] = {.num = id, .context = {line, line}, .transformStr = "Player"};
-             UIHireWorker& area = Node::Create("HireArea").Add<UIHireWorker>();
-             area.PopUpUI();
-             return Opened{The<UIScription>().GetNode(), [&area] { area.CloseUI(); }};
-         },
-         true},
-        {"a pickup's offer",
-         [] {
-             RVItem& pickup = TriggerManager::Instance().rvCreatPoint->SetRV(RVItemType::Money, 0);
-             Hud().PopUpConfirmUI([] {}, pickup, GameInfo::RvItemSetting().at("Money"), 100, 0);
-             const Ref<ConfirmUI> offer = Hud().confirmUI;
-             return Opened{offer->GetNode(), [offer] { offer->Cancel(); }};
-         }},
-        {"the skin shop", [this] { return OpenFromHud<UIShop>("Skins"); }},
-        {"the map", [this] { return OpenFromHud<UIMap>("Map"); }},
-        {"the settings", [this] { return OpenFromHud<UISetting>("Settings"); }},
-        {"the social pages",
-         [this] {
-             QueueTap(Widget(Hud(), "Social"));
-             Step(2);
-             const Ref<SnsPopUp> social = ShowingPanel(&SnsPopUp::allSnsPopupUI);
-             return Opened{social->GetNode(), [social] { social->CloseBtn(); }};
-         }},
-        {"the day's gift",
-         [] {
-             SnsBtn::SetSnspopup();
-             const Ref<SnsPopUp> social = ShowingPanel(&SnsPopUp::setSnsPopupUI);
-             return Opened{social->GetNode(), [social] { social->CloseBtn(); }};
-         }},
-        {"the plaza's boost",
-         [] {
-             const Ref<MainPlaceTriggerController> pad = MainPlaceRv::Instance().trigger;
-             Node& player = Player::Instance().GetNode();
-             const Vec3 home = player.Position();
-             player.SetPosition(pad->GetNode().Position());
-             return Opened{pad->rvCanvas->GetNode(), [&player, home] { player.SetPosition(home); }};
-         },
-         true},
-    };
-
+    PlayFinishedParkUnderTheBanner();
+    const std::vector<Case> cases = ScreensOfAPark();
     std::vector<std::string> found;
-    // The shapes of window that the game accepts: 9:21, 9:16, 3:4 and 16:9.
-    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+    for (const Vec2 size : kShapes) {
         device->screenSize = size;
         Run(0.5f);
         for (const Case& each : cases) {
@@ -283,6 +341,50 @@ TEST_F(ScreensOverTheHud, NothingDrawnOverAScreenLiesOnItsPartsAtAnyShapeOfWindo
         }
     }
     EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ScreensOverTheHud, NothingOfTheHudIsDrawnUnderThePartsOfAScreenOpenOverItAtAnyShapeOfWindow) {
+    PlayFinishedParkUnderTheBanner();
+    // A line of the guide stays up in a park that still has a way on, where a screen may open over it.
+    VELMODEV::ProductionManager::Instance().TutorialGuideText("It gives no stars, but opens the way to more!");
+    Node& guide = Hud()._tutoraltext->GetNode();
+    std::vector<std::string> found;
+    std::vector<std::string> notBack;
+    std::vector<std::string> hiddenBeside;
+    for (const Vec2 size : kShapes) {
+        device->screenSize = size;
+        Run(0.5f);
+        for (const Case& each : ScreensOfAPark()) {
+            // Those in the park are no screens over the HUD: the HUD gives way to them as to the rest of the park.
+            if (each.inPark) continue;
+            const std::string when = fmt::format("{} at {}x{}", each.name, size.x, size.y);
+            SCOPED_TRACE(when);
+            ASSERT_TRUE(guide.IsActive());
+            const Opened screen = each.open();
+            // In, and settled, so that what was under it only as it swelled is back.
+            for (int frame = 0; frame < 70; ++frame) {
+                Step();
+                LookUnder(*screen.root, Hud().GetNode(), when + " opening", found);
+            }
+            HiddenBeside(*screen.root, when, hiddenBeside);
+            screen.close();
+            for (int frame = 0; frame < 30 && screen.root->IsActive(); ++frame) {
+                Step();
+                LookUnder(*screen.root, Hud().GetNode(), when + " closing", found);
+            }
+            Run(0.6f);
+            // Once it has gone, all of the HUD is back.
+            if (const Ref<ui::CanvasGroup> group = guide.Get<ui::CanvasGroup>(); group && group->alpha < 1)
+                notBack.push_back(when);
+        }
+    }
+    EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
+    EXPECT_TRUE(notBack.empty()) << fmt::format("{}", fmt::join(notBack, "\n"));
+    EXPECT_TRUE(hiddenBeside.empty()) << fmt::format("{}", fmt::join(hiddenBeside, "\n"));
 }
 
 } // namespace
