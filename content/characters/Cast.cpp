@@ -248,13 +248,18 @@ UIJoystick& AddJoystick(Node& canvas) {
     Node& area = AddRect(canvas, "Joystick", Stretched());
     // Until the first touch it rests near the bottom, as a hint.
     Node& base = AddRect(area, "Base", CenteredAt(kBottom, {0, 470}, {300, 300}));
-    Node& look = Icon(base, Art("JoystickBase"), Stretched()).GetNode();
-    Node& knob = Icon(look, Art("JoystickKnob"), Sized(136, 136)).GetNode();
+    Image& look = Icon(base, Art("JoystickBase"), Stretched());
+    Node& knob = Icon(look.GetNode(), Art("JoystickKnob"), Sized(136, 136)).GetNode();
+    // A press while a show holds the player finds the knob at rest with the camera in it.
+    Node& held = Icon(knob, SharedSprite("Icon_Camera"), CenteredAt(kCenter, {0, 6}, {84, 84})).GetNode();
+    held.SetActive(false);
 
     UIJoystick& joystick = area.Add<UIJoystick>();
     joystick.bgGroundRect = RectOf(base);
     joystick.handle = RectOf(knob);
-    joystick.image = look;
+    joystick.image = look.GetNode();
+    joystick.baseImage = look;
+    joystick.heldMark = held;
     joystick.fader = base.Add<CanvasGroup>();
     joystick.fader->alpha = 0.7f;
     return joystick;

@@ -197,7 +197,7 @@ void Wire(FacilityRig& rig) {
     rig.Queue({-0.8f, 0, 0.1f}, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
     rig.Post({-0.6f, 0, 1.6f}, {-0.8f, 0, 0});
     rig.PlacePile({2.75f, 0, -0.2f});
-    rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {-0.1f, 0, -2.6f}});
+    rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {0.4f, 0, -4.7f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
     for (const float end : {-1.0f, 1.0f})

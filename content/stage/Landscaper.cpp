@@ -20,6 +20,8 @@ constexpr float kShrubMargin = 9;
 constexpr float kCoverMargin = 6;
 constexpr float kGateOpening = 2;
 constexpr float kEdgingGap = 0.55f;
+/// How far the leaves and petals of low planting spread past its radius, which a pad on a vacant plot keeps clear of.
+constexpr float kLeafSpread = 0.2f;
 /// A step: whatever walkers must go round stands at least this far off the ground that the player stands on, so that
 /// nobody who walks up to a pad is stopped short of it or sent round.
 constexpr float kStep = 1;
@@ -75,7 +77,7 @@ void Landscaper::PlantVacantPlot(Node& parent, const Outline& plot, const Region
         const Vec2 place = edge.place - edge.outwards * dice.Range(0.0f, 3.2f);
         const float radius = stock.prop.radius;
         const bool fits = DistanceTo(plot, place) < 0 && !planted.Touches(place, radius + 0.25f) &&
-                          !paths.Touches(place, radius + 0.2f) && !keepClear.Touches(place, radius);
+                          !paths.Touches(place, radius + 0.2f) && !keepClear.Touches(place, radius + kLeafSpread);
         if (!fits || stock.prop.solidRadius > 0) continue;
         planted.Add(place, radius);
         Put(parent, stock, {place, dice.Range(0.0f, 90.0f)});

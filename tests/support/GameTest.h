@@ -1,12 +1,16 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <ostream>
 #include <string>
 
 #include "content/boot/Boot.h"
 #include "content/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
@@ -35,6 +39,21 @@ protected:
 
     static VELMODEV::User& Record() { return VELMODEV::DataManager::user(); }
     static bool CanSteer() { return VELMODEV::UIJoystick::Instance().isjoyStickMove; }
+    /// How the joystick reads: not at all, as itself, as holding the player (greyed, the knob at rest with the camera
+    /// in it), or as something in between that reads as neither.
+    enum class Stick { Hidden, Own, Held, Mixed };
+    friend void PrintTo(Stick look, std::ostream* out) {
+        *out << std::array{"hidden", "own", "held", "mixed"}.at(static_cast<std::size_t>(look));
+    }
+    static Stick StickLook() {
+        const VELMODEV::UIJoystick& stick = VELMODEV::UIJoystick::Instance();
+        if (!stick.image->IsActive()) return Stick::Hidden;
+        const bool mark = stick.heldMark->IsActive();
+        const bool grey = stick.baseImage->color != engine::kWhite;
+        const bool atRest = stick.handle->AnchoredPosition() == engine::Vec2{0, 0};
+        if (mark && grey && atRest) return Stick::Held;
+        return mark || grey ? Stick::Mixed : Stick::Own;
+    }
     /// A toast with this text is on the screen.
     static bool Says(const std::string& text) {
         return std::ranges::any_of(engine::CurrentScene().FindAll<VELMODEV::UIMessege>(), [&](const auto& toast) {

@@ -32,7 +32,7 @@ private:
     engine::Ref<Attraction_Type3> attractionType3;
     engine::tween::Tween sequence;
     engine::Routine boarding;
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace VELMODEV

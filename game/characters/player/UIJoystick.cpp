@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
@@ -11,10 +12,17 @@ using namespace engine;
 
 namespace VELMODEV {
 
+namespace {
+
+/// The base while the player is held: still there, but plainly not steering.
+constexpr Color kHeldTint{0.5f, 0.5f, 0.56f, 1};
+
+} // namespace
+
 void UIJoystick::MoveStick(bool on) {
     isjoyStickMove = on;
-    image->SetActive(on);
     LetGo();
+    ShowState();
     // A show that froze the player, or a call that frees one who already walks, must not leave a held thumb standing
     // until it happens to move.
     if (on && heldPress) OnDrag(*heldPress);
@@ -31,13 +39,25 @@ bool UIJoystick::UnderAScreen() const {
 
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
 
+bool UIJoystick::IsHeld() const { return pressId && !isjoyStickMove && !Player::Instance().playerAllStop; }
+
+void UIJoystick::ShowState() {
+    // A press while a show holds the player lands where the eye is, and must say at once why nothing walks.
+    const bool held = IsHeld();
+    image->SetActive(isjoyStickMove || held);
+    if (baseImage) baseImage->color = held ? kHeldTint : kWhite;
+    if (heldMark) heldMark->SetActive(held);
+}
+
 void UIJoystick::OnPointerDown(const ui::Pointer& pointer) {
     heldPress.reset();
     const Player& player = Player::Instance();
     if (player.playerAllStop) return;
+    pressId = pointer.id;
     bgGroundRect->GetNode().SetPosition({pointer.position, 0});
     if (fader) fader->alpha = 1;
     player.objShaker->SetAngle();
+    ShowState();
 }
 
 void UIJoystick::OnDrag(const ui::Pointer& pointer) {
@@ -53,6 +73,8 @@ void UIJoystick::OnDrag(const ui::Pointer& pointer) {
 
 void UIJoystick::OnPointerUp(const ui::Pointer& pointer) {
     if (heldPress && heldPress->id == pointer.id) heldPress.reset();
+    if (pressId == pointer.id) pressId.reset();
+    ShowState();
     if (fader) fader->alpha = 0;
     const Player& player = Player::Instance();
     if (player.playerAllStop) return;

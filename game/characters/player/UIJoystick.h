@@ -16,8 +16,12 @@ public:
     /// The base, in which drags are measured, and the knob, its child.
     engine::Ref<engine::ui::RectTransform> bgGroundRect;
     engine::Ref<engine::ui::RectTransform> handle;
-    /// The picture of base and knob, hidden while steering is off.
+    /// The picture of base and knob, hidden while steering is off, but for a press that is held meanwhile.
     engine::Ref<engine::Node> image;
+    /// The picture of the base alone, greyed while a press is held.
+    engine::Ref<engine::ui::Image> baseImage;
+    /// Shown in the knob while a press is held: the camera has the player, not the thumb.
+    engine::Ref<engine::Node> heldMark;
     /// Optional: fades that picture out between touches.
     engine::Ref<engine::ui::CanvasGroup> fader;
     /// How far the knob can leave the centre, in the base's units.
@@ -39,9 +43,15 @@ public:
 
 private:
     void LetGo();
+    /// Whether a press is down while steering is off and no ride has the player: the joystick then shows it is held.
+    bool IsHeld() const;
+    /// Shows the picture as it reads now: its own, held, or none.
+    void ShowState();
 
     /// The latest drag of the press that is down, kept while steering is off too.
     std::optional<engine::ui::Pointer> heldPress;
+    /// The press that is down on the joystick, dragged or not.
+    std::optional<int> pressId;
 };
 
 } // namespace VELMODEV

@@ -32,7 +32,7 @@ private:
 
     engine::Ref<engine::Collider> _col;
     bool limit = false;
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace VELMODEV

@@ -58,7 +58,7 @@ private:
     engine::Routine SeeOff(engine::Ref<VisitorUnit> visitor);
 
     engine::Task unpacking;
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace VELMODEV

@@ -55,7 +55,7 @@ private:
     std::vector<engine::Ref<engine::Node>> generateList;
     float time = 0;
     /// Says why hands full of something else take no box.
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace Component

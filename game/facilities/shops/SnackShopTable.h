@@ -69,7 +69,7 @@ private:
     std::vector<engine::Ref<engine::Node>> putFoodOnTablePoints, putVisitorOnTablePoints;
     std::vector<engine::Ref<VisitorUnit>> expected;
     bool isStop = false;
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace VELMODEV

@@ -18,7 +18,7 @@ private:
     engine::Task TakeBoxes();
 
     bool isStop = false;
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace VELMODEV

@@ -32,7 +32,7 @@ private:
     engine::Task Swallow(engine::Node& item);
 
     bool isStop = false;
-    Refusal refusal;
+    Refusal refusal = Refusal::Lasting();
 };
 
 } // namespace VELMODEV

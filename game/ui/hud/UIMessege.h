@@ -44,7 +44,9 @@ private:
 class Refusal {
 public:
     /// One that keeps its reason on the screen for as long as the player stands still with it, rather than saying it
-    /// once a stop: for what shows that it refuses them all the while, such as a pad's rim.
+    /// once a stop: for a place that a player stops at on purpose and waits at, such as a pad, a shelf, a storage, a
+    /// bin or a ride's gate, where a reason said once has gone by the time they wonder why nothing happens. Loose
+    /// things met on the way speak once a stop.
     static Refusal Lasting() {
         Refusal refusal;
         refusal.lasting = true;

@@ -76,13 +76,19 @@ TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
     Step();
     Steer(kUpTheScreen);
     EXPECT_EQ(Here(), kAside);
+    EXPECT_EQ(StickLook(), Stick::Held);
 
     ThePlayer().PlayerMove(true);
     Step();
+    EXPECT_EQ(StickLook(), Stick::Own);
     ThePlayer().PlayerRideAttraction(true);
     ThePlayer().PlayerMove(false);
     Touch(Phase::Move, kUpTheScreen * 2.0f);
     EXPECT_EQ(Here(), kAside);
+    // The ride itself says why: the joystick keeps its own look, and a new press does not read as held either.
+    Touch(Phase::Up);
+    Touch(Phase::Down);
+    EXPECT_NE(StickLook(), Stick::Held);
 
     ThePlayer().PlayerRideCamChange();
     EXPECT_NE(Camera::Viewing(), Camera::Main());

@@ -258,12 +258,15 @@ struct Refused {
     std::string where;
     TrashType held;
     std::string said;
+    /// A place stopped at on purpose keeps its reason up while the player waits there; a thing met on the way says it
+    /// once a stop.
+    bool lasting = true;
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.where; }
 
 /// Hands full of the wrong things cross a pad or an item, or stop on it, and it turns them away. The reason is told
-/// only to a player who has stopped on it, once for each stop after stepping on.
+/// only to a player who has stopped on it: for as long as they stand there, or once for each stop.
 class HandsRefused : public Shops, public testing::WithParamInterface<Refused> {
 protected:
     static void Hold(TrashType kind, int count) {
@@ -331,16 +334,22 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
 
     StandAt(place);
     EXPECT_TRUE(told()) << "not told on stopping";
-    ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5));
-    EXPECT_FALSE(told()) << "told twice in one stop";
+    if (refused.lasting) {
+        EXPECT_FALSE(RunUntil([&] { return !Says(refused.said); }, 5)) << "the reason went while the player waited";
+        StandAt(kAside);
+        ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5)) << "the reason stayed after the player left";
+    } else {
+        ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5));
+        EXPECT_FALSE(told()) << "told twice in one stop";
+    }
 
     StandAt(kAside);
     StandAt(place);
     EXPECT_TRUE(told()) << "not told again on the next visit";
 
     // Over a screen open in front of the park nothing is said; once it is shut, the reason is.
-    ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5));
     StandAt(kAside);
+    ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5));
     Ref<Facility> ride;
     for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())
         if (IsRideKey(facility->_FacilityKey)) ride = facility;
@@ -396,11 +405,11 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                                          Refused{"return pad", TrashType::Food, kOnlyBoxesGoBack},
                                          Refused{"bin", TrashType::GoodsBox, kBoxesGoToStorage},
                                          Refused{"goods shop", TrashType::Cup, kBringBoxes},
-                                         Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst},
+                                         Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst, false},
                                          Refused{"photo pad", TrashType::Cup, kEmptyHandsForPhotos},
                                          Refused{"table", TrashType::Cup, kBringFood},
                                          Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
-                                         Refused{"litter", TrashType::Food, kServeFoodFirst}),
+                                         Refused{"litter", TrashType::Food, kServeFoodFirst, false}),
                          [](const auto& info) {
                              std::string name = info.param.where;
                              std::erase(name, ' ');

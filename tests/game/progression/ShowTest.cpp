@@ -54,6 +54,7 @@ void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
 class Shows : public ProgressionTest, public testing::WithParamInterface<Show> {
 public:
     static constexpr Vec2 kThumb{270, 350};
+    static constexpr Vec2 kUp2D{0, 100};
     static constexpr float kWalkSeconds = 1;
 
     void Answer(const std::string& popup, const std::string& button) {
@@ -166,9 +167,6 @@ public:
     /// Times the joystick came back while a show held the camera.
     int freedUnderAShow = 0;
     bool couldSteer = true;
-
-private:
-    static constexpr Vec2 kUp2D{0, 100};
 };
 
 TEST_P(Shows, GiveTheJoystickBackOnlyWithTheCameraAndTheFirstWalkGoes) {
@@ -191,6 +189,57 @@ TEST_P(Shows, GiveTheJoystickBackOnlyWithTheCameraAndTheFirstWalkGoes) {
     EXPECT_TRUE(walkedAway) << "every walk was cut short by another show";
     EXPECT_EQ(freedUnderAShow, 0) << "a show that followed another let a thumb turn the player";
     RecordProperty("returns", static_cast<int>(returns.size()));
+}
+
+TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    std::optional<Vec3> pressedAt;
+    bool wasHeld = false;
+    int heldFrames = 0;
+    int walks = 0;
+    const double end = GameTime() + 30;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool screen = !OpenPopup().empty();
+        const bool steering = CanSteer() && !player.playerAllStop;
+        const Vec3 here = player.GetNode().Position();
+        if (screen) {
+            // A screen takes the presses; its own thumb is not the joystick's.
+            if (pressedAt) PerRun<ui::PointerInput>().Push({Phase::Up, kThumb + kUp2D, 0});
+            pressedAt.reset();
+            continue;
+        }
+        if (!pressedAt) {
+            ASSERT_NE(StickLook(), Stick::Held) << "nothing holds a thumb";
+            if (steering || player.playerAllStop) continue;
+            // Held still by the show: a player who wants to walk on presses and drags up the screen.
+            pressedAt = here;
+            wasHeld = true;
+            PerRun<ui::PointerInput>().Push({Phase::Down, kThumb, 0});
+            PerRun<ui::PointerInput>().Push({Phase::Move, kThumb + kUp2D, 0});
+            continue;
+        }
+        if (!steering) {
+            SCOPED_TRACE(fmt::format("{:.2f} s into the hold", heldFrames / framesPerSecond));
+            ++heldFrames;
+            ASSERT_EQ(StickLook(), Stick::Held) << "a press while the show holds the player reads as nothing";
+            wasHeld = true;
+            continue;
+        }
+        // The moment the player may walk the joystick is its own again, and the same drag walks.
+        ASSERT_EQ(StickLook(), Stick::Own);
+        if (std::exchange(wasHeld, false)) EXPECT_GT(glm::length(UIJoystick::Instance().handle->AnchoredPosition()), 0);
+        if (glm::distance(here, *pressedAt) > 1.5f) {
+            ++walks;
+            PerRun<ui::PointerInput>().Push({Phase::Up, kThumb + kUp2D, 0});
+            pressedAt.reset();
+        }
+    }
+    EXPECT_GT(heldFrames, 0) << "the show never held a pressing thumb";
+    EXPECT_GT(walks, 0) << "no held drag walked at the end of the show";
 }
 
 std::vector<Show> AllShows() {

@@ -40,6 +40,7 @@
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/facilities/upkeep/TrashBox.h"
@@ -458,6 +459,12 @@ struct Seen {
     const Node* opens = nullptr;
     /// Across the plane it lies in; whatever lies before that plane, seen from the camera, is drawn over it.
     Vec3 across = kUp;
+    /// A pay pad's facility, and the facility's level while the pad is on offer; none for a pad that is on offer at
+    /// any level, such as a staff pad, or before the facility stands.
+    const Node* facility = nullptr;
+    std::optional<int> atLevel;
+    /// A price, which is drawn over the visitors' bubbles.
+    bool overBubbles = false;
 };
 
 std::vector<Vec3> FaceOf(Node& face) {
@@ -495,10 +502,16 @@ std::vector<Seen> WhatThePlayerReads() {
         const Node* area = pad && IsAreaPad(pad->TriggerType) ? holder.Get() : nullptr;
         const bool unlock = area || (pad && pad->TriggerType == TriggerType::_Unlock);
         if (node->Get<MeshRenderer>()) {
-            needed.push_back({"the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node), unlock, area});
+            const Node* facility = pad ? holder->Parent().Get() : nullptr;
+            std::optional<int> atLevel;
+            if (pad && pad->TriggerType == TriggerType::_Lv1) atLevel = 0;
+            if (pad && pad->TriggerType == TriggerType::_Lv2) atLevel = 1;
+            needed.push_back({"the plate of " + (pad ? pad->_triggerKey : where), meshesOf(*node), unlock, area, kUp,
+                              facility, atLevel});
             if (pad && pad->_text) {
                 const std::vector<Vec3> face = FaceOf(pad->_text->GetNode());
-                needed.push_back({"the price of " + pad->_triggerKey, face, unlock, area, AcrossFace(face)});
+                needed.push_back({"the price of " + pad->_triggerKey, face, unlock, area, AcrossFace(face), facility,
+                                  atLevel, true});
             }
         } else if (const Ref<Node> face = node->Find("Face")) {
             needed.push_back({"the disc of " + where, DiscOf(*face, owner->Position().y)});
@@ -661,7 +674,9 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
 // bin, stands nowhere between the camera and a pay pad's plate or price, a disc or a lock sign's face: on a tall screen
 // or a taller one, no such thing hides what the player needs to read. The planting of a vacant plot shows only while
 // its unlock pad is on offer, the clutter of a closed area only by its own pad and sign. The facilities' buildings fade
-// when they stand in the way, and are not judged here.
+// when they stand in the way, and are not judged here; but their tables and chairs, the visitors who sit there and the
+// bubbles over their heads do not fade, and hide no pay pad that is on offer while they are shown: a
+// facility's own pads at the level they are on offer at, any other's at every level.
 TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
     Camera& camera = *Camera::Viewing();
@@ -677,6 +692,11 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
         bool forAWhile = false;
         /// The area whose clutter it is.
         const Node* closed = nullptr;
+        /// The facility whose seating it is, and the level that shows it.
+        const Node* facility = nullptr;
+        std::optional<int> level;
+        /// A bubble, drawn over whatever lies under it but a price.
+        bool bubble = false;
     };
     std::vector<Solid> solids;
     const auto solidOf = [](std::string what, std::vector<Vec3> corners, bool forAWhile, const Node* closed) {
@@ -684,6 +704,52 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
         for (const Vec3& corner : corners) box.Enclose(corner);
         return Solid{std::move(what), std::move(corners), box, forAWhile, closed};
     };
+    // A visitor who sits there, as tall as their body, and the bubble that floats over their head, turned to
+    // the camera.
+    const Vec3 kVisitorHalf{0.25f, 0.6f, 0.25f};
+    constexpr float kBubbleOverFeet = 1.63f;
+    constexpr float kBubbleHalf = 0.32f;
+    const auto addVisitor = [&](const std::string& what, Vec3 feet, const Node& facility, int level) {
+        std::vector<Vec3> body;
+        const Bounds box{feet - kVisitorHalf * Vec3{1, 0, 1}, feet + kVisitorHalf * Vec3{1, 2, 1}};
+        for (int corner = 0; corner < 8; ++corner) body.push_back(box.Corner(corner));
+        Solid visitor = solidOf("visitor at " + what, std::move(body), false, nullptr);
+        visitor.facility = &facility;
+        visitor.level = level;
+        solids.push_back(std::move(visitor));
+        std::vector<Vec3> square;
+        for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+            square.push_back(feet + kUp * kBubbleOverFeet +
+                             camera.GetNode().Rotation() * Vec3{corner * kBubbleHalf, 0});
+        Solid bubble = solidOf("bubble over the visitor at " + what, std::move(square), false, nullptr);
+        bubble.facility = &facility;
+        bubble.level = level;
+        bubble.bubble = true;
+        solids.push_back(std::move(bubble));
+    };
+    for (const Ref<Building>& hub : CurrentScene().FindAll<Building>(Include::Inactive)) {
+        const Node& facility = *hub->GetNode().Parent();
+        // Each level's tables with their chairs, and whoever sits on them.
+        for (int level = 0; level < hub->GetNode().ChildCount(); ++level) {
+            const Node& shown = hub->GetNode().Child(level);
+            for (const Ref<SnackShopTable>& table : shown.GetAllInChildren<SnackShopTable>(Include::Inactive)) {
+                const Node& node = table->GetNode();
+                const std::string what = fmt::format("{} of {} at level {}", node.name, facility.name, level);
+                std::vector<Vec3> corners;
+                for (const PackedVertex& vertex : node.Get<MeshRenderer>()->mesh->Vertices())
+                    corners.push_back(node.ToWorld(vertex.position));
+                Solid furniture = solidOf(what, std::move(corners), false, nullptr);
+                furniture.facility = &facility;
+                furniture.level = level;
+                solids.push_back(std::move(furniture));
+                for (int seat = 0; seat < node.ChildCount(); ++seat) {
+                    const Node& chair = node.Child(seat);
+                    if (chair.name.starts_with("chairPoint"))
+                        addVisitor(chair.name + " of " + what, chair.Position(), facility, level);
+                }
+            }
+        }
+    }
     for (const Ref<StaticScenery>& scenery : CurrentScene().FindAll<StaticScenery>(Include::Inactive)) {
         const Node& node = scenery->GetNode();
         if (node.name == "Ground" || node.GetInParents<Building>()) continue;
@@ -745,6 +811,11 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
             for (std::size_t i = 0; i < needed.size(); ++i) {
                 if ((solid.forAWhile && !needed[i].beforeBuilt) || (solid.closed && needed[i].opens != solid.closed))
                     continue;
+                // Seating hides only pay pads, and a facility's own only while both are shown.
+                if (solid.facility && (!needed[i].facility || (solid.bubble && needed[i].overBubbles))) continue;
+                if (solid.facility && solid.facility == needed[i].facility &&
+                    (needed[i].beforeBuilt || (solid.level && needed[i].atLevel && solid.level != needed[i].atLevel)))
+                    continue;
                 if (!around.Overlaps(shown[i].box)) continue;
                 // Only the part before its plane is drawn over it: for a plate, all that stands above it.
                 const Seen& thing = needed[i];
@@ -758,7 +829,8 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
                 const Vec3 towardsCamera = glm::dot(thing.across, forward) < 0 ? thing.across : -thing.across;
                 std::vector<Vec2> nearer;
                 for (const Vec3& point : solid.corners) {
-                    if (glm::dot(point - on, towardsCamera) > 0) nearer.emplace_back(camera.WorldToScreen(point));
+                    if (solid.bubble || glm::dot(point - on, towardsCamera) > 0)
+                        nearer.emplace_back(camera.WorldToScreen(point));
                 }
                 if (nearer.size() < 3 || !Hides(content::ConvexHull(std::move(nearer)), shown[i].hull)) continue;
                 covers.insert(
