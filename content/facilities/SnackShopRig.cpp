@@ -31,8 +31,6 @@ constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
-/// Half the length of the counter's top.
-constexpr float kCounterHalf = 1.75f;
 /// The panels from the ends of the counter back to the house.
 constexpr float kSideWidth = 0.24f;
 constexpr float kSideDepth = 0.95f;
@@ -179,13 +177,13 @@ void Wire(FacilityRig& rig) {
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
-    // In front of the food that the lesson points at, the second slot of the counter.
-    const Vec3 pad{1.05f, 0, -0.05f};
+    // In front of the food that the lesson points at, the second slot of the counter, and close up against it, out of
+    // the way from the tables to the pile.
+    const Vec3 pad{1.2f, 0, 0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    // A player who walks up to the food on the counter, from the front or round one of its ends, takes it there.
-    constexpr float kEnd = kCounterHalf + kBodyRadius;
-    const float nearest = pad.z - kStandingPadRadius;
-    AddCounterVolume(rig.hubNode(), {{-kEnd, nearest}, {2 * kEnd, kSideZ - nearest}});
+    // The food is handed over on the disc and nowhere else along the counter. Whoever touches it is handed food, and
+    // the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
+    AddStandingVolume(rig.hubNode(), pad, kInFront);
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);

@@ -46,13 +46,4 @@ void AddStandingVolume(Node& node, Vec3 at, float reach) {
     node.Add<SphereCollider>(kStandingPadRadius + reach / 2, at + kUp * 0.3f + TowardsCamera(node) * (reach / 2));
 }
 
-void AddCounterVolume(Node& node, Rect ground) {
-    // The way to the tables runs along the counter, and whoever touches it takes food: it reaches out less than a
-    // pad that is walked up to.
-    const Vec3 front = TowardsCamera(node);
-    const Vec2 middle = ground.Center();
-    node.Add<BoxCollider>(Vec3{ground.size.x, 1, ground.size.y} + glm::abs(front) * kInFront,
-                          Vec3{middle.x, 0.5f, middle.y} + front * (kInFront / 2));
-}
-
 } // namespace content

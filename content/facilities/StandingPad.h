@@ -38,9 +38,5 @@ StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const engine::
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::string& icon, engine::Color color);
 /// Gives a node the trigger volume of such a pad, reaching `reach` further towards the camera.
 void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero, float reach = kPadInFront);
-/// The volume of a pad in front of a counter, where what the player takes is drawn on the counter and the disc only
-/// says where to stand: a box over `ground` (x and z in the node's space), which runs from the disc up to the
-/// counter's front along its whole length and round its ends, reaching `kInFront` further towards the camera.
-void AddCounterVolume(engine::Node& node, engine::Rect ground);
 
 } // namespace content

@@ -1,12 +1,16 @@
-// Food is taken where it is drawn: a player who walks up to the counter, or to where the lesson's arrow points, gets
-// it, and nobody walks round into the cook's corner.
+// Food is taken where the disc says: a player who walks up to it from any side, or to where the lesson's arrow points,
+// gets it; one who walks up to the counter well away from the disc, as on the way to the tables, gets none; and nobody
+// walks round into the cook's corner.
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "content/characters/Cast.h"
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Theme.h"
 #include "engine/navigation/NavAgent.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
@@ -52,6 +56,8 @@ struct Approach {
     Vec3 at;
     /// Lift the thumb once this near, as a player does who has reached what they aim at.
     float stopWithin;
+    /// Whether the walk ends with food; unjudged where it ends close by the disc.
+    std::optional<bool> fed;
 };
 
 std::vector<Approach> Approaches(const SnackShop& shop) {
@@ -61,23 +67,29 @@ std::vector<Approach> Approaches(const SnackShop& shop) {
     constexpr float kToTheEnd = 0.3f;
     const Vec3 disc = Flat(shop.WorkerStackingPos());
     const Vec3 arrow = Flat(shop.createTrf()->Position());
+    // Beyond the disc, past the furthest that a pad reaches towards the camera and a body's width more.
+    constexpr float kWellAway = content::kStandingPadRadius + content::kPadInFront + 2 * content::kBodyRadius;
+    const auto away = [&](Vec3 at) -> std::optional<bool> {
+        if (glm::distance(at, disc) > kWellAway) return false;
+        return std::nullopt;
+    };
     std::vector<Approach> walks;
     for (const float part : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
         const Vec3 food = c.middle + c.along * (part * c.halfLength);
-        walks.push_back({fmt::format("the front at {}", part), food + c.out * kRunUp, food, 0});
+        walks.push_back({fmt::format("the front at {}", part), food + c.out * kRunUp, food, 0, away(food)});
     }
     for (const float end : {-1.0f, 1.0f}) {
         const Vec3 side = c.middle + c.along * (end * (c.halfLength + kToTheEnd));
         const std::string name = end < 0 ? "the first end" : "the last end";
-        walks.push_back({name, side + c.along * (end * kRunUp), side, 0});
-        walks.push_back({name + " aslant", side + (c.along * end + c.out) * (kRunUp * 0.7f), side, 0});
+        walks.push_back({name, side + c.along * (end * kRunUp), side, 0, away(side)});
+        walks.push_back({name + " aslant", side + (c.along * end + c.out) * (kRunUp * 0.7f), side, 0, away(side)});
     }
     for (const float turn : {-60.0f, 0.0f, 60.0f}) {
         const Vec3 from = Euler(0, turn, 0) * c.out * kRunUp;
-        walks.push_back({fmt::format("the disc from {} degrees", turn), disc + from, disc, 0.2f});
+        walks.push_back({fmt::format("the disc from {} degrees", turn), disc + from, disc, 0.2f, true});
     }
-    walks.push_back({"the arrow", arrow + c.out * kRunUp, arrow, 0});
-    walks.push_back({"the arrow aslant", arrow + (c.out - c.along) * kRunUp, arrow, 0});
+    walks.push_back({"the arrow", arrow + c.out * kRunUp, arrow, 0, true});
+    walks.push_back({"the arrow aslant", arrow + (c.out - c.along) * kRunUp, arrow, 0, true});
     return walks;
 }
 
@@ -126,7 +138,7 @@ protected:
     playtest::Thumb thumb;
 };
 
-TEST_P(Counters, AWalkUpToTheFoodOrToTheArrowTakesItAndNoneEndsBehindTheCounter) {
+TEST_P(Counters, AWalkUpToTheDiscOrTheArrowTakesTheFoodOneFarFromItNoneAndNoneEndsBehindTheCounter) {
     Play(Stage{GetParam()});
     Cheat::StageToMoveBTN(false);
     AwaitStage();
@@ -137,14 +149,21 @@ TEST_P(Counters, AWalkUpToTheFoodOrToTheArrowTakesItAndNoneEndsBehindTheCounter)
     // Long enough to walk up from the run-up, and a second or so more.
     constexpr float kWithin = 2.5f;
 
+    int far = 0;
     for (const Approach& walk : Approaches(shop)) {
         EmptyHands();
         ASSERT_TRUE(RunUntil([&] { return !shop.storageStack.empty(); }, 10)) << walk.name;
         bool outside = true;
         const float seconds = Walk(walk, counter, outside);
-        EXPECT_TRUE(seconds >= 0 && seconds <= kWithin) << walk.name << ": food after " << seconds << " s";
+        if (walk.fed == true) {
+            EXPECT_TRUE(seconds >= 0 && seconds <= kWithin) << walk.name << ": food after " << seconds << " s";
+        } else if (walk.fed == false) {
+            ++far;
+            EXPECT_LT(seconds, 0) << walk.name << ", far from the disc: food after " << seconds << " s";
+        }
         EXPECT_TRUE(outside) << walk.name << " went behind the counter";
     }
+    EXPECT_GE(far, 2);
     // Round either end, at the cook's corner.
     for (const float end : {-1.0f, 1.0f}) {
         const Vec3 corner = counter.middle - counter.out * 0.6f + counter.along * (end * 0.6f * counter.halfLength);

@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include "content/characters/Cast.h"
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Outlines.h"
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
@@ -38,6 +39,7 @@
 #include "game/facilities/rides/Attraction_Type2.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
@@ -427,12 +429,11 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             if (thing.owner->name == "RidePad") continue;
             ++things;
-            // The return pad lies by the way the goods are carried and takes them back from whoever touches it; a
-            // snack counter's volume, a box along the counter, lies by the way to the tables and hands food to whoever
-            // touches it.
+            // The return pad lies by the way the goods are carried and takes them back from whoever touches it; the
+            // snack counter's disc lies by the way to the tables and hands food to whoever touches it.
             const Ref<Collider> volume = VolumeOf(thing, volumes);
             const bool passedBy = thing.owner->Get<StorageRetrun>().Get() != nullptr ||
-                                  dynamic_cast<const BoxCollider*>(volume.Get()) != nullptr;
+                                  volume->GetNode().Get<SnackShop>().Get() != nullptr;
             const float reach = thing.what.ends_with(" disc") && !passedBy ? kFigureOnScreen
                                 : thing.what.ends_with(" plate")           ? kHeadOverPlate
                                                                            : kAmongOthers;
@@ -964,6 +965,62 @@ float DistanceOutside(const std::vector<Vec2>& hull, Vec2 point) {
         nearest = std::min(nearest, DistanceToLeg(point, from, to));
     }
     return inside ? -nearest : nearest;
+}
+
+// A volume that reaches far past its plate, disc, mat or pile acts and speaks where nothing on the ground says so: a
+// counter that handed out food, or refused to, along the way to its tables. Every volume that answers the player
+// reaches beyond what is drawn for it no further than a pad reaches towards the camera, and each has something drawn.
+TEST_P(PadVolumes, NoVolumeReachesFarBeyondWhatIsDrawnForIt) {
+    Play(Stage{GetParam()});
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    std::vector<Ref<Collider>> volumes;
+    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
+            volumes.push_back(collider);
+    }
+    constexpr float kLeeway = 0.05f;
+    constexpr int kDirections = 32;
+    std::set<const Collider*> claimed;
+    for (const Drawn& thing : EverythingDrawnToStandOn()) {
+        const Ref<Collider> volume = VolumeOf(thing, volumes);
+        ASSERT_TRUE(volume) << thing.what;
+        claimed.insert(volume.Get());
+        std::vector<Vec2> plan;
+        plan.reserve(thing.outline.size());
+        for (const Vec3& point : thing.outline) plan.push_back(content::OnPlan(point));
+        const std::vector<Vec2> hull = HullOf(plan);
+        // The volume's outline on the ground plan: the corners of its box, widened by its radius all round.
+        const Shape shape = volume->WorldShape();
+        float furthest = 0;
+        Vec2 example;
+        for (const float x : {-1.0f, 1.0f}) {
+            for (const float y : {-1.0f, 1.0f}) {
+                for (const float z : {-1.0f, 1.0f}) {
+                    const Vec2 corner =
+                        content::OnPlan(shape.center + shape.rotation * (shape.halfSize * Vec3{x, y, z}));
+                    for (int i = 0; i < kDirections; ++i) {
+                        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+                        const Vec2 edge = corner + Vec2{std::cos(angle), std::sin(angle)} * shape.radius;
+                        if (const float beyond = DistanceOutside(hull, edge); beyond > furthest)
+                            furthest = beyond, example = edge;
+                    }
+                }
+            }
+        }
+        EXPECT_LE(furthest, content::kPadInFront + kLeeway)
+            << "the volume of the " << thing.what << " under " << thing.owner->Parent()->name << " reaches " << furthest
+            << " beyond it, to (" << example.x << ", " << example.y << ")";
+    }
+    // The park's last pad only marks its end, and is never shown.
+    for (const Ref<Collider>& volume : volumes) {
+        const Node& owner = volume->GetNode();
+        if (const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>(); pad && pad->_triggerKey == kEndTriggerKey)
+            continue;
+        EXPECT_TRUE(claimed.contains(volume.Get()))
+            << "nothing is drawn for the volume of " << owner.name << " under " << owner.Parent()->name;
+    }
 }
 
 // A player walks up to a pad, a disc, a bin or a pile and stops on it; a bench, a pole or a bush within a step of it
