@@ -69,6 +69,19 @@ bool AnswersThePlayer(const Node& node) {
            node.Get<MainPlaceTriggerController>();
 }
 
+/// Every volume that answers the player, shown or not, with the pads not yet on offer grown to the size they show at.
+std::vector<Ref<Collider>> VolumesAtTheirShownSize() {
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        pad->GetNode().SetLocalScale(Vec3{1});
+    }
+    std::vector<Ref<Collider>> volumes;
+    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
+            volumes.push_back(collider);
+    }
+    return volumes;
+}
+
 struct Drawn {
     std::string what;
     Ref<Node> owner;
@@ -160,16 +173,8 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     const Collider& player = *Player::Instance().GetNode().Get<Collider>();
     ASSERT_TRUE(player.isBody);
     // Pads not yet on offer are shrunk to nothing: measure every one at the size it shows at.
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
     const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
-
-    std::vector<Ref<Collider>> volumes;
-    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
-        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
-            volumes.push_back(collider);
-    }
 
     const Vec3 view = Euler(0, CameraMovement::kYaw, 0) * kForward;
     const Vec3 towardsCamera = -view;
@@ -414,14 +419,7 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
 
     // and touches the volume of every pad, disc, mat and pile, on either screen; but a ride's pad, which takes aboard
     // only those on its disc. Pads not yet on offer are shrunk to nothing: measure every one at the size it shows at.
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
-    std::vector<Ref<Collider>> volumes;
-    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
-        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
-            volumes.push_back(collider);
-    }
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
     int things = 0;
     for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}}) {
         device->screenSize = screen;
@@ -972,14 +970,7 @@ float DistanceOutside(const std::vector<Vec2>& hull, Vec2 point) {
 // reaches beyond what is drawn for it no further than a pad reaches towards the camera, and each has something drawn.
 TEST_P(PadVolumes, NoVolumeReachesFarBeyondWhatIsDrawnForIt) {
     Play(Stage{GetParam()});
-    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
-        pad->GetNode().SetLocalScale(Vec3{1});
-    }
-    std::vector<Ref<Collider>> volumes;
-    for (const Ref<Collider>& collider : CurrentScene().FindAll<Collider>(Include::Inactive)) {
-        if (collider->isTrigger && !collider->isBody && AnswersThePlayer(collider->GetNode()))
-            volumes.push_back(collider);
-    }
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
     constexpr float kLeeway = 0.05f;
     constexpr int kDirections = 32;
     std::set<const Collider*> claimed;
