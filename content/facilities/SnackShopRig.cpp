@@ -40,7 +40,7 @@ constexpr float kSideZ = 1.6f;
 /// The park's own snack, as the player carries it, so that the sign on the roof says what the shop sells.
 Model Treat(const Theme& theme, int variant) {
     constexpr float kSnackScale = 4;
-    const Model snack = Snack(theme).Scaled(kSnackScale);
+    Model snack = Snack(theme).Scaled(kSnackScale);
     switch (variant) {
         case 1: // On a waffle cup.
             return Lathe({{0.3f, 0}, {0.12f, 0.15f}, {0.6f, 0.7f}, {0, 0.7f}},

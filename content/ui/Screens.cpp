@@ -137,7 +137,7 @@ Rect PaintedRect(const Graphic& graphic) {
         const Vec2 size = rect.LocalRect().size * Vec2{graphic.GetNode().WorldScale()};
         return {rect.ScreenRect().Center() - size / 2.0f, size};
     }
-    const Rect onScreen = rect.ScreenRect();
+    Rect onScreen = rect.ScreenRect();
     const auto* backdrop = dynamic_cast<const Backdrop*>(&graphic);
     const Vec2 size = rect.LocalRect().size;
     if (!backdrop || size.x <= 0 || size.y <= 0) return onScreen;

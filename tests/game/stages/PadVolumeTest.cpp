@@ -710,6 +710,7 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
     const auto addVisitor = [&](const std::string& what, Vec3 feet, const Node& facility, int level) {
         std::vector<Vec3> body;
         const Bounds box{feet - kVisitorHalf * Vec3{1, 0, 1}, feet + kVisitorHalf * Vec3{1, 2, 1}};
+        body.reserve(8);
         for (int corner = 0; corner < 8; ++corner) body.push_back(box.Corner(corner));
         Solid visitor = solidOf("visitor at " + what, std::move(body), false, nullptr);
         visitor.facility = &facility;
