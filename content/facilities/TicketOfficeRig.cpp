@@ -3,6 +3,7 @@
 #include "content/props/Canyon.h"
 #include "content/props/Jungle.h"
 #include "content/rides/Spacecraft.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/facilities/hub/Building.h"
 
 using namespace engine;
@@ -14,6 +15,8 @@ namespace {
 
 constexpr float kTowerX = 2.2f;
 constexpr Vec3 kDesk{0, 0, -2.2f};
+/// How far the camera must look across the office's front, rather than at it, for the line's shade to fall to a side.
+constexpr float kShadeAside = 0.3f;
 
 Model Ticket(const Theme& theme) {
     const Outline stub{{-0.5f, -0.28f}, {0.5f, -0.28f}, {0.5f, -0.1f}, {0.41f, 0},  {0.5f, 0.1f},
@@ -101,9 +104,20 @@ void Wire(FacilityRig& rig) {
     const Vec3 post{0, 0, -1.25f};
     rig.ServiceGauge(rig.Post(post, slots.front(), "Icon_Ticket"), post + Vec3{-0.6f, 1.7f, 0.6f});
     rig.PlacePile({-1.95f, 0, -1.6f});
-    // The staff's pad is always paid before the first upgrade, so the second upgrade takes its place.
-    const Vec3 staff{3.1f, 0, -1.85f};
-    rig.PayPads({.unlock = post, .upgrade = {-2.05f, 0, -3.3f}, .secondUpgrade = staff, .staff = staff});
+    // The staff's pad is always paid before the first upgrade, so the second upgrade takes its place. Those who wait
+    // in the line hide from the camera the ground just beyond them, and where that is depends on how the office is
+    // turned to the camera: the pad in that shade moves out of it.
+    Vec3 staff{3.1f, 0, -1.85f};
+    Vec3 upgrade{-2.05f, 0, -3.3f};
+    const Vec3 look = glm::normalize(glm::inverse(Euler(0, rig.plot.yaw, 0)) * Flat(-MainCamera::kOffset));
+    if (look.x > kShadeAside) {
+        staff = {-2, 0, -6.5f}; // the shade falls to +x, over the staff's place
+    } else if (look.x < -kShadeAside) {
+        upgrade = {-3.2f, 0, -3.1f}; // to -x, over the upgrade's
+    } else {
+        staff = {3.5f, 0, -3.5f}; // straight back, over the staff's again
+    }
+    rig.PayPads({.unlock = post, .upgrade = upgrade, .secondUpgrade = staff, .staff = staff});
     rig.Block(Footprint::Box({1.4f, 0.5f}, {kDesk.x, kDesk.z}));
     for (const float side : {-kTowerX, kTowerX}) rig.Block(Footprint::Circle(0.75f, {side, 0}));
     rig.FadeOver({{-2.9f, -0.4f}, {5.8f, 0.8f}});

@@ -672,9 +672,9 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
 // bin, stands nowhere between the camera and a pay pad's plate or price, a disc or a lock sign's face: on a tall screen
 // or a taller one, no such thing hides what the player needs to read. The planting of a vacant plot shows only while
 // its unlock pad is on offer, the clutter of a closed area only by its own pad and sign. The facilities' buildings fade
-// when they stand in the way, and are not judged here; but their tables and chairs, the visitors who sit there and the
-// bubbles over their heads do not fade, and hide no pay pad that is on offer while they are shown: a
-// facility's own pads at the level they are on offer at, any other's at every level.
+// when they stand in the way, and are not judged here; but their tables and chairs, the visitors who sit there or wait
+// in their lines and the bubbles over their heads do not fade, and hide no pay pad that is on offer while they are
+// shown: a facility's own pads at the level they are on offer at, any other's at every level.
 TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
     Camera& camera = *Camera::Viewing();
@@ -702,12 +702,12 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
         for (const Vec3& corner : corners) box.Enclose(corner);
         return Solid{std::move(what), std::move(corners), box, forAWhile, closed};
     };
-    // A visitor who sits there, as tall as their body, and the bubble that floats over their head, turned to
+    // A visitor who sits or waits there, as tall as their body, and the bubble that floats over their head, turned to
     // the camera.
     const Vec3 kVisitorHalf{0.25f, 0.6f, 0.25f};
     constexpr float kBubbleOverFeet = 1.63f;
     constexpr float kBubbleHalf = 0.32f;
-    const auto addVisitor = [&](const std::string& what, Vec3 feet, const Node& facility, int level) {
+    const auto addVisitor = [&](const std::string& what, Vec3 feet, const Node& facility, std::optional<int> level) {
         std::vector<Vec3> body;
         const Bounds box{feet - kVisitorHalf * Vec3{1, 0, 1}, feet + kVisitorHalf * Vec3{1, 2, 1}};
         body.reserve(8);
@@ -747,6 +747,16 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
                         addVisitor(chair.name + " of " + what, chair.Position(), facility, level);
                 }
             }
+        }
+        // Whoever waits in its lines, at every level once it stands: a line holds its share of the visitors that
+        // the facility takes in.
+        const auto lines = static_cast<int>(hub->LinePos.size());
+        for (int line = 0; line < lines; ++line) {
+            const std::vector<Vec3>& slots = hub->LinePos[line];
+            const int waiting = std::min(static_cast<int>(slots.size()), (hub->_maxWaitingVisitor + lines - 1) / lines);
+            for (int place = 0; place < waiting; ++place)
+                addVisitor(fmt::format("place {} of line {} of {}", place + 1, line + 1, facility.name), slots[place],
+                           facility, std::nullopt);
         }
     }
     for (const Ref<StaticScenery>& scenery : CurrentScene().FindAll<StaticScenery>(Include::Inactive)) {
@@ -810,7 +820,7 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
             for (std::size_t i = 0; i < needed.size(); ++i) {
                 if ((solid.forAWhile && !needed[i].beforeBuilt) || (solid.closed && needed[i].opens != solid.closed))
                     continue;
-                // Seating hides only pay pads, and a facility's own only while both are shown.
+                // Seating and lines hide only pay pads, and a facility's own only while both are shown.
                 if (solid.facility && (!needed[i].facility || (solid.bubble && needed[i].overBubbles))) continue;
                 if (solid.facility && solid.facility == needed[i].facility &&
                     (needed[i].beforeBuilt || (solid.level && needed[i].atLevel && solid.level != needed[i].atLevel)))
