@@ -20,7 +20,6 @@
 
 using namespace engine;
 using namespace VELMODEV;
-using testing::ElementsAre;
 
 namespace {
 
@@ -365,6 +364,7 @@ TEST_P(EarlyStart, ARideLeavesWithEmptySeatsOnlyWhenNobodyIsComingToFillThem) {
 
     // With nobody to serve them, they stay in the line.
     std::vector<Ref<VisitorUnit>> line;
+    line.reserve(static_cast<std::size_t>(filling.standing));
     for (int count = 0; count < filling.standing; ++count) line.emplace_back(SendExtraTo(Key::KidsDropTower01));
     ASSERT_TRUE(RunUntil([&line] {
         return std::ranges::all_of(line,
