@@ -482,6 +482,8 @@ protected:
         return nullptr;
     }
 
+    void StandUnderTheArrow() { StandAt(Flat(ProductionManager::Instance().Arrow3DObj->Position())); }
+
     static float WalkTo(const Node& place) {
         return WalkBetween(Player::Instance().GetNode().Position(), place.Position());
     }
@@ -492,13 +494,20 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     ASSERT_TRUE(AwaitCaption(GetParam().asks));
     Run(0.5f);
     Player& player = Player::Instance();
+    // Standing where the arrow points does what the caption asks: the arrow is over the plate to stand on, not over
+    // the pallet or the shelf behind it.
     if (GetParam().kind == TrashType::None) {
         EXPECT_TRUE(ArrowStandsOver(StaffRoom::Instance().goodsBoxPos));
+        StandUnderTheArrow();
+        ASSERT_TRUE(AwaitCaption("Put the goods on display", 5));
+        Run(0.5f);
+        StandUnderTheArrow();
+        EXPECT_TRUE(RunUntil([] { return DataManager::tutorialData().GoodsShopTutorial; }, 5));
         return;
     }
     if (GetParam().kind == TrashType::GoodsBox) {
         const Building& shop = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::GoodsShop_01);
-        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->stroageStackTf));
+        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->shadow));
         return;
     }
 
@@ -581,8 +590,9 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     StandAt(bin->GetNode().Position());
     ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 30));
     ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
-    const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
-    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
+    StandUnderTheArrow();
+    EXPECT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
+    EXPECT_EQ(Player::Instance().GetTransportableObjectType(), TrashType::Food);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
