@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -262,8 +263,27 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     StandAt(pad + 0.3f * (start - pad));
     ASSERT_EQ(NearestTo(Player::Instance().GetNode().Position(), PadsOnOffer()), &nowhere);
     Run(1);
-    EXPECT_THAT(pointedAt(), testing::AnyOf("Repair01Worker_Lv1", "Delivery01Worker_Unlock"));
-    EXPECT_EQ(says(), ProductionManager::kWayToStars);
+    // It names the pad under the arrow and what to do there.
+    const std::map<std::string, std::string> named{
+        {"Repair01Worker_Lv1", "Upgrade the mechanic to open the way to more stars!"},
+        {"Delivery01Worker_Unlock", "Hire a carrier to open the way to more stars!"}};
+    ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
+    const std::string pointed = pointedAt();
+    EXPECT_EQ(says(), named.at(pointed));
+    // A popup has the screen: the caption steps aside, and its time waits.
+    ProductionManager& director = ProductionManager::Instance();
+    director.tutorialPlay = false;
+    Run(ProductionManager::kWayCaptionSeconds);
+    EXPECT_EQ(says(), "nothing");
+    director.tutorialPlay = true;
+    Run(1);
+    EXPECT_EQ(says(), named.at(pointed));
+    // Once said, it goes, and is not said again while the arrow stays there.
+    Run(ProductionManager::kWayCaptionSeconds);
+    EXPECT_EQ(says(), "nothing");
+    Run(2);
+    EXPECT_EQ(pointedAt(), pointed);
+    EXPECT_EQ(says(), "nothing");
 
     // The mechanic's upgrade opens the train's, which gives stars: no more to say.
     StepAside();
