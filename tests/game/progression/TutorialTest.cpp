@@ -296,6 +296,25 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     EXPECT_EQ(says(), "nothing");
 }
 
+TEST_F(Tutorial, ThePictureAtTheEdgeBearsTheUpgradesMarkWhereTheArrowLeadsToAnUpgrade) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+    ASSERT_TRUE(edge.upgradeMark);
+    // The ride's upgrade and a new ride both show a ride; only the upgrade's pad and picture bear the mark.
+    for (const auto& [key, upgrade] : {std::pair{"KidsRide01_Lv1", true}, std::pair{"KidsDropTower02_Unlock", false}}) {
+        SCOPED_TRACE(key);
+        MoneyTrigger& pad = Pad(key);
+        ASSERT_TRUE(pad.IsLive());
+        ProductionManager::Instance().TutorialArrow(pad.GetNode());
+        Run(0.2f);
+        EXPECT_EQ(edge.changeImage->sprite, pad._TriggerImage->sprite);
+        EXPECT_EQ(edge.upgradeMark->GetNode().IsActiveSelf(), upgrade);
+    }
+}
+
 class PadsGoingOnOffer : public Tutorial, public testing::WithParamInterface<const char*> {};
 
 TEST_P(PadsGoingOnOffer, AreNotPointedAtBeforeTheyAreDrawn) {
