@@ -164,9 +164,29 @@ TEST_P(StageRules, EachLevelUpPicturesWhatCouldNotHaveBeenBuiltBefore) {
         }
         EXPECT_TRUE(pictured.insert(prizes[i]).second) << "pictured at an earlier level too";
         ASSERT_TRUE(tables.TriggerInfo.contains(prizes[i]));
-        // Where nothing is first built at the level before the last, its card shows what this park is crowned with, as
-        // the last level's shows the next park's.
-        if (level + 1 == tables.MaxLevel && prizes[i] == prizes.back()) continue;
+        if (level + 1 == tables.MaxLevel && earliestLevel(prizes[i]) < level) {
+            // Where nothing is first built at the level before the last, its card shows one of the grandest looks still
+            // to come, of a facility that no other level shows.
+            EXPECT_EQ(earliestLevel(prizes[i]), level - 1);
+            const auto facility = [](const std::string& pad) { return pad.substr(0, pad.rfind('_')); };
+            for (std::size_t other = 0; other + 1 < prizes.size(); ++other) {
+                if (other != i)
+                    EXPECT_NE(facility(prizes[other]), facility(prizes[i])) << "also at level " << other + 2;
+            }
+            // Nor the ride that the last level shows of the next park.
+            if (!lastPark) {
+                const StageLayout next = StageLayout::Load(Stage{GetParam() + 1});
+                const auto model = [](const StageLayout& park, const std::string& pad) {
+                    const std::string key = pad.substr(0, pad.rfind('_'));
+                    for (const StageLayout::Plot& plot : park.plots) {
+                        if (NameOf(plot.key) == key) return plot.model;
+                    }
+                    return std::string{};
+                };
+                EXPECT_NE(model(Layout(), prizes[i]), model(next, next.prizes.back()));
+            }
+            continue;
+        }
         EXPECT_FALSE(prizes[i].starts_with("Area") || prizes[i].find("Worker") != std::string::npos);
         EXPECT_GE(earliestLevel(prizes[i]), level);
     }
