@@ -69,7 +69,9 @@ struct StageLayout {
     std::vector<Plot> plots;
     /// The pad whose facility the level-up popup pictures at star level 2, 3 and so on: one of those that
     /// reaching the level opens, or the next to open. kNextPark pictures the next park's pride. The last is this
-    /// park's pride, pictured at the last level of the park before and of the last park.
+    /// park's pride, pictured at the last level of the park before and of the last park. Where nothing is first built
+    /// at the level before the last, that level pictures one of the grandest looks still to come, of a facility that
+    /// no other level shows, rather than the next park, which the last level shows.
     std::vector<std::string> prizes;
     Spot staffRoom;
     std::vector<Spot> bins;

@@ -619,6 +619,9 @@ UI2DArrow& AddGuideArrow(Node& canvas) {
     plate.GetNode().Add<ui::CanvasGroup>().blocksPointer = false;
     guide.picture = plate.GetNode();
     guide.changeImage = Icon(*guide.picture, Sprite{}, Stretched(14));
+    // As on the pad, at its corner.
+    guide.upgradeMark = Icon(*guide.picture, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-14, -14}, {54, 54}));
+    guide.upgradeMark->GetNode().SetActive(false);
     const Curve nudge = Keyed({{0, kZero}, {0.4f, {0, kSwing, 0}}, {0.8f, kZero}});
     guide.arrow->Add<Animator>(std::vector<Clip>{
         {.name = "Nudge", .length = 0.8f, .loops = true, .tracks = {{"Guide_Arrow", Channel::Position, nudge}}}});

@@ -4,6 +4,7 @@
 #include "game/characters/player/Player.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceRVHandler.h"
+#include "game/progression/boost/UIBuff.h"
 
 namespace VELMODEV {
 
@@ -12,7 +13,12 @@ using namespace engine;
 Node& MainPlaceTriggerController::canvasTransform() const { return rvCanvas->GetNode(); }
 
 void MainPlaceTriggerController::OnTriggerEnter(Collider& other) {
-    if (!Player::Owns(other) || AdBuff::Instance().IsBuffActive) return;
+    if (!Player::Owns(other)) return;
+    if (AdBuff::Instance().IsBuffActive) {
+        // Resting, it offers nothing yet, and says for how long.
+        if (AdBuff::Instance().RvList == MainPlaceRvList::CoolDown) UIBuff::SayWhenThePlazaBoostIsBack();
+        return;
+    }
     RVHandler->RayCastOnOff(true);
     CanvasTurnOn(true);
 }

@@ -12,6 +12,7 @@
 #include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/TableRows.h"
+#include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/TriggerManager.h"
@@ -19,6 +20,7 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIMessege.h"
 
 namespace VELMODEV {
 
@@ -53,9 +55,16 @@ Ref<Node> UIBuff::Subject() const {
     return nullptr;
 }
 
+void UIBuff::SayWhenThePlazaBoostIsBack() {
+    const Ref<UIBuff> rest = UIIndicator::Instance().RunningBuff(AdBuff::kRowName, MainPlaceRvList::CoolDown);
+    if (rest) UIMessege::Explain(fmt::format(fmt::runtime(kBoostAgainIn), FormatTime(rest->TimeLeft())));
+}
+
 void UIBuff::ShowSubject() const {
     constexpr float kStaySeconds = 1;
     constexpr float kMoveSeconds = 0.75f;
+    if (data && data->rvType == RVItemType::MainPlaceRV && data->mainPlaceKey == MainPlaceRvList::CoolDown)
+        SayWhenThePlazaBoostIsBack();
     const Ref<Node> subject = Subject();
     const ProductionManager& director = ProductionManager::Instance();
     if (!subject || !director.mainCamera || director.mainCamera->MainCameraCanMove() || !director.IsStageFree()) return;

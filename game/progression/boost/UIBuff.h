@@ -37,8 +37,11 @@ public:
     void SetMainPlaceRVUI(MainPlaceRvList key);
     /// The waiting mascot or the plaza whose boost this is; none for a boost that the player wears.
     engine::Ref<engine::Node> Subject() const;
-    /// Sends the camera to the subject and back, unless another show has the screen.
+    /// Sends the camera to the subject and back, unless another show has the screen. The plaza boost's rest also says
+    /// what it counts down.
     void ShowSubject() const;
+    /// While the plaza boost rests, a toast says when it can be taken again.
+    static void SayWhenThePlazaBoostIsBack();
 
 private:
     void OnCreate() override;

@@ -23,8 +23,11 @@ class ProductionManager : public Singleton<ProductionManager> {
 public:
     using PadAction = std::function<void()>;
     static constexpr const char* kPickUpMoney = "Pick up your money!";
-    /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does.
+    /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does, when the pad's key
+    /// says nothing that would name it.
     static constexpr const char* kWayToStars = "It gives no stars, but opens the way to more!";
+    /// How long the caption says so of the pad under the arrow, counted while nothing else owns the screen.
+    static constexpr float kWayCaptionSeconds = 6;
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -120,8 +123,11 @@ private:
     engine::Task FollowTheWalkToPads();
     /// The arrows point at no other thing than a pad on offer that has been presented.
     bool ArrowOnAPadOnOffer() const;
-    /// Short of the next level, the caption says why the arrows lead to a pad that gives no stars.
+    /// Short of the next level, the caption says why the arrows lead to a pad that gives no stars, naming it, once for
+    /// each pad that the ranking turns them to.
     void SayWhatTheRankedPadGives();
+    /// Keeps the caption up while the stage is free, for a while of that; it steps aside under a popup or a show.
+    engine::Task SayForAWhile(engine::Ref<engine::Node> pad);
     void ShowArrows();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
@@ -149,6 +155,9 @@ private:
     bool captionAside = false;
     /// The caption is the one that says why the arrows lead where they do.
     bool wayCaption = false;
+    /// The pad that it was said of last, which it is not said of again while the arrows stay there.
+    engine::Ref<engine::Node> wayToldOf;
+    engine::Task wayTelling;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

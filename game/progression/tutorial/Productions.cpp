@@ -1,10 +1,14 @@
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
@@ -12,6 +16,7 @@
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/DataManager.h"
+#include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
@@ -69,6 +74,25 @@ bool LeadsToStars(const std::string& key) {
         }
     }
     return false;
+}
+
+/// What the caption says of a pad that gives no stars but opens one that does: what to do there, by name.
+std::string WayToStarsCaption(const std::string& key) {
+    const TriggerKeyParts parts = ReadTriggerKey(key);
+    if (!parts.worker) return ProductionManager::kWayToStars;
+    std::string job;
+    switch (parts.worker->workType) {
+        case WorkType::Clean: job = "cleaner"; break;
+        case WorkType::Repair: job = "mechanic"; break;
+        case WorkType::Delivery: job = "carrier"; break;
+        case WorkType::Serve: job = "waiter"; break;
+        default: return ProductionManager::kWayToStars;
+    }
+    static constexpr std::array kNth{"", "second ", "third "};
+    const std::string nth = kNth.at(static_cast<std::size_t>(IntOf(parts.worker->workCount)));
+    if (parts.kind == TriggerType::Worker_Unlock)
+        return fmt::format("Hire a {}{} to open the way to more stars!", nth, job);
+    return fmt::format("Upgrade the {}{} to open the way to more stars!", nth, job);
 }
 
 /// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.
@@ -250,11 +274,30 @@ void ProductionManager::SayWhatTheRankedPadGives() {
     const Ref<MoneyTrigger> pad = rankedPad ? rankedPad->Get<MoneyTrigger>() : nullptr;
     const bool waysToStars =
         pad && pad->_getexp <= 0 && (!_status || !_status->MaxLevel()) && LeadsToStars(pad->_triggerKey);
-    if (waysToStars == wayCaption) return;
-    // Only a caption of its own gives way, and only to none.
-    if (waysToStars && _tutorialText->GetNode().IsActiveSelf()) return;
-    TutorialGuideText(waysToStars ? std::optional<std::string>(kWayToStars) : std::nullopt);
-    wayCaption = waysToStars;
+    if (!waysToStars) {
+        if (wayCaption) TutorialGuideText(std::nullopt);
+        return;
+    }
+    // Said once of each pad, and only over no caption of another's.
+    if (rankedPad == wayToldOf || wayCaption || _tutorialText->GetNode().IsActiveSelf()) return;
+    TutorialGuideText(WayToStarsCaption(pad->_triggerKey));
+    wayCaption = true;
+    wayTelling.Stop();
+    wayTelling = SayForAWhile(rankedPad);
+}
+
+Task ProductionManager::SayForAWhile(Ref<Node> pad) {
+    Node& caption = _tutorialText->GetNode();
+    for (float said = 0; wayCaption && said < kWayCaptionSeconds; co_await NextFrame()) {
+        // A popup or a show has the screen: what it asks for is what to do now.
+        const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
+        if (caption.IsActiveSelf() != free) caption.SetActive(free);
+        if (free) said += DeltaTime();
+    }
+    // Cut short by another caption, it is said again once the arrows are back on the pad.
+    if (!wayCaption) co_return;
+    wayToldOf = pad;
+    TutorialGuideText(std::nullopt);
 }
 
 Ref<Node> ProductionManager::NearestPadOnOffer(const Ref<Node>& kept) {

@@ -71,6 +71,12 @@ Sprite PictureOf(const Node& target) {
     return {};
 }
 
+/// A pad that raises a facility's level, whose face bears the upgrade's mark over the facility's picture.
+bool IsUpgradePad(const Node& target) {
+    const Ref<Trigger::MoneyTrigger> pad = target.Get<Trigger::MoneyTrigger>();
+    return pad && (pad->TriggerType == TriggerType::_Lv1 || pad->TriggerType == TriggerType::_Lv2);
+}
+
 /// The screen less the bands at its bottom and top edges under a widget that lies across its middle there, the banner:
 /// what lies in such a band is not in sight, even while the widget gives way to it, and the guide keeps out of them.
 Rect ClearView(Vec2 screen) {
@@ -121,6 +127,7 @@ void UI2DArrow::Start2DArrow_co(Ref<Node> targetTransform, Ref<MainCamera> camer
     Stop2DArrow();
     _targetTransform = std::move(targetTransform);
     changeImage->sprite = _targetTransform ? PictureOf(*_targetTransform) : Sprite{};
+    if (upgradeMark) upgradeMark->GetNode().SetActive(_targetTransform && IsUpgradePad(*_targetTransform));
     if (!maincamera) maincamera = std::move(camera);
     guidance = Guide();
 }

@@ -20,6 +20,9 @@ public:
     engine::Ref<engine::ui::Image> changeImage;
     /// A node of the same canvas, which does not turn.
     engine::Ref<engine::Node> picture;
+    /// On the picture, the mark that an upgrade's pad bears: shown while the arrow leads to one, so that the way to a
+    /// ride's upgrade does not read as the way to a new ride of that look. Optional.
+    engine::Ref<engine::ui::Image> upgradeMark;
     /// In canvas units: how far the arrow's image swings out from `arrow` and back, which it needs room for.
     float swing = 0;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.

@@ -82,6 +82,8 @@ inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
 inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
 inline constexpr const char* kOutOfMoney = "Out of money! Collect more, then step on again";
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
+// What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
+inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
 
 /// Why hands that hold `carried` take nothing else.
 const char* WhyHandsRefuse(TrashType carried);

@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -262,8 +263,27 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     StandAt(pad + 0.3f * (start - pad));
     ASSERT_EQ(NearestTo(Player::Instance().GetNode().Position(), PadsOnOffer()), &nowhere);
     Run(1);
-    EXPECT_THAT(pointedAt(), testing::AnyOf("Repair01Worker_Lv1", "Delivery01Worker_Unlock"));
-    EXPECT_EQ(says(), ProductionManager::kWayToStars);
+    // It names the pad under the arrow and what to do there.
+    const std::map<std::string, std::string> named{
+        {"Repair01Worker_Lv1", "Upgrade the mechanic to open the way to more stars!"},
+        {"Delivery01Worker_Unlock", "Hire a carrier to open the way to more stars!"}};
+    ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
+    const std::string pointed = pointedAt();
+    EXPECT_EQ(says(), named.at(pointed));
+    // A popup has the screen: the caption steps aside, and its time waits.
+    ProductionManager& director = ProductionManager::Instance();
+    director.tutorialPlay = false;
+    Run(ProductionManager::kWayCaptionSeconds);
+    EXPECT_EQ(says(), "nothing");
+    director.tutorialPlay = true;
+    Run(1);
+    EXPECT_EQ(says(), named.at(pointed));
+    // Once said, it goes, and is not said again while the arrow stays there.
+    Run(ProductionManager::kWayCaptionSeconds);
+    EXPECT_EQ(says(), "nothing");
+    Run(2);
+    EXPECT_EQ(pointedAt(), pointed);
+    EXPECT_EQ(says(), "nothing");
 
     // The mechanic's upgrade opens the train's, which gives stars: no more to say.
     StepAside();
@@ -274,6 +294,25 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     Run(1);
     EXPECT_EQ(pointedAt(), "Rail01_Lv1");
     EXPECT_EQ(says(), "nothing");
+}
+
+TEST_F(Tutorial, ThePictureAtTheEdgeBearsTheUpgradesMarkWhereTheArrowLeadsToAnUpgrade) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+    ASSERT_TRUE(edge.upgradeMark);
+    // The ride's upgrade and a new ride both show a ride; only the upgrade's pad and picture bear the mark.
+    for (const auto& [key, upgrade] : {std::pair{"KidsRide01_Lv1", true}, std::pair{"KidsDropTower02_Unlock", false}}) {
+        SCOPED_TRACE(key);
+        MoneyTrigger& pad = Pad(key);
+        ASSERT_TRUE(pad.IsLive());
+        ProductionManager::Instance().TutorialArrow(pad.GetNode());
+        Run(0.2f);
+        EXPECT_EQ(edge.changeImage->sprite, pad._TriggerImage->sprite);
+        EXPECT_EQ(edge.upgradeMark->GetNode().IsActiveSelf(), upgrade);
+    }
 }
 
 class PadsGoingOnOffer : public Tutorial, public testing::WithParamInterface<const char*> {};
@@ -482,6 +521,8 @@ protected:
         return nullptr;
     }
 
+    void StandUnderTheArrow() { StandAt(Flat(ProductionManager::Instance().Arrow3DObj->Position())); }
+
     static float WalkTo(const Node& place) {
         return WalkBetween(Player::Instance().GetNode().Position(), place.Position());
     }
@@ -492,13 +533,20 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     ASSERT_TRUE(AwaitCaption(GetParam().asks));
     Run(0.5f);
     Player& player = Player::Instance();
+    // Standing where the arrow points does what the caption asks: the arrow is over the plate to stand on, not over
+    // the pallet or the shelf behind it.
     if (GetParam().kind == TrashType::None) {
         EXPECT_TRUE(ArrowStandsOver(StaffRoom::Instance().goodsBoxPos));
+        StandUnderTheArrow();
+        ASSERT_TRUE(AwaitCaption("Put the goods on display", 5));
+        Run(0.5f);
+        StandUnderTheArrow();
+        EXPECT_TRUE(RunUntil([] { return DataManager::tutorialData().GoodsShopTutorial; }, 5));
         return;
     }
     if (GetParam().kind == TrashType::GoodsBox) {
         const Building& shop = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::GoodsShop_01);
-        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->stroageStackTf));
+        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->shadow));
         return;
     }
 
@@ -581,8 +629,9 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     StandAt(bin->GetNode().Position());
     ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 30));
     ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
-    const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
-    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
+    StandUnderTheArrow();
+    EXPECT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
+    EXPECT_EQ(Player::Instance().GetTransportableObjectType(), TrashType::Food);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,

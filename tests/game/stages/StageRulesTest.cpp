@@ -143,12 +143,15 @@ TEST_P(StageRules, EachLevelUpPicturesWhatCouldNotHaveBeenBuiltBefore) {
     const bool lastPark = GetParam() + 1 == kStageCount;
     const std::vector<std::string> prizes = Layout().prizes;
     ASSERT_EQ(prizes.size(), static_cast<std::size_t>(tables.MaxLevel - 1));
+    // No two levels show the same picture: each card tells what its own level brings.
+    std::set<std::string> pictured;
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         const int level = static_cast<int>(i) + 2;
         SCOPED_TRACE(fmt::format("level {}: {}", level, prizes[i]));
         if (level == tables.MaxLevel && lastPark) {
             // The game is over and nothing comes next: the park's own pride.
             EXPECT_TRUE(tables.TriggerInfo.contains(prizes[i]));
+            EXPECT_TRUE(pictured.insert(prizes[i]).second) << "pictured at an earlier level too";
             continue;
         }
         if (level == tables.MaxLevel || prizes[i] == kNextPark) {
@@ -156,9 +159,34 @@ TEST_P(StageRules, EachLevelUpPicturesWhatCouldNotHaveBeenBuiltBefore) {
             ASSERT_FALSE(lastPark);
             const std::string pride = StageLayout::Load(Stage{GetParam() + 1}).prizes.back();
             EXPECT_TRUE(GameInfo::StageSettingInfo().at(Stage{GetParam() + 1}).TriggerInfo.contains(pride)) << pride;
+            EXPECT_TRUE(pictured.insert("next park's " + pride).second) << "pictured at an earlier level too";
             continue;
         }
+        EXPECT_TRUE(pictured.insert(prizes[i]).second) << "pictured at an earlier level too";
         ASSERT_TRUE(tables.TriggerInfo.contains(prizes[i]));
+        if (level + 1 == tables.MaxLevel && earliestLevel(prizes[i]) < level) {
+            // Where nothing is first built at the level before the last, its card shows one of the grandest looks still
+            // to come, of a facility that no other level shows.
+            EXPECT_EQ(earliestLevel(prizes[i]), level - 1);
+            const auto facility = [](const std::string& pad) { return pad.substr(0, pad.rfind('_')); };
+            for (std::size_t other = 0; other + 1 < prizes.size(); ++other) {
+                if (other != i)
+                    EXPECT_NE(facility(prizes[other]), facility(prizes[i])) << "also at level " << other + 2;
+            }
+            // Nor the ride that the last level shows of the next park.
+            if (!lastPark) {
+                const StageLayout next = StageLayout::Load(Stage{GetParam() + 1});
+                const auto model = [](const StageLayout& park, const std::string& pad) {
+                    const std::string key = pad.substr(0, pad.rfind('_'));
+                    for (const StageLayout::Plot& plot : park.plots) {
+                        if (NameOf(plot.key) == key) return plot.model;
+                    }
+                    return std::string{};
+                };
+                EXPECT_NE(model(Layout(), prizes[i]), model(next, next.prizes.back()));
+            }
+            continue;
+        }
         EXPECT_FALSE(prizes[i].starts_with("Area") || prizes[i].find("Worker") != std::string::npos);
         EXPECT_GE(earliestLevel(prizes[i]), level);
     }

@@ -84,17 +84,46 @@ TEST_F(HudService, ANewRideBoostEndsTheOldOneAndThenRunsItsFullTime) {
     EXPECT_EQ(Player::Instance().itemSpeed, 1);
 }
 
-TEST_F(HudService, ThePlazaBoostGivesWayToOneCooldownTimer) {
+/// What the latest toast says.
+class PlazaRest : public HudService {
+protected:
+    std::string LastToast() {
+        const std::vector<Ref<UIMessege>> toasts = Showing<UIMessege>();
+        return toasts.empty() ? std::string("nothing") : toasts.back()->contextText->Text();
+    }
+};
+
+TEST_F(PlazaRest, ThePadSaysWhenTheBoostIsBack) {
+    PlayFinishedPark();
+    RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    row.Duration = 1;
+    row.PostUseRespawnTime = 6;
+    Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    ASSERT_TRUE(RunUntil([] { return AdBuff::Instance().RvList == MainPlaceRvList::CoolDown; }));
+    Run(1);
+    ASSERT_EQ(LastToast(), "nothing");
+    Node& pad = MainPlaceRv::Instance().trigger->GetNode();
+    ASSERT_TRUE(pad.IsActive());
+    Player::Instance().Sibling<NavAgent>()->Warp(pad.Position());
+    Run(0.1f);
+    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME again in 00:0[45]"));
+}
+
+TEST_F(PlazaRest, TheBoostGivesWayToOneCooldownTimerWhichSaysWhatItCountsDownWhenTapped) {
     Play();
     RvItemSettingData& row = GameInfo::RvItemSetting().at("MainPlace");
-    row.Duration = row.PostUseRespawnTime = 2;
+    row.Duration = 2;
+    row.PostUseRespawnTime = 6;
 
     Hud().CreateBuff("MainPlace", MainPlaceRvList::Dollars);
     EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::Dollars);
     Run(3);
     EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::CoolDown);
     EXPECT_EQ(Showing<UIBuff>().size(), 1U);
-    Run(2);
+    // Tapped, the grey timer says what it counts down.
+    Showing<UIBuff>().front()->ShowSubject();
+    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME again in 00:0[45]"));
+    Run(5.5f);
     EXPECT_FALSE(AdBuff::Instance().IsBuffActive);
     EXPECT_TRUE(Showing<UIBuff>().empty());
 }
