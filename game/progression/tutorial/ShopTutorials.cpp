@@ -32,10 +32,6 @@ bool CarriesOtherThan(TrashType kind) {
 
 std::vector<Ref<Node>> OpenBins() { return TrashManager::Instance().OpenBins(); }
 
-/// A caption that asks the player to hand something over or take it speaks of the plate where that is done: the arrow
-/// stands over the plate, not over the shelf or the counter behind it.
-Node& PlateOr(const PadShadow& pad, const Ref<Node>& otherwise) { return pad.shadow ? *pad.shadow : *otherwise; }
-
 } // namespace
 
 Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
@@ -49,8 +45,7 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
         if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) break;
     }
-    const GoodsShop& goods = BuildingOf(key)._goodsShop;
-    Guide("Put the goods on display", PlateOr(goods, goods.stroageStackTf));
+    Guide("Put the goods on display", BuildingOf(key)._goodsShop->stroageStackTf);
     co_await Until([] { return DataManager::tutorialData().GoodsShopTutorial; });
     EndShopTutorial();
 }
@@ -78,7 +73,7 @@ Task ProductionManager::SnackShop_Tutorial() {
     // Litter, cups and plates picked up on the way leave no room for food.
     do {
         co_await HandsFreeFor(TrashType::Food);
-        Guide("Pick up the food", PlateOr(shop, shop.createTrf()));
+        Guide("Pick up the food", shop.createTrf());
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
     } while (CarriesOtherThan(TrashType::Food));
     Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
