@@ -95,6 +95,7 @@ private:
     int StartOrder() const override { return -1; }
     void OnDisable() override;
     void OnPause(bool paused) override;
+    void OnUpdate() override { KeepTheArrowOverThePlayer(); }
 
     static Building& BuildingOf(FacilityKeys key);
     /// Takes the pieces of the HUD that the director works with.
@@ -123,6 +124,9 @@ private:
     /// Short of the next level, the caption says why the arrows lead to a pad that gives no stars.
     void SayWhatTheRankedPadGives();
     void ShowArrows();
+    /// While the player stands on what the arrow points at, the arrow rises until it bobs clear over their head: it
+    /// still says that this is the place, and hides no part of them.
+    void KeepTheArrowOverThePlayer();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
     /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
@@ -153,6 +157,8 @@ private:
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;
     engine::tween::Tween ArrowSequence;
+    /// Where the arrow's model hangs under its bobbing node while nobody stands on its target.
+    engine::Vec3 arrowHangs;
     /// Pads presented after the tutorial, in order; those paid since are dropped as they are found.
     std::vector<engine::Ref<engine::Node>> presentedPads;
     /// The pad that the ranking last chose for the arrows.
