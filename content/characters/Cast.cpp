@@ -192,11 +192,6 @@ Player& AddPlayer(Node& parent, Vec3 position) {
 }
 
 MainCamera& AddCameraRig(Node& parent) {
-    // The ray to the player's feet ends here when nothing is in its way.
-    parent.AddChild("RayStop", [](Node& floor) {
-        floor.layer = LayerNamed("Occluder");
-        floor.Add<BoxCollider>(Vec3{1000, 1, 1000}, Vec3{0, -0.5f, 0});
-    });
     const Node& rig = parent.AddChild("Main Camera", [](Node& root) {
         root.SetRotation(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0));
         Camera& camera = root.Add<Camera>();

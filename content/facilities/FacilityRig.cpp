@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/Building.h"
@@ -167,6 +168,10 @@ void FacilityRig::AddModels(const std::vector<int>& variants, const ModelBuilder
     }
     // The chooser's cards cover the bottom of the screen, so the camera aims below the middle.
     facility._buildingViewPoint = Marker(kUp * (levelHeights.back() * 0.4f - 2.3f));
+}
+
+Vec3 FacilityRig::Look() const {
+    return glm::normalize(glm::inverse(Euler(0, plot.yaw, 0)) * Flat(-MainCamera::kOffset));
 }
 
 void FacilityRig::FadeOver(Rect ground) {

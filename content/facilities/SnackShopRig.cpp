@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
@@ -194,8 +195,13 @@ void Wire(FacilityRig& rig) {
 
     rig.hub.attractionUsingTimer = 5;
     rig.hub._maxWaitingVisitor = 4;
-    rig.Queue({-0.8f, 0, 0.1f}, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
-    rig.Post({-0.6f, 0, 1.6f}, {-0.8f, 0, 0});
+    // Whoever is served stands a little aside from the one who serves behind the counter, and where the camera looks
+    // straight at the counter, far enough aside that they hide none of the server.
+    const Vec3 post{-0.6f, 0, 1.6f};
+    const float aside = std::abs(rig.Look().x) < FacilityRig::kLooksAcross ? 0.8f : 0.2f;
+    const Vec3 head{post.x - aside, 0, 0.1f};
+    rig.Queue(head, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
+    rig.Post(post, {head.x, 0, 0});
     rig.PlacePile({2.75f, 0, -0.2f});
     rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {0.4f, 0, -4.7f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));

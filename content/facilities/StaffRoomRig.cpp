@@ -5,6 +5,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Layer.h"
 #include "game/characters/camera/TargetAlphaController.h"
 #include "game/facilities/hub/BuildingAnimController.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
@@ -97,8 +98,11 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
     }
     room.Add<NavObstacle>(Footprint::Box({2 * kHalf.x, 1}, {0, kHalf.y - 0.5f}));
 
+    // The roof fades while it hides the player from the camera: inside the room, or behind it.
+    constexpr float kRoofTop = 3.1f;
     Node& inside = room.AddChild("Inside");
-    inside.Add<BoxCollider>(Vec3{2 * kHalf.x - 0.8f, 1, 2 * kHalf.y - 0.8f}, kUp * 0.5f);
+    inside.layer = LayerNamed("Occluder");
+    inside.Add<BoxCollider>(Vec3{2 * kHalf.x, kRoofTop, 2 * kHalf.y}, kUp * (kRoofTop / 2));
     auto& fading = inside.Add<TargetAlphaController>();
     fading._meshRenderer = AddModel(room, "Roof", Roof(theme), kZero, Material::SeeThrough()).Get<MeshRenderer>();
     fading.enterAlpha = 0.3f;

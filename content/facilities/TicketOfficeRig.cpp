@@ -3,7 +3,6 @@
 #include "content/props/Canyon.h"
 #include "content/props/Jungle.h"
 #include "content/rides/Spacecraft.h"
-#include "game/characters/camera/MainCamera.h"
 #include "game/facilities/hub/Building.h"
 
 using namespace engine;
@@ -15,8 +14,6 @@ namespace {
 
 constexpr float kTowerX = 2.2f;
 constexpr Vec3 kDesk{0, 0, -2.2f};
-/// How far the camera must look across the office's front, rather than at it, for the line's shade to fall to a side.
-constexpr float kShadeAside = 0.3f;
 
 Model Ticket(const Theme& theme) {
     const Outline stub{{-0.5f, -0.28f}, {0.5f, -0.28f}, {0.5f, -0.1f}, {0.41f, 0},  {0.5f, 0.1f},
@@ -109,10 +106,10 @@ void Wire(FacilityRig& rig) {
     // turned to the camera: the pad in that shade moves out of it.
     Vec3 staff{3.1f, 0, -1.85f};
     Vec3 upgrade{-2.05f, 0, -3.3f};
-    const Vec3 look = glm::normalize(glm::inverse(Euler(0, rig.plot.yaw, 0)) * Flat(-MainCamera::kOffset));
-    if (look.x > kShadeAside) {
+    const Vec3 look = rig.Look();
+    if (look.x > FacilityRig::kLooksAcross) {
         staff = {-2, 0, -6.5f}; // the shade falls to +x, over the staff's place
-    } else if (look.x < -kShadeAside) {
+    } else if (look.x < -FacilityRig::kLooksAcross) {
         upgrade = {-3.2f, 0, -3.1f}; // to -x, over the upgrade's
     } else {
         staff = {3.5f, 0, -3.5f}; // straight back, over the staff's again

@@ -1,11 +1,14 @@
 #include "game/characters/camera/RayCasterTransparencyController.h"
 
+#include <algorithm>
+
 #include "engine/async/Wait.h"
 #include "engine/physics/Queries.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
+#include "game/characters/camera/TargetAlphaController.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
 
@@ -15,12 +18,21 @@ namespace VELMODEV {
 
 namespace {
 
-Ref<FacilityBehindSystem> SystemOf(const Collider& collider) {
-    if (const Ref<FacilityBehindSystem> system = collider.Sibling<FacilityBehindSystem>()) return system;
-    if (const Ref<FacilityBehindSubSystem> part = collider.Sibling<FacilityBehindSubSystem>()) {
-        return part->facilityBehindSystem;
+/// What fades while the box that a line of sight has met hides the player: the model of a facility, or a roof.
+std::vector<Ref<MeshRenderer>> FadingBehind(const Collider& collider) {
+    Ref<FacilityBehindSystem> system = collider.Sibling<FacilityBehindSystem>();
+    if (const Ref<FacilityBehindSubSystem> part = collider.Sibling<FacilityBehindSubSystem>())
+        system = part->facilityBehindSystem;
+    if (system) {
+        system->OnClear();
+        return system->meshes;
     }
-    return nullptr;
+    if (const Ref<TargetAlphaController> roof = collider.Sibling<TargetAlphaController>()) return {roof->_meshRenderer};
+    return {};
+}
+
+bool Holds(const std::vector<Ref<MeshRenderer>>& list, const Ref<MeshRenderer>& renderer) {
+    return std::ranges::find(list, renderer) != list.end();
 }
 
 } // namespace
@@ -29,37 +41,48 @@ void RayCasterTransparencyController::OnStart() { ControllerUpdate(); }
 
 Task RayCasterTransparencyController::ControllerUpdate() {
     while (!ExtensionMethods::isCancel()) {
-        co_await Until([] { return Player::Instance().moving || Player::Instance().playerAllStop; });
+        // A player who stands still may be hidden too: by a ride that has just been built or upgraded over them.
         UpdateRaycastAsync();
         co_await Delay(updateInterval);
     }
 }
 
 void RayCasterTransparencyController::UpdateRaycastAsync() {
-    const Vec3 eye = Camera::Main()->GetNode().Position();
-    const std::optional<RayHit> hit =
-        Raycast({eye, Normalized(Player::Instance().GetNode().Position() - eye)}, raycastLayer);
-    if (!hit) return;
-
-    const Ref<FacilityBehindSystem> system = SystemOf(*hit->collider);
+    // Lines of sight to the feet, the middle and the top of the figure: a tall ride hides the head of one who stands
+    // close behind it, and not the feet. They run as the follow camera looks, wherever a show has taken the camera,
+    // and end at the figure, so that nothing behind it counts.
+    constexpr float kHeights[] = {0.2f, 0.9f, 0.85f * Player::kFigureHeight};
+    constexpr float kFromFar = 40;
+    const Player& player = Player::Instance();
+    const Vec3 forward = Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward;
+    std::vector<Ref<MeshRenderer>> faded;
     // The ride that the player is on is what there is to see.
-    if (!system || Player::Instance().playerAllStop) {
-        FadeRenderer(originAlpha);
-        lastHitRenderer = nullptr;
-        transparentList.clear();
-        return;
+    if (!player.playerAllStop) {
+        for (const float height : kHeights) {
+            const Vec3 seen = player.GetNode().Position() + height * kUp;
+            const std::optional<RayHit> hit = Raycast({seen - forward * kFromFar, forward}, raycastLayer, kFromFar);
+            if (!hit) continue;
+            for (const Ref<MeshRenderer>& renderer : FadingBehind(*hit->collider)) {
+                if (!Holds(faded, renderer)) faded.push_back(renderer);
+            }
+        }
     }
-
-    system->OnClear();
-    if (system->meshes.empty()) return;
-    if (system->meshes.front() != lastHitRenderer) FadeRenderer(originAlpha);
-    lastHitRenderer = system->meshes.front();
-    transparentList = system->meshes;
-    FadeRenderer(changeAlpha);
+    std::vector<Ref<MeshRenderer>> back;
+    for (const Ref<MeshRenderer>& renderer : transparentList) {
+        if (!Holds(faded, renderer)) back.push_back(renderer);
+    }
+    FadeRenderers(back, originAlpha);
+    std::vector<Ref<MeshRenderer>> fading;
+    for (const Ref<MeshRenderer>& renderer : faded) {
+        if (!Holds(transparentList, renderer) || renderer->material.color.a > changeAlpha) fading.push_back(renderer);
+    }
+    FadeRenderers(fading, changeAlpha);
+    transparentList = std::move(faded);
 }
 
-void RayCasterTransparencyController::FadeRenderer(float targetAlpha) const {
-    for (const Ref<MeshRenderer>& renderer : transparentList) {
+void RayCasterTransparencyController::FadeRenderers(const std::vector<Ref<MeshRenderer>>& renderers,
+                                                    float targetAlpha) const {
+    for (const Ref<MeshRenderer>& renderer : renderers) {
         if (!renderer || renderer->material.renderQueue != kTransparentQueue ||
             !renderer->material.HasProperty("_RenderingMode")) {
             continue;

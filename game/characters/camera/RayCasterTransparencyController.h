@@ -12,10 +12,10 @@ class MeshRenderer;
 
 namespace VELMODEV {
 
-/// Fades the facility that stands between the camera and the walking player.
+/// Fades the facilities that stand between the follow camera and any part of the player, walking or standing still.
 class RayCasterTransparencyController : public engine::Component {
 public:
-    /// Must include the ground: only a ray that meets something else brings a faded facility back.
+    /// The layer of the boxes by which facilities learn that they hide the player.
     engine::LayerMask raycastLayer;
     float transparencyDuration = 0.2f;
     float originAlpha = 1;
@@ -28,10 +28,8 @@ private:
 
     engine::Task ControllerUpdate();
     void UpdateRaycastAsync();
-    void FadeRenderer(float targetAlpha) const;
+    void FadeRenderers(const std::vector<engine::Ref<engine::MeshRenderer>>& renderers, float targetAlpha) const;
 
-    /// Identifies the faded facility.
-    engine::Ref<engine::MeshRenderer> lastHitRenderer;
     std::vector<engine::Ref<engine::MeshRenderer>> transparentList;
 };
 

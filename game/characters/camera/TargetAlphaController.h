@@ -12,7 +12,8 @@ class MeshRenderer;
 
 namespace VELMODEV {
 
-/// Fades one mesh, such as a roof, while the player is inside a trigger volume.
+/// Fades one mesh, such as a roof, while the player is inside a trigger volume, or, on the layer "Occluder", while its
+/// box hides the player from the camera.
 class TargetAlphaController : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> _meshRenderer;

@@ -24,6 +24,9 @@ public:
     Player();
     ~Player() override;
 
+    /// How tall the figure is drawn from its feet, in the tallest of its skins and on the tallest of its rides.
+    static constexpr float kFigureHeight = 1.8f;
+
     /// The multiplier of a speed boost.
     float itemSpeed = 1;
     RideState rideState = RideState::None;

@@ -98,6 +98,7 @@ private:
     int StartOrder() const override { return -1; }
     void OnDisable() override;
     void OnPause(bool paused) override;
+    void OnUpdate() override { KeepTheArrowOverThePlayer(); }
 
     static Building& BuildingOf(FacilityKeys key);
     /// Takes the pieces of the HUD that the director works with.
@@ -129,6 +130,9 @@ private:
     /// Keeps the caption up while the stage is free, for a while of that; it steps aside under a popup or a show.
     engine::Task SayForAWhile(engine::Ref<engine::Node> pad);
     void ShowArrows();
+    /// While the player stands on what the arrow points at, the arrow rises until it bobs clear over their head: it
+    /// still says that this is the place, and hides no part of them.
+    void KeepTheArrowOverThePlayer();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
     /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
@@ -162,6 +166,8 @@ private:
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;
     engine::tween::Tween ArrowSequence;
+    /// Where the arrow's model hangs under its bobbing node while nobody stands on its target.
+    engine::Vec3 arrowHangs;
     /// Pads presented after the tutorial, in order; those paid since are dropped as they are found.
     std::vector<engine::Ref<engine::Node>> presentedPads;
     /// The pad that the ranking last chose for the arrows.

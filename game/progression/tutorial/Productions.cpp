@@ -9,6 +9,7 @@
 
 #include "engine/async/Wait.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
@@ -51,6 +52,20 @@ void AppendShot(const tween::Sequence& film, Camera& camera, Vec3 position, floa
 }
 
 constexpr float kArrowScale = 1.5f;
+/// The arrow's node bobs this high over its target, and this much lower.
+constexpr float kArrowHeight = 1.7f;
+constexpr float kArrowDip = 0.3f;
+
+/// Whether the player stands on a place: within its volume, or, where it has none, on the spot.
+bool PlayerStandsOn(const Node& place) {
+    constexpr float kOnTheSpot = 0.8f;
+    const Player& player = Player::Instance();
+    const Ref<Collider> volume = place.Get<Collider>();
+    const Ref<Collider> body = player.Sibling<Collider>();
+    if (volume && body) return volume->WorldShape().Overlaps(body->WorldShape());
+    const Vec3 gap = Flat(player.GetNode().Position() - place.Position());
+    return glm::length(gap) < kOnTheSpot;
+}
 
 /// A pad that can still be paid; it need not be showing yet.
 bool StillOnOffer(const Ref<Node>& pad) {
@@ -200,26 +215,27 @@ Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> t
 }
 
 void ProductionManager::TutorialArrow(Ref<Node> transform) {
-    constexpr float kHeight = 1.7f;
-    constexpr float kDip = 0.3f;
-
     if (!Arrow2DObj) Arrow2DObj = UIIndicator::Instance()._arrow2DObj;
     ArrowSequence.Kill();
     arrowShowing.Stop();
     Arrow2DObj->Stop2DArrow();
-    if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) ObjectPool::Instance().ReturnObjectToPool(old);
+    if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) {
+        old->Child(0).SetLocalPosition(arrowHangs);
+        ObjectPool::Instance().ReturnObjectToPool(old);
+    }
     arrowTarget = transform;
     // What the caption said of the pad under the arrow is no longer true of the next.
     if (wayCaption) TutorialGuideText(std::nullopt);
     if (!transform) return;
 
     if (tutorialOrder >= TutorialOrder::TutorialEnd && StillOnOffer(transform)) RememberPresented(*transform);
-    const Vec3 top = transform->Position() + kHeight * kUp;
+    const Vec3 top = transform->Position() + kArrowHeight * kUp;
     Arrow3DObj = ObjectPool::Instance().GetObjectFromPool("TargetArrow");
+    arrowHangs = Arrow3DObj->Child(0).LocalPosition();
     // It stands where it points from the first, and is drawn once its target is.
     Arrow3DObj->SetLocalScale(0).SetPosition(top).SetActive(true);
     ArrowSequence = tween::Sequence(*this)
-                        .Append(tween::MoveY(Arrow3DObj, top.y - kDip, 1))
+                        .Append(tween::MoveY(Arrow3DObj, top.y - kArrowDip, 1))
                         .Append(tween::MoveY(Arrow3DObj, top.y, 1))
                         .SetLoops(tween::kForever, tween::Loop::Yoyo);
     if (IsDrawn(transform))
@@ -231,6 +247,22 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
 void ProductionManager::ShowArrows() {
     Arrow3DObj->SetLocalScale(kArrowScale);
     Arrow2DObj->Start2DArrow_co(arrowTarget, mainCamera);
+}
+
+void ProductionManager::KeepTheArrowOverThePlayer() {
+    // Above the hat, with room for the bob to show.
+    constexpr float kClearance = 0.15f;
+    constexpr float kRate = 8;
+    if (!Arrow3DObj || !Arrow3DObj->IsActive() || !Player::Existing()) return;
+    // The tip hangs at the model's origin, under the node.
+    const float lowestTip = kArrowHeight - kArrowDip + arrowHangs.y * kArrowScale;
+    const float lift = std::max(0.0f, Player::kFigureHeight + kClearance - lowestTip);
+    const bool onTarget = arrowTarget && PlayerStandsOn(*arrowTarget);
+    Node& model = Arrow3DObj->Child(0);
+    Vec3 at = model.LocalPosition();
+    const float goal = arrowHangs.y + (onTarget ? lift / kArrowScale : 0);
+    at.y += (goal - at.y) * std::min(1.0f, RealDeltaTime() * kRate);
+    model.SetLocalPosition(at);
 }
 
 Task ProductionManager::ShowArrowsOnceDrawn(Ref<Node> target) {

@@ -1,10 +1,14 @@
 #include <functional>
 
+#include "content/kit/Outlines.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/camera/TargetAlphaController.h"
 #include "game/characters/camera/ZoomInOut.h"
+#include "game/characters/player/Player.h"
+#include "game/facilities/shops/StaffRoom.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/characters/CastTest.h"
 
@@ -140,22 +144,71 @@ TEST_F(CameraWork, ANewZoomReplacesTheRunningOne) {
     EXPECT_FLOAT_EQ(Size(), 4.5f);
 }
 
-TEST_F(CameraWork, AFacilityFadesWhileThePlayerWalksBehindIt) {
-    Enter({Key::Rail01});
-    const Building& tower = HubOf(Key::Rail01);
-    FacilityBehindSystem& occluder = tower._facility->facilityBehindSys;
-    const auto walkAt = [&](Vec3 place) {
-        StandAt(place);
-        ThePlayer().StartMoving();
-        Run(0.7f);
-        ThePlayer().StopMoveing();
-    };
+/// How much of the player's figure, as the camera draws it, the meshes of a model that are nearer the camera cover: of
+/// each mesh, the outline round its vertices in front of the player.
+float ShareOfThePlayerHiddenBy(const std::vector<Ref<MeshRenderer>>& meshes, Vec3 feet) {
+    const Camera& camera = *Camera::Main();
+    const Vec3 forward = camera.GetNode().Forward();
+    std::vector<Vec2> figure;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Bounds box{feet - Vec3{0.3f, 0, 0.3f}, feet + Vec3{0.3f, Player::kFigureHeight, 0.3f}};
+        figure.emplace_back(camera.WorldToScreen(box.Corner(corner)));
+    }
+    const content::Outline drawn = content::ConvexHull(std::move(figure));
+    float hidden = 0;
+    for (const Ref<MeshRenderer>& mesh : meshes) {
+        std::vector<Vec2> nearer;
+        for (const PackedVertex& vertex : mesh->mesh->Vertices()) {
+            const Vec3 at = mesh->GetNode().ToWorld(vertex.position);
+            if (glm::dot(at - feet, forward) < 0) nearer.emplace_back(camera.WorldToScreen(at));
+        }
+        if (nearer.size() < 3) continue;
+        hidden = std::max(hidden, content::SignedArea(content::ClippedTo(drawn, content::ConvexHull(nearer))));
+    }
+    return hidden / content::SignedArea(drawn);
+}
 
-    walkAt(tower.GetNode().Position() + Vec3{3.2f, 0, 3.2f});
-    ASSERT_FALSE(occluder.meshes.empty());
-    EXPECT_FLOAT_EQ(occluder.meshes.front()->material.color.a, 0.3f);
-    walkAt(kAside);
-    EXPECT_FLOAT_EQ(occluder.meshes.front()->material.color.a, 1);
+// Wherever a facility or the storage's roof hides much of the player from the camera, at their feet or only their
+// head, it fades, whether they walk there or stand still; well clear of it, it is whole again.
+TEST_F(CameraWork, WhatHidesThePlayerFadesWhetherTheyWalkOrStandStill) {
+    constexpr float kMuchHidden = 0.3f;
+    Enter({Key::Rail01});
+    FacilityBehindSystem& occluder = HubOf(Key::Rail01)._facility->facilityBehindSys;
+    occluder.OnClear();
+    const Ref<MeshRenderer> roof = StaffRoom::Instance().goodsStorageAlphaController->_meshRenderer;
+    const struct {
+        const char* what;
+        std::vector<Ref<MeshRenderer>> meshes;
+        Vec3 middle;
+    } hiders[] = {
+        {"the tower", occluder.meshes, HubOf(Key::Rail01).GetNode().Position()},
+        {"the storage's roof", {roof}, roof->GetNode().Position()},
+    };
+    // Away from the camera, beyond it.
+    const Vec3 away = Normalized(Flat(-MainCamera::kOffset));
+    for (const auto& [what, meshes, middle] : hiders) {
+        ASSERT_FALSE(meshes.empty());
+        const auto alpha = [&meshes] { return meshes.front()->material.color.a; };
+        int hiddenPlaces = 0;
+        for (const bool walking : {true, false}) {
+            for (float beyond = 0; beyond < 9; beyond += 0.5f) {
+                // Clear of it, it comes back whole.
+                StandAt(kAside);
+                Run(0.5f);
+                ASSERT_FLOAT_EQ(alpha(), 1) << what << " by the side after " << beyond - 0.5f << " m beyond";
+                StandAt(middle + away * beyond);
+                if (walking) ThePlayer().StartMoving();
+                Run(0.6f);
+                if (walking) ThePlayer().StopMoveing();
+                const float hidden = ShareOfThePlayerHiddenBy(meshes, Here());
+                if (hidden < kMuchHidden) continue;
+                ++hiddenPlaces;
+                EXPECT_FLOAT_EQ(alpha(), 0.3f) << what << (walking ? ", walking " : ", standing ") << beyond
+                                               << " m beyond, " << hidden << " hidden";
+            }
+        }
+        EXPECT_GT(hiddenPlaces, 4) << what;
+    }
 }
 
 } // namespace

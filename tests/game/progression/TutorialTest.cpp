@@ -1,3 +1,4 @@
+#include <limits>
 #include <map>
 #include <set>
 
@@ -6,6 +7,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/characters/carrying/Trashes.h"
@@ -35,6 +37,19 @@ using namespace VELMODEV;
 
 namespace {
 
+/// Where the camera draws the meshes under a node, but those its show-through leaves out, as a box on the screen.
+Bounds DrawnOnScreen(const Node& node) {
+    const Camera& camera = *Camera::Main();
+    const Ref<ShowThrough> marked = node.Get<ShowThrough>();
+    Bounds box{Vec3{std::numeric_limits<float>::max()}, Vec3{std::numeric_limits<float>::lowest()}};
+    for (const MeshRenderer* renderer : RenderersUnder(node)) {
+        if (marked && !marked->Shows(renderer->GetNode())) continue;
+        for (const PackedVertex& vertex : renderer->mesh->Vertices())
+            box.Enclose(camera.WorldToScreen(renderer->GetNode().ToWorld(vertex.position)) * Vec3{1, 1, 0});
+    }
+    return box;
+}
+
 class Tutorial : public ProgressionTest {
 protected:
     static int CurrentStep() { return IntOf(ProductionManager::Instance().tutorialOrder); }
@@ -47,6 +62,22 @@ protected:
                 return condition();
             },
             limitSeconds);
+    }
+
+    /// Of the frames in this many seconds, those in which the guide arrow is drawn over the player.
+    int FramesTheArrowCoversThePlayer(float seconds) {
+        const ProductionManager& director = ProductionManager::Instance();
+        int covering = 0;
+        for (float ran = 0; ran < seconds; ran += 1 / framesPerSecond) {
+            Step();
+            // A corner that touches leaves both readable.
+            constexpr float kTouch = 2;
+            const Bounds arrow = DrawnOnScreen(*director.Arrow3DObj);
+            const Bounds player = DrawnOnScreen(Player::Instance().GetNode());
+            covering += arrow.min.x + kTouch < player.max.x && player.min.x + kTouch < arrow.max.x &&
+                        arrow.min.y + kTouch < player.max.y && player.min.y + kTouch < arrow.max.y;
+        }
+        return covering;
     }
 };
 
@@ -143,6 +174,50 @@ const MoneyTrigger* PadUnderTheArrow() {
         if (pad && pad->IsLive() && Flat(pad->GetNode().Position()) == Flat(arrow->Position())) return pad.Get();
     }
     return nullptr;
+}
+
+/// How high over the ground the tip of the guide arrow hangs.
+float ArrowTipHeight() { return ProductionManager::Instance().Arrow3DObj->Child(0).Position().y; }
+
+// A player who stands on what the arrow points at is not hidden by it: it bobs over their head until they step off, and
+// then comes back down to the place.
+TEST_F(Tutorial, TheArrowRisesClearOfAPlayerWhoStandsOnWhatItPointsAtAndComesBackDownWhenTheyLeave) {
+    Play();
+    const Building& office = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::TicketOffice);
+    const Node& counter = office.serveTrigger->GetNode();
+    ASSERT_TRUE(BotPlaysUntil([&] {
+        return CurrentStep() == IntOf(TutorialOrder::Visit_Themepark01) && ArrowStandsOver(counter) &&
+               ProductionManager::Instance().Arrow3DObj->WorldScale().x > 0;
+    }));
+    // The bot's thumb may still hold the joystick.
+    thumb.Steer(kRight);
+    thumb.Lift();
+    StepAside();
+    Run(1);
+    const float resting = ArrowTipHeight();
+    EXPECT_LT(resting - counter.Position().y, 1.2f) << "the arrow points at the counter from close over it";
+
+    StandAt(counter.Position());
+    ASSERT_TRUE(office.serveTrigger->isTrigger);
+    Run(1);
+    EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0);
+    StepAside();
+    Run(1);
+    EXPECT_NEAR(ArrowTipHeight(), resting, 0.35f);
+}
+
+TEST_F(Tutorial, OnAPadThatTheWalletCannotPayTheArrowBobsClearOverThePlayer) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    Record().StageMoney(0);
+    const MoneyTrigger* pointed = PadUnderTheArrow();
+    ASSERT_NE(pointed, nullptr);
+    StandAt(pointed->GetNode().Position());
+    Run(1);
+    ASSERT_EQ(PadUnderTheArrow(), pointed);
+    EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0) << pointed->_triggerKey;
 }
 
 TEST_F(Tutorial, AfterItEveryPadThatOpensIsPointedAtUntilItIsPaidEvenWhenSeveralOpenAtOnce) {

@@ -35,6 +35,7 @@
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/rides/Attraction_Type2.h"
 #include "game/facilities/rides/Attraction_Type3.h"
@@ -531,6 +532,29 @@ bool Hides(const content::Outline& figure, const content::Outline& needed) {
     return hidden > 0 && hidden >= kHiddenShare * std::min(content::SignedArea(needed), content::SignedArea(figure));
 }
 
+/// The player's figure on each disc where they stand to serve, as long as visitors come: upright, seen across from the
+/// camera, and there while its facility stands, with the lines and the seating of its own facility round it. The
+/// bubbles over the visitors' heads are drawn over it as over all but a price.
+std::vector<Seen> ThePlayerWhereTheyStand(Vec3 forward) {
+    std::vector<Seen> figures;
+    for (const Drawn& place : EverythingDrawnToStandOn()) {
+        if (!place.owner->Get<ServeTrigger>()) continue;
+        Vec3 feet = kZero;
+        for (const Vec3& point : place.outline) feet += point / static_cast<float>(place.outline.size());
+        feet.y = place.owner->Position().y;
+        const Ref<Facility> facility = place.owner->GetInParents<Facility>();
+        Seen figure{.what = "the player on the " + place.what + " of " + (facility ? facility->GetNode().name : "?"),
+                    .across = Normalized(Flat(forward)),
+                    .facility = facility ? &facility->GetNode() : nullptr,
+                    .overBubbles = true};
+        const Bounds body{feet - Vec3{content::kBodyRadius, 0, content::kBodyRadius},
+                          feet + Vec3{content::kBodyRadius, Player::kFigureHeight, content::kBodyRadius}};
+        for (int corner = 0; corner < 8; ++corner) figure.corners.push_back(body.Corner(corner));
+        figures.push_back(std::move(figure));
+    }
+    return figures;
+}
+
 // A pickup stands on the ground among the pads, and its badge floats over it. From the camera neither lies over a pay
 // pad's plate or price, a disc to stand on or the face of a sign that says what opens an area, on a tall screen or a
 // taller one: a price half hidden by a badge reads as another price, or as the pickup's own. Whatever look the pickup
@@ -674,12 +698,16 @@ TEST_P(PadVolumes, NoPickupCoversAPlateAPriceADiscOrASignOnTheScreen) {
 // its unlock pad is on offer, the clutter of a closed area only by its own pad and sign. The facilities' buildings fade
 // when they stand in the way, and are not judged here; but their tables and chairs, the visitors who sit there or wait
 // in their lines and the bubbles over their heads do not fade, and hide no pay pad that is on offer while they are
-// shown: a facility's own pads at the level they are on offer at, any other's at every level.
-TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOnTheScreen) {
+// shown: a facility's own pads at the level they are on offer at, any other's at every level. Nor do they hide the
+// player who stands on a disc to serve, however long: the one being served stands aside.
+TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnTheScreen) {
     ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
     Camera& camera = *Camera::Viewing();
-    const std::vector<Seen> needed = WhatThePlayerReads();
+    std::vector<Seen> needed = WhatThePlayerReads();
     ASSERT_GT(needed.size(), 30U);
+    const std::vector<Seen> figures = ThePlayerWhereTheyStand(camera.GetNode().Rotation() * kForward);
+    ASSERT_GT(figures.size(), 3U);
+    needed.insert(needed.end(), figures.begin(), figures.end());
     // Flowers and grass lie about as low as a plate, and hide nothing.
     constexpr float kTallerThanAPlate = 0.3f;
 

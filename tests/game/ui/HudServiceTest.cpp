@@ -1010,8 +1010,8 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
         ASSERT_TRUE(named("Ground") && named("Settings") && named("StarGauge") && named("Pill"))
             << "The banner, the buttons, the gauge and the counters give way: " << all;
 
-        // How high above what it points at the arrow is drawn.
-        target.SetPosition(Player::Instance().GetNode().Position());
+        // How high above what it points at the arrow is drawn, away from the player, over whom it would rise.
+        target.SetPosition(Player::Instance().GetNode().Position() + 3.0f * kRight);
         ProductionManager::Instance().TutorialArrow(target);
         Run(0.5f);
         drawnAbove = ProductionManager::Instance().Arrow3DObj->GetInChildren<MeshRenderer>()->WorldBounds().Center().y -
