@@ -39,6 +39,7 @@ void Trashes::OnDisable() { ColOnOff(false); }
 
 void Trashes::Init() {
     isCarriage = false;
+    passedOver = false;
     refused = nullptr;
     refusal.Forget();
     ColOnOff(true);
@@ -80,8 +81,22 @@ void Trashes::ItemAllOff() {
 
 void Trashes::OnTriggerEnter(Collider& other) {
     if (isCarriage || !Player::Owns(other)) return;
+    // A rider passes over it, and is let off on it perhaps: it is theirs once they stand free.
+    passedOver = Player::Instance().playerAllStop;
+    if (!passedOver) Offer();
+}
+
+void Trashes::OnTriggerStay(Collider& other) {
+    if (isCarriage || !Player::Owns(other)) return;
+    if (passedOver && !Player::Instance().playerAllStop) {
+        passedOver = false;
+        Offer();
+    }
+    if (!isCarriage) refusal.Tell(refused);
+}
+
+void Trashes::Offer() {
     Player& player = Player::Instance();
-    if (player.playerAllStop) return;
     if (!player.PickUpObject(_trashType, GetNode())) {
         // Full hands show the full-stack sign; hands of the wrong kind say so.
         if (player.GetObjectCount() < player._transportation->MaxCount) {
@@ -95,12 +110,9 @@ void Trashes::OnTriggerEnter(Collider& other) {
     MarkPickedUp();
 }
 
-void Trashes::OnTriggerStay(Collider& other) {
-    if (!isCarriage && Player::Owns(other)) refusal.Tell(refused);
-}
-
 void Trashes::OnTriggerExit(Collider& other) {
     if (!Player::Owns(other)) return;
+    passedOver = false;
     refused = nullptr;
     refusal.Forget();
 }

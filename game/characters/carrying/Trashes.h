@@ -68,9 +68,13 @@ private:
     void OnTriggerExit(engine::Collider& other) override;
 
     void LeaveSources();
+    /// Into the player's hands, if they take it.
+    void Offer();
 
     /// Why the hands that touched the item did not take it, while they still touch it.
     const char* refused = nullptr;
+    /// The player came onto it riding, and has not stepped off it since.
+    bool passedOver = false;
     Refusal refusal;
 };
 

@@ -163,6 +163,21 @@ TEST_F(Carrying, TheStackHoldsOneKindButCupsAndPlatesMixAndBoxesAlwaysFit) {
     }
 }
 
+// A rider passes over litter without taking it, and is let off where the ride ends: litter that lies there, or that
+// was dropped on them on the way, is theirs as soon as they stand free on it, not only after stepping off and on again.
+TEST_F(Carrying, LitterUnderARiderIsTakenOnceTheRideLetsThemOff) {
+    Enter();
+    ThePlayer().PlayerRideAttraction(true);
+    Trashes& item = Drop(TrashType::Trash, Here());
+    Run(0.5f);
+    EXPECT_FALSE(item.isCarriage);
+
+    ThePlayer().PlayerRideAttraction(false);
+    Run(0.1f);
+    EXPECT_TRUE(item.isCarriage);
+    EXPECT_EQ(ThePlayer().GetObjectCount(), 1);
+}
+
 TEST_F(Carrying, TheTowerMovesOntoAVehicleAndIntoABin) {
     Enter();
     for (int i = 0; i < 3; ++i) Drop(TrashType::Cup, Here());
