@@ -110,18 +110,22 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     for (Node* counter : {&money.root, &tickets.root}) counter->Add<ui::GivesWay>().onlyToTheWay = true;
 }
 
-/// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - turns
-/// see-through while it hides something the player needs to see: the player, a pad that is on offer with its price,
-/// a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
+/// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - fades out
+/// altogether while it hides something the player needs to see: the player, a pad that is on offer with its price, a
+/// pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
 /// sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
-/// The guide arrow gives way to such a panel. Whatever the shape of the screen, nothing of the HUD hides them; the
-/// buttons still answer a press. A widget with a place aside (the guide text) moves there instead while that place is
-/// clear. The counters and the star gauge give way only to the way on - the player, the guide arrow and what it points
-/// at: a price or a pile is read beside the money it asks for or adds to, and what lies behind them at the far end of
-/// the view comes out as the player walks towards it.
+/// Whatever the shape of the screen, nothing of the HUD hides them: even a faint ghost of a button over a plate reads
+/// as the button lying on it, and a faint figure as one number with the price behind. While it is out of the way it
+/// takes no press either, so that a press on what shows there walks like one anywhere in the park. A widget with a
+/// place aside (the guide text) moves there instead while that place is clear. The counters and the star gauge give
+/// way only to the way on - the player, the guide arrow and what it points at - and to the signs that say what opens
+/// an area: a price or a pile is read beside the money it asks for or adds to, and what lies behind them at the far
+/// end of the view comes out as the player walks towards it. The guide arrow gives way to a price and to a panel, but
+/// only so far that it still shows the way.
 class GiveWay : public engine::Component {
 public:
-    /// Faint enough that a price or a sign behind reads on its own, and never as one figure with the widget's.
+    /// How far the guide arrow fades over a price: the price behind reads on its own, and the arrow still shows the
+    /// way.
     static constexpr float kSeeThrough = 0.12f;
     /// A widget hides a thing once it covers this much of the thing as drawn on the screen, or of itself: a corner that
     /// touches leaves both readable.
@@ -156,12 +160,16 @@ private:
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             if (screenOpen) {
+                GroupOf(widget).blocksPointer = true;
                 GiveWayToScreen(widget, screenParts, canvases, screen);
                 continue;
             }
             const std::vector<Outline>& behind = marked->onlyToTheWay ? way : needed;
             const auto hidesBehind = [&](const Rect& area) { return hides(area, behind); };
-            Fade(widget, marked->aside ? StepAside(*marked, hidesBehind) : hidesBehind(RectOf(widget).ScreenRect()));
+            const bool givesWay =
+                marked->aside ? StepAside(*marked, hidesBehind) : hidesBehind(RectOf(widget).ScreenRect());
+            Fade(widget, givesWay, 0);
+            GroupOf(widget).blocksPointer = !givesWay;
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
         // The joystick, which rests as a hint until the first touch, moves the player through the park and gives way
@@ -186,13 +194,14 @@ private:
             covers =
                 covers || std::ranges::any_of(under, [&](const Outline& seen) { return Hides(area, seen, screen); });
         }
-        Fade(guide.GetNode(), covers);
-        Fade(*guide.picture, covers);
+        Fade(guide.GetNode(), covers, kSeeThrough);
+        Fade(*guide.picture, covers, kSeeThrough);
     }
 
-    static void Fade(Node& widget, bool covers) {
+    /// Towards `faded` while it covers something, and back to whole.
+    static void Fade(Node& widget, bool covers, float faded) {
         ui::CanvasGroup& group = GroupOf(widget);
-        const float target = covers ? kSeeThrough : 1;
+        const float target = covers ? faded : 1;
         constexpr float kRate = 12;
         group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
         if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
@@ -201,7 +210,10 @@ private:
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
     void OnDisable() override {
         for (const ui::GivesWay* marked : ui::GivesWay::All()) {
-            if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) group->alpha = 1;
+            if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) {
+                group->alpha = 1;
+                group->blocksPointer = true;
+            }
         }
     }
 
@@ -307,7 +319,7 @@ private:
         if (UnderAScreenPart(widget, parts, canvases, screen))
             GroupOf(widget).alpha = 0;
         else if (widget.Get<ui::CanvasGroup>())
-            Fade(widget, false);
+            Fade(widget, false, 0);
     }
 
     /// Only what is drawn on the screen can be hidden.
@@ -386,7 +398,7 @@ private:
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
     /// them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen. Those that the
     /// guide arrow must not lie over go to `underArrow`: the prices, and the buttons of a panel open in the park. Those
-    /// of the way on go to `way` as well: the player, the guide arrow and what it points at.
+    /// that the counters give way to go to `way` as well: the player, the guide arrow and what it points at, the signs.
     std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow,
                                 std::vector<Outline>& way) const {
         const ProductionManager& director = ProductionManager::Instance();
@@ -477,13 +489,16 @@ private:
             }
             project(corners, 0, true);
         }
-        // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
+        // A sign is read by its face, which says what opens the area; its posts hide nothing of that. What it says is
+        // no figure to read beside a counter's, so the counters give way to it as to the way on.
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
+            const std::size_t before = needed.size();
             if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
-                addFace(*face);
+                AddFace(camera, screen, *face, shareOf(face->GetNode()), needed);
             else
-                addSeen(sign->GetNode(), shareOf(sign->GetNode()), pointedAt(sign->GetNode()));
+                addSeen(sign->GetNode(), shareOf(sign->GetNode()), false);
+            alsoOnTheWay(before, true);
         }
         for (const Ref<ui::Button>& button : panelButtons) {
             if (!button || !button->GetNode().IsActive()) continue;

@@ -66,7 +66,8 @@ public:
 };
 
 /// Marks a widget that must not hide what the player needs to see of the world behind it. The game fades each one that
-/// lies over such a thing, through a CanvasGroup on the same node; a press reaches it as before.
+/// lies over such a thing out of the way, through a CanvasGroup on the same node, and lets a press through it
+/// meanwhile.
 class GivesWay : public Component {
 public:
     /// The enabled ones, in the order they were enabled.
@@ -75,8 +76,9 @@ public:
     /// Another place for a widget that must stay readable: it moves there rather than fade while something lies under
     /// it and nothing would there, and goes back as soon as its own place is clear. None: it only fades.
     std::optional<Anchoring> aside;
-    /// It gives way only to where the player is led - the player, the guide arrow and what that points at - and stays
-    /// whole over everything else: a counter, whose figure must read beside a price or a pile behind it.
+    /// It gives way only to where the player is led - the player, the guide arrow and what that points at - and to a
+    /// sign that says what opens an area, and stays whole over everything else: a counter, whose figure must read
+    /// beside a price or a pile behind it.
     bool onlyToTheWay = false;
     /// Where it was laid out, kept by whatever moves it aside, and whether it stands aside now.
     std::optional<Anchoring> home;

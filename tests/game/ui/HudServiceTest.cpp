@@ -531,10 +531,17 @@ TEST_F(HudService, APressAnywhereButOnTheButtonsWalks) {
 /// What a sign that says what opens an area is read by.
 Node& FaceOf(const LockTrigger& sign) { return sign.textHead->GetNode().GetInParents<ui::Canvas>()->GetNode(); }
 
-TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBackOnceItIsClear) {
+/// The banner at the foot of the screen, once it is shown.
+Node& Banner() {
+    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
+    return (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) { return widget->GetNode().name; }))
+        ->GetNode();
+}
+
+TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndComesBackOnceItIsClear) {
     PlayFinishedPark();
-    // So faint that a figure behind it reads on its own, rather than as one number with the widget's.
-    constexpr float kReadsThrough = 0.15f;
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
     const auto alpha = [](const Node& widget) {
         const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
         return group ? group->alpha : 1.0f;
@@ -548,6 +555,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
     // A pile is seen by its stacks of notes, which a visit's takings raise.
     for (int visit = 0; visit < 100 && pile.Money < 50; ++visit) pile.Income();
     ASSERT_GE(pile.Money, 50);
+    // The others fill as visitors come and go, and lie behind one widget or another at some shape of the screen.
+    for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
+        if (other != &pile) other->GetNode().SetActive(false);
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
@@ -560,38 +570,61 @@ TEST_F(HudService, AWidgetOverAPadOrASignFadesUntilWhatIsBehindReadsAndComesBack
         director.Arrow3DObj->SetPosition(director.Arrow3DObj->Position() + Vec3{1000, 0, 0});
         Hud()._arrow2DObj->Stop2DArrow();
     };
+    // Where a thing lies half under a widget: the banner is at the foot of the screen, and what is not half on the
+    // screen cannot be read yet.
+    const auto under = [](Node& widget) {
+        const Rect over = ui::RectOf(widget).ScreenRect();
+        return widget.name == "Ground" ? Vec2{over.Center().x, over.Max().y} : over.Center();
+    };
+    const Ref<Node> joystick = UIJoystick::Instance().GetNode();
     struct Case {
         Ref<Node> widget;
-        bool counter; ///< It gives way only to what the arrow points at, so that a price reads beside the balance.
+        /// It gives way to a price or a pile only where the arrow points at it, so that it reads beside the balance.
+        bool counter;
     };
-    // A button at the screen's edge; the money counter, the ticket counter and the star gauge, whose figures are read
-    // beside whatever lies behind them.
+    // A button at the screen's edge, the banner; the money counter, the ticket counter and the star gauge, whose
+    // figures are read beside whatever lies behind them.
     const std::vector<Case> cases{
         {Widget(Hud(), "Settings"), false},
+        {Banner(), false},
         {Hud().moneyBarUITrf, true},
         {MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(), true},
         {Hud()._status->GetNode(), true}};
-    for (const auto& [widget, counter] : cases) {
-        ASSERT_EQ(alpha(*widget), 1) << widget->name;
-        for (const auto& [what, thing] : needed) {
-            SCOPED_TRACE(widget->name + " over " + what);
-            const Vec3 home = thing->Position();
-            // A sign stands on posts: what is read is its face.
-            PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, MiddleOf(*widget));
-            Run(0.5f);
-            if (counter) {
-                EXPECT_EQ(alpha(*widget), 1) << "A counter stays whole over what nothing points at.";
-                pointAt(*thing);
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.5f);
+        for (const auto& [widget, counter] : cases) {
+            ASSERT_EQ(alpha(*widget), 1) << widget->name;
+            for (const auto& [what, thing] : needed) {
+                // A pad's plate is taller on the screen than the banner, and is not half on the screen while any of it
+                // is under the banner: the pad the arrow points at is what the banner gives way to there, from the
+                // first of it that is drawn.
+                if (widget == Banner() && thing->Get<ServeTrigger>()) continue;
+                SCOPED_TRACE(fmt::format("{} over {} at {}x{}", widget->name, what, size.x, size.y));
+                const Vec3 home = thing->Position();
+                // A sign stands on posts: what is read is its face.
+                PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, under(*widget));
                 Run(0.5f);
-            }
-            EXPECT_LE(alpha(*widget), kReadsThrough);
-            EXPECT_EQ(alpha(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
-            if (widget->name == "Settings") EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "It answers.";
+                // What a sign says is no figure to be read beside a counter's.
+                if (counter && thing != sign) {
+                    EXPECT_EQ(alpha(*widget), 1) << "A counter stays whole over a price or a pile nothing points at.";
+                    pointAt(*thing);
+                    Run(0.5f);
+                }
+                // A ghost of the widget, however faint, reads as lying over the plate or the sign, and a ghost of a
+                // figure as one number with the price behind.
+                EXPECT_EQ(alpha(*widget), 0) << "It is out of the way.";
+                EXPECT_EQ(alpha(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+                EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
+                    << "A press on what shows there walks, as anywhere in the park.";
 
-            director.TutorialArrow(nullptr);
-            thing->SetPosition(home);
-            Run(0.5f);
-            EXPECT_EQ(alpha(*widget), 1);
+                director.TutorialArrow(nullptr);
+                thing->SetPosition(home);
+                Run(0.5f);
+                EXPECT_EQ(alpha(*widget), 1);
+                if (widget->name == "Settings")
+                    EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "Back, it answers again.";
+            }
         }
     }
 }
@@ -787,10 +820,7 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
         const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
         return group ? group->alpha : 1.0f;
     };
-    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
-    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
-                       return widget->GetNode().name;
-                   }))->GetNode();
+    Node& banner = Banner();
     Node& settings = Widget(Hud(), "Settings");
     ProductionManager& director = ProductionManager::Instance();
     Node& pad = The<ServeTrigger>().GetNode();
@@ -852,7 +882,7 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
         Run(0.5f);
         ASSERT_NEAR(ShareOnScreen(plate()), each.share, 0.1f);
         if (each.pointedAt)
-            EXPECT_LT(alpha(each.widget), 0.5f) << "It gives way to the pad the arrow points at.";
+            EXPECT_EQ(alpha(each.widget), 0) << "It gets out of the way of the pad the arrow points at.";
         else
             EXPECT_EQ(alpha(each.widget), 1) << "A pad at the edge that nothing points at cannot be read yet.";
         director.TutorialArrow(nullptr);
@@ -901,10 +931,7 @@ TEST_F(HudService, TheBannerGivesWayToTheArrowThatPointsIntoItHoweverLittleOfThe
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
-    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
-    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
-                       return widget->GetNode().name;
-                   }))->GetNode();
+    Node& banner = Banner();
     const Ref<ui::CanvasGroup> faded = banner.Get<ui::CanvasGroup>();
     ASSERT_TRUE(!faded || faded->alpha == 1);
     ArrowDippingInto(banner, 0.08f, [this](float seconds) { Run(seconds); });
@@ -933,10 +960,7 @@ TEST_F(HudService, TheEdgeArrowLeadsFromAboveTheBannerToWhatIsUnderItAndNeverDou
     MainCamera& camera = The<MainCamera>();
     UI2DArrow& guide = *Hud()._arrow2DObj;
     ProductionManager& director = ProductionManager::Instance();
-    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
-    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
-                       return widget->GetNode().name;
-                   }))->GetNode();
+    Node& banner = Banner();
     Node& pad = The<ServeTrigger>().GetNode();
     const Vec3 home = pad.Position();
 
@@ -1024,16 +1048,13 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
             target.SetPosition(arrow - drawnAbove * kUp);
             ProductionManager::Instance().TutorialArrow(target);
             Run(0.5f);
-            EXPECT_LT(alpha(*widget), 0.5f) << widget->name << " at " << size.x << "x" << size.y;
+            EXPECT_EQ(alpha(*widget), 0) << widget->name << " at " << size.x << "x" << size.y;
         }
         ProductionManager::Instance().TutorialArrow(nullptr);
     }
 
     // The banner outlives the stage: once the HUD is gone, nothing is behind it to give way to.
-    const std::vector<ui::GivesWay*> marked = ui::GivesWay::All();
-    Node& banner = (*std::ranges::find(marked, "Ground", [](const ui::GivesWay* widget) {
-                       return widget->GetNode().name;
-                   }))->GetNode();
+    Node& banner = Banner();
     const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(banner));
     const float ground = Player::Instance().GetNode().Position().y;
     const Vec3 arrow = ray.origin + ray.direction * ((ground + drawnAbove - ray.origin.y) / ray.direction.y);

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/progression/ads/InterstitialAd.h"
@@ -221,6 +222,9 @@ protected:
         PlayFinishedPark();
         InterstitialAd::Instance().StopInterstitialAdLoop();
         InterstitialAd::Instance().BannerADStart();
+        // The piles fill as visitors come and go, and at some shape of the window one lies behind a button of the
+        // HUD, which is then out of its way and takes no tap.
+        for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
     }
 
     /// Each screen that the HUD, a pad, a pickup or a level opens in a park, and the panels that open in it.
