@@ -42,6 +42,7 @@
 #include "game/ui/hire/UIScription.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/OfficePopUp.h"
+#include "game/ui/hud/ShowBands.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIManager.h"
@@ -643,6 +644,24 @@ UI2DArrow& AddGuideArrow(Node& canvas) {
     return guide;
 }
 
+/// From the screen's edges rather than the safe area's: they frame the whole picture.
+void AddShowBands(Node& canvas) {
+    // Night ink rather than black, a little see-through, with a lighter seam on the side towards the park.
+    static constexpr Color kBand = Rgb(0x140E22, 0.9f);
+    static constexpr Color kSeam = Rgb(0x3B2A63, 0.7f);
+    static constexpr float kSeamWidth = 5;
+    Node& frame = AddRect(canvas, "ShowBands");
+    auto& bands = frame.Add<ShowBands>();
+    const auto band = [&frame](std::string name, float seamAt) -> Ref<ui::RectTransform> {
+        Node& node = AddRect(frame, std::move(name));
+        node.Add<Image>().color = kBand;
+        AddRect(node, "Seam", Across(seamAt, 0, kSeamWidth)).Add<Image>().color = kSeam;
+        return RectOf(node);
+    };
+    bands.top = band("Top", 0);
+    bands.bottom = band("Bottom", 1);
+}
+
 void BuildHud(Node& root, const Theme& theme) {
     auto& hud = root.Add<UIIndicator>();
     hud.eventSystem = root.Add<EventSystem>();
@@ -657,6 +676,8 @@ void BuildHud(Node& root, const Theme& theme) {
 
     Node& canvas = root.AddChild("Canvas");
     Overlay(canvas, depth::kHud);
+    // Under everything else of the HUD, the joystick among it, so that a caption stays readable.
+    AddShowBands(canvas);
     AddJoystick(canvas);
     Node& frame = SafeChild(canvas);
     root.Add<GiveWay>();

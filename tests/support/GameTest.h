@@ -8,6 +8,7 @@
 #include "content/boot/Boot.h"
 #include "content/core/Core.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -15,6 +16,7 @@
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/ui/hud/ShowBands.h"
 #include "game/ui/hud/UIMessege.h"
 #include "launcher/Launcher.h"
 #include "platform/headless/SilentAudio.h"
@@ -53,6 +55,21 @@ protected:
         const bool atRest = stick.handle->AnchoredPosition() == engine::Vec2{0, 0};
         if (mark && grey && atRest) return Stick::Held;
         return mark || grey ? Stick::Mixed : Stick::Own;
+    }
+    /// How far the cinema bands are in as drawn: of the thinner of the two, the share of a band's full height that lies
+    /// on the screen, from 0 (neither shows) to 1.
+    static float BandsIn() {
+        const engine::Ref<VELMODEV::ShowBands> bands = engine::CurrentScene().FindActive<VELMODEV::ShowBands>();
+        if (!bands) return 0;
+        const float screen = engine::Camera::Main()->PixelSize().y;
+        float least = 1;
+        for (const engine::Ref<engine::ui::RectTransform>& band : {bands->top, bands->bottom}) {
+            if (!band->GetNode().IsActive()) return 0;
+            const engine::Rect drawn = band->ScreenRect();
+            const float inside = std::min(drawn.Max().y, screen) - std::max(drawn.min.y, 0.0f);
+            least = std::min(least, std::max(inside, 0.0f) / (VELMODEV::ShowBands::kShare * screen));
+        }
+        return least;
     }
     /// A toast with this text is on the screen.
     static bool Says(const std::string& text) {

@@ -39,7 +39,9 @@ bool UIJoystick::UnderAScreen() const {
 
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
 
-bool UIJoystick::IsHeld() const { return pressId && !isjoyStickMove && !Player::Instance().playerAllStop; }
+bool UIJoystick::ShowHolds() const { return !isjoyStickMove && !Player::Instance().playerAllStop; }
+
+bool UIJoystick::IsHeld() const { return pressId && ShowHolds(); }
 
 void UIJoystick::ShowState() {
     // A press while a show holds the player lands where the eye is, and must say at once why nothing walks.

@@ -34,6 +34,8 @@ public:
     void MoveStick(bool on);
     /// Whether a screen is open in front of the park: a press at the middle of the screen would land on it, not here.
     bool UnderAScreen() const;
+    /// Whether a show holds the player: steering is off and no ride has them. Whatever tells the player so asks this.
+    bool ShowHolds() const;
     /// The knob's direction on the ground plane, or zero.
     engine::Vec3 OneDir() const;
 
@@ -43,7 +45,7 @@ public:
 
 private:
     void LetGo();
-    /// Whether a press is down while steering is off and no ride has the player: the joystick then shows it is held.
+    /// Whether a press is down while a show holds the player: the joystick then shows it is held.
     bool IsHeld() const;
     /// Shows the picture as it reads now: its own, held, or none.
     void ShowState();

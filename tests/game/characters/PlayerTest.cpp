@@ -77,6 +77,9 @@ TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
     EXPECT_EQ(Here(), kAside);
     EXPECT_EQ(StickLook(), Stick::Held);
 
+    Run(ShowBands::kSlideSeconds + 0.05f);
+    EXPECT_GT(BandsIn(), 0.99f);
+
     ThePlayer().PlayerMove(true);
     Step();
     EXPECT_EQ(StickLook(), Stick::Own);
@@ -88,6 +91,9 @@ TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
     Touch(Phase::Up);
     Touch(Phase::Down);
     EXPECT_NE(StickLook(), Stick::Held);
+    // Nor do the bands of a show: the seated player sees why they wait.
+    Run(ShowBands::kSlideSeconds + 0.05f);
+    EXPECT_EQ(BandsIn(), 0);
 
     ThePlayer().PlayerRideCamChange();
     EXPECT_NE(Camera::Viewing(), Camera::Main());

@@ -199,6 +199,10 @@ TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
     bool wasHeld = false;
     int heldFrames = 0;
     int walks = 0;
+    // Whether the cinema bands should be in, and for how long that has been so.
+    bool bandsWanted = false;
+    float bandsFor = 0;
+    int bandFrames = 0;
     const double end = GameTime() + 30;
     while (GameTime() < end) {
         show.answer(*this);
@@ -206,6 +210,19 @@ TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
         const bool screen = !OpenPopup().empty();
         const bool steering = CanSteer() && !player.playerAllStop;
         const Vec3 here = player.GetNode().Position();
+        // Whoever watches the park rather than their thumb sees the hold: the bands are in for as long as the show
+        // holds the player, and out once they may walk, or ride, but for the moment it takes them to slide.
+        const bool wanted = !screen && !steering && !player.playerAllStop;
+        bandsFor = wanted == std::exchange(bandsWanted, wanted) ? bandsFor + 1 / framesPerSecond : 0;
+        if (!screen && bandsFor > ShowBands::kSlideSeconds + 2 / framesPerSecond) {
+            SCOPED_TRACE(fmt::format("{:.2f} s into a {}", bandsFor, wanted ? "hold" : "free spell"));
+            if (wanted) {
+                ASSERT_GT(BandsIn(), 0.99f) << "a show holds the player, and nothing on the screen says so";
+                ++bandFrames;
+            } else {
+                ASSERT_EQ(BandsIn(), 0) << "the bands stay while the player is free";
+            }
+        }
         if (screen) {
             // A screen takes the presses; its own thumb is not the joystick's.
             if (pressedAt) PerRun<ui::PointerInput>().Push({Phase::Up, kThumb + kUp2D, 0});
@@ -240,6 +257,7 @@ TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
     }
     EXPECT_GT(heldFrames, 0) << "the show never held a pressing thumb";
     EXPECT_GT(walks, 0) << "no held drag walked at the end of the show";
+    EXPECT_GT(bandFrames, 0) << "the bands never came in";
 }
 
 std::vector<Show> AllShows() {
