@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -70,7 +71,7 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     Run(1);
     EXPECT_EQ(Record().StageMoney(), 0);
     EXPECT_NEAR(Remaining(), price * 0.75f, 0.01f);
-    EXPECT_TRUE(Says(kOutOfMoney));
+    EXPECT_TRUE(Says(OutOfMoney(static_cast<int>(std::ceil(price * 0.75f)))));
 
     Record().StageMoney(1000);
     Run(1);
@@ -85,6 +86,44 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
     Run(1.5f);
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
+}
+
+// A pad that has taken the last of the money names the whole amount still to collect, which its price, shortened to
+// thousands, may hide; the words keep count as money comes in while the player stands there, until there is enough.
+TEST_F(Pads, APadOutOfMoneyNamesTheWholeAmountStillDueAndKeepsCount) {
+    constexpr float kCrumb = 0.01f;
+    MoneyTrigger& pad = First();
+    pad._prise = 4000;
+    pad.SetCost();
+    struct Case {
+        int shortfall;
+        const char* words;
+    };
+    for (const Case& c : {Case{1, "Out of money! Collect 1 more, then step on again"},
+                          Case{21, "Out of money! Collect 21 more, then step on again"},
+                          Case{999, "Out of money! Collect 999 more, then step on again"},
+                          Case{1021, "Out of money! Collect 1,021 more, then step on again"}}) {
+        StepAside();
+        pad.SetCost();
+        Record().StageMoney(static_cast<float>(pad._prise - c.shortfall));
+        StandAt(pad.GetNode().Position());
+        EXPECT_TRUE(RunUntil([&] { return Says(c.words); }, 1.5f)) << c.shortfall;
+        EXPECT_EQ(Record().StageMoney(), 0) << c.shortfall;
+        EXPECT_NEAR(Remaining(), static_cast<float>(c.shortfall), kCrumb) << c.shortfall;
+    }
+
+    // The player stays on the pad, 1,021 short, and money comes in.
+    Record().StageMoney(1000);
+    EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 21 more, then step on again"); }, 0.5f));
+    EXPECT_FALSE(Says("Out of money! Collect 1,021 more, then step on again")) << "The old count is left on screen.";
+    Record().StageMoney(1020.5f);
+    EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 1 more, then step on again"); }, 0.5f));
+    Record().StageMoney(1021);
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_NEAR(Remaining(), 1021, kCrumb);
+    StepAside();
+    StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
