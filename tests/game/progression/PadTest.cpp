@@ -23,6 +23,8 @@
 #include "game/progression/pads/PadRecovery.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIManager.h"
+#include "game/ui/hud/UIPopUpMoney.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -322,6 +324,35 @@ TEST_F(Pads, APriceIsDrawnOverWhoeverStandsOrSleepsOnThePadAndOverEveryBubble) {
         // The rest of the park, particles among it, is drawn before anything that is drawn on top.
         if (painter->placement == Placement::WorldOnTop && !prices.contains(dynamic_cast<const ui::Canvas*>(&*painter)))
             EXPECT_LT(painter->sortOrder, lowestPrice) << painter->GetNode().name << " would be drawn over a price.";
+    }
+}
+
+// Money picked up by a player by a pad rises clear of the pad's plate and price, wherever about the pad they stand.
+TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
+    MoneyTrigger& pad = First();
+    const ui::RectTransform& plate = ui::RectOf(*pad.GetNode().Find("Face"));
+    // With nothing to pay the pad with, it stays.
+    Record().StageMoney(0);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
+    for (const Vec3 offset : {Vec3{0}, Vec3{-0.9f, 0, -0.9f}, Vec3{0.9f, 0, 0.9f}, Vec3{-1.2f, 0, 0}}) {
+        StandAt(pad.GetNode().Position() + offset);
+        Run(1.5f);
+        UIManager::Instance().SetPopUpUI(GoodsType::Gold, Player::Instance().GetNode().Position(), 13);
+        const Ref<UIPopUpMoney> amount = CurrentScene().FindActive<UIPopUpMoney>();
+        ASSERT_TRUE(amount);
+        const ui::RectTransform& figure = ui::RectOf(*amount->_moneyImg->GetNode().Parent());
+        for (int frame = 0; amount->GetNode().IsActive() && frame < 90; ++frame) {
+            Step();
+            if (!overlaps(figure.ScreenRect(), plate.ScreenRect())) continue;
+            ADD_FAILURE() << "The amount lies over the price at frame " << frame << ", from a step to " << offset.x
+                          << "," << offset.z;
+            break;
+        }
+        EXPECT_TRUE(pad.GetNode().IsActive());
+        StepAside();
+        Run(1);
     }
 }
 
