@@ -214,7 +214,7 @@ void BuildOffer(Node& root) {
 
     const ButtonParts tickets = TextButton(popup.body, "1", Tone::Purple, CenteredAt(kBottom, {-190, 78}, {350, 144}),
                                            SharedSprite("Ticket_Icon"));
-    Bind(tickets.button, "Tickets", view, &ConfirmUI::ConfirmPassTicket);
+    view.passTicketBTN = Bind(tickets.button, "Tickets", view, &ConfirmUI::ConfirmPassTicket);
     view.passTicketText = tickets.label;
     view.passTicketBTNImg = tickets.image;
     view.passTicketIconImg = tickets.icon;

@@ -30,12 +30,17 @@ private:
     }
 };
 
+/// Low on the screen, just above the banner: the player stands in the middle, the pads and the way on lie about them,
+/// and the buttons and timers run down the sides and across the top. A toast is said mostly to a player who has let go
+/// of the joystick, which is then gone from there; it is drawn below the place to which the guide text steps aside.
 void BuildToast(Node& root) {
+    constexpr Vec2 kSize{900, 140};
     Overlay(root, depth::kToast);
-    Node& body = Plate(root, kInk.WithAlpha(0.92f), CenteredAt(kCenter, {0, 260}, {900, 170}), 60).GetNode();
+    Node& body =
+        Plate(root, kInk.WithAlpha(0.92f), CenteredAt(kBottom, {0, kBannerRoom + kSize.y / 2}, kSize), 60).GetNode();
     auto& toast = root.Add<UIMessege>();
     toast.canvasGroup = body.Add<CanvasGroup>();
-    toast.contextText = Wrapped(Text(body, "", 48, Stretched({.left = 40, .right = 40, .top = 16, .bottom = 16})));
+    toast.contextText = Wrapped(Text(body, "", 48, Stretched({.left = 40, .right = 40, .top = 10, .bottom = 10})));
 }
 
 void BuildFloatingMoney(Node& root) {

@@ -32,6 +32,8 @@ constexpr float kAppearDelay = 0.4f;
 constexpr float kAppearSeconds = 0.6f;
 constexpr float kTrodOnScale = 1.1f;
 constexpr float kSwellSeconds = 0.2f;
+// What float steps leave of a price that the wallet covered exactly.
+constexpr float kCrumb = 0.01f;
 
 } // namespace
 
@@ -85,10 +87,12 @@ void TriggerMoneyAnimation::Enter() {
 
 void TriggerMoneyAnimation::Stay() {
     if (!_isTriggering) {
-        // Money that comes in meanwhile arms the pad only at the next step on it.
+        // Money that comes in meanwhile arms the pad only at the next step on it; until there is enough, the words
+        // keep count of what is still to collect.
         if (unpaidFor == kCollectMoneyFirst && DataManager::user().StageMoney() > 0) unpaidFor = kStepOnAgainToPay;
+        if (unpaidFor == kOutOfMoney && Shortfall() <= 0) unpaidFor = kStepOnAgainToPay;
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
-        refusal.Tell(unpaidFor);
+        refusal.Tell(unpaidFor == kOutOfMoney ? (shortfallWords = OutOfMoney(Shortfall())).c_str() : unpaidFor);
         return;
     }
     const UIJoystick& joystick = UIJoystick::Instance();
@@ -113,6 +117,10 @@ void TriggerMoneyAnimation::Stay() {
     if (std::exchange(isSoundSFX, false)) StartPaying();
     TickHaptics();
     Transfer();
+}
+
+int TriggerMoneyAnimation::Shortfall() const {
+    return static_cast<int>(std::ceil(_currentprise - DataManager::user().StageMoney() - kCrumb));
 }
 
 void TriggerMoneyAnimation::Exit() {
@@ -159,9 +167,6 @@ void TriggerMoneyAnimation::TickHaptics() {
 }
 
 void TriggerMoneyAnimation::Transfer() {
-    // What float steps leave of a price that the wallet covered exactly.
-    constexpr float kCrumb = 0.01f;
-
     User& user = DataManager::user();
     const float due = std::min(DeltaTime() * static_cast<float>(_settingprise), _currentprise);
     const float amount = std::min(due, user.StageMoney());

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/async/Cancel.h"
 #include "engine/async/Task.h"
@@ -54,6 +55,8 @@ private:
     void Transfer();
     void Fulfil();
     void SaveRemainingPrice() const;
+    /// The whole amount that the wallet lacks of the rest of the price, rounded up.
+    int Shortfall() const;
     engine::Task FlowCoins(engine::CancelToken stop);
 
     engine::Ref<engine::Node> _transform;
@@ -72,6 +75,8 @@ private:
     engine::tween::Tween scaling;
     /// Why a player who stands still on the pad pays nothing, if they do not: told each time they come to a stop on it.
     const char* unpaidFor = nullptr;
+    /// The words for `kOutOfMoney`, with the amount still due.
+    std::string shortfallWords;
     /// The rim shows the refusal for as long as the player stands on the pad, and the words stay with it.
     Refusal refusal = Refusal::Lasting();
 };

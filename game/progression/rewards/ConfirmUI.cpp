@@ -34,7 +34,7 @@ void ConfirmUI::Init(std::function<void()> delegate, RVItem& rvItem, const RvIte
     buttonAction = std::move(delegate);
     rideType = money ? RideState::None : static_cast<RideState>(ridetype);
     closing = false;
-    cancelBTN->interactable = confirmBTN->interactable = true;
+    ShowClaimed(false);
 
     auto& sprites = ResourcesPoolingManager::Instance();
     const int stageNumber = IntOf(DataManager::user().SelectedStage) + 1;
@@ -64,12 +64,14 @@ bool ConfirmUI::CanClaim() const { return !closing && !RvItem->isClaimed; }
 void ConfirmUI::Confirm() {
     if (!CanClaim()) return;
     RvItem->isClaimed = true;
+    ShowClaimed(true);
     const auto answer = [this, pickup = RvItem](bool earned) {
         // While the video played, the popup may have moved on to another pickup, or the spawner taken this one back.
         if (earned && pickup == RvItem && pickup->GetNode().IsActive()) {
             GiveReward();
         } else {
             pickup->isClaimed = false;
+            if (pickup == RvItem && !closing) ShowClaimed(false);
         }
     };
     const std::string reward = rvItemType == RVItemType::Speed ? NameOf(rideType) : NameOf(rvItemType);
@@ -84,9 +86,15 @@ void ConfirmUI::ConfirmPassTicket() {
 }
 
 void ConfirmUI::GiveReward() {
-    cancelBTN->interactable = confirmBTN->interactable = false;
+    ShowClaimed(true);
     buttonAction();
     Cancel();
+}
+
+void ConfirmUI::ShowClaimed(bool claimed) {
+    for (const Ref<ui::Button>& button : {cancelBTN, confirmBTN, passTicketBTN}) {
+        if (button) button->interactable = !claimed;
+    }
 }
 
 void ConfirmUI::Cancel() {

@@ -29,6 +29,7 @@ public:
     engine::Ref<engine::Node> dollTrf;
     engine::Ref<engine::ui::Button> cancelBTN;
     engine::Ref<engine::ui::Button> confirmBTN;
+    engine::Ref<engine::ui::Button> passTicketBTN;
     engine::Ref<engine::ui::Image> passTicketBTNImg;
     engine::Ref<engine::ui::Image> passTicketIconImg;
     std::string blueFrameKey = "Rv_Popup_Bg_Blue";
@@ -46,6 +47,8 @@ private:
     void OnDisable() override;
     bool CanClaim() const;
     void GiveReward();
+    /// A claimed offer's buttons read as used and take no press, from the tap until the popup has gone.
+    void ShowClaimed(bool claimed);
 
     std::function<void()> buttonAction;
     RVItemType rvItemType = RVItemType::None;

@@ -64,6 +64,7 @@ void LevelUp::PayPlainReward() {
 void LevelUp::OnCreate() {
     continueButton = _countinueButton->Get<ui::Button>();
     adsButton = _adsButton->Get<ui::Button>();
+    ticketsButton = passTicketButton->Get<ui::Button>();
     continueCaption = _continueText->Text();
     rewardCaption = RewardTextObject->Get<ui::Label>()->Text();
 }
@@ -117,6 +118,8 @@ void LevelUp::Pass_Click() {
 
 void LevelUp::AD_Click() {
     if (CheckIsClaimed()) return;
+    // The popup that the video leaves behind reads as claimed; a video that earns nothing gives it back whole.
+    SetButtonsInteractable(false);
     RewardOffer::ShowVideo(*this, RewardOffer::Placement::Levelup_Reword, [this](bool earned) { AdComplete(earned); });
 }
 
@@ -125,10 +128,13 @@ void LevelUp::AdComplete(bool result) {
         MultiplyReward();
     } else {
         isClaimed = false;
+        SetButtonsInteractable(true);
     }
 }
 
 void LevelUp::MultiplyReward() {
+    // The popup stays up while the coins fly, and must not look as if it still offered anything.
+    SetButtonsInteractable(false);
     const SaveGroup together;
     PayOut(_reward, kMultiplier * _reward);
     DataManager::SaveUser_Data(false);
@@ -164,6 +170,8 @@ void LevelUp::Close() {
     ObjectPool::Instance().ReturnObjectToPool(GetNode());
 }
 
-void LevelUp::SetButtonsInteractable(bool on) { continueButton->interactable = adsButton->interactable = on; }
+void LevelUp::SetButtonsInteractable(bool on) {
+    continueButton->interactable = adsButton->interactable = ticketsButton->interactable = on;
+}
 
 } // namespace VELMODEV::Qorn

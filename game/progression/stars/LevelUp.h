@@ -48,6 +48,7 @@ private:
 
     engine::Ref<engine::ui::Button> continueButton;
     engine::Ref<engine::ui::Button> adsButton;
+    engine::Ref<engine::ui::Button> ticketsButton;
     int _reward = 0;
     int _level = 0;
     int passticketCost = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/ui/Canvas.h"
@@ -42,8 +44,17 @@ struct Explained {
 
 void UIMessege::Explain(const std::string& why) {
     Ref<UIMessege>& last = PerRun<Explained>().toast;
-    if (last && last->GetNode().IsActive() && last->contextText->Text() == why) return last->Hold();
-    last = Show(why);
+    if (!last || !last->GetNode().IsActive()) {
+        last = Show(why);
+        return;
+    }
+    // A reason that has changed, such as an amount still due, takes the place of the one on the screen rather than
+    // being laid over it.
+    if (last->contextText->Text() != why) {
+        last->contextText->SetText(why);
+        TextRebuilder::TextRebuild(*last->contextText);
+    }
+    last->Hold();
 }
 
 void Refusal::Tell(const char* why) {
@@ -57,6 +68,12 @@ void Refusal::Tell(const char* why) {
         told = true;
         UIMessege::Explain(why);
     }
+}
+
+std::string OutOfMoney(int shortfall) {
+    std::string digits = std::to_string(std::max(shortfall, 0));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
+    return fmt::format(fmt::runtime(kOutOfMoney), digits);
 }
 
 const char* WhyHandsRefuse(TrashType carried) {

@@ -80,10 +80,15 @@ inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride"
 inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
 // What a money pad that takes nothing says.
 inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
-inline constexpr const char* kOutOfMoney = "Out of money! Collect more, then step on again";
+// The whole amount still due, rounded up, as "1,021".
+inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then step on again";
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
+
+/// What a pad that has taken the last of the money says while `shortfall` more is needed: the whole amount in full
+/// digits, never shortened to thousands, so that a player who collects it has enough.
+std::string OutOfMoney(int shortfall);
 
 /// Why hands that hold `carried` take nothing else.
 const char* WhyHandsRefuse(TrashType carried);

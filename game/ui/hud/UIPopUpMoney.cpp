@@ -1,15 +1,21 @@
 #include "game/ui/hud/UIPopUpMoney.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/save/DataManager.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
 
 using namespace engine;
 
@@ -26,10 +32,50 @@ std::string UIPopUpMoney::sprName() {
     return fmt::format("UI_Money_Icon_st{}", IntOf(DataManager::user().SelectedStage) + 1);
 }
 
+namespace {
+
+/// Half the width of the icon and a few digits, in the overlay's units.
+constexpr float kHalfWidth = 130;
+/// Between the figure and a price that it rises above.
+constexpr float kGap = 12;
+
+/// Where an amount that rises from `start` clears every pad's price on the screen: it goes up past each plate that its
+/// way would cross, so that a number is never read over another. `scale` is that of the overlay; `low` and `high` are
+/// the figure's lower and upper edges from its origin, and the rise is added above.
+Vec2 ClearOfPrices(Vec2 start, float scale, float low, float high) {
+    std::vector<Rect> prices;
+    for (const auto& [key, pad] : Qorn::TriggerManager::Instance()._ref_triggerDict) {
+        if (!pad || !pad->_text || !pad->_text->GetNode().IsActive()) continue;
+        // The whole plate that carries the price, which reads as one with it.
+        const Ref<Node> face = pad->GetNode().Find("Face");
+        prices.push_back(ui::RectOf(face ? *face : pad->_text->GetNode()).ScreenRect());
+    }
+    for (std::size_t pass = 0; pass <= prices.size(); ++pass) {
+        const auto crossed = std::ranges::find_if(prices, [&](const Rect& price) {
+            return std::abs(price.Center().x - start.x) < price.size.x / 2 + kHalfWidth * scale &&
+                   price.min.y < start.y + high * scale && price.Max().y > start.y + low * scale;
+        });
+        if (crossed == prices.end()) break;
+        start.y = crossed->Max().y + (kGap - low) * scale;
+    }
+    return start;
+}
+
+} // namespace
+
 void UIPopUpMoney::UIMonneySetting(Vec3 pos, int value) {
     GetNode().SetParent(nullptr);
     GetNode().SetActive(true);
-    origin->SetPosition({Vec2{Camera::Main()->WorldToScreen(pos)}, 0});
+    // Laid over the screen now, so that its scale is known before its first frame.
+    if (const Ref<ui::Canvas> canvas = GetNode().Get<ui::Canvas>()) canvas->CoverScreen();
+    const ui::RectTransform& screen = ui::RectOf(GetNode());
+    const float scale = screen.LocalRect().size.y > 0 ? screen.ScreenRect().size.y / screen.LocalRect().size.y : 1;
+    const ui::RectTransform& figure = ui::RectOf(*_moneyImg->GetNode().Parent());
+    const float middle = figure.AnchoredPosition().y;
+    const float halfHeight = figure.SizeDelta().y / 2;
+    origin->SetPosition({ClearOfPrices(Vec2{Camera::Main()->WorldToScreen(pos)}, scale, middle - halfHeight,
+                                       middle + halfHeight + moveDistance),
+                         0});
 
     _moneyImg->sprite = ResourcesPoolingManager::Instance().GetSprite(sprName());
     _moneyImg->color = kWhite;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,8 @@
 #include "game/progression/pads/PadRecovery.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIManager.h"
+#include "game/ui/hud/UIPopUpMoney.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -70,7 +73,7 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     Run(1);
     EXPECT_EQ(Record().StageMoney(), 0);
     EXPECT_NEAR(Remaining(), price * 0.75f, 0.01f);
-    EXPECT_TRUE(Says(kOutOfMoney));
+    EXPECT_TRUE(Says(OutOfMoney(static_cast<int>(std::ceil(price * 0.75f)))));
 
     Record().StageMoney(1000);
     Run(1);
@@ -85,6 +88,44 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
     Run(1.5f);
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
+}
+
+// A pad that has taken the last of the money names the whole amount still to collect, which its price, shortened to
+// thousands, may hide; the words keep count as money comes in while the player stands there, until there is enough.
+TEST_F(Pads, APadOutOfMoneyNamesTheWholeAmountStillDueAndKeepsCount) {
+    constexpr float kCrumb = 0.01f;
+    MoneyTrigger& pad = First();
+    pad._prise = 4000;
+    pad.SetCost();
+    struct Case {
+        int shortfall;
+        const char* words;
+    };
+    for (const Case& c : {Case{1, "Out of money! Collect 1 more, then step on again"},
+                          Case{21, "Out of money! Collect 21 more, then step on again"},
+                          Case{999, "Out of money! Collect 999 more, then step on again"},
+                          Case{1021, "Out of money! Collect 1,021 more, then step on again"}}) {
+        StepAside();
+        pad.SetCost();
+        Record().StageMoney(static_cast<float>(pad._prise - c.shortfall));
+        StandAt(pad.GetNode().Position());
+        EXPECT_TRUE(RunUntil([&] { return Says(c.words); }, 1.5f)) << c.shortfall;
+        EXPECT_EQ(Record().StageMoney(), 0) << c.shortfall;
+        EXPECT_NEAR(Remaining(), static_cast<float>(c.shortfall), kCrumb) << c.shortfall;
+    }
+
+    // The player stays on the pad, 1,021 short, and money comes in.
+    Record().StageMoney(1000);
+    EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 21 more, then step on again"); }, 0.5f));
+    EXPECT_FALSE(Says("Out of money! Collect 1,021 more, then step on again")) << "The old count is left on screen.";
+    Record().StageMoney(1020.5f);
+    EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 1 more, then step on again"); }, 0.5f));
+    Record().StageMoney(1021);
+    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_NEAR(Remaining(), 1021, kCrumb);
+    StepAside();
+    StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
@@ -283,6 +324,35 @@ TEST_F(Pads, APriceIsDrawnOverWhoeverStandsOrSleepsOnThePadAndOverEveryBubble) {
         // The rest of the park, particles among it, is drawn before anything that is drawn on top.
         if (painter->placement == Placement::WorldOnTop && !prices.contains(dynamic_cast<const ui::Canvas*>(&*painter)))
             EXPECT_LT(painter->sortOrder, lowestPrice) << painter->GetNode().name << " would be drawn over a price.";
+    }
+}
+
+// Money picked up by a player by a pad rises clear of the pad's plate and price, wherever about the pad they stand.
+TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
+    MoneyTrigger& pad = First();
+    const ui::RectTransform& plate = ui::RectOf(*pad.GetNode().Find("Face"));
+    // With nothing to pay the pad with, it stays.
+    Record().StageMoney(0);
+    const auto overlaps = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
+    for (const Vec3 offset : {Vec3{0}, Vec3{-0.9f, 0, -0.9f}, Vec3{0.9f, 0, 0.9f}, Vec3{-1.2f, 0, 0}}) {
+        StandAt(pad.GetNode().Position() + offset);
+        Run(1.5f);
+        UIManager::Instance().SetPopUpUI(GoodsType::Gold, Player::Instance().GetNode().Position(), 13);
+        const Ref<UIPopUpMoney> amount = CurrentScene().FindActive<UIPopUpMoney>();
+        ASSERT_TRUE(amount);
+        const ui::RectTransform& figure = ui::RectOf(*amount->_moneyImg->GetNode().Parent());
+        for (int frame = 0; amount->GetNode().IsActive() && frame < 90; ++frame) {
+            Step();
+            if (!overlaps(figure.ScreenRect(), plate.ScreenRect())) continue;
+            ADD_FAILURE() << "The amount lies over the price at frame " << frame << ", from a step to " << offset.x
+                          << "," << offset.z;
+            break;
+        }
+        EXPECT_TRUE(pad.GetNode().IsActive());
+        StepAside();
+        Run(1);
     }
 }
 

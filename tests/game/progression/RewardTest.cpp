@@ -181,6 +181,66 @@ TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
     EXPECT_TRUE(offer.isGranted()) << "The offer did not stay open.";
 }
 
+// A popup that stays up after its reward is claimed, while the coins fly or as it closes, reads as claimed from the tap
+// on: none of its buttons looks or acts as if it still offered something. A video that earns nothing gives it back.
+class PopupThatStaysUp : public EveryReward {};
+
+TEST_P(PopupThatStaysUp, AfterAClaimShowsItsButtonsAsUsed) {
+    const auto [reward, way] = GetParam();
+    OpenParkWithARide();
+    Record().PassTicket(10);
+    const Offer offer = Open(reward);
+    const Ref<Node> popup = playtest::CoveringScreen();
+    const std::vector<Ref<ui::Button>> buttons = popup->GetAllInChildren<ui::Button>();
+    ASSERT_GE(buttons.size(), 3u);
+    const auto used = [&] {
+        return popup->IsActive() && std::ranges::none_of(buttons, [](const auto& button) {
+                   return button->interactable && button->Tint() == kWhite;
+               });
+    };
+    const auto open = [&] {
+        return popup->IsActive() && std::ranges::all_of(buttons, [](const auto& button) {
+                   return button->interactable || button->GetNode().name == "Close";
+               });
+    };
+    ASSERT_TRUE(open());
+
+    if (way == Way::SkippedVideo) {
+        Tap(offer.videoButton);
+        Run(1.5f);
+        Tap("Skip");
+        Run(1);
+        EXPECT_FALSE(offer.isGranted());
+        EXPECT_TRUE(open()) << "A skipped video leaves the offer as it was.";
+        return;
+    }
+    Tap(way == Way::Tickets ? offer.ticketButton : offer.videoButton);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            EXPECT_TRUE(!popup->IsActive() || used()) << "A claimed popup looked as if it still offered its reward.";
+            return offer.isGranted();
+        },
+        10));
+    EXPECT_TRUE(used()) << "The popup went before it was seen as claimed.";
+    if (reward == Reward::TripleLevelUp) {
+        Run(0.3f);
+        EXPECT_TRUE(used()) << "Its coins are flying.";
+    }
+}
+
+std::vector<std::tuple<Reward, Way>> ClaimsOfAPopupThatStaysUp() {
+    std::vector<std::tuple<Reward, Way>> cases;
+    for (const Reward reward : {Reward::TripleLevelUp, Reward::Money}) {
+        for (const Way way : {Way::Video, Way::Tickets, Way::SkippedVideo}) cases.emplace_back(reward, way);
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Claims, PopupThatStaysUp, testing::ValuesIn(ClaimsOfAPopupThatStaysUp()),
+                         [](const auto& info) {
+                             return NameOf(std::get<Reward>(info.param)) + "_" + NameOf(std::get<Way>(info.param));
+                         });
+
 std::vector<std::tuple<Reward, Way>> EveryWayOnOffer() {
     std::vector<std::tuple<Reward, Way>> cases;
     for (const auto& reward : EnumeratorsOf<Reward>()) {
