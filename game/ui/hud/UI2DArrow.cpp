@@ -236,8 +236,12 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     };
     const float step = 4 * scale;
     const auto firstClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<float> {
-        for (float inner = outermost; inner - back >= kNearest * scale && outermost - inner <= kInward * scale;
-             inner -= step) {
+        // Counted in steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
+        const float room = std::min(kInward * scale, outermost - back - kNearest * scale);
+        if (!std::isfinite(room) || room < 0 || step <= 0) return std::nullopt;
+        const int steps = static_cast<int>(std::min(room / step, 1000.0f));
+        for (int taken = 0; taken <= steps; ++taken) {
+            const float inner = outermost - static_cast<float>(taken) * step;
             if (clearOf(widgets, inner)) return inner;
         }
         return std::nullopt;
