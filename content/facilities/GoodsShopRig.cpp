@@ -72,8 +72,13 @@ void AddLook(Node& model, const FacilityPlot& plot, const Theme& theme, int /*le
                          Box({0.9f, 0.08f, 0.14f}, theme.wood, 0).Row(5, kForward * 0.18f).At(kPallet));
 }
 
+/// How many boxes wait on the pallet, out of how many it holds: on the ground at the pallet's front, between it and the
+/// pad where boxes are put down, so that it reads as the pallet's and not the display's, and the player who stands by
+/// it is drawn over it rather than under it.
 UITubeShopCount& AddStockCounter(Node& parent) {
-    Node& canvas = WorldCanvas(parent, "Stock", kPallet + Vec3{0, 0.05f, -0.35f}, {150, 48});
+    // Flat on the ground it is seen aslant, and larger than it would stand.
+    constexpr float kScale = 0.0075f;
+    Node& canvas = WorldCanvas(parent, "Stock", kPallet + Vec3{0, 0.02f, -0.57f}, {150, 48}, Facing::Sky, kScale);
     const BarParts bar = ProgressBar(canvas, Tone::Yellow, Stretched());
     auto& counter = canvas.Add<UITubeShopCount>();
     counter.countTxt = bar.label;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -121,13 +122,10 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// place aside (the guide text) moves there instead while that place is clear. The counters and the star gauge give
 /// way only to the way on - the player, the guide arrow and what it points at - and to the signs that say what opens
 /// an area: a price or a pile is read beside the money it asks for or adds to, and what lies behind them at the far
-/// end of the view comes out as the player walks towards it. The guide arrow gives way to a price and to a panel, but
-/// only so far that it still shows the way.
+/// end of the view comes out as the player walks towards it. The guide arrow at the edge in its turn lies over nothing
+/// of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 public:
-    /// How far the guide arrow fades over a price: the price behind reads on its own, and the arrow still shows the
-    /// way.
-    static constexpr float kSeeThrough = 0.12f;
     /// A widget hides a thing once it covers this much of the thing as drawn on the screen, or of itself: a corner that
     /// touches leaves both readable.
     static constexpr float kHiddenShare = 0.15f;
@@ -179,11 +177,22 @@ private:
             GiveWayToScreen(*stick, screenParts, canvases, screen);
     }
 
-    /// The guide arrow and its picture in their turn give way, as one, where they would lie over a price or over the
-    /// buttons of a panel open in the park. Under a screen open over the HUD the way on cannot be walked: they are not
+    /// The guide arrow and its picture in their turn keep clear of what the player needs and of the buttons of a panel
+    /// open in the park, and give way, as one, wholly, where they still lie over any of it: a ghost of the picture
+    /// over a pad reads as that pad's. Under a screen open over the HUD the way on cannot be walked: they are not
     /// drawn at all, lest the white of the picture read through the veil as a part of the screen.
     static void GiveWayToArrow(const std::vector<Outline>& under, const Rect& screen, bool screenOpen) {
-        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        guide.keepClearOf.clear();
+        for (const Outline& seen : under) {
+            Vec2 low{std::numeric_limits<float>::max()};
+            Vec2 high = -low;
+            for (const Vec2 point : seen) {
+                low = glm::min(low, point);
+                high = glm::max(high, point);
+            }
+            if (!seen.empty()) guide.keepClearOf.push_back({low, high - low});
+        }
         if (screenOpen) {
             for (Node* part : {&guide.GetNode(), &*guide.picture}) GroupOf(*part).alpha = 0;
             return;
@@ -191,12 +200,18 @@ private:
         bool covers = false;
         for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
             if (!part->IsActive()) continue;
-            const Rect area = RectOf(*part).ScreenRect();
+            Rect area = RectOf(*part).ScreenRect();
+            // The arrow swings out from its rest and back: judged where it is now, it would blink in and out over the
+            // edge of a thing.
+            if (part != guide.picture) {
+                const Vec2 half = area.size / 2.0f + guide.swing * ui::OverlayScale();
+                area = {RectOf(*guide.arrow).ScreenRect().Center() - half, 2.0f * half};
+            }
             covers =
                 covers || std::ranges::any_of(under, [&](const Outline& seen) { return Hides(area, seen, screen); });
         }
-        Fade(guide.GetNode(), covers, kSeeThrough);
-        Fade(*guide.picture, covers, kSeeThrough);
+        Fade(guide.GetNode(), covers, 0);
+        Fade(*guide.picture, covers, 0);
     }
 
     /// Towards `faded` while it covers something, and back to whole.
@@ -398,8 +413,9 @@ private:
 
     /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
     /// them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen. Those that the
-    /// guide arrow must not lie over go to `underArrow`: the prices, and the buttons of a panel open in the park. Those
-    /// that the counters give way to go to `way` as well: the player, the guide arrow and what it points at, the signs.
+    /// guide arrow at the edge must not lie over go to `underArrow`: all of them, and the buttons of a panel open in
+    /// the park. Those that the counters give way to go to `way` as well: the player, the guide arrow and what it
+    /// points at, the signs.
     std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow,
                                 std::vector<Outline>& way) const {
         const ProductionManager& director = ProductionManager::Instance();
@@ -420,6 +436,8 @@ private:
             const std::size_t before = needed.size();
             Project(camera, screen, corners, share, needed);
             alsoOnTheWay(before, onTheWay);
+            // The guide at the edge lies where things come into view: it keeps off them from the first of them drawn.
+            Project(camera, screen, corners, 0, underArrow);
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
@@ -441,15 +459,21 @@ private:
             const std::size_t before = needed.size();
             AddFace(camera, screen, face, shareOf(face.GetNode()), needed);
             alsoOnTheWay(before, pointedAt(face.GetNode()));
+            AddFace(camera, screen, face, 0, underArrow);
         };
         // Flat things are seen by their plate and price, not by the height of their volume.
-        const auto addFlat = [&](const Collider& volume) {
+        const auto plateOf = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
             const Vec3 half = shape.IsSphere() ? Vec3{shape.radius} : shape.halfSize;
             const Vec3 bottom = shape.center - shape.rotation * Vec3{0, half.y, 0};
             constexpr float kPlate = 0.3f;
-            addBox({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne),
-                   shareOf(volume.GetNode()), pointedAt(volume.GetNode()));
+            std::vector<Vec3> corners;
+            cornersOf({{-half.x, 0, -half.z}, {half.x, kPlate, half.z}}, Compose(bottom, shape.rotation, kOne),
+                      corners);
+            return corners;
+        };
+        const auto addFlat = [&](const Collider& volume) {
+            project(plateOf(volume), shareOf(volume.GetNode()), pointedAt(volume.GetNode()));
         };
 
         if (const Ref<Player> player = Player::Existing()) {
@@ -463,7 +487,9 @@ private:
             if (const Ref<Canvas> face = pad->_text ? pad->_text->GetNode().GetInParents<Canvas>() : nullptr) {
                 addFace(*face);
                 addFace(*pad->_text);
-                AddFace(camera, screen, *pad->_text, kInView, underArrow);
+                // The guide at the edge keeps off its plate as well, which the player steps on.
+                if (const Ref<Collider> volume = pad->GetNode().Get<Collider>())
+                    Project(camera, screen, plateOf(*volume), 0, underArrow);
             } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
                 addFlat(*volume);
             }
@@ -495,9 +521,10 @@ private:
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
             const std::size_t before = needed.size();
-            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
+            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr) {
                 AddFace(camera, screen, *face, shareOf(face->GetNode()), needed);
-            else
+                AddFace(camera, screen, *face, 0, underArrow);
+            } else
                 addSeen(sign->GetNode(), shareOf(sign->GetNode()), false);
             alsoOnTheWay(before, true);
         }

@@ -97,6 +97,25 @@ bool Inside(const Rect& area, Vec2 point) {
     return point.x > area.min.x && point.x < area.Max().x && point.y > area.min.y && point.y < area.Max().y;
 }
 
+/// Whether at least half of what is drawn of the target lies in the clear view: it is read there as it is, though
+/// the point it stands on may lie just beyond the edge.
+bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const MeshRenderer* mesh : RenderersUnder(target)) {
+        const Bounds box = mesh->WorldBounds();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
+            if (seen.z < 0 && !camera.orthographic) return false;
+            low = glm::min(low, Vec2{seen});
+            high = glm::max(high, Vec2{seen});
+        }
+    }
+    if (high.x <= low.x || high.y <= low.y) return false;
+    const Vec2 shared = glm::max(glm::min(high, view.Max()) - glm::max(low, view.min), Vec2{0});
+    return shared.x * shared.y >= 0.5f * (high.x - low.x) * (high.y - low.y);
+}
+
 /// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least: it shows
 /// the way there itself, and a second arrow at the edge would only lie over it and what it points at.
 bool ParkArrowInSight(const Ref<Node>& target, const Camera& camera, const Rect& view) {
@@ -169,7 +188,8 @@ void UI2DArrow::Aim() {
 
     // One arrow for one target: none at the edge while the target is in sight, or the arrow over it is.
     const Rect view = ClearView(screen);
-    const bool inSight = Inside(view, target) || ParkArrowInSight(_targetTransform, camera, view);
+    const bool inSight = Inside(view, target) || DrawnInSight(*_targetTransform, camera, view) ||
+                         ParkArrowInSight(_targetTransform, camera, view);
     ShowArrow(!inSight);
     if (inSight) return;
     const Vec2 from{camera.WorldToScreen(Player::Instance().GetNode().Position())};
@@ -197,10 +217,10 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     const float outermost = Reach(from, way, withPicture ? pictureHalf : arrowHalf, safe);
     const auto at = [&](float out) { return from + out * way; };
 
-    // Clear of the HUD's buttons, counters and banner where the line leaves room, moving in towards the player. Where
-    // nothing is clear near the edge, clear at least of the counters, whose figures are read all the time; what else
-    // it lies on gives way to it.
-    std::vector<Rect> hud;
+    // Clear of the HUD's buttons, counters and banner, and of what the player needs in the park, where the line leaves
+    // room, moving in towards the player. Where nothing is clear near the edge, clear at least of the counters, whose
+    // figures are read all the time; what else of the HUD it lies on gives way to it, and it to what lies in the park.
+    std::vector<Rect> hud = keepClearOf;
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
         hud.push_back(ui::DrawnBox(widget->GetNode()));
@@ -216,8 +236,12 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     };
     const float step = 4 * scale;
     const auto firstClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<float> {
-        for (float inner = outermost; inner - back >= kNearest * scale && outermost - inner <= kInward * scale;
-             inner -= step) {
+        // Counted in steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
+        const float room = std::min(kInward * scale, outermost - back - kNearest * scale);
+        if (!std::isfinite(room) || room < 0 || step <= 0) return std::nullopt;
+        const int steps = static_cast<int>(std::min(room / step, 1000.0f));
+        for (int taken = 0; taken <= steps; ++taken) {
+            const float inner = outermost - static_cast<float>(taken) * step;
             if (clearOf(widgets, inner)) return inner;
         }
         return std::nullopt;

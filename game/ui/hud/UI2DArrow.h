@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
@@ -25,6 +27,9 @@ public:
     engine::Ref<engine::ui::Image> upgradeMark;
     /// In canvas units: how far the arrow's image swings out from `arrow` and back, which it needs room for.
     float swing = 0;
+    /// What it must not lie over, besides the HUD: what the player needs in the park, as boxes on the screen. Laid anew
+    /// each frame by what knows those things; it keeps clear of them along its line where it can.
+    std::vector<engine::Rect> keepClearOf;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 

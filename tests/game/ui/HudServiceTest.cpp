@@ -629,6 +629,102 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
     }
 }
 
+/// The box on the screen of what is drawn of a thing: the face of a sign, the meshes and faces of anything else.
+Rect SeenOnScreen(const Node& thing) {
+    const Camera& camera = *Camera::Main();
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    const auto add = [&](Vec3 at) {
+        low = glm::min(low, Vec2{camera.WorldToScreen(at)});
+        high = glm::max(high, Vec2{camera.WorldToScreen(at)});
+    };
+    const auto addFace = [&](const Node& face) {
+        const Rect local = face.Get<ui::RectTransform>()->LocalRect();
+        for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
+            add(face.ToWorld({local.min + local.size * corner, 0}));
+    };
+    if (const Ref<LockTrigger> sign = thing.Get<LockTrigger>()) {
+        addFace(FaceOf(*sign));
+    } else {
+        for (const MeshRenderer* mesh : RenderersUnder(thing)) {
+            const Bounds box = mesh->WorldBounds();
+            for (int corner = 0; corner < 8; ++corner) add(box.Corner(corner));
+        }
+        for (const Ref<ui::Canvas>& face : thing.GetAllInChildren<ui::Canvas>())
+            if (!face->IsOverlay()) addFace(face->GetNode());
+    }
+    return {low, glm::max(high - low, Vec2{0})};
+}
+
+TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    const auto alpha = [](const Node& part) {
+        const Ref<ui::CanvasGroup> group = part.Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
+    sign.SetActive(true);
+    BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
+    for (int visit = 0; visit < 100 && pile.Money < 50; ++visit) pile.Income();
+    ASSERT_GE(pile.Money, 50);
+    for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
+        if (other != &pile) other->GetNode().SetActive(false);
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const Ref<MoneyTrigger> target = FarthestPad();
+    // A pad on offer with its price, besides the one the arrow leads to.
+    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
+    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
+        return each != target && each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
+    });
+    ASSERT_NE(offered, pads.end());
+    const std::vector<std::pair<std::string, Ref<Node>>> needed{
+        {"a pad on offer", (*offered)->GetNode()},
+        {"a serve pad", The<ServeTrigger>().GetNode()},
+        {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
+        {"a lock sign", sign},
+        {"money on a pile", pile.GetNode()}};
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        for (const auto& [what, thing] : needed) {
+            for (const bool underPicture : {true, false}) {
+                guide.Start2DArrow_co(target->GetNode(), The<MainCamera>());
+                Run(0.5f);
+                ASSERT_TRUE(guide.picture->IsActive());
+                ASSERT_EQ(alpha(*guide.picture), 1);
+                const Rect was = ui::RectOf(underPicture ? *guide.picture : guide.arrowImage->GetNode()).ScreenRect();
+                SCOPED_TRACE(fmt::format("{} under the {} at {:.0f},{:.0f} at {}x{}", what,
+                                         underPicture ? "picture" : "arrow", was.Center().x, was.Center().y, size.x,
+                                         size.y));
+                const Vec3 home = thing->Position();
+                const bool wasActive = thing->IsActive();
+                thing->SetActive(true);
+                PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, was.Center());
+                // A pad pops up first.
+                ASSERT_TRUE(RunUntil([&] { return thing->LocalScale() == kOne; }, 2));
+                Run(0.5f);
+                const Rect seen = SeenOnScreen(*thing);
+                ASSERT_GT(seen.size.x * seen.size.y, 0);
+                // It stands aside along its line, or is out of the way: a ghost of the picture over a pad reads as that
+                // pad's, a ghost of the arrow as pointing at it.
+                for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
+                    const float drawn = part == guide.picture ? alpha(*guide.picture) : alpha(guide.GetNode());
+                    const Rect over = ui::RectOf(*part).ScreenRect();
+                    EXPECT_FALSE(part->IsActive() && drawn > 0.05f && Covers(over, seen, 0.15f))
+                        << part->name << " at " << over.Center().x << "," << over.Center().y << " drawn at " << drawn
+                        << " over " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x" << seen.size.y;
+                }
+                thing->SetPosition(home);
+                thing->SetActive(wasActive);
+                Run(0.5f);
+                EXPECT_EQ(alpha(*guide.picture), 1) << "Nothing is under it any more.";
+                guide.Stop2DArrow();
+            }
+        }
+    }
+}
+
 TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAllTheTimerThatCountsIt) {
     using enum MainPlaceRvList;
     PlayFinishedPark();
