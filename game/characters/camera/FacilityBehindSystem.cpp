@@ -44,7 +44,12 @@ Ref<Node> FacilityBehindSystem::GetModeling() const {
     const BuildingData& record = *facility->_building->_buildingData;
     if (record.Islocked()) return nullptr;
     if (facility->_FacilityKey == FacilityKeys::MainPlace) return facility->GetNode().Child(kLandmarkChild).Child(0);
-    return facility->_building->GetNode().Child(record.Level).Child(record.ModelingIndex);
+    // A save may name a level or a variant that this facility's models lack: then there is nothing of it to fade.
+    const Node& levels = facility->_building->GetNode();
+    if (record.Level < 0 || record.Level >= levels.ChildCount()) return nullptr;
+    const Node& variants = levels.Child(record.Level);
+    if (record.ModelingIndex < 0 || record.ModelingIndex >= variants.ChildCount()) return nullptr;
+    return variants.Child(record.ModelingIndex);
 }
 
 void FacilityBehindSystem::FindMeshRenderers(const Node& root) {

@@ -8,6 +8,9 @@
 #include "game/characters/camera/TargetAlphaController.h"
 #include "game/characters/camera/ZoomInOut.h"
 #include "game/characters/player/Player.h"
+#include "game/core/save/StageData.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/characters/CastTest.h"
@@ -170,6 +173,20 @@ float ShareOfThePlayerHiddenBy(const std::vector<Ref<MeshRenderer>>& meshes, Vec
 
 // Wherever a facility or the storage's roof hides much of the player from the camera, at their feet or only their
 // head, it fades, whether they walk there or stand still; well clear of it, it is whole again.
+TEST_F(CameraWork, AFacilityWhoseSavedVariantItsModelsLackHasNothingToFade) {
+    Enter({Key::Rail01});
+    Building& hub = HubOf(Key::Rail01);
+    FacilityBehindSystem& occluder = hub._facility->facilityBehindSys;
+    BuildingData& record = *hub._buildingData;
+    occluder.OnClear();
+    ASSERT_FALSE(occluder.meshes.empty());
+    for (const int variant : {hub._facility->VariantCount(record.Level), -1}) {
+        record.ModelingIndex = variant;
+        EXPECT_NO_THROW(occluder.OnClear()) << "variant " << variant;
+        EXPECT_TRUE(occluder.meshes.empty()) << "variant " << variant;
+    }
+}
+
 TEST_F(CameraWork, WhatHidesThePlayerFadesWhetherTheyWalkOrStandStill) {
     constexpr float kMuchHidden = 0.3f;
     Enter({Key::Rail01});
