@@ -97,23 +97,30 @@ bool Inside(const Rect& area, Vec2 point) {
     return point.x > area.min.x && point.x < area.Max().x && point.y > area.min.y && point.y < area.Max().y;
 }
 
-/// Whether at least half of what is drawn of the target lies in the clear view: it is read there as it is, though
-/// the point it stands on may lie just beyond the edge.
-bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
+/// The screen box of what is drawn under `root`, or nothing when none of it is drawn or some lies behind the camera.
+std::optional<Rect> DrawnBox(const Node& root, const Camera& camera) {
     Vec2 low{std::numeric_limits<float>::max()};
     Vec2 high = -low;
-    for (const MeshRenderer* mesh : RenderersUnder(target)) {
+    for (const MeshRenderer* mesh : RenderersUnder(root)) {
         const Bounds box = mesh->WorldBounds();
         for (int corner = 0; corner < 8; ++corner) {
             const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
-            if (seen.z < 0 && !camera.orthographic) return false;
+            if (seen.z < 0 && !camera.orthographic) return std::nullopt;
             low = glm::min(low, Vec2{seen});
             high = glm::max(high, Vec2{seen});
         }
     }
-    if (high.x <= low.x || high.y <= low.y) return false;
-    const Vec2 shared = glm::max(glm::min(high, view.Max()) - glm::max(low, view.min), Vec2{0});
-    return shared.x * shared.y >= 0.5f * (high.x - low.x) * (high.y - low.y);
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return Rect{low, high - low};
+}
+
+/// Whether at least half of what is drawn of the target lies in the clear view: it is read there as it is, though
+/// the point it stands on may lie just beyond the edge.
+bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
+    const std::optional<Rect> drawn = DrawnBox(target, camera);
+    if (!drawn) return false;
+    const Vec2 shared = glm::max(glm::min(drawn->Max(), view.Max()) - glm::max(drawn->min, view.min), Vec2{0});
+    return shared.x * shared.y >= 0.5f * drawn->size.x * drawn->size.y;
 }
 
 /// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least: it shows
@@ -122,20 +129,9 @@ bool ParkArrowInSight(const Ref<Node>& target, const Camera& camera, const Rect&
     const Ref<ProductionManager> director = ProductionManager::Existing();
     if (!director || !director->Arrow3DObj || !director->Arrow3DObj->IsActive() || director->arrowTarget != target)
         return false;
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high = -low;
-    for (const MeshRenderer* mesh : RenderersUnder(*director->Arrow3DObj)) {
-        const Bounds box = mesh->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
-            if (seen.z < 0 && !camera.orthographic) return false;
-            low = glm::min(low, Vec2{seen});
-            high = glm::max(high, Vec2{seen});
-        }
-    }
     // Not yet grown in, or nothing drawn.
-    if (high.x <= low.x || high.y <= low.y) return false;
-    return Inside(view, (low + high) / 2.0f);
+    const std::optional<Rect> drawn = DrawnBox(*director->Arrow3DObj, camera);
+    return drawn && Inside(view, drawn->Center());
 }
 
 } // namespace

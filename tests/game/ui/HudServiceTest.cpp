@@ -50,6 +50,12 @@ namespace {
 
 using HudService = HudTest;
 
+/// How opaque a part is drawn: its group's alpha, whole where it has none.
+float AlphaOf(const Node& part) {
+    const Ref<ui::CanvasGroup> group = part.Get<ui::CanvasGroup>();
+    return group ? group->alpha : 1.0f;
+}
+
 TEST_F(HudService, AnUntouchedStageStartsWithTheRewardOfTheStageBefore) {
     Play(Stage::Stage2);
 
@@ -340,11 +346,7 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     guide.Start2DArrow_co(pad->GetNode(), The<MainCamera>());
     Run(0.5f);
     ASSERT_TRUE(guide.picture->IsActive());
-    const auto alpha = [](const Node& part) {
-        const Ref<ui::CanvasGroup> group = part.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
-    ASSERT_EQ(alpha(guide.GetNode()), 1);
+    ASSERT_EQ(AlphaOf(guide.GetNode()), 1);
 
     // The panel's ticket button under the picture, then its video button under the arrow.
     Node& tickets = *panel.canvas->GetNode().FindDescendant("PassTicketBTN");
@@ -352,8 +354,8 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
     PutUnder(panel.canvas->GetNode(), tickets, picture.Center());
     Run(0.5f);
-    EXPECT_LE(alpha(guide.GetNode()), 0.15f) << "The arrow gives way,";
-    EXPECT_LE(alpha(*guide.picture), 0.15f) << "and its picture with it.";
+    EXPECT_LE(AlphaOf(guide.GetNode()), 0.15f) << "The arrow gives way,";
+    EXPECT_LE(AlphaOf(*guide.picture), 0.15f) << "and its picture with it.";
     const auto parts = [&](Vec2 point) {
         std::vector<std::string> names;
         for (const Ref<Node>& hit : ui::HitsAt(point)) {
@@ -381,7 +383,7 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     EXPECT_LT(Record().PassTicket(), 10);
     ASSERT_TRUE(RunUntil([&] { return !panel.canvas->IsLive(); }, 2)) << "The panel closes once paid.";
     Run(0.5f);
-    EXPECT_EQ(alpha(guide.GetNode()), 1) << "Nothing is under it any more.";
+    EXPECT_EQ(AlphaOf(guide.GetNode()), 1) << "Nothing is under it any more.";
 
     // Another pad on offer, its price under the picture.
     const auto others = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
@@ -397,11 +399,11 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     // It pops up first.
     ASSERT_TRUE(RunUntil([&] { return offered.LocalScale() == kOne; }, 2));
     Run(0.5f);
-    EXPECT_LE(alpha(*guide.picture), 0.15f) << "It gives way to a price.";
+    EXPECT_LE(AlphaOf(*guide.picture), 0.15f) << "It gives way to a price.";
     offered.SetPosition(home);
     offered.SetActive(wasActive);
     Run(0.5f);
-    EXPECT_EQ(alpha(*guide.picture), 1);
+    EXPECT_EQ(AlphaOf(*guide.picture), 1);
     guide.Stop2DArrow();
 }
 
@@ -542,10 +544,6 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
-    const auto alpha = [](const Node& widget) {
-        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
@@ -594,7 +592,7 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
         device->screenSize = size;
         Run(0.5f);
         for (const auto& [widget, counter] : cases) {
-            ASSERT_EQ(alpha(*widget), 1) << widget->name;
+            ASSERT_EQ(AlphaOf(*widget), 1) << widget->name;
             for (const auto& [what, thing] : needed) {
                 // A pad's plate is taller on the screen than the banner, and is not half on the screen while any of it
                 // is under the banner: the pad the arrow points at is what the banner gives way to there, from the
@@ -607,21 +605,21 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
                 Run(0.5f);
                 // What a sign says is no figure to be read beside a counter's.
                 if (counter && thing != sign) {
-                    EXPECT_EQ(alpha(*widget), 1) << "A counter stays whole over a price or a pile nothing points at.";
+                    EXPECT_EQ(AlphaOf(*widget), 1) << "A counter stays whole over a price or a pile nothing points at.";
                     pointAt(*thing);
                     Run(0.5f);
                 }
                 // A ghost of the widget, however faint, reads as lying over the plate or the sign, and a ghost of a
                 // figure as one number with the price behind.
-                EXPECT_EQ(alpha(*widget), 0) << "It is out of the way.";
-                EXPECT_EQ(alpha(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+                EXPECT_EQ(AlphaOf(*widget), 0) << "It is out of the way.";
+                EXPECT_EQ(AlphaOf(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
                 EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
                     << "A press on what shows there walks, as anywhere in the park.";
 
                 director.TutorialArrow(nullptr);
                 thing->SetPosition(home);
                 Run(0.5f);
-                EXPECT_EQ(alpha(*widget), 1);
+                EXPECT_EQ(AlphaOf(*widget), 1);
                 if (widget->name == "Settings")
                     EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "Back, it answers again.";
             }
@@ -660,10 +658,6 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
-    const auto alpha = [](const Node& part) {
-        const Ref<ui::CanvasGroup> group = part.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
@@ -692,7 +686,7 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
                 guide.Start2DArrow_co(target->GetNode(), The<MainCamera>());
                 Run(0.5f);
                 ASSERT_TRUE(guide.picture->IsActive());
-                ASSERT_EQ(alpha(*guide.picture), 1);
+                ASSERT_EQ(AlphaOf(*guide.picture), 1);
                 const Rect was = ui::RectOf(underPicture ? *guide.picture : guide.arrowImage->GetNode()).ScreenRect();
                 SCOPED_TRACE(fmt::format("{} under the {} at {:.0f},{:.0f} at {}x{}", what,
                                          underPicture ? "picture" : "arrow", was.Center().x, was.Center().y, size.x,
@@ -709,7 +703,7 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
                 // It stands aside along its line, or is out of the way: a ghost of the picture over a pad reads as that
                 // pad's, a ghost of the arrow as pointing at it.
                 for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
-                    const float drawn = part == guide.picture ? alpha(*guide.picture) : alpha(guide.GetNode());
+                    const float drawn = part == guide.picture ? AlphaOf(*guide.picture) : AlphaOf(guide.GetNode());
                     const Rect over = ui::RectOf(*part).ScreenRect();
                     EXPECT_FALSE(part->IsActive() && drawn > 0.05f && Covers(over, seen, 0.15f))
                         << part->name << " at " << over.Center().x << "," << over.Center().y << " drawn at " << drawn
@@ -718,7 +712,7 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
                 thing->SetPosition(home);
                 thing->SetActive(wasActive);
                 Run(0.5f);
-                EXPECT_EQ(alpha(*guide.picture), 1) << "Nothing is under it any more.";
+                EXPECT_EQ(AlphaOf(*guide.picture), 1) << "Nothing is under it any more.";
                 guide.Stop2DArrow();
             }
         }
@@ -728,10 +722,6 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
 TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAllTheTimerThatCountsIt) {
     using enum MainPlaceRvList;
     PlayFinishedPark();
-    const auto alpha = [](const Node& widget) {
-        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
     row.Duration = row.PostUseRespawnTime = 4;
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
@@ -739,7 +729,7 @@ TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAl
     const auto over = [&](Node& widget) {
         PutUnder(plaza, plaza, MiddleOf(widget));
         Run(0.5f);
-        return alpha(widget);
+        return AlphaOf(widget);
     };
 
     Hud().CreateBuff(AdBuff::kRowName, Dollars);
@@ -757,16 +747,12 @@ TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAl
 
 TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) {
     PlayFinishedPark();
-    const auto alpha = [](const Node& widget) {
-        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
     Node& settings = Widget(Hud(), "Settings");
     PutUnder(sign, FaceOf(*sign.Get<LockTrigger>()), MiddleOf(settings));
     Run(0.5f);
-    ASSERT_LT(alpha(settings), 0.5f) << "The sign behind the button is what it gives way to.";
+    ASSERT_LT(AlphaOf(settings), 0.5f) << "The sign behind the button is what it gives way to.";
 
     // The upgrade chooser leaves the park in view behind a clear veil, and the park cannot be played under it.
     Ref<Facility> ride;
@@ -778,17 +764,17 @@ TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) 
     guide.Start2DArrow_co(FarthestPad()->GetNode(), The<MainCamera>());
     Run(0.5f);
     ASSERT_TRUE(guide.picture->IsActive());
-    ASSERT_GT(alpha(*guide.picture), 0.5f);
+    ASSERT_GT(AlphaOf(*guide.picture), 0.5f);
     const Ref<FacilityUpgradeUI> chooser = FacilityUpgradeUI::Show(*ride, 0, {});
     Run(0.5f);
-    EXPECT_EQ(alpha(settings), 1);
-    EXPECT_EQ(alpha(guide.GetNode()), 0) << "Nothing of the guide is drawn over the screen.";
-    EXPECT_EQ(alpha(*guide.picture), 0);
+    EXPECT_EQ(AlphaOf(settings), 1);
+    EXPECT_EQ(AlphaOf(guide.GetNode()), 0) << "Nothing of the guide is drawn over the screen.";
+    EXPECT_EQ(AlphaOf(*guide.picture), 0);
 
     chooser->Dismiss();
     Run(0.5f);
-    EXPECT_LT(alpha(settings), 0.5f) << "Once the screen is shut the park is played again.";
-    EXPECT_GT(alpha(*guide.picture), 0.5f) << "and the way on shows again.";
+    EXPECT_LT(AlphaOf(settings), 0.5f) << "Once the screen is shut the park is played again.";
+    EXPECT_GT(AlphaOf(*guide.picture), 0.5f) << "and the way on shows again.";
     guide.Stop2DArrow();
 }
 
@@ -798,10 +784,6 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
     sign.GetNode().SetActive(true);
     const Vec3 home = sign.GetNode().Position();
     Node& face = FaceOf(sign);
-    const auto alpha = [](const Node& widget) {
-        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     Node& settings = Widget(Hud(), "Settings");
     const float right = Camera::Main()->PixelSize().x;
     Run(0.5f);
@@ -833,10 +815,10 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
         SCOPED_TRACE(each.what);
         PutUnder(sign.GetNode(), each.part, each.point);
         Run(0.5f);
-        EXPECT_EQ(alpha(each.widget) < 1, each.hides) << alpha(each.widget);
+        EXPECT_EQ(AlphaOf(each.widget) < 1, each.hides) << AlphaOf(each.widget);
         sign.GetNode().SetPosition(home);
         Run(0.5f);
-        ASSERT_EQ(alpha(each.widget), 1);
+        ASSERT_EQ(AlphaOf(each.widget), 1);
     }
 }
 
@@ -847,10 +829,7 @@ TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItC
     guide.SetText("Stand at the counter to sell tickets!");
     Run(0.5f);
     const Rect home = ui::RectOf(guide).ScreenRect();
-    const auto alpha = [&] {
-        const Ref<ui::CanvasGroup> group = guide.GetNode().Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
+    const auto alpha = [&guide] { return AlphaOf(guide.GetNode()); };
     // Lays a pad flat on the ground under a point of the screen.
     const auto under = [](Node& pad, Vec2 point) {
         const Ray ray = Camera::Main()->ScreenToRay(point);
@@ -912,10 +891,6 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
-    const auto alpha = [](const Node& widget) {
-        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
     Node& banner = Banner();
     Node& settings = Widget(Hud(), "Settings");
     ProductionManager& director = ProductionManager::Instance();
@@ -967,7 +942,7 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
-        ASSERT_EQ(alpha(each.widget), 1) << "Nothing is behind it to begin with.";
+        ASSERT_EQ(AlphaOf(each.widget), 1) << "Nothing is behind it to begin with.";
         if (each.pointedAt) {
             director.TutorialArrow(pad);
             // The arrow is judged on its own below; the edge arrow is out while the pad is on the screen.
@@ -978,9 +953,9 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
         Run(0.5f);
         ASSERT_NEAR(ShareOnScreen(plate()), each.share, 0.1f);
         if (each.pointedAt)
-            EXPECT_EQ(alpha(each.widget), 0) << "It gets out of the way of the pad the arrow points at.";
+            EXPECT_EQ(AlphaOf(each.widget), 0) << "It gets out of the way of the pad the arrow points at.";
         else
-            EXPECT_EQ(alpha(each.widget), 1) << "A pad at the edge that nothing points at cannot be read yet.";
+            EXPECT_EQ(AlphaOf(each.widget), 1) << "A pad at the edge that nothing points at cannot be read yet.";
         director.TutorialArrow(nullptr);
         pad.SetPosition(home);
         Run(0.5f);
@@ -998,7 +973,7 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     const float shown = ShareOnScreen(drawn());
     ASSERT_GT(shown, 0);
     ASSERT_LT(shown, 0.5f) << "Less than would make it count, were it anything else.";
-    EXPECT_LT(alpha(banner), 0.5f) << "The banner gives way to the tip of the arrow.";
+    EXPECT_LT(AlphaOf(banner), 0.5f) << "The banner gives way to the tip of the arrow.";
     director.TutorialArrow(nullptr);
 }
 
@@ -1111,10 +1086,6 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
     Node& target = Node::Create("Target");
-    const auto alpha = [](const Node& widget) {
-        const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>();
-        return group ? group->alpha : 1.0f;
-    };
 
     float drawnAbove = 0;
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
@@ -1144,7 +1115,7 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
             target.SetPosition(arrow - drawnAbove * kUp);
             ProductionManager::Instance().TutorialArrow(target);
             Run(0.5f);
-            EXPECT_EQ(alpha(*widget), 0) << widget->name << " at " << size.x << "x" << size.y;
+            EXPECT_EQ(AlphaOf(*widget), 0) << widget->name << " at " << size.x << "x" << size.y;
         }
         ProductionManager::Instance().TutorialArrow(nullptr);
     }
@@ -1157,11 +1128,11 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     target.SetPosition(arrow - drawnAbove * kUp);
     ProductionManager::Instance().TutorialArrow(target);
     Run(0.5f);
-    ASSERT_LT(alpha(banner), 0.5f);
+    ASSERT_LT(AlphaOf(banner), 0.5f);
     const Ref<Node> hud = Hud().GetNode();
     StageTravel::Begin(Stage::Stage2);
     ASSERT_TRUE(RunUntil([&] { return !hud; }, 10));
-    EXPECT_EQ(alpha(banner), 1);
+    EXPECT_EQ(AlphaOf(banner), 1);
 }
 
 } // namespace
