@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/Math.h"
 
 namespace engine::ui {
@@ -10,6 +12,9 @@ struct Pointer {
     Vec2 position;
     Vec2 pressPosition;
     Vec2 delta; ///< Since its previous event.
+    /// Real seconds between its latest event and the beginning of the frame that handles it. Where the host cannot
+    /// tell, infinite: the event counts as having come with the frame before.
+    float age = std::numeric_limits<float>::infinity();
 };
 
 /// A second base for a component that answers the pointer; it makes the node's whole rectangle touchable. A press goes

@@ -45,7 +45,11 @@ void PointerInput::Handle(const PointerEvent& event) {
         if (touches.empty()) position = event.position;
         if (event.phase != Down) return;
         wentDown |= touches.empty();
-        touches.push_back({.pointer = {event.id, event.position, event.position}, .primary = touches.empty()});
+        touches.push_back({.pointer = {.id = event.id,
+                                       .position = event.position,
+                                       .pressPosition = event.position,
+                                       .age = event.age},
+                           .primary = touches.empty()});
         Press(touches.back());
         return;
     }
@@ -57,6 +61,7 @@ void PointerInput::Handle(const PointerEvent& event) {
     }
 
     if (touch->primary) position = event.position;
+    touch->pointer.age = event.age;
     touch->pointer.delta = event.position - std::exchange(touch->pointer.position, event.position);
     if (touch->pointer.delta != Vec2{0, 0}) PointerInput::Move(*touch);
     if (event.phase == Up || event.phase == Cancel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -18,6 +19,8 @@ struct PointerEvent {
     Phase phase = Phase::Move;
     Vec2 position; ///< In pixels from the bottom left.
     int id = 0; ///< Tells fingers apart.
+    /// How long before the frame that handles it the event came, in real seconds: see Pointer::age.
+    float age = std::numeric_limits<float>::infinity();
 };
 
 /// The run's pointers: PerRun<PointerInput>(). Hosts push events; the next frame opens by handing them to the widgets.

@@ -19,14 +19,8 @@ namespace platform {
 namespace {
 
 using Phase = ui::PointerEvent::Phase;
-using WallClock = std::chrono::steady_clock;
 
 constexpr int kMouse = 0;
-
-/// `place` is in fractions of the window from its top left.
-void PushPointer(const Window& window, Phase phase, Vec2 place, int id) {
-    PerRun<ui::PointerInput>().Push({phase, Vec2{place.x, 1 - place.y} * window.PixelSize(), id});
-}
 
 } // namespace
 
@@ -52,13 +46,33 @@ QuitRequest DesktopHost::Run() {
         const std::chrono::duration<float> elapsed = now - std::exchange(lastFrame, now);
         if (paused) continue;
 
+        HandOverPointers();
         runtime.Step(elapsed.count());
         // A display that waits for its own refresh has used the time up already.
         nextFrame =
             std::max(nextFrame + std::chrono::nanoseconds(std::chrono::seconds(1)) / device->TargetFrameRate(), now);
-        std::this_thread::sleep_until(nextFrame);
+        WaitFor(nextFrame);
     }
     return *runtime.QuitRequested();
+}
+
+void DesktopHost::WaitFor(WallClock::time_point until) {
+    // Events are taken as they come rather than all at once when the frame begins: each is stamped with the moment
+    // it came, and a drag walks for as long as it was held, however the frames fall.
+    for (SDL_Event event;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - WallClock::now()).count();
+        if (left <= 0 || closed) break;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(left))) Handle(event);
+    }
+    std::this_thread::sleep_until(until);
+}
+
+void DesktopHost::HandOverPointers() {
+    const Uint32 now = SDL_GetTicks();
+    for (auto [event, came] : std::exchange(pointers, {})) {
+        event.age = static_cast<float>(now - came) / 1000;
+        PerRun<ui::PointerInput>().Push(event);
+    }
 }
 
 void DesktopHost::Handle(const SDL_Event& event) {
@@ -75,20 +89,22 @@ void DesktopHost::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            PerRun<ui::PointerInput>().Push({Phase::Cancel, PerRun<ui::PointerInput>().Position(), kMouse});
+            // Handed over with the pointer's own events, after those that came before it.
+            pointers.push_back({{Phase::Cancel, PerRun<ui::PointerInput>().Position(), kMouse}, event.common.timestamp});
             break;
         default: break;
     }
 }
 
 void DesktopHost::HandlePointer(const SDL_Event& event) {
-    const auto mouse = [this](Phase phase, int x, int y) {
-        PushPointer(*window, phase, Vec2{x, y} / window->PointSize(), kMouse);
+    // `place` is in fractions of the window from its top left.
+    const auto push = [&](Phase phase, Vec2 place, int id) {
+        pointers.push_back({{phase, Vec2{place.x, 1 - place.y} * window->PixelSize(), id}, event.common.timestamp});
     };
+    const auto mouse = [&](Phase phase, int x, int y) { push(phase, Vec2{x, y} / window->PointSize(), kMouse); };
     const auto finger = [&](Phase phase) {
         constexpr SDL_FingerID kFingerIds = 0xFFFFFF;
-        PushPointer(*window, phase, {event.tfinger.x, event.tfinger.y},
-                    1 + static_cast<int>(event.tfinger.fingerId & kFingerIds));
+        push(phase, {event.tfinger.x, event.tfinger.y}, 1 + static_cast<int>(event.tfinger.fingerId & kFingerIds));
     };
     switch (event.type) {
         case SDL_MOUSEMOTION: mouse(Phase::Move, event.motion.x, event.motion.y); break;

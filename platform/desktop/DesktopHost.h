@@ -1,8 +1,13 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/ui/PointerInput.h"
 
 union SDL_Event;
 
@@ -21,6 +26,12 @@ public:
     engine::QuitRequest Run();
 
 private:
+    using WallClock = std::chrono::steady_clock;
+
+    /// Handles events as they come until then.
+    void WaitFor(WallClock::time_point until);
+    /// Gives the frame that begins the pointer events that came since the last, each with its age.
+    void HandOverPointers();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
     void HandlePointer(const SDL_Event& event);
@@ -29,6 +40,8 @@ private:
     engine::Runtime& runtime;
     std::shared_ptr<Window> window;
     std::shared_ptr<DesktopDevice> device;
+    /// With the moment each came, in the milliseconds of the event timestamps.
+    std::vector<std::pair<engine::ui::PointerEvent, std::uint32_t>> pointers;
     bool paused = false;
     bool closed = false;
 };

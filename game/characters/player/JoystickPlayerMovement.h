@@ -23,6 +23,8 @@ public:
 
 private:
     void OnUpdate() override;
+    /// Walks the way the knob points, or pointed, for that share of the frame.
+    void Walk(engine::Vec3 stick, float share);
 
     engine::Ref<Player> _player;
 };

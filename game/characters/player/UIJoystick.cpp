@@ -1,5 +1,9 @@
 #include "game/characters/player/UIJoystick.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -25,7 +29,12 @@ void UIJoystick::MoveStick(bool on) {
     ShowState();
     // A show that froze the player, or a call that frees one who already walks, must not leave a held thumb standing
     // until it happens to move.
-    if (on && heldPress) OnDrag(*heldPress);
+    // It walks from the frame before, as a new drag whose moment is unknown does.
+    if (on && heldPress) {
+        ui::Pointer again = *heldPress;
+        again.age = std::numeric_limits<float>::infinity();
+        OnDrag(again);
+    }
 }
 
 bool UIJoystick::UnderAScreen() const {
@@ -38,6 +47,18 @@ bool UIJoystick::UnderAScreen() const {
 }
 
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
+
+float UIJoystick::SteeredShare() const {
+    const float frame = RealDeltaTime();
+    if (frame <= 0) return isDragging ? 1 : 0;
+    // How far into this frame's time a moment came: 0 at its start, 1 as it was handed over.
+    const auto into = [&](const Moment& moment) {
+        return moment.frame == FrameCount() ? 1 - std::min(moment.age, frame) / frame : 0.0f;
+    };
+    const float from = into(dragBegan);
+    if (isDragging) return 1 - from;
+    return dragEnded.frame == FrameCount() ? std::max(into(dragEnded) - from, 0.0f) : 0;
+}
 
 bool UIJoystick::ShowHolds() const { return !isjoyStickMove && !Player::Instance().playerAllStop; }
 
@@ -66,6 +87,7 @@ void UIJoystick::OnDrag(const ui::Pointer& pointer) {
     heldPress = pointer;
     Player& player = Player::Instance();
     if (!isjoyStickMove || player.playerAllStop) return;
+    if (!isDragging) dragBegan = {FrameCount(), pointer.age};
     isDragging = true;
     player.StartMoving();
     if (const std::optional<Vec2> point = bgGroundRect->ScreenToLocal(pointer.position)) {
@@ -80,6 +102,10 @@ void UIJoystick::OnPointerUp(const ui::Pointer& pointer) {
     if (fader) fader->alpha = 0;
     const Player& player = Player::Instance();
     if (player.playerAllStop) return;
+    if (isDragging) {
+        dragEnded = {FrameCount(), pointer.age};
+        letGoDir = OneDir();
+    }
     LetGo();
     player.objShaker->SetInit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/scene/Node.h"
@@ -38,6 +39,12 @@ public:
     bool ShowHolds() const;
     /// The knob's direction on the ground plane, or zero.
     engine::Vec3 OneDir() const;
+    /// How much of this frame's real time the knob steered, from 0 to 1: all of it while a drag goes on, but in the
+    /// frames where one began or was let go only the time from the moment it began, or up to the moment it ended.
+    /// The steering walks for that share of the frame, so that a drag walks as long as it was held.
+    float SteeredShare() const;
+    /// Where the knob pointed when the last drag was let go, for the last share of a frame that it still walks.
+    engine::Vec3 LetGoDir() const { return letGoDir; }
 
     void OnPointerDown(const engine::ui::Pointer& pointer) override;
     void OnDrag(const engine::ui::Pointer& pointer) override;
@@ -54,6 +61,15 @@ private:
     std::optional<engine::ui::Pointer> heldPress;
     /// The press that is down on the joystick, dragged or not.
     std::optional<int> pressId;
+
+    /// A moment of the pointer's: the frame that handled it, and how long before that frame began it came.
+    struct Moment {
+        std::int64_t frame = -1;
+        float age = 0;
+    };
+    Moment dragBegan;
+    Moment dragEnded;
+    engine::Vec3 letGoDir;
 };
 
 } // namespace VELMODEV

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -47,6 +50,72 @@ TEST_F(Steering, ThePlayerMovesAtOnceAtFullSpeedAndStopsDead) {
     Step(10);
     EXPECT_EQ(Here(), released);
     EXPECT_FALSE(ThePlayer().particleDust->IsActive());
+}
+
+/// Moments of a hand on the screen, in seconds of real time.
+struct Moment {
+    float at;
+    ui::PointerEvent::Phase phase;
+    Vec2 fromThumb;
+};
+using Gesture = std::vector<Moment>;
+
+/// Pressed and moved up the screen at `start`, let go `held` seconds later.
+Gesture Hold(float start, float held) {
+    using enum ui::PointerEvent::Phase;
+    return {{start, Down, {}}, {start, Move, kUpTheScreen}, {start + held, Up, kUpTheScreen}};
+}
+
+class Drags : public CastTest {
+protected:
+    /// Plays the gesture from a frame's beginning, each moment handed to the frame that follows it with its age, or
+    /// with none where the host cannot tell; answers how far the player walked.
+    float Walked(const Gesture& gesture, bool aged) {
+        const Vec3 start = Here();
+        std::size_t next = 0;
+        for (int frame = 1; next < gesture.size(); ++frame) {
+            const float begins = static_cast<float>(frame) / framesPerSecond;
+            for (; next < gesture.size() && gesture[next].at <= begins; ++next) {
+                const Moment& moment = gesture[next];
+                const float age = aged ? begins - moment.at : std::numeric_limits<float>::infinity();
+                PerRun<ui::PointerInput>().Push({moment.phase, kThumb + moment.fromThumb, 0, age});
+            }
+            Step();
+        }
+        Step(3);
+        return glm::distance(start, Here());
+    }
+};
+
+// A drag walks for as long as it was held, at a boost's speed too, wherever its moments fall between the frames of a
+// slow window or a quick one: a short drag walks a short way, the same each time, and a drag let go stops where the
+// player was at that moment. Where the host cannot tell when a moment came, a drag walks from the frame before it.
+TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames) {
+    Enter();
+    Player& player = ThePlayer();
+    struct Case {
+        float fps;
+        float boost;
+        float held;
+    };
+    for (const auto& [fps, boost, held] : {Case{60, 1, 0.055f}, Case{60, 1.5f, 0.41f}, Case{20, 1, 0.03f},
+                                           Case{20, 1, 0.25f}, Case{12, 1.5f, 0.12f}, Case{12, 1, 0.01f}}) {
+        framesPerSecond = fps;
+        player.itemSpeed = boost;
+        player.PlayerSpeedSetting();
+        const float speed = player.movingSpeed();
+        for (int phase = 0; phase < 6; ++phase) {
+            StandAt(kAside);
+            const float start = (0.05f + static_cast<float>(phase) / 6) / fps;
+            EXPECT_NEAR(Walked(Hold(start, held), true), speed * held, 0.01f)
+                << fps << " frames a second, boost " << boost << ", held " << held << " s from " << start << " s";
+        }
+        // Moments unknown: the drag walks from the frame before the one that hands it over to that frame's release.
+        StandAt(kAside);
+        const float frames = std::ceil(0.5f + held * fps) - 1;
+        EXPECT_NEAR(Walked(Hold(0.5f / fps, held), false), speed * frames / fps, 0.01f)
+            << fps << " frames a second, moments unknown";
+    }
 }
 
 TEST_F(Steering, ThePlayerSlidesAlongAFenceAndIsNotTrappedByWhatAppearsOnTheSpot) {
