@@ -80,7 +80,7 @@ Emitter AllClear() {
             .spread = 0,
             .life = 1.8f,
             .speed = 0.22f,
-            .size = 0.3f,
+            .size = 0.45f,
             .sizeOverLife = {0.4f, 1, 1, 1, 0.9f},
             .colorOverLife = {kWhite, kWhite, kWhite, kWhite.WithAlpha(0)},
             .sprite = PerRun<Sprites>().At("Characters/AllClear")};
@@ -102,7 +102,7 @@ void BuildWorker(Node& root, const Theme& theme, WorkType job) {
     }
     if (job == WorkType::Repair) AddModel(arm, "Wrench", SharedMesh("Wrench", Wrench), kInHand);
 
-    Node& allClear = root.AddChild("AllClear", {0, 1.15f, 0});
+    Node& allClear = root.AddChild("AllClear", {0, 1.45f, 0});
     allClear.Add<ParticleSystem>(AllClear());
     ShowInPoses(root, allClear, {"Ready"});
 }
