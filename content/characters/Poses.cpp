@@ -203,8 +203,12 @@ AnimationGraph VisitorGraph() {
 }
 
 AnimationGraph WorkerGraph() {
-    Pose sleep = Seated(3, Together({{-22, 0, 22}}), {{6, 0, 0}, {3, 0, 0}}, 0);
-    sleep.head = {{8, 0, 22}, {5, 0, 0}};
+    // With nothing to do: on its feet at home, rocking on its toes and looking about for the next job.
+    const Pose ready{.seconds = 4,
+                     .lift = {{0, 0.012f, 0}, {0, 0.012f, 0}, 4, 0.25f},
+                     .body = {kZero, {0, 7, 0}},
+                     .head = {{-4, 0, 0}, {0, 26, 0}},
+                     .arms = Together({{10, 0, 14}, {4, 0, 2}, 4})};
     Pose hammer = Gesture(0.42f, {{-88, 0, 24}, {-38, 0, 0}});
     hammer.body = {{12, 0, 0}, {-5, 0, 0}};
     hammer.arms.left = {{-50, 0, 8}};
@@ -212,11 +216,11 @@ AnimationGraph WorkerGraph() {
     AnimationGraph graph{.states = CommonClips(Stride(0.54f, 40, 5))};
     graph.states.insert(
         graph.states.end(),
-        {ClipOf("Sleep", sleep), ClipOf("Type", {.seconds = 1.6f, .arms = InTurn({{-72, 0, 2}, {12, 0, 0}, 5})}),
+        {ClipOf("Ready", ready), ClipOf("Type", {.seconds = 1.6f, .arms = InTurn({{-72, 0, 2}, {12, 0, 0}, 5})}),
          ClipOf("Guide", Gesture(1.3f, {{-25, 0, 100}, {0, 0, 22}})), ClipOf("Mend", hammer),
          ClipOf("Dance", Reaching(Dance()))});
     graph.choose = [](const Animator& animator) {
-        constexpr std::array<std::string_view, 7> kStates{"Idle", "Walk", "Sleep", "Type", "Guide", "Mend", "Dance"};
+        constexpr std::array<std::string_view, 7> kStates{"Idle", "Walk", "Ready", "Type", "Guide", "Mend", "Dance"};
         return Chosen(animator, kStates);
     };
     return graph;

@@ -72,17 +72,18 @@ Model Pennant(const Theme& theme) {
         .Roll(-125);
 }
 
-Emitter Snores() {
-    return {.loops = true,
-            .rate = 1.1f,
-            .direction = {0.3f, 1, 0},
-            .spread = 12,
-            .life = 2,
-            .speed = 0.38f,
-            .size = 0.34f,
-            .sizeOverLife = {0.3f, 0.8f, 1, 1.1f},
+/// Now and then a tick rises over a worker who has done all there is to do: all clear, and ready for more.
+Emitter AllClear() {
+    return {.duration = 2.6f,
+            .loops = true,
+            .bursts = {{.time = 0.4f, .count = 1}},
+            .spread = 0,
+            .life = 1.8f,
+            .speed = 0.22f,
+            .size = 0.45f,
+            .sizeOverLife = {0.4f, 1, 1, 1, 0.9f},
             .colorOverLife = {kWhite, kWhite, kWhite, kWhite.WithAlpha(0)},
-            .sprite = PerRun<Sprites>().At("Characters/Snore")};
+            .sprite = PerRun<Sprites>().At("Characters/AllClear")};
 }
 
 void BuildWorker(Node& root, const Theme& theme, WorkType job) {
@@ -94,16 +95,16 @@ void BuildWorker(Node& root, const Theme& theme, WorkType job) {
     constexpr Vec3 kInHand{0, -0.25f, 0};
     if (job == WorkType::Clean) {
         ShowInPoses(root, AddModel(body, "Mop", SharedMesh("Mop", Mop), {0.03f, 0.08f, -0.21f}),
-                    {"Idle", "Walk", "IdleCarry", "WalkCarry", "Sleep"});
+                    {"Idle", "Walk", "IdleCarry", "WalkCarry", "Ready"});
         ShowInPoses(root,
                     AddModel(arm, "Pennant", SharedMesh(code + "/Pennant", [&] { return Pennant(theme); }), kInHand),
                     {"Guide"});
     }
     if (job == WorkType::Repair) AddModel(arm, "Wrench", SharedMesh("Wrench", Wrench), kInHand);
 
-    Node& snores = root.AddChild("Snores", {0.15f, 1, 0});
-    snores.Add<ParticleSystem>(Snores());
-    ShowInPoses(root, snores, {"Sleep"});
+    Node& allClear = root.AddChild("AllClear", {0, 1.45f, 0});
+    allClear.Add<ParticleSystem>(AllClear());
+    ShowInPoses(root, allClear, {"Ready"});
 }
 
 } // namespace

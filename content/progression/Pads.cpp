@@ -88,7 +88,7 @@ void AddFace(MoneyTrigger& pad) {
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
-    // What a pad costs reads over whoever stands or sleeps on it, and over the bubbles above them.
+    // What a pad costs reads over whoever stands or waits on it, and over the bubbles above them.
     price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles);
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));

@@ -22,7 +22,8 @@ public:
     virtual void Init(WorkerSet& _set) = 0;
 };
 
-/// A hired worker. Every second it looks for a chore; with none to do, it walks home and falls asleep.
+/// A hired worker. Every second it looks for a chore; with none to do, it walks home and falls asleep, which its figure
+/// draws as waiting on its feet for the next job.
 class MoveWorker : public WorkerBody, public WorkerInterface {
 public:
     /// What it carries; the top item is at the back.

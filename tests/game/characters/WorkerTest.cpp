@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <array>
 #include <ctime>
 
 #include <fmt/core.h>
 
 #include "engine/core/Random.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/workers/WorkerLevels.h"
 #include "game/progression/areas/AreaManager.h"
@@ -17,7 +20,8 @@ namespace {
 
 class Working : public CastTest {
 protected:
-    static bool IsAsleep() { return Worker().currentAnimState == WorkerAnimState::isSleeping; }
+    static bool IsAsleep() { return IsResting(0); }
+    static bool IsResting(std::size_t index) { return Worker(index).currentAnimState == WorkerAnimState::isSleeping; }
     static std::vector<Key> Everything() {
         std::vector<Key> keys;
         for (const content::FacilityPlot& plot : AllPlots()) {
@@ -60,6 +64,48 @@ TEST_F(Working, ACleanerFillsUpBeforeTheBinThenGoesHomeAndStaysAsleep) {
     EXPECT_TRUE(notItsJob.IsLoose());
     EXPECT_LT(glm::distance(Worker().GetNode().Position(), Slot().positionSet.originPos), 0.3f);
     EXPECT_FALSE(RunUntil([] { return !IsAsleep(); }, 5));
+}
+
+// With nothing to do a worker rests at home. It reads as ready for the next job, not as a fault: it stays on its feet
+// and shows that all is clear, and the sign goes once it has work again.
+TEST_F(Working, AWorkerWithNothingToDoWaitsOnItsFeetUnderTheAllClearSign) {
+    Employ({Job::Clean, Job::Repair});
+    Enter();
+    const auto headHeight = [](std::size_t index) {
+        const Node& worker = Worker(index).GetNode();
+        return worker.FindDescendant("Skull")->Position().y - worker.Position().y;
+    };
+    const auto showsAllClear = [](std::size_t index) {
+        return std::ranges::any_of(Worker(index).GetNode().GetAllInChildren<ParticleSystem>(),
+                                   [](const Ref<ParticleSystem>& sign) {
+                                       return sign->emitter.sprite.Name() == "AllClear" && !sign->Particles().empty();
+                                   });
+    };
+    Run(0.5f);
+    std::array<float, 2> standing{};
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        SCOPED_TRACE(NameOf(Worker(i).workType));
+        ASSERT_EQ(Worker(i).currentAnimState, WorkerAnimState::isIdle);
+        EXPECT_FALSE(showsAllClear(i));
+        standing.at(i) = headHeight(i);
+    }
+
+    ASSERT_TRUE(RunUntil([] { return IsResting(0) && IsResting(1); }, 10));
+    std::array<bool, 2> shown{};
+    for (int frame = 0; frame < static_cast<int>(4 * framesPerSecond); ++frame) {
+        Step();
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            SCOPED_TRACE(NameOf(Worker(i).workType));
+            ASSERT_GT(headHeight(i), standing.at(i) - 0.04f) << "sinks down at frame " << frame;
+            shown.at(i) = shown.at(i) || showsAllClear(i);
+        }
+    }
+    EXPECT_EQ(shown, (std::array{true, true}));
+
+    Drop(TrashType::Cup, {-12, 0, 2});
+    ASSERT_TRUE(RunUntil([] { return Worker(0).currentAnimState == WorkerAnimState::isWalking; }, 3));
+    Step(2);
+    EXPECT_FALSE(showsAllClear(0)) << "still shown at work";
 }
 
 TEST_F(Working, ACleanerTurnsBackWhenThePlayerGetsThereFirst) {

@@ -12,6 +12,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
 #include "engine/storage/Assets.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
@@ -229,6 +230,30 @@ TEST_P(StageRules, EverythingHasItsOwnGroundInOneArea) {
         }
         EXPECT_EQ(faults, std::set<std::string>{}) << name << " runs into these";
         EXPECT_EQ(areas.size(), 1U) << name << " lies across the edge of an area";
+    }
+}
+
+// The camera looks over a facility at what lies just beyond it, which its roof, frame or tower hides until the player
+// is there: no bin stands on that ground, where a newcomer would never see its ring.
+TEST_P(StageRules, NoFacilityStandsBetweenTheCameraAndABin) {
+    constexpr float kHiddenBeyond = 3;
+    const StageLayout layout = Layout();
+    const Vec2 towardsCamera = Normalized(OnPlan(MainCamera::kOffset));
+    for (const Spot& bin : layout.bins) {
+        for (const auto& plot : layout.plots) {
+            if (plot.key == FacilityKeys::MainPlace) continue;
+            // A ride's pads and line lie low in front of its deck.
+            const Outline tall =
+                plot.model.empty()
+                    ? OutlineOf(plot)
+                    : Moved(RoundedRectOutline(DeckSize(RideFamilyNamed(plot.model).size), 0), plot.at, plot.yaw);
+            for (float along = 0; along <= kHiddenBeyond; along += 0.25f) {
+                if (DistanceTo(tall, bin.at + towardsCamera * along) < 0) {
+                    ADD_FAILURE() << NameOf(plot.key) << " hides the bin at (" << bin.at.x << ", " << bin.at.y << ")";
+                    break;
+                }
+            }
+        }
     }
 }
 
