@@ -85,6 +85,13 @@ inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then 
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
+// What the plaza's panel says when the boost starts, with how long it runs, as "01:30".
+inline constexpr const char* kBoostStarted = "x2 INCOME for {}! Its timer counts down at the side";
+// What it says when asking gave nothing. Its buttons answer once a stay on the pad.
+inline constexpr const char* kWatchToTheEnd = "Watch the video to the end for x2 INCOME. Step off and on again";
+inline constexpr const char* kTooFewTickets = "Too few tickets! Step off and on again, then watch the video";
+inline constexpr const char* kStepOnAgainForTheBoost = "Step off and on again to ask for x2 INCOME";
+
 
 /// What a pad that has taken the last of the money says while `shortfall` more is needed: the whole amount in full
 /// digits, never shortened to thousands, so that a player who collects it has enough.
