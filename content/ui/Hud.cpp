@@ -67,6 +67,12 @@ constexpr float kEdge = 28;
 constexpr Vec2 kHudButtonSize{140, 148};
 /// From the top of the safe area to the two columns of buttons.
 constexpr float kColumnsTop = 270;
+constexpr float kColumnGap = 24;
+/// How many buttons the right-hand column holds.
+constexpr int kRightButtons = 4;
+constexpr Vec2 kRideCameraSize{170, 178};
+/// From the bottom of the safe area to the top of the ride camera's button.
+constexpr float kRideCameraTop = kBannerRoom + 60 + kRideCameraSize.y;
 
 Node& SafeChild(Node& canvas) {
     Node& frame = AddRect(canvas, "SafeArea");
@@ -166,7 +172,7 @@ private:
             const std::vector<Outline>& behind = marked->onlyToTheWay ? way : needed;
             const auto hidesBehind = [&](const Rect& area) { return hides(area, behind); };
             const bool givesWay =
-                marked->aside ? StepAside(*marked, hidesBehind) : hidesBehind(RectOf(widget).ScreenRect());
+                marked->asides.empty() ? hidesBehind(RectOf(widget).ScreenRect()) : StepAside(*marked, hidesBehind);
             Fade(widget, givesWay, 0);
             GroupOf(widget).blocksPointer = !givesWay;
         }
@@ -233,24 +239,37 @@ private:
         }
     }
 
-    /// Moves a widget that has another place to it, or back, and answers whether it still hides something.
+    /// Moves a widget that has other places to the first clear one, or back, and answers whether it still hides
+    /// something. A widget that a layout fits to what it holds, the column of timers, keeps its size in every place.
     template <typename Hides>
     static bool StepAside(ui::GivesWay& marked, const Hides& hides) {
         RectTransform& rect = RectOf(marked.GetNode());
         if (!marked.home)
             marked.home = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta()};
-        const Anchoring& here = marked.standsAside ? *marked.aside : *marked.home;
-        const Anchoring& there = marked.standsAside ? *marked.home : *marked.aside;
-        const bool hidesHere = hides(rect.ScreenRect());
-        rect.Place(there);
-        const bool hidesThere = hides(rect.ScreenRect());
+        const auto place = [&](std::optional<std::size_t> aside) {
+            Anchoring at = aside ? marked.asides.at(*aside) : *marked.home;
+            at.sizeDelta = rect.SizeDelta();
+            rect.Place(at);
+        };
+        const auto hidesAt = [&](std::optional<std::size_t> aside) {
+            place(aside);
+            return hides(rect.ScreenRect());
+        };
         // Its own place is where it belongs: it leaves that only for a clear one, and goes back once that is clear.
-        if (marked.standsAside ? !hidesThere : hidesHere && !hidesThere) {
-            marked.standsAside = !marked.standsAside;
+        const std::optional<std::size_t> here = marked.standsAside;
+        if (!hidesAt(std::nullopt)) {
+            marked.standsAside.reset();
             return false;
         }
-        rect.Place(here);
-        return hidesHere;
+        if (here && !hidesAt(here)) return false;
+        for (std::size_t aside = 0; aside < marked.asides.size(); ++aside) {
+            if (aside != here && !hidesAt(aside)) {
+                marked.standsAside = aside;
+                return false;
+            }
+        }
+        place(here);
+        return true;
     }
 
     /// Below this alpha a graphic is not seen as drawn.
@@ -603,7 +622,8 @@ FacilityKeys FirstRide(Stage stage) {
 }
 
 Node& AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
-    Node& column = Column(frame, At(kTopLeft, {kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), 24, kTop, Fit::Height);
+    Node& column =
+        Column(frame, At(kTopLeft, {kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), kColumnGap, kTop, Fit::Height);
 
     // Nothing earns before the first ride stands, so until then nothing else may take the starting money.
     Node& holder = AddRect(column, "OfficeHolder", Sized(kHudButtonSize.x, kHudButtonSize.y));
@@ -616,12 +636,28 @@ Node& AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
     office.animator = AddAttention(button, "UpgradePopUp_Idle", "UpgradePopUp_alram");
     hud.officePopUp = office;
 
-    hud.buffUITrf = Column(column, Sized(kHudButtonSize.x, 0), 16, kTop, Fit::Height);
     return column;
 }
 
+/// The timers of the running boosts, under the left-hand column's first button. Each counts down something the player
+/// has paid for or may still go to, and must stay in sight: where one of them would hide what the player needs, they
+/// move as one below the right-hand column, and give way only where that is taken too.
+void AddTimers(Node& frame, UIIndicator& hud) {
+    const float top = kColumnsTop + kHudButtonSize.y + kColumnGap;
+    Node& timers = Column(frame, At(kTopLeft, {kEdge, -top}, {kHudButtonSize.x, 0}), 16, kTop, Fit::Height);
+    timers.name = "Timers";
+    const float belowTheRight = kColumnsTop + kRightButtons * (kHudButtonSize.y + kColumnGap);
+    // Then low on the left, above the banner, and low on the right, above the ride camera's button.
+    timers.Add<ui::GivesWay>().asides = {
+        At(kTopRight, {-kEdge, -belowTheRight}, {kHudButtonSize.x, 0}),
+        At(kBottomLeft, {kEdge, kBannerRoom + kColumnGap}, {kHudButtonSize.x, 0}),
+        At(kBottomRight, {-kEdge, kRideCameraTop + kColumnGap}, {kHudButtonSize.x, 0})};
+    hud.buffUITrf = timers;
+}
+
 Node& AddRightColumn(Node& frame, UIIndicator& hud) {
-    Node& column = Column(frame, At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), 24, kTop, Fit::Height);
+    Node& column =
+        Column(frame, At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), kColumnGap, kTop, Fit::Height);
     Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple).button, "Settings", hud, &UIIndicator::PushSettingBTN);
 
     const ButtonParts map = HudButton(column, hud, "Map_Icon", Tone::Orange);
@@ -709,22 +745,21 @@ void BuildHud(Node& root, const Theme& theme) {
     Node& frame = SafeChild(canvas);
     root.Add<GiveWay>();
     for (Node* column : {&AddLeftColumn(frame, hud, theme), &AddRightColumn(frame, hud)}) {
-        for (const Ref<Node>& entry : column->Children()) {
-            // The timers of that column give way one by one.
-            if (entry != hud.buffUITrf) entry->Add<ui::GivesWay>();
-        }
+        for (const Ref<Node>& entry : column->Children()) entry->Add<ui::GivesWay>();
     }
+    AddTimers(frame, hud);
     hud._tutoraltext = AddGuideText(frame);
     hud._status = AddStarGauge(frame);
-    const ButtonParts rideCamera = IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
-                                              At(kBottomRight, {-kEdge, kBannerRoom + 60}, {170, 178}));
+    const ButtonParts rideCamera =
+        IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
+                   At(kBottomRight, {-kEdge, kRideCameraTop - kRideCameraSize.y}, kRideCameraSize));
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
         widget->Add<ui::GivesWay>();
     hud._status->GetNode().Get<ui::GivesWay>()->onlyToTheWay = true;
     // What to do now must stay readable: over the player or a pad, it goes down to just above the banner.
-    hud._tutoraltext->GetNode().Get<ui::GivesWay>()->aside =
-        CenteredAt(kBottom, {0, kBannerRoom + 240}, RectOf(*hud._tutoraltext).SizeDelta());
+    hud._tutoraltext->GetNode().Get<ui::GivesWay>()->asides = {
+        CenteredAt(kBottom, {0, kBannerRoom + 240}, RectOf(*hud._tutoraltext).SizeDelta())};
     // Over the buttons, which give way to it.
     hud._arrow2DObj = AddGuideArrow(canvas);
 

@@ -60,7 +60,6 @@ void BuildCoin(Node& root) {
 
 void BuildBuffTimer(Node& root) {
     RectOf(root).Place(Sized(144, 176));
-    root.Add<ui::GivesWay>();
     Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
     auto& press = root.Add<Button>();
     press.face = dial;
@@ -76,8 +75,13 @@ void BuildBuffTimer(Node& root) {
     // On a plate of its own, so that it never reads as one with a price in the park behind it.
     Plate(root, Rgb(0x3B2A5C, 0.85f), Across(0, 0, 52), 26);
     buff.buffText = Text(root, "00:00", 40, Across(0, 0, 52));
+    // The rest reads as the wait for the next boost: "x2 in" over the countdown, both bright on the greyed sign. The
+    // words show and hide with the countdown that they belong to.
     buff.coolDownText = Text(root, "00:00", 40, Across(0, 0, 52));
-    buff.coolDownText->color = ColorOf(Tone::Gray);
+    buff.coolDownText->color = kCream;
+    Node& next =
+        Plate(buff.coolDownText->GetNode(), Rgb(0x3B2A5C, 0.85f), CenteredAt(kTop, {0, 24}, {104, 44}), 22).GetNode();
+    Text(next, "x2 in", 32, Stretched()).color = ColorOf(Tone::Yellow);
 }
 
 void BuildItemDust(Node& root) {

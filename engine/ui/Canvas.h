@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -73,16 +74,17 @@ public:
     /// The enabled ones, in the order they were enabled.
     static std::vector<GivesWay*> All();
 
-    /// Another place for a widget that must stay readable: it moves there rather than fade while something lies under
-    /// it and nothing would there, and goes back as soon as its own place is clear. None: it only fades.
-    std::optional<Anchoring> aside;
+    /// Other places for a widget that must stay readable, in order of preference: it moves to the first where nothing
+    /// would lie under it rather than fade while something lies under it, and goes back as soon as its own place is
+    /// clear. None: it only fades.
+    std::vector<Anchoring> asides;
     /// It gives way only to where the player is led - the player, the guide arrow and what that points at - and to a
     /// sign that says what opens an area, and stays whole over everything else: a counter, whose figure must read
     /// beside a price or a pile behind it.
     bool onlyToTheWay = false;
-    /// Where it was laid out, kept by whatever moves it aside, and whether it stands aside now.
+    /// Where it was laid out, kept by whatever moves it aside, and which place aside it stands in now, if any.
     std::optional<Anchoring> home;
-    bool standsAside = false;
+    std::optional<std::size_t> standsAside;
 
 private:
     void OnEnable() override;

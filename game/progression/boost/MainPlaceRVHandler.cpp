@@ -1,5 +1,7 @@
 #include "game/progression/boost/MainPlaceRVHandler.h"
 
+#include <fmt/core.h>
+
 #include "engine/async/Wait.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
@@ -9,9 +11,13 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
 #include "game/characters/player/UIJoystick.h"
+#include "game/core/tables/GameInfo.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
+#include "game/progression/boost/UIBuff.h"
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIMessege.h"
+#include "services/app/ads/AdManager.h"
 
 namespace VELMODEV {
 
@@ -53,13 +59,24 @@ Routine MainPlaceRVHandler::CheckRayCast() {
 }
 
 void MainPlaceRVHandler::OnClickBuffButton() {
-    RewardOffer::ShowVideo(*this, RewardOffer::Placement::Mainplace_Buff, [this](bool earned) {
-        if (TakeClick() && earned) StartBoost();
+    // With no video to show, the toast that says so is the answer.
+    const bool toShow = Tamberlo::AdManager::IsRewardedAdReady();
+    RewardOffer::ShowVideo(*this, RewardOffer::Placement::Mainplace_Buff, [this, toShow](bool earned) {
+        if (!TakeClick()) return;
+        if (earned) {
+            StartBoost();
+        } else {
+            Refuse(toShow ? kWatchToTheEnd : nullptr);
+        }
     });
 }
 
 void MainPlaceRVHandler::OnClickPassticketButton() {
-    if (!RewardOffer::CanPayTickets(passticketCost) || !TakeClick()) return;
+    if (!RewardOffer::CanPayTickets(passticketCost)) {
+        Refuse(kTooFewTickets);
+        return;
+    }
+    if (!TakeClick()) return;
     RewardOffer::PayTickets(passticketCost);
     StartBoost();
 }
@@ -72,6 +89,24 @@ bool MainPlaceRVHandler::TakeClick() {
 void MainPlaceRVHandler::StartBoost() {
     UIIndicator::Instance().CreateBuff(RVItemName, MainPlaceRvList::Dollars);
     controller->CanvasTurnOn(false);
+    const auto seconds = static_cast<float>(GameInfo::RvItemSetting().at(RVItemName).Duration);
+    UIMessege::Explain(fmt::format(fmt::runtime(kBoostStarted), UIBuff::FormatTime(seconds)));
+}
+
+void MainPlaceRVHandler::Refuse(const char* why) {
+    if (why) UIMessege::Explain(why);
+    ie.Stop();
+    ie = AnswerNoMore();
+}
+
+Routine MainPlaceRVHandler::AnswerNoMore() {
+    const ui::PointerInput& pointer = PerRun<ui::PointerInput>();
+    while (true) {
+        // Not the press that was just answered.
+        co_await NextFrame();
+        co_await Until([&] { return pointer.WentDown() && ButtonAt(pointer.Position()); });
+        UIMessege::Explain(kStepOnAgainForTheBoost);
+    }
 }
 
 } // namespace VELMODEV

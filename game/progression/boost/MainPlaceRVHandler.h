@@ -41,6 +41,10 @@ private:
     /// Ends the routing; false when no click was waiting for an answer.
     bool TakeClick();
     void StartBoost();
+    /// The boost was asked for and did not start: says why and what to do now, and then, at each further press on
+    /// the buttons, that only a step off and on again gives them back.
+    void Refuse(const char* why);
+    engine::Routine AnswerNoMore();
 
     int passticketCost = 0;
     engine::Routine ie;

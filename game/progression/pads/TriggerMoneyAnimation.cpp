@@ -92,7 +92,9 @@ void TriggerMoneyAnimation::Stay() {
         if (unpaidFor == kCollectMoneyFirst && DataManager::user().StageMoney() > 0) unpaidFor = kStepOnAgainToPay;
         if (unpaidFor == kOutOfMoney && Shortfall() <= 0) unpaidFor = kStepOnAgainToPay;
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
-        refusal.Tell(unpaidFor == kOutOfMoney ? (shortfallWords = OutOfMoney(Shortfall())).c_str() : unpaidFor);
+        if (unpaidFor == kOutOfMoney) shortfallWords = OutOfMoney(Shortfall());
+        if (unpaidFor == kCollectMoneyFirst) shortfallWords = CollectMoneyFirst(Shortfall());
+        refusal.Tell(unpaidFor == kOutOfMoney || unpaidFor == kCollectMoneyFirst ? shortfallWords.c_str() : unpaidFor);
         return;
     }
     const UIJoystick& joystick = UIJoystick::Instance();

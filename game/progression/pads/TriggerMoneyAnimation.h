@@ -75,7 +75,7 @@ private:
     engine::tween::Tween scaling;
     /// Why a player who stands still on the pad pays nothing, if they do not: told each time they come to a stop on it.
     const char* unpaidFor = nullptr;
-    /// The words for `kOutOfMoney`, with the amount still due.
+    /// The words for `kOutOfMoney` or `kCollectMoneyFirst`, with the amount still due.
     std::string shortfallWords;
     /// The rim shows the refusal for as long as the player stands on the pad, and the words stay with it.
     Refusal refusal = Refusal::Lasting();

@@ -70,11 +70,20 @@ void Refusal::Tell(const char* why) {
     }
 }
 
-std::string OutOfMoney(int shortfall) {
+namespace {
+
+/// In full digits, in groups of three.
+std::string Due(int shortfall) {
     std::string digits = std::to_string(std::max(shortfall, 0));
     for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return fmt::format(fmt::runtime(kOutOfMoney), digits);
+    return digits;
 }
+
+} // namespace
+
+std::string OutOfMoney(int shortfall) { return fmt::format(fmt::runtime(kOutOfMoney), Due(shortfall)); }
+
+std::string CollectMoneyFirst(int shortfall) { return fmt::format(fmt::runtime(kCollectMoneyFirst), Due(shortfall)); }
 
 const char* WhyHandsRefuse(TrashType carried) {
     switch (carried) {

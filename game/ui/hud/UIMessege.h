@@ -65,10 +65,10 @@ private:
 
 // What the player is told when their hands hold the wrong things.
 inline constexpr const char* kEmptyHandsFirst = "Empty your hands in a bin first";
-inline constexpr const char* kOnlyBoxesGoBack = "Only goods boxes go back here";
+inline constexpr const char* kOnlyBoxesGoBack = "Only goods boxes go back here: food to a table, litter to a bin";
 inline constexpr const char* kBoxesGoToStorage = "Goods boxes go back to the storage";
 inline constexpr const char* kBringBoxes = "Bring goods boxes from the storage";
-inline constexpr const char* kShopStorageFull = "This shop's storage is full";
+inline constexpr const char* kShopStorageFull = "This shop is full: take the boxes to another shop or the storage";
 inline constexpr const char* kBringFood = "Bring food from the counter";
 inline constexpr const char* kServeFoodFirst = "Serve the food first";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
@@ -78,17 +78,25 @@ inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
 // What hands that hold litter are told: on the first pick-up in a park, and when a load has been carried a long while.
 inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
-// What a money pad that takes nothing says.
-inline constexpr const char* kCollectMoneyFirst = "Collect some money first";
-// The whole amount still due, rounded up, as "1,021".
+// What a money pad says to a player with no money at all, and to one whose money it has taken, with the whole amount
+// still due, rounded up, as "1,021".
+inline constexpr const char* kCollectMoneyFirst = "No money yet! Collect {}, then step on again";
 inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then step on again";
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
+// What the plaza's panel says when the boost starts, with how long it runs, as "01:30".
+inline constexpr const char* kBoostStarted = "x2 INCOME for {}! Its timer counts down at the side";
+// What it says when asking gave nothing. Its buttons answer once a stay on the pad.
+inline constexpr const char* kWatchToTheEnd = "Watch the video to the end for x2 INCOME. Step off and on again";
+inline constexpr const char* kTooFewTickets = "Too few tickets! Step off and on again, then watch the video";
+inline constexpr const char* kStepOnAgainForTheBoost = "Step off and on again to ask for x2 INCOME";
 
 /// What a pad that has taken the last of the money says while `shortfall` more is needed: the whole amount in full
 /// digits, never shortened to thousands, so that a player who collects it has enough.
 std::string OutOfMoney(int shortfall);
+/// The same for a player who came with no money.
+std::string CollectMoneyFirst(int shortfall);
 
 /// Why hands that hold `carried` take nothing else.
 const char* WhyHandsRefuse(TrashType carried);

@@ -92,11 +92,15 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
 
 // A pad that has taken the last of the money names the whole amount still to collect, which its price, shortened to
 // thousands, may hide; the words keep count as money comes in while the player stands there, until there is enough.
+// A player who comes with no money at all is told the whole price.
 TEST_F(Pads, APadOutOfMoneyNamesTheWholeAmountStillDueAndKeepsCount) {
     constexpr float kCrumb = 0.01f;
     MoneyTrigger& pad = First();
     pad._prise = 4000;
     pad.SetCost();
+    Record().StageMoney(0);
+    StandAt(pad.GetNode().Position());
+    EXPECT_TRUE(RunUntil([] { return Says("No money yet! Collect 4,000, then step on again"); }, 1.5f));
     struct Case {
         int shortfall;
         const char* words;
@@ -173,7 +177,7 @@ TEST_F(Pads, APadThatRefusesAPlayerWhoStandsStillOnItSaysWhyForAsLongAsItsRimSho
     MoneyTrigger& pad = First();
     const ui::Image& rim = *pad.GetNode().Find("Face/Rim")->Get<ui::Image>();
     const Color rest = rim.color;
-    const auto saysAllAlong = [&](const char* why, float seconds) {
+    const auto saysAllAlong = [&](const std::string& why, float seconds) {
         for (float waited = 0; waited < seconds; waited += DeltaTime()) {
             Step();
             if (!Says(why) || rim.color == rest) return false;
@@ -183,8 +187,9 @@ TEST_F(Pads, APadThatRefusesAPlayerWhoStandsStillOnItSaysWhyForAsLongAsItsRimSho
 
     Record().StageMoney(0);
     StandAt(pad.GetNode().Position());
-    EXPECT_TRUE(RunUntil([] { return Says(kCollectMoneyFirst); }, 0.5f));
-    EXPECT_TRUE(saysAllAlong(kCollectMoneyFirst, 4));
+    const std::string noMoney = CollectMoneyFirst(pad._prise);
+    EXPECT_TRUE(RunUntil([&] { return Says(noMoney); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(noMoney, 4));
     Record().StageMoney(static_cast<float>(pad._prise) * 4);
     EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
     EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 4));
@@ -277,7 +282,7 @@ TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoneyAndShowsWhenItC
     };
     Record().StageMoney(0);
     const Color refusing = lookAfterSteppingOn();
-    EXPECT_TRUE(Says(kCollectMoneyFirst));
+    EXPECT_TRUE(Says(CollectMoneyFirst(First()._prise)));
     EXPECT_NE(refusing, rest) << "A pad that takes nothing from whoever stands on it says so at once.";
     Record().StageMoney(static_cast<float>(First()._prise));
     const Color paying = lookAfterSteppingOn();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <numeric>
 #include <optional>
 #include <set>
@@ -22,6 +23,7 @@
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/core/text/LanguageManager.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/progression/ads/InterstitialAd.h"
@@ -160,8 +162,11 @@ TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
     const Offer offer = Open(reward);
     const std::string popup = OpenPopup();
     const float money = Record().StageMoney();
-    Press(way == Way::Tickets || way == Way::TooFewTickets ? offer.ticketButton : offer.videoButton);
-    EXPECT_EQ(static_cast<bool>(CurrentScene().FindActive<UIMessege>()), way == Way::NoVideoReady);
+    const bool byTickets = way == Way::Tickets || way == Way::TooFewTickets;
+    Press(byTickets ? offer.ticketButton : offer.videoButton);
+    // The plaza's panel says at once what came of a press on its ticket button: it answers once a stay on its pad.
+    const bool told = way == Way::NoVideoReady || (reward == Reward::PlazaBoost && byTickets);
+    EXPECT_EQ(static_cast<bool>(CurrentScene().FindActive<UIMessege>()), told);
     if (way == Way::SkippedVideo) {
         Run(1.5f);
         Tap("Skip");
@@ -255,6 +260,82 @@ std::vector<std::tuple<Reward, Way>> EveryWayOnOffer() {
 INSTANTIATE_TEST_SUITE_P(ByEveryWay, EveryReward, testing::ValuesIn(EveryWayOnOffer()), [](const auto& info) {
     return NameOf(std::get<Reward>(info.param)) + "_" + NameOf(std::get<Way>(info.param));
 });
+
+// The plaza's panel answers one press a stay on its pad. Whatever came of it is said at once: the boost and how long it
+// runs, with its timer in sight, or why nothing came of it and what to do now; and every later press on the panel is
+// told that only a step off and on again gives its buttons back. They answer again after that.
+class PlazaOffer : public Rewards, public testing::WithParamInterface<Way> {
+protected:
+    static bool Shows(const Ref<UIBuff>& timer) {
+        if (!timer || !timer->GetNode().IsActive()) return false;
+        const Rect drawn = ui::RectOf(timer->GetNode()).ScreenRect();
+        const Vec2 screen = Camera::Main()->PixelSize();
+        float alpha = 1;
+        for (Ref<Node> node{timer->GetNode()}; node; node = node->Parent())
+            if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>()) alpha *= group->alpha;
+        return alpha == 1 && drawn.min.x >= 0 && drawn.min.y >= 0 && drawn.Max().x <= screen.x &&
+               drawn.Max().y <= screen.y;
+    }
+};
+
+TEST_P(PlazaOffer, SaysAtOnceWhatCameOfAPressAndWhatToDoNow) {
+    const Way way = GetParam();
+    platform::ReplyTo(platform::Request::RewardedLoad).silent = way == Way::NoVideoReady;
+    OpenParkWithARide();
+    Record().PassTicket(way == Way::TooFewTickets ? 0 : 10);
+    StandAt(MainPlaceRv::Instance().trigger->GetNode().Position());
+    Run(1);
+    const auto press = [&](const char* button) {
+        thumb.Tap(ui::RectOf(*MainPlaceRv::Instance().GetNode().FindDescendant(button)).ScreenRect().Center());
+        Step();
+    };
+    const bool byTickets = way == Way::Tickets || way == Way::TooFewTickets;
+    press(byTickets ? "PassTicketBTN" : "ADBTN");
+    // The sample video runs for three seconds, and has a button to skip it.
+    if (way == Way::SkippedVideo) {
+        Run(1.5f);
+        Tap("Skip");
+    }
+    if (way == Way::Video) Run(3);
+    const std::map<Way, std::string> words{{Way::Video, "x2 INCOME for 01:30! Its timer counts down at the side"},
+                                           {Way::Tickets, "x2 INCOME for 01:30! Its timer counts down at the side"},
+                                           {Way::SkippedVideo, kWatchToTheEnd},
+                                           {Way::NoVideoReady, LanguageManager::GetLanguageData(17)},
+                                           {Way::TooFewTickets, kTooFewTickets}};
+    EXPECT_TRUE(
+        RunUntil([&] { return Says(words.at(way)); }, way == Way::Video || way == Way::SkippedVideo ? 1.5f : 0.3f))
+        << "It is said at once.";
+    const bool started = way == Way::Video || way == Way::Tickets;
+    EXPECT_EQ(AdBuff::Instance().RvList, started ? MainPlaceRvList::Dollars : MainPlaceRvList::None);
+    Run(0.5f);
+    if (started) {
+        EXPECT_TRUE(Shows(UIIndicator::Instance().RunningBuff(AdBuff::kRowName, MainPlaceRvList::Dollars)));
+        return;
+    }
+
+    for (const char* button : {"ADBTN", "PassTicketBTN"}) {
+        SCOPED_TRACE(button);
+        Run(3);
+        ASSERT_FALSE(Says(kStepOnAgainForTheBoost));
+        press(button);
+        EXPECT_TRUE(Says(kStepOnAgainForTheBoost));
+    }
+    EXPECT_FALSE(AdBuff::Instance().IsBuffActive);
+
+    Record().PassTicket(10);
+    StepAside();
+    StandAt(MainPlaceRv::Instance().trigger->GetNode().Position());
+    Run(1);
+    press("PassTicketBTN");
+    EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::Dollars) << "Stepped off and on, the panel answers again.";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEveryWay, PlazaOffer, testing::ValuesIn([] {
+                             std::vector<Way> ways;
+                             for (const auto& way : EnumeratorsOf<Way>()) ways.push_back(way.value);
+                             return ways;
+                         }()),
+                         [](const auto& info) { return NameOf(info.param); });
 
 TEST_F(Rewards, OfficeTakesExactlyThePriceAndStopsAtTheTop) {
     OpenParkWithARide();

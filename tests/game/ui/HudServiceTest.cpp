@@ -735,14 +735,61 @@ TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAl
     Hud().CreateBuff(AdBuff::kRowName, Dollars);
     for (const MainPlaceRvList phase : {Dollars, CoolDown}) {
         ASSERT_TRUE(RunUntil([&] { return AdBuff::Instance().RvList == phase; }));
-        const Ref<UIBuff> timer = Hud().RunningBuff(AdBuff::kRowName, phase);
-        ASSERT_TRUE(timer);
+        ASSERT_TRUE(Hud().RunningBuff(AdBuff::kRowName, phase));
         // Standing there does nothing now, and the plate behind must not be taken for the HUD's timer.
-        EXPECT_EQ(over(timer->GetNode()), 1) << NameOf(phase);
+        EXPECT_EQ(over(*Hud().buffUITrf), 1) << NameOf(phase);
         EXPECT_EQ(over(settings), 1) << NameOf(phase);
     }
     ASSERT_TRUE(RunUntil([] { return !AdBuff::Instance().IsBuffActive; }));
     EXPECT_LE(over(settings), 0.15f) << "On offer again, its pad is one to stand on.";
+}
+
+// A running boost's timer must be found while it counts, and must not hide what the player needs either: over a pad it
+// moves to a clear place, whole, on the screen, and goes back once its own place is clear again.
+TEST_F(HudService, ABoostsTimerStepsAsideFromWhatItWouldHideAndStaysInSightAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    GameInfo::RvItemSetting().at(AdBuff::kRowName).Duration = 1000;
+    Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    Hud().CreateBuff("Broom", MainPlaceRvList::None);
+    const Ref<UIBuff> timer = Hud().RunningBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    ASSERT_TRUE(timer);
+    Node& dial = *timer->GetNode().Find("Dial");
+    // What is drawn of it: the alphas of the groups over it multiplied.
+    const auto drawn = [&] {
+        float alpha = 1;
+        for (Ref<Node> node{dial}; node; node = node->Parent()) alpha *= AlphaOf(*node);
+        return alpha;
+    };
+    Node& serve = The<ServeTrigger>().GetNode();
+    const Vec3 home = serve.Position();
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        device->screenSize = size;
+        Run(0.5f);
+        const auto inSight = [&](const Rect& rect) {
+            return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= size.x && rect.Max().y <= size.y;
+        };
+        const Rect before = ui::RectOf(dial).ScreenRect();
+        ASSERT_TRUE(inSight(before));
+        ASSERT_EQ(drawn(), 1);
+
+        PutUnder(serve, serve, before.Center());
+        Run(0.5f);
+        const Rect aside = ui::RectOf(dial).ScreenRect();
+        EXPECT_EQ(drawn(), 1) << "It is not gone.";
+        EXPECT_TRUE(inSight(aside));
+        EXPECT_FALSE(Covers(aside, before, 0.05f)) << "It is out of the way.";
+        EXPECT_EQ(ui::TapTargetAt(aside.Center()), &timer->GetNode()) << "and answers a tap there.";
+
+        serve.SetPosition(home);
+        Run(0.5f);
+        EXPECT_EQ(drawn(), 1);
+        EXPECT_TRUE(inSight(ui::RectOf(dial).ScreenRect()));
+    }
+    // Its own place is under the first button on the left, and it goes back there once that is clear.
+    serve.SetPosition(home + Vec3{1000, 0, 0});
+    Run(0.5f);
+    EXPECT_FALSE(Hud().buffUITrf->Get<ui::GivesWay>()->standsAside);
 }
 
 TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) {
@@ -1108,6 +1155,9 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
         drawnAbove = ProductionManager::Instance().Arrow3DObj->GetInChildren<MeshRenderer>()->WorldBounds().Center().y -
                      target.Position().y;
         for (const Ref<Node>& widget : widgets) {
+            // The column of timers holds none here, and covers nothing.
+            const Vec2 area = ui::RectOf(*widget).ScreenRect().size;
+            if (area.x * area.y <= 0) continue;
             // The arrow floats over what it points at: lay it across the line of sight through the widget's middle.
             const Ray ray = Camera::Main()->ScreenToRay(MiddleOf(*widget));
             const float ground = Player::Instance().GetNode().Position().y;
