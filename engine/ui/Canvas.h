@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Painter.h"
@@ -83,6 +85,8 @@ public:
     /// Where it was laid out, kept by whatever moves it aside, and whether it stands aside now.
     std::optional<Anchoring> home;
     bool standsAside = false;
+    /// How long the spot it gave way to has been clear, kept by whatever fades it: it comes back a moment after.
+    float clearFor = std::numeric_limits<float>::infinity();
 
 private:
     void OnEnable() override;
