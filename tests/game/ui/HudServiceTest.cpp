@@ -557,6 +557,7 @@ std::vector<content::Outline> SeenParts(const Node& thing) {
     std::vector<content::Outline> parts;
     const auto add = [&](const std::vector<Vec3>& corners) {
         std::vector<Vec2> points;
+        points.reserve(corners.size());
         for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
         content::Outline part = content::ConvexHull(std::move(points));
         if (content::SignedArea(part) > 0) parts.push_back(std::move(part));
@@ -575,6 +576,7 @@ std::vector<content::Outline> SeenParts(const Node& thing) {
     for (const MeshRenderer* mesh : RenderersUnder(thing)) {
         const Bounds box = mesh->mesh->LocalBounds();
         std::vector<Vec3> corners;
+        corners.reserve(8);
         for (int corner = 0; corner < 8; ++corner)
             corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
         add(corners);
