@@ -72,7 +72,7 @@ constexpr float kColumnGap = 24;
 constexpr int kRightButtons = 4;
 constexpr Vec2 kRideCameraSize{170, 178};
 /// From the bottom of the safe area to the top of the ride camera's button.
-constexpr float kRideCameraTop = kBannerRoom + 60 + kRideCameraSize.y;
+constexpr float kRideCameraTop = kBannerRoom + kToastRoom + kRideCameraSize.y;
 
 Node& SafeChild(Node& canvas) {
     Node& frame = AddRect(canvas, "SafeArea");
@@ -119,27 +119,22 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 }
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - fades out
-/// altogether while it hides something the player needs to see: the player, a pad that is on offer with its price, a
-/// pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
-/// sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
-/// Whatever the shape of the screen, nothing of the HUD hides them: even a faint ghost of a button over a plate reads
-/// as the button lying on it, and a faint figure as one number with the price behind. While it is out of the way it
-/// takes no press either, so that a press on what shows there walks like one anywhere in the park. A widget with a
-/// place aside (the guide text) moves there instead while that place is clear. The counters and the star gauge give
-/// way only to the way on - the player, the guide arrow and what it points at - and to the signs that say what opens
-/// an area: a price or a pile is read beside the money it asks for or adds to, and what lies behind them at the far
-/// end of the view comes out as the player walks towards it. The guide arrow at the edge in its turn lies over nothing
-/// of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it cannot.
+/// altogether while it hides something the player needs to see: the player, a pad that is on offer with its plate and
+/// price, a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a
+/// pile, a sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's
+/// offer). Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a
+/// button's corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the
+/// player sees half hidden and walks towards. Even a faint ghost of a button over a plate reads as the button lying on
+/// it, and a faint figure as one number with the price behind. While it is out of the way it takes no press either,
+/// so that a press on what shows there walks like one anywhere in the park. It comes back a moment after the spot is
+/// clear, and not at once, so that it reads as standing aside on purpose rather than blinking as the player walks. A
+/// widget with a place aside (the guide text) moves there instead while that place is clear. The counters and the
+/// star gauge give way only to the way on - the player, the guide arrow and what it points at - and to the signs that
+/// say what opens an area: a price or a pile is read beside the money it asks for or adds to, and what lies behind
+/// them at the far end of the view comes out as the player walks towards it. The guide arrow at the edge in its turn
+/// lies over nothing of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it
+/// cannot.
 class GiveWay : public engine::Component {
-public:
-    /// A widget hides a thing once it covers this much of the thing as drawn on the screen, or of itself: a corner that
-    /// touches leaves both readable.
-    static constexpr float kHiddenShare = 0.15f;
-    /// A thing is in view once this much of it is on the screen. Before that it cannot be read whatever gives way, and
-    /// it is read once the player has brought it in. The guide arrow and what it points at are in view from the first
-    /// of them that is drawn.
-    static constexpr float kInView = 0.5f;
-
 private:
     /// After the camera has followed the player.
     void OnLateUpdate() override {
@@ -147,12 +142,13 @@ private:
         if (!camera) return;
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
-        std::vector<Outline> underArrow;
         std::vector<Outline> way;
-        const std::vector<Outline> panels = OpenPanels(*camera, screen);
-        std::vector<Outline> needed = Needed(*camera, screen, underArrow, way);
-        needed.insert(needed.end(), panels.begin(), panels.end());
-        underArrow.insert(underArrow.end(), panels.begin(), panels.end());
+        std::vector<Outline> needed = Needed(*camera, screen, way);
+        OpenPanels(*camera, screen, needed);
+        // The guide at the edge keeps off all of that, and off the buttons of a panel too; the HUD gives way to it.
+        std::vector<Outline> underArrow = needed;
+        PanelButtons(*camera, screen, underArrow);
+        AddEdgeArrow(needed, way);
         const auto hides = [&](const Rect& area, const std::vector<Outline>& things) {
             return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
@@ -166,14 +162,17 @@ private:
             Node& widget = marked->GetNode();
             if (screenOpen) {
                 GroupOf(widget).blocksPointer = true;
+                marked->clearFor = std::numeric_limits<float>::infinity();
                 GiveWayToScreen(widget, screenParts, canvases, screen);
                 continue;
             }
             const std::vector<Outline>& behind = marked->onlyToTheWay ? way : needed;
             const auto hidesBehind = [&](const Rect& area) { return hides(area, behind); };
-            const bool givesWay =
-                marked->asides.empty() ? hidesBehind(RectOf(widget).ScreenRect()) : StepAside(*marked, hidesBehind);
-            Fade(widget, givesWay, 0);
+            const bool covers = marked->asides.empty() ? hidesBehind(DrawnBox(widget, screen))
+                                                       : StepAside(*marked, hidesBehind, screen);
+            marked->clearFor = covers ? 0 : marked->clearFor + RealDeltaTime();
+            const bool givesWay = marked->clearFor < kClearSeconds;
+            Fade(widget, givesWay);
             GroupOf(widget).blocksPointer = !givesWay;
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
@@ -213,25 +212,25 @@ private:
                 const Vec2 half = area.size / 2.0f + guide.swing * ui::OverlayScale();
                 area = {RectOf(*guide.arrow).ScreenRect().Center() - half, 2.0f * half};
             }
-            covers =
-                covers || std::ranges::any_of(under, [&](const Outline& seen) { return Hides(area, seen, screen); });
+            covers = covers || std::ranges::any_of(under, [&](const Outline& seen) {
+                         return Hides(area, seen, screen, kArrowTouches);
+                     });
         }
-        Fade(guide.GetNode(), covers, 0);
-        Fade(*guide.picture, covers, 0);
+        Fade(guide.GetNode(), covers);
+        Fade(*guide.picture, covers);
     }
 
-    /// Towards `faded` while it covers something, and back to whole.
-    static void Fade(Node& widget, bool covers, float faded) {
+    /// Out while it gives way, back to whole after: each at its own steady pace.
+    static void Fade(Node& widget, bool out) {
         ui::CanvasGroup& group = GroupOf(widget);
-        const float target = covers ? faded : 1;
-        constexpr float kRate = 12;
-        group.alpha += (target - group.alpha) * std::min(1.0f, RealDeltaTime() * kRate);
-        if (std::abs(group.alpha - target) < 0.01f) group.alpha = target;
+        const float step = RealDeltaTime() / (out ? kGiveWaySeconds : kComeBackSeconds);
+        group.alpha = out ? std::max(0.0f, group.alpha - step) : std::min(1.0f, group.alpha + step);
     }
 
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
     void OnDisable() override {
-        for (const ui::GivesWay* marked : ui::GivesWay::All()) {
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            marked->clearFor = std::numeric_limits<float>::infinity();
             if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) {
                 group->alpha = 1;
                 group->blocksPointer = true;
@@ -242,8 +241,9 @@ private:
     /// Moves a widget that has other places to the first clear one, or back, and answers whether it still hides
     /// something. A widget that a layout fits to what it holds, the column of timers, keeps its size in every place.
     template <typename Hides>
-    static bool StepAside(ui::GivesWay& marked, const Hides& hides) {
-        RectTransform& rect = RectOf(marked.GetNode());
+    static bool StepAside(ui::GivesWay& marked, const Hides& hides, const Rect& screen) {
+        Node& widget = marked.GetNode();
+        RectTransform& rect = RectOf(widget);
         if (!marked.home)
             marked.home = {rect.AnchorMin(), rect.AnchorMax(), rect.Pivot(), rect.AnchoredPosition(), rect.SizeDelta()};
         const auto place = [&](std::optional<std::size_t> aside) {
@@ -253,7 +253,7 @@ private:
         };
         const auto hidesAt = [&](std::optional<std::size_t> aside) {
             place(aside);
-            return hides(rect.ScreenRect());
+            return hides(DrawnBox(widget, screen));
         };
         // Its own place is where it belongs: it leaves that only for a clear one, and goes back once that is clear.
         const std::optional<std::size_t> here = marked.standsAside;
@@ -308,6 +308,19 @@ private:
         return {low, glm::max(glm::min(a.Max(), b.Max()) - low, 0.0f)};
     }
 
+    /// The box round all that is drawn of a widget however faded it is now, a backdrop's margin round a text included.
+    static Rect DrawnBox(Node& widget, const Rect& screen) {
+        std::vector<Rect> drawn;
+        DrawnUnder(widget, 1, screen, false, drawn);
+        if (drawn.empty()) return RectOf(widget).ScreenRect();
+        Rect box = drawn.front();
+        for (const Rect& part : drawn) {
+            const Vec2 low = glm::min(box.min, part.min);
+            box = {low, glm::max(box.Max(), part.Max()) - low};
+        }
+        return box;
+    }
+
     /// What the screens open over the HUD show of themselves, but the veil that one spreads over the whole screen.
     /// The canvases that carry widgets which give way - the HUD's own, the counters, the banner - are no screens.
     static std::vector<ScreenPart> ScreenParts(const std::vector<Canvas*>& canvases, const Rect& screen) {
@@ -354,16 +367,23 @@ private:
         if (UnderAScreenPart(widget, parts, canvases, screen))
             GroupOf(widget).alpha = 0;
         else if (widget.Get<ui::CanvasGroup>())
-            Fade(widget, false, 0);
+            Fade(widget, false);
     }
 
-    /// Only what is drawn on the screen can be hidden.
-    static bool Hides(const Rect& widget, const Outline& thing, const Rect& screen) {
+    /// The guide arrow at the edge is laid where it touches what it keeps clear of at most by a corner: that much of
+    /// the thing, or of itself, it may cover.
+    static constexpr float kArrowTouches = 0.15f;
+
+    /// Only what is drawn on the screen can be hidden, and a widget hides any of it that it covers: a sliver of a pad
+    /// at the edge of the screen is what the player walks towards, and a corner under a corner reads as the one lying
+    /// on the other. Less than a pixel, where two edges meet, hides nothing; nor does less than `share` of the smaller.
+    static bool Hides(const Rect& widget, const Outline& thing, const Rect& screen, float share = 0) {
         const Vec2 low = glm::max(widget.min, screen.min);
         const Vec2 high = glm::min(widget.Max(), screen.Max());
         if (low.x >= high.x || low.y >= high.y) return false;
+        constexpr float kPixel = 1;
         const float hidden = SignedArea(ClippedTo(thing, Rect{low, high - low}));
-        return hidden > 0 && hidden >= kHiddenShare * std::min(SignedArea(thing), (high.x - low.x) * (high.y - low.y));
+        return hidden >= kPixel && hidden >= share * std::min(SignedArea(thing), (high.x - low.x) * (high.y - low.y));
     }
 
     static ui::CanvasGroup& GroupOf(Node& widget) {
@@ -391,96 +411,104 @@ private:
         }
     }
 
-    /// The outline on the screen of points in the park, cut to the screen, once `share` of it is on the screen.
-    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners, float share,
+    /// The outline on the screen of points in the park, cut to the screen, if any of it is on the screen.
+    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners,
                         std::vector<Outline>& outlines) {
         std::vector<Vec2> points;
         points.reserve(corners.size());
         for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
-        const Outline hull = ConvexHull(std::move(points));
-        Outline seen = ClippedTo(hull, screen);
-        if (const float drawn = SignedArea(seen); drawn > 0 && drawn >= share * SignedArea(hull))
-            outlines.push_back(std::move(seen));
+        Outline seen = ClippedTo(ConvexHull(std::move(points)), screen);
+        if (SignedArea(seen) > 0) outlines.push_back(std::move(seen));
     }
     /// A widget on a canvas in the park.
-    static void AddFace(const Camera& camera, const Rect& screen, const Component& face, float share,
+    static void AddFace(const Camera& camera, const Rect& screen, const Component& face,
                         std::vector<Outline>& outlines) {
         const Rect local = RectOf(face).LocalRect();
         std::vector<Vec3> corners;
         for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
             corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
-        Project(camera, screen, corners, share, outlines);
+        Project(camera, screen, corners, outlines);
     }
 
     /// The panels that open in the park while the player stands by them: a hire dialogue, the plaza's offer.
-    static std::vector<Outline> OpenPanels(const Camera& camera, const Rect& screen) {
-        std::vector<Outline> panels;
+    static void OpenPanels(const Camera& camera, const Rect& screen, std::vector<Outline>& outlines) {
         PerRun<Roster<Canvas>>().ForEach([&](const Canvas& canvas) {
             const Node& node = canvas.GetNode();
             if (canvas.IsOverlay()) return;
             if (const Ref<UIScription> dialogue = node.Get<UIScription>()) {
                 if (const Ref<Node> bubble = dialogue->dialogueText->GetNode().Parent())
-                    AddFace(camera, screen, RectOf(*bubble), kInView, panels);
+                    AddFace(camera, screen, RectOf(*bubble), outlines);
             } else if (const Ref<Node> pad = node.Parent()) {
                 // The plaza's pad carries its plate on a canvas too, which is no panel.
                 const Ref<MainPlaceTriggerController> plaza = pad->Get<MainPlaceTriggerController>();
-                if (plaza && plaza->rvCanvas == &canvas) AddFace(camera, screen, canvas, kInView, panels);
+                if (plaza && plaza->rvCanvas == &canvas) AddFace(camera, screen, canvas, outlines);
             }
         });
-        return panels;
     }
 
-    /// The outlines on the screen of what is drawn for each thing the player needs: the boxes of its meshes turned with
-    /// them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen. Those that the
-    /// guide arrow at the edge must not lie over go to `underArrow`: all of them, and the buttons of a panel open in
-    /// the park. Those that the counters give way to go to `way` as well: the player, the guide arrow and what it
-    /// points at, the signs.
-    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& underArrow,
-                                std::vector<Outline>& way) const {
+    /// The buttons of the panels open in the park, which the guide arrow at the edge does not lie over.
+    void PanelButtons(const Camera& camera, const Rect& screen, std::vector<Outline>& outlines) const {
+        for (const Ref<ui::Button>& button : panelButtons) {
+            if (!button || !button->GetNode().IsActive()) continue;
+            if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
+                AddFace(camera, screen, *button, outlines);
+        }
+    }
+
+    /// The arrow at the edge of the screen, and the picture of where it leads, which the HUD gives way to.
+    static void AddEdgeArrow(std::vector<Outline>& needed, std::vector<Outline>& way) {
+        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+        for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
+            if (!part->GetNode().IsActive() || !part->IsEnabled()) continue;
+            const Rect rect = RectOf(part->GetNode()).ScreenRect();
+            needed.push_back({rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}});
+            way.push_back(needed.back());
+        }
+    }
+
+    /// The outlines on the screen of what is drawn for each thing the player needs in the park: the boxes of its
+    /// meshes turned with them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen,
+    /// from the first of it that is drawn. Those that the counters give way to go to `way` as well: the player, the
+    /// guide arrow and what it points at, the signs.
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& way) const {
         const ProductionManager& director = ProductionManager::Instance();
         const Ref<Node> arrow = director.Arrow3DObj && director.Arrow3DObj->IsActive() ? director.Arrow3DObj : nullptr;
         const Ref<Node> target = arrow ? director.arrowTarget : nullptr;
-        // The player walks towards what the arrow points at, so it comes into view at an edge, under the banner or a
-        // button: it is needed from the first of it that is drawn. Anything else is needed once it can be read.
         const auto pointedAt = [&](const Node& thing) {
             return target && (target->IsUnder(thing) || thing.IsUnder(*target));
         };
-        const auto shareOf = [&](const Node& thing) { return pointedAt(thing) ? 0.0f : kInView; };
         std::vector<Outline> needed;
         // What was just found needed, if anything was, is on the way on as well.
         const auto alsoOnTheWay = [&](std::size_t before, bool onTheWay) {
-            if (onTheWay && needed.size() > before) way.push_back(needed.back());
+            if (onTheWay) way.insert(way.end(), needed.begin() + static_cast<std::ptrdiff_t>(before), needed.end());
         };
-        const auto project = [&](const std::vector<Vec3>& corners, float share, bool onTheWay) {
+        const auto project = [&](const std::vector<Vec3>& corners, bool onTheWay) {
             const std::size_t before = needed.size();
-            Project(camera, screen, corners, share, needed);
+            Project(camera, screen, corners, needed);
             alsoOnTheWay(before, onTheWay);
-            // The guide at the edge lies where things come into view: it keeps off them from the first of them drawn.
-            Project(camera, screen, corners, 0, underArrow);
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) corners.emplace_back(pose * Vec4{box.Corner(corner), 1});
         };
-        const auto addBox = [&](const Bounds& box, const Mat4& pose, float share, bool onTheWay) {
+        const auto addBox = [&](const Bounds& box, const Mat4& pose, bool onTheWay) {
             std::vector<Vec3> corners;
             cornersOf(box, pose, corners);
-            project(corners, share, onTheWay);
+            project(corners, onTheWay);
         };
         // All that is drawn of a thing, as one.
-        const auto addSeen = [&](const Node& node, float share, bool onTheWay) {
+        const auto addSeen = [&](const Node& node, bool onTheWay) {
             std::vector<Vec3> corners;
             for (const MeshRenderer* mesh : RenderersUnder(node))
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
-            project(corners, share, onTheWay);
+            project(corners, onTheWay);
         };
-        const auto addFace = [&](const Component& face) {
+        const auto addFace = [&](const Component& face, bool onTheWay) {
             const std::size_t before = needed.size();
-            AddFace(camera, screen, face, shareOf(face.GetNode()), needed);
-            alsoOnTheWay(before, pointedAt(face.GetNode()));
-            AddFace(camera, screen, face, 0, underArrow);
+            AddFace(camera, screen, face, needed);
+            alsoOnTheWay(before, onTheWay);
         };
-        // Flat things are seen by their plate and price, not by the height of their volume.
+        // A volume that draws nothing of its own is seen by its plate, not by its height.
         const auto plateOf = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
             const Vec3 half = shape.IsSphere() ? Vec3{shape.radius} : shape.halfSize;
@@ -491,35 +519,39 @@ private:
                       corners);
             return corners;
         };
-        const auto addFlat = [&](const Collider& volume) {
-            project(plateOf(volume), shareOf(volume.GetNode()), pointedAt(volume.GetNode()));
+        // A pad by each part drawn of it, its plate, its price, its ring, rather than by its volume, which reaches out
+        // where the player may stand.
+        const auto addPad = [&](const Node& pad) {
+            const bool onTheWay = pointedAt(pad);
+            const std::size_t before = needed.size();
+            for (const Ref<Canvas>& face : pad.GetAllInChildren<Canvas>())
+                if (!face->IsOverlay()) addFace(*face, onTheWay);
+            for (const MeshRenderer* mesh : RenderersUnder(pad)) {
+                std::vector<Vec3> corners;
+                cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
+                project(corners, onTheWay);
+            }
+            const Ref<Collider> volume = pad.Get<Collider>();
+            if (needed.size() == before && volume) project(plateOf(*volume), onTheWay);
         };
 
         if (const Ref<Player> player = Player::Existing()) {
             const Vec3 feet = player->GetNode().Position();
-            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, kInView, true);
+            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, true);
         }
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->GetNode().IsActive()) continue;
-            // Its face carries the picture and the price, and the price must read whole however little of the face
-            // that is.
-            if (const Ref<Canvas> face = pad->_text ? pad->_text->GetNode().GetInParents<Canvas>() : nullptr) {
-                addFace(*face);
-                addFace(*pad->_text);
-                // The guide at the edge keeps off its plate as well, which the player steps on.
-                if (const Ref<Collider> volume = pad->GetNode().Get<Collider>())
-                    Project(camera, screen, plateOf(*volume), 0, underArrow);
-            } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
-                addFlat(*volume);
-            }
+            addPad(pad->GetNode());
+            // The price must read whole, however far it reaches out of the face.
+            if (pad->_text) addFace(*pad->_text, pointedAt(pad->GetNode()));
         }
         for (const Ref<Collider>& volume : standing) {
-            if (volume && volume->GetNode().IsActive() && Answers(volume->GetNode())) addFlat(*volume);
+            if (volume && volume->GetNode().IsActive() && Answers(volume->GetNode())) addPad(volume->GetNode());
         }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
             if (pile && pile->Money > 0 && pile->GetNode().IsActive())
-                addSeen(pile->GetNode(), shareOf(pile->GetNode()), pointedAt(pile->GetNode()));
+                addSeen(pile->GetNode(), pointedAt(pile->GetNode()));
         }
         // The arrow is as needed as what it points at, and is judged by what is drawn of it together with the column
         // below it down to the ground it points at: a widget its tip points into hides where the way leads, however
@@ -533,32 +565,16 @@ private:
                 for (std::size_t corner = 0; corner < drawn; ++corner)
                     corners.push_back({corners[corner].x, target->Position().y, corners[corner].z});
             }
-            project(corners, 0, true);
+            project(corners, true);
         }
         // A sign is read by its face, which says what opens the area; its posts hide nothing of that. What it says is
         // no figure to read beside a counter's, so the counters give way to it as to the way on.
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
-            const std::size_t before = needed.size();
-            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr) {
-                AddFace(camera, screen, *face, shareOf(face->GetNode()), needed);
-                AddFace(camera, screen, *face, 0, underArrow);
-            } else
-                addSeen(sign->GetNode(), shareOf(sign->GetNode()), false);
-            alsoOnTheWay(before, true);
-        }
-        for (const Ref<ui::Button>& button : panelButtons) {
-            if (!button || !button->GetNode().IsActive()) continue;
-            if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
-                AddFace(camera, screen, *button, kInView, underArrow);
-        }
-        // The arrow at the edge of the screen, and the picture of where it leads.
-        const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
-        for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
-            if (!part->GetNode().IsActive() || !part->IsEnabled()) continue;
-            const Rect rect = RectOf(part->GetNode()).ScreenRect();
-            needed.push_back({rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}});
-            way.push_back(needed.back());
+            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
+                addFace(*face, true);
+            else
+                addSeen(sign->GetNode(), true);
         }
         return needed;
     }
@@ -750,6 +766,7 @@ void BuildHud(Node& root, const Theme& theme) {
     AddTimers(frame, hud);
     hud._tutoraltext = AddGuideText(frame);
     hud._status = AddStarGauge(frame);
+    // Above the band where toasts stand, which a ride's may say while it runs.
     const ButtonParts rideCamera =
         IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
                    At(kBottomRight, {-kEdge, kRideCameraTop - kRideCameraSize.y}, kRideCameraSize));

@@ -9,4 +9,12 @@ namespace content {
 /// panel, and the managers that belong to them. Returns its node.
 engine::Node& AddHud(engine::Node& root, const Theme& theme);
 
+/// How a widget of the HUD gives way to what it would hide: it fades out over `kGiveWaySeconds`, at once, since while
+/// it is drawn it hides what the player needs. It comes back only once the spot behind it has stayed clear for
+/// `kClearSeconds`, and then fades in over `kComeBackSeconds`, so that a player who walks by a pad at the edge of the
+/// screen sees a widget step aside once and come back once, rather than blink at each step.
+inline constexpr float kGiveWaySeconds = 0.15f;
+inline constexpr float kClearSeconds = 0.6f;
+inline constexpr float kComeBackSeconds = 0.35f;
+
 } // namespace content

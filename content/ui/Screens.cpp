@@ -34,7 +34,7 @@ private:
 /// and the buttons and timers run down the sides and across the top. A toast is said mostly to a player who has let go
 /// of the joystick, which is then gone from there; it is drawn below the place to which the guide text steps aside.
 void BuildToast(Node& root) {
-    constexpr Vec2 kSize{900, 140};
+    constexpr Vec2 kSize{900, kToastRoom - 20};
     Overlay(root, depth::kToast);
     Node& body =
         Plate(root, kInk.WithAlpha(0.92f), CenteredAt(kBottom, {0, kBannerRoom + kSize.y / 2}, kSize), 60).GetNode();

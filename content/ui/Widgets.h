@@ -46,6 +46,8 @@ inline constexpr Vec2 kIconButtonSize{136, 144};
 inline constexpr float kCountersRoom = 256;
 /// The height that a banner takes from the bottom of the screen. It is drawn over everything.
 inline constexpr float kBannerRoom = 190;
+/// The band just above the banner's room where toasts stand, across the screen: no button of the HUD lies in it.
+inline constexpr float kToastRoom = 160;
 
 Color ColorOf(Tone tone);
 /// The darker lip of that tone, which also reads well as type on cream.

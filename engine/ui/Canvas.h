@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -85,6 +86,8 @@ public:
     /// Where it was laid out, kept by whatever moves it aside, and which place aside it stands in now, if any.
     std::optional<Anchoring> home;
     std::optional<std::size_t> standsAside;
+    /// How long the spot it gave way to has been clear, kept by whatever fades it: it comes back a moment after.
+    float clearFor = std::numeric_limits<float>::infinity();
 
 private:
     void OnEnable() override;

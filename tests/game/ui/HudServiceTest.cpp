@@ -1,8 +1,13 @@
+#include <array>
 #include <functional>
 #include <limits>
 #include <map>
 #include <set>
 
+#include "content/kit/Outlines.h"
+#include "content/ui/Hud.h"
+#include "content/ui/Screens.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
@@ -455,6 +460,8 @@ TEST_F(HudService, AScreenOpenedAroundACameraShowLeavesThePlayerFree) {
         {"a dance", {9, [] { ProductionManager::Instance().DancingStart(); }}}};
 
     InterstitialAd::Instance().StopInterstitialAdLoop();
+    // The piles fill as visitors come and go, and one may lie behind a button, which is then out of its way.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
     framesPerSecond = 20;
     for (const auto& [name, held] : shows) {
         const auto& [seconds, show] = held;
@@ -540,13 +547,107 @@ Node& Banner() {
         ->GetNode();
 }
 
+/// How long a widget that gave way takes to come back whole once the spot behind it is clear.
+constexpr float kBackWhole = content::kClearSeconds + content::kComeBackSeconds + 0.1f;
+
+/// The outlines on the screen of the parts drawn of a thing: the face of a sign; each mesh (as turned) and each face of
+/// anything else.
+std::vector<content::Outline> SeenParts(const Node& thing) {
+    const Camera& camera = *Camera::Main();
+    std::vector<content::Outline> parts;
+    const auto add = [&](const std::vector<Vec3>& corners) {
+        std::vector<Vec2> points;
+        points.reserve(corners.size());
+        for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
+        content::Outline part = content::ConvexHull(std::move(points));
+        if (content::SignedArea(part) > 0) parts.push_back(std::move(part));
+    };
+    const auto addFace = [&](const Node& face) {
+        const Rect local = face.Get<ui::RectTransform>()->LocalRect();
+        std::vector<Vec3> corners;
+        for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
+            corners.push_back(face.ToWorld({local.min + local.size * corner, 0}));
+        add(corners);
+    };
+    if (const Ref<LockTrigger> sign = thing.Get<LockTrigger>()) {
+        addFace(FaceOf(*sign));
+        return parts;
+    }
+    for (const MeshRenderer* mesh : RenderersUnder(thing)) {
+        const Bounds box = mesh->mesh->LocalBounds();
+        std::vector<Vec3> corners;
+        corners.reserve(8);
+        for (int corner = 0; corner < 8; ++corner)
+            corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
+        add(corners);
+    }
+    for (const Ref<ui::Canvas>& face : thing.GetAllInChildren<ui::Canvas>())
+        if (!face->IsOverlay()) addFace(face->GetNode());
+    return parts;
+}
+
+/// The outline on the screen round all that is drawn of a thing.
+content::Outline SeenOutline(const Node& thing) {
+    std::vector<Vec2> points;
+    for (const content::Outline& part : SeenParts(thing)) points.insert(points.end(), part.begin(), part.end());
+    return content::ConvexHull(std::move(points));
+}
+
+/// The box on the screen of what is drawn of a thing.
+Rect SeenOnScreen(const Node& thing) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Vec2 point : SeenOutline(thing)) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    return {low, glm::max(high - low, Vec2{0})};
+}
+
+/// How much of what is drawn of a thing is on the screen, and how many pixels on the screen of its part that lies most
+/// under a box.
+std::pair<float, float> ShownAndUnder(const Node& thing, const Rect& box) {
+    const Rect screen{{0, 0}, Camera::Main()->PixelSize()};
+    const content::Outline seen = SeenOutline(thing);
+    const float all = content::SignedArea(seen);
+    float under = 0;
+    for (const content::Outline& part : SeenParts(thing))
+        under = std::max(under, content::SignedArea(content::ClippedTo(content::ClippedTo(part, screen), box)));
+    return {all > 0 ? content::SignedArea(content::ClippedTo(seen, screen)) / all : 0, under};
+}
+
+/// Moves a thing, as `PutUnder` does, under the point from `from` towards `to` at which `measure` of it, which shrinks
+/// on the way, comes down to `want`.
+void PutWhere(Node& thing, const Node& part, Vec2 from, Vec2 to, const std::function<float()>& measure, float want) {
+    float near = 0;
+    float far = 1;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (near + far) / 2;
+        PutUnder(thing, part, glm::mix(from, to, middle));
+        (measure() > want ? near : far) = middle;
+    }
+    PutUnder(thing, part, glm::mix(from, to, (near + far) / 2));
+}
+
 TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndComesBackOnceItIsClear) {
     PlayFinishedPark();
+    // An interstitial would cover the HUD now and then over the length of the test.
+    InterstitialAd::Instance().StopInterstitialAdLoop();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
     // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
+    // Every pad of a finished park is bought: one is put on offer again, with its price.
+    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
+    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
+        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
+    });
+    ASSERT_NE(offered, pads.end());
+    Node& pad = (*offered)->GetNode();
+    const bool padWasActive = pad.IsActive();
+    pad.SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
     Run(0.5f);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
@@ -557,22 +658,19 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
     for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
         if (other != &pile) other->GetNode().SetActive(false);
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
+        {"a pad on offer", pad},
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
         {"money on a pile", pile.GetNode()}};
+    // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
+    for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     ProductionManager& director = ProductionManager::Instance();
     // Points the guide arrow at a thing, the arrow itself drawn far away: only what it points at lies behind.
     const auto pointAt = [&](Node& thing) {
         director.TutorialArrow(thing);
         director.Arrow3DObj->SetPosition(director.Arrow3DObj->Position() + Vec3{1000, 0, 0});
         Hud()._arrow2DObj->Stop2DArrow();
-    };
-    // Where a thing lies half under a widget: the banner is at the foot of the screen, and what is not half on the
-    // screen cannot be read yet.
-    const auto under = [](Node& widget) {
-        const Rect over = ui::RectOf(widget).ScreenRect();
-        return widget.name == "Ground" ? Vec2{over.Center().x, over.Max().y} : over.Center();
     };
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
     struct Case {
@@ -588,70 +686,81 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
         {Hud().moneyBarUITrf, true},
         {MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(), true},
         {Hud()._status->GetNode(), true}};
+
+    // Where a thing lies under a widget: any of what is drawn of it, however little of it is on the screen.
+    struct Placing {
+        std::string what;
+        std::function<void(Node& thing, const Node& part, Node& widget)> put;
+    };
+    const auto screen = [] { return Camera::Main()->PixelSize(); };
+    const std::vector<Placing> placings{
+        {"its middle under the widget's",
+         [](Node& thing, const Node& part, Node& widget) { PutUnder(thing, part, ui::DrawnBox(widget).Center()); }},
+        // Out past the edge of the screen nearest the widget, a third of it in, some of that under the widget.
+        {"a third of it on the screen",
+         [&](Node& thing, const Node& part, Node& widget) {
+             const Rect over = ui::DrawnBox(widget);
+             const Vec2 size = screen();
+             const std::array<float, 4> gaps{over.min.x, size.x - over.Max().x, over.min.y, size.y - over.Max().y};
+             const auto nearest = std::ranges::min_element(gaps) - gaps.begin();
+             const std::array<Vec2, 4> outwards{Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, -1}, Vec2{0, 1}};
+             PutWhere(
+                 thing, part, over.Center(), over.Center() + outwards.at(nearest) * size.y,
+                 [&] { return ShownAndUnder(thing, over).first; }, 1.0f / 3);
+         }},
+        // Moved in towards the middle of the screen until only an edge or a corner of it is under the widget's.
+        {"a sliver of it under the widget's edge",
+         [&](Node& thing, const Node& part, Node& widget) {
+             const Rect over = ui::DrawnBox(widget);
+             const Vec2 inwards = Normalized(screen() / 2.0f - over.Center());
+             const float sliver =
+                 0.02f * std::min(over.size.x * over.size.y, SeenOnScreen(thing).size.x * SeenOnScreen(thing).size.y);
+             PutWhere(
+                 thing, part, over.Center(), over.Center() + inwards * screen().y,
+                 [&] { return ShownAndUnder(thing, over).second; }, std::max(sliver, 4.0f));
+         }},
+    };
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
-        Run(0.5f);
+        Run(kBackWhole);
         for (const auto& [widget, counter] : cases) {
-            ASSERT_EQ(AlphaOf(*widget), 1) << widget->name;
+            ASSERT_EQ(AlphaOf(*widget), 1) << widget->name << " at " << size.x << "x" << size.y;
             for (const auto& [what, thing] : needed) {
-                // A pad's plate is taller on the screen than the banner, and is not half on the screen while any of it
-                // is under the banner: the pad the arrow points at is what the banner gives way to there, from the
-                // first of it that is drawn.
-                if (widget == Banner() && thing->Get<ServeTrigger>()) continue;
-                SCOPED_TRACE(fmt::format("{} over {} at {}x{}", widget->name, what, size.x, size.y));
-                const Vec3 home = thing->Position();
-                // A sign stands on posts: what is read is its face.
-                PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, under(*widget));
-                Run(0.5f);
-                // What a sign says is no figure to be read beside a counter's.
-                if (counter && thing != sign) {
-                    EXPECT_EQ(AlphaOf(*widget), 1) << "A counter stays whole over a price or a pile nothing points at.";
-                    pointAt(*thing);
+                for (const Placing& placing : placings) {
+                    SCOPED_TRACE(
+                        fmt::format("{} over {}, {}, at {}x{}", widget->name, what, placing.what, size.x, size.y));
+                    const Vec3 home = thing->Position();
+                    // A sign stands on posts: what is read is its face.
+                    placing.put(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, *widget);
+                    const auto [shown, under] = ShownAndUnder(*thing, ui::DrawnBox(*widget));
+                    ASSERT_GT(under, 1) << "Some of it lies under the widget, " << shown << " of it on the screen.";
                     Run(0.5f);
-                }
-                // A ghost of the widget, however faint, reads as lying over the plate or the sign, and a ghost of a
-                // figure as one number with the price behind.
-                EXPECT_EQ(AlphaOf(*widget), 0) << "It is out of the way.";
-                EXPECT_EQ(AlphaOf(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
-                EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
-                    << "A press on what shows there walks, as anywhere in the park.";
+                    // What a sign says is no figure to be read beside a counter's.
+                    if (counter && thing != sign) {
+                        EXPECT_EQ(AlphaOf(*widget), 1)
+                            << "A counter stays whole over a price or a pile nothing points at.";
+                        pointAt(*thing);
+                        Run(0.5f);
+                    }
+                    // A ghost of the widget, however faint, reads as lying over the plate or the sign, and a ghost of
+                    // a figure as one number with the price behind.
+                    EXPECT_EQ(AlphaOf(*widget), 0)
+                        << "It is out of the way of " << under << " pixels, " << shown << " of it on the screen.";
+                    EXPECT_EQ(AlphaOf(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+                    EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
+                        << "A press on what shows there walks, as anywhere in the park.";
 
-                director.TutorialArrow(nullptr);
-                thing->SetPosition(home);
-                Run(0.5f);
-                EXPECT_EQ(AlphaOf(*widget), 1);
-                if (widget->name == "Settings")
-                    EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "Back, it answers again.";
+                    director.TutorialArrow(nullptr);
+                    thing->SetPosition(home);
+                    Run(kBackWhole);
+                    EXPECT_EQ(AlphaOf(*widget), 1);
+                    if (widget->name == "Settings")
+                        EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "Back, it answers again.";
+                }
             }
         }
     }
-}
-
-/// The box on the screen of what is drawn of a thing: the face of a sign, the meshes and faces of anything else.
-Rect SeenOnScreen(const Node& thing) {
-    const Camera& camera = *Camera::Main();
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high = -low;
-    const auto add = [&](Vec3 at) {
-        low = glm::min(low, Vec2{camera.WorldToScreen(at)});
-        high = glm::max(high, Vec2{camera.WorldToScreen(at)});
-    };
-    const auto addFace = [&](const Node& face) {
-        const Rect local = face.Get<ui::RectTransform>()->LocalRect();
-        for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
-            add(face.ToWorld({local.min + local.size * corner, 0}));
-    };
-    if (const Ref<LockTrigger> sign = thing.Get<LockTrigger>()) {
-        addFace(FaceOf(*sign));
-    } else {
-        for (const MeshRenderer* mesh : RenderersUnder(thing)) {
-            const Bounds box = mesh->WorldBounds();
-            for (int corner = 0; corner < 8; ++corner) add(box.Corner(corner));
-        }
-        for (const Ref<ui::Canvas>& face : thing.GetAllInChildren<ui::Canvas>())
-            if (!face->IsOverlay()) addFace(face->GetNode());
-    }
-    return {low, glm::max(high - low, Vec2{0})};
+    pad.SetActive(padWasActive);
 }
 
 TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryShapeOfScreen) {
@@ -836,7 +945,7 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
     Run(0.5f);
     const Vec2 size = ui::RectOf(face).ScreenRect().size;
     ASSERT_GT(size.x * size.y, 0);
-    const Rect button = ui::RectOf(settings).ScreenRect();
+    const Rect button = ui::DrawnBox(settings);
     ASSERT_GT(size.x / 5, right - button.Max().x) << "The fifth of the face on the screen reaches under the button.";
 
     struct Case {
@@ -846,17 +955,22 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
         Vec2 point;
         bool hides;
     };
-    const Vec2 overlap{4, 4};
+    // The corner of the face at the button's lower left corner, `by` pixels into it each way (out of it, if less than
+    // nothing).
+    const auto atCorner = [&](float by) {
+        return Vec2{button.min.x, button.min.y} + Vec2{-size.x, -size.y} / 2.0f + Vec2{by, by};
+    };
     const std::vector<Case> cases{
         {"its face under a button", settings, face, MiddleOf(settings), true},
-        {"its face four fifths past the side of the screen, over a button",
+        {"its face four fifths past the side of the screen, the rest under a button",
          settings,
          face,
          {right + size.x * 0.3f, MiddleOf(settings).y},
-         false},
-        {"its posts under a button, its face clear", settings, sign.GetNode(), MiddleOf(settings), false},
-        {"a corner of its face on a corner of a button", settings, face,
-         Vec2{button.min.x, button.Max().y} + Vec2{-size.x, size.y} / 2.0f + Vec2{overlap.x, -overlap.y}, false},
+         true},
+        {"its posts under a button, its face just clear above it", settings, sign.GetNode(),
+         MiddleOf(settings) + Vec2{0, 6}, false},
+        {"a corner of its face on a corner of a button", settings, face, atCorner(4), true},
+        {"a corner of its face just clear of a corner of a button", settings, face, atCorner(-3), false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.what);
@@ -864,9 +978,151 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
         Run(0.5f);
         EXPECT_EQ(AlphaOf(each.widget) < 1, each.hides) << AlphaOf(each.widget);
         sign.GetNode().SetPosition(home);
-        Run(0.5f);
+        Run(kBackWhole);
         ASSERT_EQ(AlphaOf(each.widget), 1);
     }
+}
+
+TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAMoment) {
+    using content::kClearSeconds;
+    using content::kComeBackSeconds;
+    using content::kGiveWaySeconds;
+    PlayFinishedPark();
+    LockTrigger& sign = *CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0);
+    sign.GetNode().SetActive(true);
+    const Vec3 home = sign.GetNode().Position();
+    Node& settings = Widget(Hud(), "Settings");
+    Run(0.5f);
+    ASSERT_EQ(AlphaOf(settings), 1);
+    const Ref<Node> joystick = UIJoystick::Instance().GetNode();
+
+    struct Stretch {
+        std::string what;
+        bool under;
+        float seconds;
+        /// How whole it is drawn, at every frame of the stretch or only at its end.
+        float least;
+        float most;
+        bool throughout;
+        bool walks;
+    };
+    // A player walking by a pad at the edge of the screen brings it in and out from under a button, a few times a
+    // second.
+    constexpr float kStep = 0.3f;
+    const std::vector<Stretch> stretches{
+        {"a sign comes under it: it is on its way out at once", true, kGiveWaySeconds / 2, 0.2f, 0.8f, false, true},
+        {"and soon out of the way", true, kGiveWaySeconds / 2 + 0.05f, 0, 0, false, true},
+        {"the spot clears: it waits", false, kClearSeconds * 0.8f, 0, 0, true, true},
+        {"back before it came back", true, kStep, 0, 0, true, true},
+        {"walked past", false, kStep, 0, 0, true, true},
+        {"walked over", true, kStep, 0, 0, true, true},
+        {"walked past again, and on, for less than the moment", false, kClearSeconds * 0.8f, 0, 0, true, true},
+        {"clear for a moment: it fades back in", false, kClearSeconds * 0.2f + kComeBackSeconds / 2, 0.2f, 0.8f, false,
+         false},
+        {"and is whole", false, kComeBackSeconds / 2 + 0.05f, 1, 1, false, false},
+    };
+    for (const Stretch& each : stretches) {
+        SCOPED_TRACE(each.what);
+        if (each.under)
+            PutUnder(sign.GetNode(), FaceOf(sign), MiddleOf(settings));
+        else
+            sign.GetNode().SetPosition(home);
+        for (float waited = 0; waited < each.seconds; waited += DeltaTime()) {
+            Step();
+            if (each.throughout)
+                ASSERT_THAT(AlphaOf(settings), testing::AllOf(testing::Ge(each.least), testing::Le(each.most)));
+        }
+        EXPECT_THAT(AlphaOf(settings), testing::AllOf(testing::Ge(each.least), testing::Le(each.most)));
+        const Ref<Node> hit = ui::HitAt(MiddleOf(settings));
+        if (each.walks)
+            EXPECT_EQ(ui::NearestWith<ui::DragHandler>(hit), joystick) << "A press there walks while it is away.";
+        else
+            EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It answers as it comes back.";
+    }
+}
+
+/// The box on the screen round all that is drawn below a widget, a backdrop's margin round a text included, however
+/// faded it is now.
+Rect PaintedBox(const Node& widget) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Ref<ui::Graphic>& graphic : widget.GetAllInChildren<ui::Graphic>()) {
+        if (!graphic->IsEnabled()) continue;
+        const Rect painted = content::PaintedRect(*graphic);
+        if (painted.size.x <= 0 || painted.size.y <= 0) continue;
+        low = glm::min(low, painted.min);
+        high = glm::max(high, painted.Max());
+    }
+    return {low, glm::max(high - low, Vec2{0})};
+}
+
+TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDuringARideOrNot) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    // Two timers in the left column, under the office.
+    Hud().CreateBuff("KickScooter", MainPlaceRvList::None);
+    Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    Run(1);
+    ASSERT_EQ(Showing<UIBuff>().size(), 2U);
+    // Every reason a toast gives, a long amount still due among them.
+    std::vector<std::string> toasts{OutOfMoney(123'456), fmt::format(fmt::runtime(kBoostAgainIn), "01:28")};
+    for (const char* why :
+         {kEmptyHandsFirst, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes, kShopStorageFull, kBringFood,
+          kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos, kEmptyHandsToRide, kClearTheRideFirst,
+          kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst, kStepOnAgainToPay})
+        toasts.emplace_back(why);
+    // The longest caption, shown to keep its places.
+    Hud()._tutoraltext->GetNode().SetActive(true);
+    Hud()._tutoraltext->SetText("Upgrade the mechanic to open the way to more stars!");
+    Run(0.2f);
+    ui::GivesWay& caption = *Hud()._tutoraltext->GetNode().Get<ui::GivesWay>();
+    ASSERT_TRUE(caption.home && !caption.asides.empty());
+    Player& player = Player::Instance();
+
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        for (const bool riding : {false, true}) {
+            device->screenSize = size;
+            player.PlayerRideAttraction(riding);
+            Run(0.5f);
+            const std::string when = fmt::format("at {}x{}{}", size.x, size.y, riding ? " during a ride" : "");
+            // The buttons of the HUD and its timers, where they are drawn whole, faded out or not.
+            std::vector<std::pair<std::string, Rect>> buttons;
+            for (ui::GivesWay* marked : ui::GivesWay::All()) {
+                if (marked->GetNode().GetInChildren<ui::Button>())
+                    buttons.emplace_back(marked->GetNode().name, PaintedBox(marked->GetNode()));
+            }
+            ASSERT_EQ(std::ranges::count(buttons, "RideCamera", &std::pair<std::string, Rect>::first), riding ? 1 : 0)
+                << when;
+            const auto clearOfButtons = [&](const Rect& box, const std::string& what) {
+                for (const auto& [name, button] : buttons)
+                    EXPECT_FALSE(Covers(box, button, 0)) << what << " lies over " << name << " " << when;
+            };
+            // The guide text in its own place and in the one it steps aside to.
+            std::vector<Rect> hints;
+            ui::RectTransform& text = ui::RectOf(*Hud()._tutoraltext);
+            for (const ui::Anchoring* place : {&*caption.home, &caption.asides.front()}) {
+                text.Place(*place);
+                hints.push_back(PaintedBox(text.GetNode()));
+                clearOfButtons(hints.back(), place == &*caption.home ? "The guide text" : "The guide text aside");
+            }
+            text.Place(*caption.home);
+
+            for (const std::string& said : toasts) {
+                UIMessege& toast = UIMessege::Show(said);
+                Run(0.3f);
+                ASSERT_TRUE(toast.GetNode().IsActive());
+                const Rect plate = PaintedBox(toast.canvasGroup->GetNode());
+                clearOfButtons(plate, "\"" + said + "\"");
+                for (const Rect& hint : hints)
+                    EXPECT_FALSE(Covers(plate, hint, 0)) << "\"" << said << "\" lies over the guide text " << when;
+                const ui::Label& words = *toast.contextText;
+                EXPECT_LE(words.PreferredSize().y, ui::RectOf(words).LocalRect().size.y)
+                    << "\"" << said << "\" reads whole at its full size " << when;
+                ObjectPool::Instance().ReturnObjectToPool(toast.GetNode());
+            }
+        }
+    }
+    player.PlayerRideAttraction(false);
 }
 
 TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItCannot) {
@@ -934,7 +1190,7 @@ Rect ArrowOnScreen() {
     return ScreenBox(corners);
 }
 
-TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromTheFirstOfItOnTheScreen) {
+TEST_F(HudService, TheBannerAndTheButtonsGiveWayToAPadFromTheFirstOfItOnTheScreenWhetherTheArrowPointsAtItOrNot) {
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
@@ -942,17 +1198,10 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
     Node& settings = Widget(Hud(), "Settings");
     ProductionManager& director = ProductionManager::Instance();
     Node& pad = The<ServeTrigger>().GetNode();
-    const Collider& volume = *pad.Get<Collider>();
     const Vec3 home = pad.Position();
     const Vec2 screen = Camera::Main()->PixelSize();
-    // The plate the player stands on.
-    const auto plate = [&] {
-        const Bounds box = volume.WorldBounds();
-        return ScreenBox({{box.min.x, box.min.y, box.min.z},
-                          {box.max.x, box.min.y, box.min.z},
-                          {box.min.x, box.min.y, box.max.z},
-                          {box.max.x, box.min.y, box.max.z}});
-    };
+    // The disc the player stands on, as drawn.
+    const auto plate = [&] { return SeenOnScreen(pad); };
     // Slides a thing over the ground until the middle of its box on the screen is where `where` puts it.
     const auto slide = [](Node& thing, const auto& box, const auto& where) {
         for (int pass = 0; pass < 4; ++pass) {
@@ -966,8 +1215,9 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
         return [&, share](const Rect& box) { return Vec2{MiddleOf(banner).x, (share - 0.5f) * box.size.y}; };
     };
     const auto atSide = [&](float share) {
-        return
-            [&, share](const Rect& box) { return Vec2{screen.x + (0.5f - share) * box.size.x, MiddleOf(settings).y}; };
+        return [&, share](const Rect& box) {
+            return Vec2{screen.x + (0.5f - share) * box.size.x, MiddleOf(settings).y};
+        };
     };
 
     struct Case {
@@ -999,13 +1249,11 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToWhatTheGuideArrowPointsAtFromT
         slide(pad, plate, each.where);
         Run(0.5f);
         ASSERT_NEAR(ShareOnScreen(plate()), each.share, 0.1f);
-        if (each.pointedAt)
-            EXPECT_EQ(AlphaOf(each.widget), 0) << "It gets out of the way of the pad the arrow points at.";
-        else
-            EXPECT_EQ(AlphaOf(each.widget), 1) << "A pad at the edge that nothing points at cannot be read yet.";
+        // The player sees a pad at the edge half hidden, and walks towards it to read it.
+        EXPECT_EQ(AlphaOf(each.widget), 0) << "It gets out of the way of the pad.";
         director.TutorialArrow(nullptr);
         pad.SetPosition(home);
-        Run(0.5f);
+        Run(kBackWhole);
     }
 
     // The arrow itself, by what is drawn of it, with what it points at nowhere on the screen.

@@ -292,16 +292,22 @@ protected:
         };
     }
 
-    static Ref<SnsPopUp> ShowingPanel(Ref<Node> SnsPopUp::* panel) {
+    static Ref<SnsPopUp> ShowingPanel(Ref<Node> SnsPopUp::*panel) {
         for (const Ref<SnsPopUp>& each : Showing<SnsPopUp>()) {
             if ((*each).*panel && ((*each).*panel)->IsActive()) return each;
         }
         return nullptr;
     }
-    /// Taps a button of the HUD and returns the screen of that kind that it opened, which is just coming in.
+    /// Taps a button of the HUD and returns the screen of that kind that it opened, which is just coming in. A button
+    /// that is out of the way of something in the park at this shape of window takes no tap: it is pressed as a tap
+    /// would once it is back.
     template <class Screen>
     Opened OpenFromHud(std::string_view button) {
-        QueueTap(Widget(Hud(), button));
+        Node& widget = Widget(Hud(), button);
+        if (ui::TapTargetAt(MiddleOf(widget)) == &widget)
+            QueueTap(widget);
+        else
+            widget.Get<ui::Button>()->onClick();
         Step(2);
         const Ref<Node> root = The<Screen>().GetNode();
         return {root, [root] { QueueTap(Widget(*root->Get<Screen>(), "Close")); }};
