@@ -157,7 +157,15 @@ void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme) 
         table.AddChild(fmt::format("chairPoint{}", seat), Vec3{side * kChairOffset, kChairHeight, 0})
             .SetLocalRotation(Euler(0, -90 * side, 0));
     }
-    table.Add<BoxCollider>(Vec3{1.7f, 1, 1.1f}, kUp * 0.5f);
+    // Served by whoever comes up against any of it: the table, its chairs and the diners on them.
+    constexpr float kReach = 0.05f;
+    Bounds set = look->LocalBounds();
+    for (const float side : {1.0f, -1.0f}) {
+        set.Enclose(Vec3{side * (kChairOffset + kBodyRadius), 0, kBodyRadius});
+        set.Enclose(Vec3{side * (kChairOffset + kBodyRadius), 0, -kBodyRadius});
+    }
+    const Vec3 span{set.Size().x + 2 * kReach, 1, set.Size().z + 2 * kReach};
+    table.Add<BoxCollider>(span, Vec3{set.Center().x, 0.5f, set.Center().z});
     table.Add<NavObstacle>(Footprint::Circle(0.32f));
     AddCrumbs(table, theme);
     AddMealBar(table, table.Add<SnackShopTable>());

@@ -179,9 +179,9 @@ Task SnackShopTable::DirtyCheck(bool dirty) {
 }
 
 void SnackShopTable::OnTriggerEnter(Collider& other) {
-    if (other.GetNode().layer != LayerNamed(player) || IsTableFullOfFoods() || isDirty) return;
-    Player& carrier = Player::Instance();
-    if (carrier._isCarriage && carrier.objShaker->isFoods) PutFoodOnTable(carrier);
+    if (other.GetNode().layer != LayerNamed(player)) return;
+    isStop = false;
+    ServeWhatIsCarried();
 }
 
 void SnackShopTable::OnTriggerStay(Collider& other) {
@@ -189,6 +189,14 @@ void SnackShopTable::OnTriggerStay(Collider& other) {
     const Player& carrier = Player::Instance();
     const bool waiting = !IsTableFullOfFoods() && !isDirty && _foods.size() < _visitors.size();
     refusal.Tell(waiting && carrier._isCarriage && !carrier.objShaker->isFoods ? kBringFood : nullptr);
+    // A player who waits here with food serves it once the table is cleared or a diner sits down.
+    if (waiting) ServeWhatIsCarried();
+}
+
+void SnackShopTable::ServeWhatIsCarried() {
+    if (IsTableFullOfFoods() || isDirty || serving.IsRunning()) return;
+    Player& carrier = Player::Instance();
+    if (carrier._isCarriage && carrier.objShaker->isFoods) serving = PutFoodOnTable(carrier);
 }
 
 void SnackShopTable::OnTriggerExit(Collider& other) {

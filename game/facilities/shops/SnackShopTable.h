@@ -53,6 +53,8 @@ private:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    /// Puts down the food that the player carries, while the table wants it.
+    void ServeWhatIsCarried();
     engine::Task PutFoodOnTable(Player& carrier);
     bool WantsFood() const;
     void Place(engine::Node& food);
@@ -69,6 +71,7 @@ private:
     std::vector<engine::Ref<engine::Node>> putFoodOnTablePoints, putVisitorOnTablePoints;
     std::vector<engine::Ref<VisitorUnit>> expected;
     bool isStop = false;
+    engine::Task serving;
     Refusal refusal = Refusal::Lasting();
 };
 

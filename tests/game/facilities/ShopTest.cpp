@@ -86,6 +86,26 @@ TEST_P(ShopsAtRate, DinersEatLeaveAndTheirTableIsFreeOnceCleared) {
     EXPECT_TRUE(RunUntil([&] { return !table._visitors.empty(); }));
 }
 
+// A player who waits by a table with food serves it as soon as it can be served: once it is cleared, or once a diner
+// sits down, without stepping away and back.
+TEST_P(ShopsAtRate, APlayerWhoWaitsByATableWithFoodServesItOnceItIsReady) {
+    Open({Key::SnackShop});
+    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+    SnackShopTable& table = shop.tableList.at(0);
+    ASSERT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
+    StandAtCounter(Key::SnackShop);
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+
+    // Still being cleared when the player comes.
+    table.isDirty = true;
+    StandAt(table.GetNode().Position() + kForward * 0.6f);
+    Run(0.6f);
+    EXPECT_TRUE(table._foods.empty());
+    table.isDirty = false;
+    Run(0.6f);
+    EXPECT_TRUE(table.IsTableFullOfFoods());
+}
+
 TEST_P(ShopsAtRate, UpgradeInTheMiddleOfAMealMovesDinersAndFoodToTheNewTable) {
     Open({Key::SnackShop});
     const std::vector<Ref<VisitorUnit>> diners = ServeAMeal()._visitors;

@@ -219,6 +219,50 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
     }
 }
 
+// A table of the food court is served from any side by a player who comes up against what is drawn of it: the table,
+// its chairs and the diners on them.
+TEST_P(PadVolumes, ATableTakesFoodFromAPlayerWhoTouchesAnyPartOfItsSet) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    const float body = player.WorldShape().radius;
+    int tables = 0;
+    for (const Ref<SnackShopTable>& table : CurrentScene().FindAll<SnackShopTable>(Include::Inactive)) {
+        ++tables;
+        Node& node = table->GetNode();
+        const Shape volume = node.Get<Collider>()->WorldShape();
+        const float ground = node.Parent()->Position().y;
+        const Vec3 middle = Flat(node.Position()) + kUp * ground;
+        // Where a player stands who touches the set from outside: the edge of the drawn table and chairs, and of a
+        // diner's body on each chair.
+        std::vector<Vec3> touching;
+        for (const Vec3& edge : VerticesUnder(node, ground)) {
+            const Vec3 out = edge - middle;
+            if (glm::length(out) > 1e-3f) touching.push_back(edge + glm::normalize(out) * body);
+        }
+        for (const Ref<Node>& seat : node.Descendants()) {
+            if (!seat->name.starts_with("chairPoint")) continue;
+            const Vec3 at = Flat(seat->Position()) + kUp * ground;
+            for (int side = 0; side < 8; ++side) {
+                const Vec3 heading = Euler(0, 45.0f * static_cast<float>(side), 0) * kForward;
+                if (glm::dot(heading, at - middle) >= 0) touching.push_back(at + heading * (content::kBodyRadius + body));
+            }
+        }
+        ASSERT_FALSE(touching.empty()) << node.name;
+        int missed = 0;
+        Vec3 example;
+        for (const Vec3& feet : touching) {
+            Shape standing = player.WorldShape();
+            standing.center = feet + bodyAboveFeet;
+            if (!standing.Overlaps(volume)) ++missed, example = feet;
+        }
+        EXPECT_EQ(missed, 0) << node.name << " of " << node.Parent()->name << " misses " << missed << " of "
+                             << touching.size() << " players who touch it, e.g. at (" << example.x << ", " << example.z
+                             << ")";
+    }
+    EXPECT_GT(tables, 0);
+}
+
 // A pile grows tall, and from the camera its stack hides the ground behind it: a player who stands there looks to be
 // in the pile, so is in its volume. As it grows it reaches into nothing else the player stands on.
 TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
