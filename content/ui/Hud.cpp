@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 #include <fmt/core.h>
@@ -372,25 +373,36 @@ private:
         }
     }
 
-    /// The outline on the screen of points in the park, cut to the screen, once `share` of it is on the screen.
-    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners, float share,
-                        std::vector<Outline>& outlines) {
+    /// A list that takes the outline of a thing once `share` of it is on the screen.
+    struct Into {
+        float share;
+        std::vector<Outline>& outlines;
+    };
+
+    /// The outline on the screen of points in the park, cut to the screen, for each list that takes it. It is worked
+    /// out once for them all.
+    static void Project(const Camera& camera, const Rect& screen, const std::vector<Vec3>& corners,
+                        std::initializer_list<Into> into) {
         std::vector<Vec2> points;
         points.reserve(corners.size());
         for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
         const Outline hull = ConvexHull(std::move(points));
-        Outline seen = ClippedTo(hull, screen);
-        if (const float drawn = SignedArea(seen); drawn > 0 && drawn >= share * SignedArea(hull))
-            outlines.push_back(std::move(seen));
+        const Outline seen = ClippedTo(hull, screen);
+        const float drawn = SignedArea(seen);
+        if (drawn <= 0) return;
+        const float whole = SignedArea(hull);
+        for (const Into& list : into) {
+            if (drawn >= list.share * whole) list.outlines.push_back(seen);
+        }
     }
     /// A widget on a canvas in the park.
-    static void AddFace(const Camera& camera, const Rect& screen, const Component& face, float share,
-                        std::vector<Outline>& outlines) {
+    static void AddFace(const Camera& camera, const Rect& screen, const Component& face,
+                        std::initializer_list<Into> into) {
         const Rect local = RectOf(face).LocalRect();
         std::vector<Vec3> corners;
         for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight})
             corners.push_back(face.GetNode().ToWorld({local.min + local.size * corner, 0}));
-        Project(camera, screen, corners, share, outlines);
+        Project(camera, screen, corners, into);
     }
 
     /// The panels that open in the park while the player stands by them: a hire dialogue, the plaza's offer.
@@ -401,11 +413,11 @@ private:
             if (canvas.IsOverlay()) return;
             if (const Ref<UIScription> dialogue = node.Get<UIScription>()) {
                 if (const Ref<Node> bubble = dialogue->dialogueText->GetNode().Parent())
-                    AddFace(camera, screen, RectOf(*bubble), kInView, panels);
+                    AddFace(camera, screen, RectOf(*bubble), {{kInView, panels}});
             } else if (const Ref<Node> pad = node.Parent()) {
                 // The plaza's pad carries its plate on a canvas too, which is no panel.
                 const Ref<MainPlaceTriggerController> plaza = pad->Get<MainPlaceTriggerController>();
-                if (plaza && plaza->rvCanvas == &canvas) AddFace(camera, screen, canvas, kInView, panels);
+                if (plaza && plaza->rvCanvas == &canvas) AddFace(camera, screen, canvas, {{kInView, panels}});
             }
         });
         return panels;
@@ -434,10 +446,9 @@ private:
         };
         const auto project = [&](const std::vector<Vec3>& corners, float share, bool onTheWay) {
             const std::size_t before = needed.size();
-            Project(camera, screen, corners, share, needed);
-            alsoOnTheWay(before, onTheWay);
             // The guide at the edge lies where things come into view: it keeps off them from the first of them drawn.
-            Project(camera, screen, corners, 0, underArrow);
+            Project(camera, screen, corners, {{share, needed}, {0, underArrow}});
+            alsoOnTheWay(before, onTheWay);
         };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
@@ -457,9 +468,8 @@ private:
         };
         const auto addFace = [&](const Component& face) {
             const std::size_t before = needed.size();
-            AddFace(camera, screen, face, shareOf(face.GetNode()), needed);
+            AddFace(camera, screen, face, {{shareOf(face.GetNode()), needed}, {0, underArrow}});
             alsoOnTheWay(before, pointedAt(face.GetNode()));
-            AddFace(camera, screen, face, 0, underArrow);
         };
         // Flat things are seen by their plate and price, not by the height of their volume.
         const auto plateOf = [&](const Collider& volume) {
@@ -489,7 +499,7 @@ private:
                 addFace(*pad->_text);
                 // The guide at the edge keeps off its plate as well, which the player steps on.
                 if (const Ref<Collider> volume = pad->GetNode().Get<Collider>())
-                    Project(camera, screen, plateOf(*volume), 0, underArrow);
+                    Project(camera, screen, plateOf(*volume), {{0, underArrow}});
             } else if (const Ref<Collider> volume = pad->GetNode().Get<Collider>()) {
                 addFlat(*volume);
             }
@@ -522,8 +532,7 @@ private:
             if (!sign || !sign->GetNode().IsActive()) continue;
             const std::size_t before = needed.size();
             if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr) {
-                AddFace(camera, screen, *face, shareOf(face->GetNode()), needed);
-                AddFace(camera, screen, *face, 0, underArrow);
+                AddFace(camera, screen, *face, {{shareOf(face->GetNode()), needed}, {0, underArrow}});
             } else
                 addSeen(sign->GetNode(), shareOf(sign->GetNode()), false);
             alsoOnTheWay(before, true);
@@ -531,7 +540,7 @@ private:
         for (const Ref<ui::Button>& button : panelButtons) {
             if (!button || !button->GetNode().IsActive()) continue;
             if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
-                AddFace(camera, screen, *button, kInView, underArrow);
+                AddFace(camera, screen, *button, {{kInView, underArrow}});
         }
         // The arrow at the edge of the screen, and the picture of where it leads.
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
