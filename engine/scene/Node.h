@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -76,7 +78,14 @@ public:
     template <class T>
     Ref<T> Get() const {
         for (const auto& component : components) {
-            if (T* match = dynamic_cast<T*>(component.get())) return match;
+            if constexpr (std::is_final_v<T>) {
+                // Nothing derives from T, so asking for the exact type answers the same, and costs a fraction of a
+                // cast that fails: most of these questions are asked of every node of a tree, and answered no.
+                Component& candidate = *component;
+                if (typeid(candidate) == typeid(T)) return static_cast<T*>(&candidate);
+            } else if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
         }
         return nullptr;
     }

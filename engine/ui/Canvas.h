@@ -25,7 +25,7 @@ Rect SafeAreaFractions();
 ///
 /// An overlay sets its node's pose and size to cover the screen: move or scale a child instead. A canvas in the world
 /// lies in its node's xy plane and is read looking along +z, as a camera with the same rotation does.
-class Canvas : public Painter {
+class Canvas final : public Painter {
 public:
     explicit Canvas(Placement where = Placement::Overlay, int order = 0);
 
@@ -61,7 +61,7 @@ private:
 };
 
 /// Fades a node and everything below it, and can let the pointer through them.
-class CanvasGroup : public Component {
+class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool blocksPointer = true;
@@ -95,6 +95,6 @@ private:
 };
 
 /// Nothing below this node is drawn or touched outside its rectangle. Overlay canvases only.
-class Mask : public Component {};
+class Mask final : public Component {};
 
 } // namespace engine::ui

@@ -27,18 +27,23 @@ bool Covers(const Canvas& canvas, const Node& node, Vec2 screenPoint) {
     return local && rect->LocalRect().Contains(*local);
 }
 
-void CollectHits(const Canvas& canvas, Node& node, Vec2 screenPoint, std::vector<Ref<Node>>& hits) {
+/// Calls `found` with each touchable widget under a screen point, front first, until it answers true; answers whether it
+/// did.
+template <class Found>
+bool VisitHits(const Canvas& canvas, Node& node, Vec2 screenPoint, const Found& found) {
     const auto group = node.Get<CanvasGroup>();
-    if (group && group->IsLive() && !group->blocksPointer) return;
+    if (group && group->IsLive() && !group->blocksPointer) return false;
     const auto mask = node.Get<Mask>();
-    if (mask && mask->IsLive() && !Covers(canvas, node, screenPoint)) return;
+    if (mask && mask->IsLive() && !Covers(canvas, node, screenPoint)) return false;
 
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
         Node& child = node.Child(i);
-        if (child.IsActive() && !child.Get<Canvas>()) CollectHits(canvas, child, screenPoint, hits);
+        if (child.IsActive() && !child.Get<Canvas>() && VisitHits(canvas, child, screenPoint, found)) return true;
     }
-    if (IsTouchable(node) && Covers(canvas, node, screenPoint)) hits.emplace_back(node);
+    return IsTouchable(node) && Covers(canvas, node, screenPoint) && found(node);
 }
+
+bool TakesInput(const Canvas& canvas) { return canvas.ownInput || EventSystem::AnyEnabled(); }
 
 } // namespace
 
@@ -52,14 +57,32 @@ std::vector<Ref<Node>> HitsAt(Vec2 screenPoint) {
     std::vector<Ref<Node>> hits;
     const std::vector<Canvas*> canvases = Canvas::BackToFront();
     for (const Canvas* canvas : std::views::reverse(canvases)) {
-        if (canvas->ownInput || EventSystem::AnyEnabled()) CollectHits(*canvas, canvas->GetNode(), screenPoint, hits);
+        if (!TakesInput(*canvas)) continue;
+        VisitHits(*canvas, canvas->GetNode(), screenPoint, [&hits](Node& hit) {
+            hits.emplace_back(hit);
+            return false;
+        });
     }
     return hits;
 }
 
+Ref<Node> HitOn(const Canvas& canvas, Vec2 screenPoint) {
+    Ref<Node> first;
+    if (TakesInput(canvas)) {
+        VisitHits(canvas, canvas.GetNode(), screenPoint, [&first](Node& hit) {
+            first = hit;
+            return true;
+        });
+    }
+    return first;
+}
+
 Ref<Node> HitAt(Vec2 screenPoint) {
-    const std::vector<Ref<Node>> hits = HitsAt(screenPoint);
-    return hits.empty() ? nullptr : hits.front();
+    const std::vector<Canvas*> canvases = Canvas::BackToFront();
+    for (const Canvas* canvas : std::views::reverse(canvases)) {
+        if (Ref<Node> hit = HitOn(*canvas, screenPoint)) return hit;
+    }
+    return nullptr;
 }
 
 Ref<Node> TapTargetAt(Vec2 screenPoint) { return NearestWith<PointerHandler>(HitAt(screenPoint)); }

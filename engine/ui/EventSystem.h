@@ -20,6 +20,8 @@ private:
 std::vector<Ref<Node>> HitsAt(Vec2 screenPoint);
 /// The frontmost of them, or none.
 Ref<Node> HitAt(Vec2 screenPoint);
+/// The frontmost of them on one canvas, or none: a walk of that canvas alone, and only as far as the first.
+Ref<Node> HitOn(const Canvas& canvas, Vec2 screenPoint);
 /// The node whose handlers a tap there would reach, or none.
 Ref<Node> TapTargetAt(Vec2 screenPoint);
 

@@ -51,7 +51,7 @@ Anchoring Across(float edge, float y, float height, float sideMargin = 0);
 
 /// The rectangle of a widget. Its pivot is the node's position, so a widget moves, turns and scales like any node; on
 /// an overlay canvas world positions are screen pixels. Every change takes effect at once, on inactive nodes too.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     RectTransform& Place(const Anchoring& anchoring);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -41,9 +42,16 @@ bool UIJoystick::UnderAScreen() const {
     const Ref<Camera> camera = Camera::Main();
     const Ref<ui::Canvas> mine = GetNode().GetInParents<ui::Canvas>();
     if (!camera || !mine) return false;
-    const Ref<Node> hit = ui::HitAt(camera->PixelSize() / 2.0f);
-    const Ref<ui::Canvas> canvas = hit ? hit->GetInParents<ui::Canvas>() : nullptr;
-    return canvas && canvas->IsOverlay() && canvas->sortOrder > mine->sortOrder;
+    // Canvases lie back to front by placement, overlays last, and then by order. From the front, the first with a
+    // widget under the middle of the screen answers; behind the first that is no screen in front of the HUD none can
+    // be one, so the HUD and the canvases in the park, which are most of them, are never walked for it.
+    const Vec2 middle = camera->PixelSize() / 2.0f;
+    const std::vector<ui::Canvas*> canvases = ui::Canvas::BackToFront();
+    for (const ui::Canvas* canvas : std::views::reverse(canvases)) {
+        if (!canvas->IsOverlay() || canvas->sortOrder <= mine->sortOrder) return false;
+        if (ui::HitOn(*canvas, middle)) return true;
+    }
+    return false;
 }
 
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
