@@ -27,8 +27,8 @@ bool Covers(const Canvas& canvas, const Node& node, Vec2 screenPoint) {
     return local && rect->LocalRect().Contains(*local);
 }
 
-/// Calls `found` with each touchable widget under a screen point, front first, until it answers true; answers whether it
-/// did.
+/// Calls `found` with each touchable widget under a screen point, front first, until it answers true; answers whether
+/// it did.
 template <class Found>
 bool VisitHits(const Canvas& canvas, Node& node, Vec2 screenPoint, const Found& found) {
     const auto group = node.Get<CanvasGroup>();

@@ -45,11 +45,9 @@ void PointerInput::Handle(const PointerEvent& event) {
         if (touches.empty()) position = event.position;
         if (event.phase != Down) return;
         wentDown |= touches.empty();
-        touches.push_back({.pointer = {.id = event.id,
-                                       .position = event.position,
-                                       .pressPosition = event.position,
-                                       .age = event.age},
-                           .primary = touches.empty()});
+        touches.push_back(
+            {.pointer = {.id = event.id, .position = event.position, .pressPosition = event.position, .age = event.age},
+             .primary = touches.empty()});
         Press(touches.back());
         return;
     }

@@ -90,7 +90,8 @@ void DesktopHost::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Handed over with the pointer's own events, after those that came before it.
-            pointers.push_back({{Phase::Cancel, PerRun<ui::PointerInput>().Position(), kMouse}, event.common.timestamp});
+            pointers.push_back(
+                {{Phase::Cancel, PerRun<ui::PointerInput>().Position(), kMouse}, event.common.timestamp});
             break;
         default: break;
     }

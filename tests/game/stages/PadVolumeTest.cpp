@@ -245,7 +245,8 @@ TEST_P(PadVolumes, ATableTakesFoodFromAPlayerWhoTouchesAnyPartOfItsSet) {
             const Vec3 at = Flat(seat->Position()) + kUp * ground;
             for (int side = 0; side < 8; ++side) {
                 const Vec3 heading = Euler(0, 45.0f * static_cast<float>(side), 0) * kForward;
-                if (glm::dot(heading, at - middle) >= 0) touching.push_back(at + heading * (content::kBodyRadius + body));
+                if (glm::dot(heading, at - middle) >= 0)
+                    touching.push_back(at + heading * (content::kBodyRadius + body));
             }
         }
         ASSERT_FALSE(touching.empty()) << node.name;

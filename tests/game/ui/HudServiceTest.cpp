@@ -1215,9 +1215,8 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToAPadFromTheFirstOfItOnTheScree
         return [&, share](const Rect& box) { return Vec2{MiddleOf(banner).x, (share - 0.5f) * box.size.y}; };
     };
     const auto atSide = [&](float share) {
-        return [&, share](const Rect& box) {
-            return Vec2{screen.x + (0.5f - share) * box.size.x, MiddleOf(settings).y};
-        };
+        return
+            [&, share](const Rect& box) { return Vec2{screen.x + (0.5f - share) * box.size.x, MiddleOf(settings).y}; };
     };
 
     struct Case {

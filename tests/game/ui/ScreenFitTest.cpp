@@ -292,7 +292,7 @@ protected:
         };
     }
 
-    static Ref<SnsPopUp> ShowingPanel(Ref<Node> SnsPopUp::*panel) {
+    static Ref<SnsPopUp> ShowingPanel(Ref<Node> SnsPopUp::* panel) {
         for (const Ref<SnsPopUp>& each : Showing<SnsPopUp>()) {
             if ((*each).*panel && ((*each).*panel)->IsActive()) return each;
         }
