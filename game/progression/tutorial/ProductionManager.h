@@ -25,7 +25,7 @@ public:
     static constexpr const char* kPickUpMoney = "Pick up your money!";
     /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does, when the pad's key
     /// says nothing that would name it.
-    static constexpr const char* kWayToStars = "It gives no stars, but opens the way to more!";
+    static constexpr const char* kWayToStars = "No stars here, but new pads with stars come after it!";
     /// How long the caption says so of the pad under the arrow, counted while nothing else owns the screen.
     static constexpr float kWayCaptionSeconds = 6;
     /// The request of a tutorial step that ends when the next pad opens.
@@ -131,7 +131,7 @@ private:
     engine::Task SayForAWhile(engine::Ref<engine::Node> pad);
     void ShowArrows();
     /// While the player stands on what the arrow points at, the arrow rises until it bobs clear over their head: it
-    /// still says that this is the place, and hides no part of them.
+    /// still says that this is the place, and hides no part of them. At a counter that serves them it is not drawn.
     void KeepTheArrowOverThePlayer();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);

@@ -179,9 +179,15 @@ const MoneyTrigger* PadUnderTheArrow() {
 /// How high over the ground the tip of the guide arrow hangs.
 float ArrowTipHeight() { return ProductionManager::Instance().Arrow3DObj->Child(0).Position().y; }
 
-// A player who stands on what the arrow points at is not hidden by it: it bobs over their head until they step off, and
-// then comes back down to the place.
-TEST_F(Tutorial, TheArrowRisesClearOfAPlayerWhoStandsOnWhatItPointsAtAndComesBackDownWhenTheyLeave) {
+/// Whether any part of the guide arrow is drawn.
+bool ArrowDrawn() {
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    return arrow && arrow->IsActive() && arrow->WorldScale().x > 0 && !RenderersUnder(*arrow).empty();
+}
+
+// A player who stands on what the arrow points at is not hidden by it. At a counter that serves them they are doing
+// what it asks, and it is not drawn; it comes back, down at the place, when they step off.
+TEST_F(Tutorial, TheArrowGoesWhileThePlayerSellsAtTheCounterItPointsAtAndComesBackDownWhenTheyLeave) {
     Play();
     const Building& office = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::TicketOffice);
     const Node& counter = office.serveTrigger->GetNode();
@@ -197,12 +203,17 @@ TEST_F(Tutorial, TheArrowRisesClearOfAPlayerWhoStandsOnWhatItPointsAtAndComesBac
     const float resting = ArrowTipHeight();
     EXPECT_LT(resting - counter.Position().y, 1.2f) << "the arrow points at the counter from close over it";
 
+    ASSERT_TRUE(ArrowDrawn());
+
     StandAt(counter.Position());
     ASSERT_TRUE(office.serveTrigger->isTrigger);
     Run(1);
+    EXPECT_FALSE(ArrowDrawn());
     EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0);
+    ASSERT_TRUE(ArrowStandsOver(counter));
     StepAside();
     Run(1);
+    EXPECT_TRUE(ArrowDrawn());
     EXPECT_NEAR(ArrowTipHeight(), resting, 0.35f);
 }
 
@@ -217,6 +228,8 @@ TEST_F(Tutorial, OnAPadThatTheWalletCannotPayTheArrowBobsClearOverThePlayer) {
     StandAt(pointed->GetNode().Position());
     Run(1);
     ASSERT_EQ(PadUnderTheArrow(), pointed);
+    // Nothing is done for the player there: the arrow still says that this is the place.
+    EXPECT_TRUE(ArrowDrawn()) << pointed->_triggerKey;
     EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0) << pointed->_triggerKey;
 }
 
@@ -340,8 +353,8 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     Run(1);
     // It names the pad under the arrow and what to do there.
     const std::map<std::string, std::string> named{
-        {"Repair01Worker_Lv1", "Upgrade the mechanic to open the way to more stars!"},
-        {"Delivery01Worker_Unlock", "Hire a carrier to open the way to more stars!"}};
+        {"Repair01Worker_Lv1", "Upgrade the mechanic! New pads with stars come after it"},
+        {"Delivery01Worker_Unlock", "Hire a carrier! New pads with stars come after it"}};
     ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
     const std::string pointed = pointedAt();
     EXPECT_EQ(says(), named.at(pointed));
