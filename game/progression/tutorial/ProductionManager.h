@@ -86,6 +86,11 @@ public:
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();
     void TutorialGuideText(const std::optional<std::string>& guide);
+    /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
+    /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
+    /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
+    /// while there is one; else, and told to use a bin, a bin.
+    void SendToEmptyHands(bool foodToATable);
     /// The celebration of the park's opening.
     engine::Task DancingStart();
     /// Shows the first goods shop, then the storage that supplies it.
@@ -141,6 +146,7 @@ private:
                                 std::function<bool()> done);
     /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
     engine::Task HandsFreeFor(TrashType kind);
+    engine::Task EmptyHandsThenOn(bool foodToATable);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();
@@ -162,6 +168,8 @@ private:
     /// The pad that it was said of last, which it is not said of again while the arrows stay there.
     engine::Ref<engine::Node> wayToldOf;
     engine::Task wayTelling;
+    /// Leads full hands to where they are emptied, while it does.
+    engine::Task emptyingHands;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

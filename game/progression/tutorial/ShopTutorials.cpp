@@ -5,6 +5,7 @@
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/save/DataManager.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/TrashType.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -109,6 +110,38 @@ Task ProductionManager::HandsFreeFor(TrashType kind) {
         OpenBins().empty())
         co_return;
     co_await GuideToSoonest(kEmptyHandsFirst, OpenBins, [] { return Player::Instance().GetObjectCount() == 0; });
+}
+
+void ProductionManager::SendToEmptyHands(bool foodToATable) {
+    if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || emptyingHands.IsRunning() || OpenBins().empty())
+        return;
+    emptyingHands = EmptyHandsThenOn(foodToATable);
+}
+
+Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
+    // Food goes to a table that waits for it, or with none, like all but goods, in a bin.
+    const auto tablesWanting = [] {
+        std::vector<Ref<Node>> tables;
+        const auto& buildings = FacilityManager::Instance()._buildingDic;
+        if (!buildings.contains(FacilityKeys::SnackShop) || !buildings.at(FacilityKeys::SnackShop)->_snackShop)
+            return tables;
+        for (const Ref<SnackShopTable>& table : buildings.at(FacilityKeys::SnackShop)->_snackShop->tableList) {
+            if (table && table->GetNode().IsActive() && table->WantsFood()) tables.emplace_back(table->GetNode());
+        }
+        return tables;
+    };
+    const bool toTables = foodToATable && !tablesWanting().empty();
+    const auto places = [toTables, tablesWanting] {
+        std::vector<Ref<Node>> found = toTables ? tablesWanting() : OpenBins();
+        return found.empty() ? OpenBins() : found;
+    };
+    co_await GuideToSoonest(toTables ? kServeFoodFirst : kEmptyHandsFirst, places,
+                            [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
+    // A lesson that has begun meanwhile has the arrows now.
+    if (isTutorial) co_return;
+    TutorialGuideText(std::nullopt);
+    TutorialArrow(nullptr);
+    PointAtNearestPadOnOffer();
 }
 
 void ProductionManager::BeginShopTutorial() {

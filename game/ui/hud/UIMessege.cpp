@@ -1,6 +1,7 @@
 #include "game/ui/hud/UIMessege.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "game/core/text/LanguageManager.h"
 #include "game/core/text/TextRebuilder.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/progression/tutorial/ProductionManager.h"
 
 using namespace engine;
 
@@ -69,6 +71,10 @@ void Refusal::Tell(const char* why) {
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         told = true;
         UIMessege::Explain(why);
+        // Said where no bin or table may be in sight, it shows the way to one.
+        const std::string_view said(why);
+        if (said == kEmptyHandsFirst || said == kServeFoodFirst)
+            ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }
 }
 

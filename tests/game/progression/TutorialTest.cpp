@@ -20,6 +20,7 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
@@ -711,6 +712,40 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
     EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
 }
+
+/// After the lessons, what the player holds when the goods storage turns them away.
+class HandsTurnedAway : public GoodsLesson {};
+
+TEST_P(HandsTurnedAway, AreLedToTheSoonestBinAndThenBackToThePadsOnOffer) {
+    // The goods shop's lesson is over; that of the snack shop, which comes later, says nothing here.
+    Begin(GetParam().kind, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    Player& player = Player::Instance();
+    ASSERT_EQ(player.GetObjectCount(), 2);
+    ASSERT_EQ(BinUnderTheArrow(), nullptr);
+
+    StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
+    ASSERT_TRUE(AwaitCaption(GetParam().asks, 3));
+    Run(0.5f);
+    const Ref<TrashBox> soonest =
+        std::ranges::min(OpenBins(), {}, [](const Ref<TrashBox>& bin) { return WalkTo(bin->GetNode()); });
+    const Ref<TrashBox> pointed = BinUnderTheArrow();
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_LT(WalkTo(pointed->GetNode()), WalkTo(soonest->GetNode()) + 2.5f);
+
+    StandAt(pointed->GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
+    Run(0.5f);
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+    EXPECT_NE(PadUnderTheArrow(), nullptr);
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    EXPECT_FALSE(caption.GetNode().IsActive() && caption.Text() == GetParam().asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
+                         testing::Values(Hands{"cupcakes", TrashType::Food, kEmptyHands},
+                                         Hands{"litter", TrashType::Trash, kEmptyHands}));
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
                          testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},

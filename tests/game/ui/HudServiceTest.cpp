@@ -442,7 +442,7 @@ TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAn
         UIMessege::Explain(kEmptyHandsForPhotos);
         const std::vector<Ref<UIMessege>> said = Showing<UIMessege>();
         ASSERT_EQ(said.size(), 1U);
-        const Ref<UIMessege> ofThePark = said.front();
+        const Ref<UIMessege>& ofThePark = said.front();
         Tap(Hud(), button);
         Run(0.6f);
         ASSERT_EQ(OpenScreens(), 1);
