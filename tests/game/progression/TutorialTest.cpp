@@ -22,6 +22,7 @@
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
@@ -30,6 +31,7 @@
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIMessege.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -741,6 +743,27 @@ TEST_P(HandsTurnedAway, AreLedToTheSoonestBinAndThenBackToThePadsOnOffer) {
     EXPECT_NE(PadUnderTheArrow(), nullptr);
     const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
     EXPECT_FALSE(caption.GetNode().IsActive() && caption.Text() == GetParam().asks);
+}
+
+TEST_F(HandsTurnedAway, WithFoodTheyAreLedToTheTableWhereADinerWaitsForIt) {
+    Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    const auto waiting = [&]() -> Ref<SnackShopTable> {
+        for (const Ref<SnackShopTable>& table : shop.tableList) {
+            if (table->GetNode().IsActive() && table->WantsFood()) return table;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return bool(waiting()); }, 90));
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
+    const Ref<SnackShopTable> table = waiting();
+
+    ProductionManager::Instance().SendToEmptyHands(true);
+    Run(0.5f);
+    EXPECT_TRUE(ArrowStandsOver(table->GetNode()));
+    EXPECT_TRUE(AwaitCaption(kServeFoodFirst, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
