@@ -429,6 +429,42 @@ Node& Closer() {
     throw std::runtime_error("No screen is open");
 }
 
+// What the park says of what the player stands on waits, unseen, under a screen opened over it, and is said whole once
+// the screen has gone; what answers a button of the screen is said over it.
+TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAnswersShows) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    const auto seen = [](const UIMessege& toast) {
+        return toast.GetNode().IsActive() && toast.canvasGroup->alpha > 0.5f;
+    };
+    for (const char* button : kScreenButtons) {
+        SCOPED_TRACE(button);
+        UIMessege::Explain(kEmptyHandsForPhotos);
+        const std::vector<Ref<UIMessege>> said = Showing<UIMessege>();
+        ASSERT_EQ(said.size(), 1U);
+        const Ref<UIMessege>& ofThePark = said.front();
+        Tap(Hud(), button);
+        Run(0.6f);
+        ASSERT_EQ(OpenScreens(), 1);
+        EXPECT_FALSE(seen(*ofThePark));
+        UIMessege& answer = UIMessege::Show("No video yet");
+        Step();
+        EXPECT_TRUE(seen(answer));
+        // Far longer than a toast lasts.
+        Run(3);
+        EXPECT_TRUE(ofThePark->GetNode().IsActive());
+        EXPECT_FALSE(seen(*ofThePark));
+
+        QueueTap(Closer());
+        Run(0.6f);
+        ASSERT_EQ(OpenScreens(), 0);
+        EXPECT_TRUE(seen(*ofThePark));
+        EXPECT_EQ(ofThePark->contextText->Text(), kEmptyHandsForPhotos);
+        Run(3);
+        EXPECT_TRUE(Showing<UIMessege>().empty());
+    }
+}
+
 TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFreesThePlayer) {
     PlayFinishedPark();
     for (const char* first : kScreenButtons) {
@@ -1073,7 +1109,7 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
-    Hud()._tutoraltext->SetText("Upgrade the mechanic to open the way to more stars!");
+    Hud()._tutoraltext->SetText("Upgrade the mechanic! New pads with stars come after it");
     Run(0.2f);
     ui::GivesWay& caption = *Hud()._tutoraltext->GetNode().Get<ui::GivesWay>();
     ASSERT_TRUE(caption.home && !caption.asides.empty());
