@@ -252,18 +252,24 @@ private:
             const Ref<Node> face = price ? price->Parent() : nullptr;
             if (!face) continue;
             RectTransform& rect = RectOf(*price);
+            const Vec2 now = rect.AnchoredPosition();
             const Ref<PriceHome> home = price->Get<PriceHome>();
-            const Vec2 at = home ? home->at : price->Add<PriceHome>(rect.AnchoredPosition()).at;
-            rect.SetAnchoredPosition(at);
+            const Vec2 at = home ? home->at : price->Add<PriceHome>(now).at;
+            // From the face, which lies on the ground, to the screen.
             const auto onScreen = [&](Vec2 local) { return Vec2{camera.WorldToScreen(face->ToWorld({local, 0}))}; };
+            const Vec2 origin = onScreen({0, 0});
+            const glm::mat2 across{onScreen({1, 0}) - origin, onScreen({0, 1}) - origin};
+            if (std::abs(glm::determinant(across)) < 1e-6f) continue;
+            // Where it would lie on the screen at home.
+            const Vec2 fromHome = across * (now - at);
             Vec2 low{std::numeric_limits<float>::max()};
             Vec2 high = -low;
             for (Node* part : {&*price, &pad->_text->GetNode()}) {
                 const Rect local = RectOf(*part).LocalRect();
                 for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight}) {
                     const Vec2 seen{camera.WorldToScreen(part->ToWorld({local.min + local.size * corner, 0}))};
-                    low = glm::min(low, seen);
-                    high = glm::max(high, seen);
+                    low = glm::min(low, seen - fromHome);
+                    high = glm::max(high, seen - fromHome);
                 }
             }
             Vec2 by{0};
@@ -278,12 +284,10 @@ private:
             // Slid as far as it goes and still out of sight, it may as well lie at home.
             const bool seen =
                 glm::all(glm::lessThan(low + by, screen.Max())) && glm::all(glm::greaterThan(high + by, screen.min));
-            if (by == Vec2{0} || !seen) continue;
-            // From the screen back to the face, which lies on the ground.
-            const Vec2 origin = onScreen({0, 0});
-            const glm::mat2 across{onScreen({1, 0}) - origin, onScreen({0, 1}) - origin};
-            if (std::abs(glm::determinant(across)) < 1e-6f) continue;
-            rect.SetAnchoredPosition(at + glm::inverse(across) * by);
+            const Vec2 wanted = seen ? at + glm::inverse(across) * by : at;
+            // Its canvas is built again only when it moves.
+            constexpr float kStill = 1e-3f;
+            if (glm::distance(wanted, now) > kStill) rect.SetAnchoredPosition(wanted);
         }
     }
 
