@@ -260,6 +260,32 @@ TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
     EXPECT_GT(bandFrames, 0) << "the bands never came in";
 }
 
+// The tutorial's look at the first ride holds the camera there for seconds: for all of that time its caption says what
+// the player is looking at, not only once the camera is back.
+using ShowWords = Shows;
+
+TEST_F(ShowWords, TheLookAtTheFirstRideSaysWhatItShowsForAsLongAsItLasts) {
+    PlayUpToTheFirstRidesVisit();
+    const Camera& camera = *Camera::Main();
+    const Vec3 ride = FacilityManager::Instance().Find(FacilityKeys::KidsRide01)->GetNode().Position();
+    float atTheRide = 0;
+    float unsaid = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vec3 looksAt = camera.GetNode().Position() - MainCamera::kOffset;
+            if (glm::distance(Flat(looksAt), Flat(ride)) > 3) return atTheRide > 0;
+            atTheRide += 1 / framesPerSecond;
+            const ui::Label& caption = *UIIndicator::Instance()._tutoraltext;
+            if (!caption.GetNode().IsActive() || caption.Text() != "Your first riders! They love it!") {
+                unsaid += 1 / framesPerSecond;
+            }
+            return false;
+        },
+        30));
+    EXPECT_GT(atTheRide, 3);
+    EXPECT_LT(unsaid, 0.5f) << "of " << atTheRide << " s at the ride";
+}
+
 std::vector<Show> AllShows() {
     const auto nothing = [](Shows&) {};
     const auto plainly = [](Shows& test) {
