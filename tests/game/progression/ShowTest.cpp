@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -262,6 +263,38 @@ TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
 
 // The tutorial's look at the first ride holds the camera there for seconds: for all of that time its caption says what
 // the player is looking at, not only once the camera is back.
+// Whenever the player may walk, before, between and after the shows, the camera has them in the clear middle of the
+// screen, away from the top bar and the banner, at every shape of screen.
+TEST_P(Shows, LeaveThePlayerInTheClearMiddleWheneverTheyMayWalkAtEveryShape) {
+    constexpr std::array kShapes{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
+    // The top bar and the banner take less than this of the height, the buttons at the sides less of the width.
+    constexpr float kEdge = 0.18f;
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    int frame = 0;
+    int checked = 0;
+    bool wasHeld = false;
+    const double end = GameTime() + 20;
+    while (GameTime() < end) {
+        const Vec2 shape = kShapes.at(static_cast<std::size_t>(frame++) % kShapes.size());
+        device->screenSize = shape;
+        show.answer(*this);
+        Step();
+        // A show that takes the camera from a free player freezes them a frame later.
+        const bool held = ProductionManager::Instance().mainCamera->MainCameraCanMove();
+        if (held && !std::exchange(wasHeld, held)) continue;
+        wasHeld = held;
+        if (!CanSteer() || player.playerAllStop || !OpenPopup().empty()) continue;
+        ++checked;
+        const Vec2 seen = Vec2{Camera::Main()->WorldToScreen(player.GetNode().Position())} / shape;
+        SCOPED_TRACE(fmt::format("at {}x{}, {:.2f} s in", shape.x, shape.y, GameTime()));
+        ASSERT_GT(std::min(seen.y, 1 - seen.y), kEdge) << "the player is at " << seen.x << ", " << seen.y;
+        ASSERT_GT(std::min(seen.x, 1 - seen.x), kEdge) << "the player is at " << seen.x << ", " << seen.y;
+    }
+    EXPECT_GT(checked, 0);
+}
+
 using ShowWords = Shows;
 
 TEST_F(ShowWords, TheLookAtTheFirstRideSaysWhatItShowsForAsLongAsItLasts) {

@@ -503,7 +503,8 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
 }
 
 // A finger that went down on an ad or a screen and is still held, dragged up the screen, when it goes away (the ad by
-// itself, the screen by a tap of another finger) walks at once, up the screen, as though it had gone down on the park.
+// itself, the screen by a tap of another finger) walks at once, up the screen, as though it had gone down on the park;
+// and a drag begun after it walks too.
 TEST_F(HudService, AFingerHeldWhereAnAdOrAScreenWentAwayWalksAtOnce) {
     using Phase = ui::PointerEvent::Phase;
     constexpr int kFinger = 7;
@@ -535,6 +536,14 @@ TEST_F(HudService, AFingerHeldWhereAnAdOrAScreenWentAwayWalksAtOnce) {
         EXPECT_GT(glm::length(walked), 0.1f) << "the held finger does not walk";
         // Up the screen is away from the camera.
         EXPECT_GT(glm::dot(walked, Normalized(Vec3{1, 0, 1})), 0.7f * glm::length(walked));
+        PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
+        Run(0.5f);
+        // And a drag begun afterwards walks as well.
+        const Vec3 stopped = Player::Instance().GetNode().Position();
+        PerRun<ui::PointerInput>().Push({Phase::Down, kPress, kFinger});
+        PerRun<ui::PointerInput>().Push({Phase::Move, kPress + kUp, kFinger});
+        Step(3);
+        EXPECT_GT(glm::distance(Player::Instance().GetNode().Position(), stopped), 0.1f) << "a new drag does not walk";
         PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
         Run(0.5f);
     }
