@@ -16,9 +16,11 @@
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/UIBuff.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
@@ -293,6 +295,40 @@ TEST_P(Shows, LeaveThePlayerInTheClearMiddleWheneverTheyMayWalkAtEveryShape) {
         ASSERT_GT(std::min(seen.x, 1 - seen.x), kEdge) << "the player is at " << seen.x << ", " << seen.y;
     }
     EXPECT_GT(checked, 0);
+}
+
+// Once a show is over and the player may walk, the way on is in sight at once: the arrow over a pad, or the arrow at
+// the edge of the screen that leads to one.
+TEST_P(Shows, LeaveTheWayOnInSightOnceThePlayerMayWalk) {
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    const ProductionManager& director = ProductionManager::Instance();
+    const Camera& camera = *Camera::Main();
+    float freeFor = 0;
+    float unseenFor = 0;
+    int checked = 0;
+    const double end = GameTime() + 20;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool free = CanSteer() && !player.playerAllStop && OpenPopup().empty();
+        freeFor = free ? freeFor + 1 / framesPerSecond : 0;
+        // Where nothing is pointed at, no pad has been presented yet: the park was bought up to here by the test.
+        if (!free || !CurrentScene().FindActive<MoneyTrigger>() || !director.Arrow3DObj) {
+            unseenFor = 0;
+            continue;
+        }
+        const Node& over = *director.Arrow3DObj;
+        const bool overInSight =
+            over.IsActive() && Rect{{0, 0}, camera.PixelSize()}.Contains(Vec2{camera.WorldToScreen(over.Position())});
+        const bool edge = UIIndicator::Instance()._arrow2DObj->arrow->IsActive();
+        unseenFor = overInSight || edge ? 0 : unseenFor + 1 / framesPerSecond;
+        ++checked;
+        ASSERT_LT(unseenFor, 0.3f) << fmt::format("free for {:.2f} s at {:.2f} s, and no arrow in sight", freeFor,
+                                                  GameTime());
+    }
+    if (checked == 0) GTEST_SKIP() << "no pad was pointed at while the player was free";
 }
 
 using ShowWords = Shows;
