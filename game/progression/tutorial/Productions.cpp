@@ -136,9 +136,11 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
 
     std::optional<Task> show;
     if (withCamera) {
-        // Another production that was waiting for the stage may just have put up a caption for something else.
-        TutorialGuideText(std::nullopt);
         show = mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+        // The caption names what the camera goes to see, and stays for as long as it looks, so that a long look reads
+        // as part of the game rather than a camera gone astray. It replaces whatever another production that was
+        // waiting for the stage may just have put up.
+        TutorialGuideText(text);
     }
     if (TriggerAction) TriggerAction();
     if (withCamera) {

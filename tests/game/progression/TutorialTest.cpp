@@ -147,8 +147,9 @@ TEST_F(Tutorial, AStepsPadThatCostsMoreThanThePlayerHasSendsThemToTheirTakingsFi
     const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
     const MoneyTrigger& pad = Pad("KidsDropTower01_Unlock");
     ASSERT_TRUE(BotPlaysUntil([&] {
+        // The caption is up while the camera shows the pad too; the step asks for the money once it is back.
         return CurrentStep() == IntOf(TutorialOrder::Build_Attraction02) && caption.Text() == asks &&
-               ArrowStandsOver(pad.GetNode());
+               ArrowStandsOver(pad.GetNode()) && CanSteer();
     }));
 
     Record().StageMoney(0);

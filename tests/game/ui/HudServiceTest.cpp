@@ -538,6 +538,53 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_TRUE(CanSteer());
 }
 
+// A finger that went down on an ad or a screen and is still held, dragged up the screen, when it goes away (the ad by
+// itself, the screen by a tap of another finger) walks at once, up the screen, as though it had gone down on the park;
+// and a drag begun after it walks too.
+TEST_F(HudService, AFingerHeldWhereAnAdOrAScreenWentAwayWalksAtOnce) {
+    using Phase = ui::PointerEvent::Phase;
+    constexpr int kFinger = 7;
+    constexpr Vec2 kPress{270, 350};
+    constexpr Vec2 kUp{0, 100};
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    framesPerSecond = 30;
+    const std::map<std::string, std::pair<std::function<bool()>, std::function<void()>>> fronts{
+        {"an ad that closes by itself", {adIsUp, [] { InterstitialAd::Instance().PlayInterstitialAd(); }}},
+        {"the map, shut by another finger", {[] { return OpenScreens() == 1; }, [this] { Tap(Hud(), "Map"); }}},
+    };
+    for (const auto& [name, front] : fronts) {
+        const auto& [isUp, open] = front;
+        SCOPED_TRACE(name);
+        open();
+        ASSERT_TRUE(RunUntil(isUp, 2));
+        PerRun<ui::PointerInput>().Push({Phase::Down, kPress, kFinger});
+        Step();
+        PerRun<ui::PointerInput>().Push({Phase::Move, kPress + kUp, kFinger});
+        Step();
+        ASSERT_TRUE(isUp()) << "went before the finger was on it";
+        if (OpenScreens() == 1) QueueTap(Closer());
+        ASSERT_TRUE(RunUntil([&] { return !isUp(); }, 3));
+        const Vec3 there = Player::Instance().GetNode().Position();
+        Step(3);
+        const Vec3 walked = Player::Instance().GetNode().Position() - there;
+        EXPECT_GT(glm::length(walked), 0.1f) << "the held finger does not walk";
+        // Up the screen is away from the camera.
+        EXPECT_GT(glm::dot(walked, Normalized(Vec3{1, 0, 1})), 0.7f * glm::length(walked));
+        PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
+        Run(0.5f);
+        // And a drag begun afterwards walks as well.
+        const Vec3 stopped = Player::Instance().GetNode().Position();
+        PerRun<ui::PointerInput>().Push({Phase::Down, kPress, kFinger});
+        PerRun<ui::PointerInput>().Push({Phase::Move, kPress + kUp, kFinger});
+        Step(3);
+        EXPECT_GT(glm::distance(Player::Instance().GetNode().Position(), stopped), 0.1f) << "a new drag does not walk";
+        PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
+        Run(0.5f);
+    }
+}
+
 /// Where on a grid over the screen a press would not take up the joystick, though no button of the HUD is there.
 std::vector<std::string> PressesThatMissTheJoystick(Vec2 screen, const Node& hud) {
     constexpr float kStep = 20;
