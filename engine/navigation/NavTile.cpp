@@ -1,7 +1,11 @@
 #include "engine/navigation/NavTile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -20,12 +24,63 @@ constexpr int kClearanceCells = static_cast<int>(kNavClearance / kNavCellSize + 
 constexpr int kSmallestRegionCells = 60;
 constexpr int kMergedRegionCells = 400;
 constexpr float kEdgeErrorCells = 1.1f;
+/// Ground that a disc of this radius, in cells, cannot reach without crossing an edge is left out: a strip between two
+/// solid things that stand less than 0.9 m apart, and the tip of a pocket where two meet at a sharp angle. A walker can
+/// squeeze in there, hidden by what stands round it, and be held, pushing against a side too long to slip round. With
+/// the clearance it must stay within the border, where the grid's own edge would eat into the tile.
+constexpr int kNarrowestCells = 2;
+static_assert(kClearanceCells + kNarrowestCells <= kBorderCells);
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("A tile of the navigation mesh could not be built");
+}
+
+/// Keeps of the tile's walkable cells only those that some disc of the given radius, lying wholly on walkable cells,
+/// covers. The clearance has eaten into the grid from its own edge, where nothing stands: that band counts as open.
+void LeaveOutNarrows(rcCompactHeightfield& field, int radius) {
+    const int width = field.width;
+    const int depth = field.height;
+    const auto index = [width](int x, int z) { return static_cast<std::size_t>(x + z * width); };
+    const auto spans = [&field, &index](int x, int z) {
+        const rcCompactCell& cell = field.cells[index(x, z)];
+        return std::views::iota(static_cast<unsigned>(cell.index), static_cast<unsigned>(cell.index + cell.count));
+    };
+    std::vector<bool> open(static_cast<std::size_t>(width * depth));
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const bool band = std::min({x, z, width - 1 - x, depth - 1 - z}) < kClearanceCells;
+            open[index(x, z)] = band || std::ranges::any_of(spans(x, z), [&](unsigned span) {
+                                    return field.areas[span] != RC_NULL_AREA;
+                                });
+        }
+    }
+    std::vector<std::pair<int, int>> disc;
+    for (int dz = -radius; dz <= radius; ++dz) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dz * dz <= radius * radius) disc.emplace_back(dx, dz);
+        }
+    }
+    const auto any = [&](int x, int z, const std::vector<bool>& cells, bool outside, bool wanted) {
+        return std::ranges::any_of(disc, [&](const auto& offset) {
+            const int cx = x + offset.first;
+            const int cz = z + offset.second;
+            const bool in = cx >= 0 && cz >= 0 && cx < width && cz < depth;
+            return (in ? static_cast<bool>(cells[index(cx, cz)]) : outside) == wanted;
+        });
+    };
+    std::vector<bool> centre(open.size());
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) centre[index(x, z)] = open[index(x, z)] && !any(x, z, open, true, false);
+    }
+    for (int z = kBorderCells; z < depth - kBorderCells; ++z) {
+        for (int x = kBorderCells; x < width - kBorderCells; ++x) {
+            if (any(x, z, centre, false, true)) continue;
+            for (const unsigned span : spans(x, z)) field.areas[span] = RC_NULL_AREA;
+        }
+    }
 }
 
 /// Recast keeps area 0 for ground that cannot be walked on.
@@ -107,6 +162,7 @@ std::vector<unsigned char> BuildNavTile(int tileX, int tileZ, std::span<const Na
     Require(rcBuildCompactHeightfield(&context, 3, 1, *field, *ground));
     forEach(Role::Obstacle, [&](const auto& patch) { Mark(context, patch.corners, RC_NULL_AREA, *ground); });
     Require(rcErodeWalkableArea(&context, kClearanceCells, *ground));
+    LeaveOutNarrows(*ground, kNarrowestCells);
     forEach(Role::Area, [&](const auto& patch) {
         Mark(context, Widened(patch.corners, kNavClearance), RecastArea(patch.area), *ground);
     });
