@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -38,49 +38,104 @@ void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("A tile of the navigation mesh could not be built");
 }
 
-/// Keeps of the tile's walkable cells only those that some disc of the given radius, lying wholly on walkable cells,
-/// covers. The clearance has eaten into the grid from its own edge, where nothing stands: that band counts as open.
-void LeaveOutNarrows(rcCompactHeightfield& field, int radius) {
-    const int width = field.width;
-    const int depth = field.height;
-    const auto index = [width](int x, int z) { return static_cast<std::size_t>(x + z * width); };
-    const auto spans = [&field, &index](int x, int z) {
-        const rcCompactCell& cell = field.cells[index(x, z)];
-        return std::views::iota(static_cast<unsigned>(cell.index), static_cast<unsigned>(cell.index + cell.count));
-    };
-    std::vector<bool> open(static_cast<std::size_t>(width * depth));
-    for (int z = 0; z < depth; ++z) {
-        for (int x = 0; x < width; ++x) {
-            const bool band = std::min({x, z, width - 1 - x, depth - 1 - z}) < kClearanceCells;
-            open[index(x, z)] = band || std::ranges::any_of(spans(x, z), [&](unsigned span) {
-                                    return field.areas[span] != RC_NULL_AREA;
-                                });
-        }
+/// The ground is flat, so that a cell holds one span at most.
+class FlatGrid {
+public:
+    explicit FlatGrid(rcCompactHeightfield& field) : field(field) {}
+
+    int Width() const { return field.width; }
+    int Depth() const { return field.height; }
+    bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < field.width && z < field.height; }
+    unsigned char Area(int x, int z) const {
+        const rcCompactCell& cell = field.cells[Index(x, z)];
+        return cell.count > 0 ? field.areas[cell.index] : RC_NULL_AREA;
     }
+    void SetArea(int x, int z, unsigned char area) {
+        const rcCompactCell& cell = field.cells[Index(x, z)];
+        for (unsigned span = cell.index; span < cell.index + cell.count; ++span) field.areas[span] = area;
+    }
+    std::size_t Index(int x, int z) const { return static_cast<std::size_t>(x + z * field.width); }
+
+private:
+    rcCompactHeightfield& field;
+};
+
+/// The offsets of a disc's cells, nearest first.
+std::vector<std::pair<int, int>> Disc(int radius) {
     std::vector<std::pair<int, int>> disc;
     for (int dz = -radius; dz <= radius; ++dz) {
         for (int dx = -radius; dx <= radius; ++dx) {
             if (dx * dx + dz * dz <= radius * radius) disc.emplace_back(dx, dz);
         }
     }
+    std::ranges::stable_sort(
+        disc, {}, [](const auto& offset) { return offset.first * offset.first + offset.second * offset.second; });
+    return disc;
+}
+
+/// Hands over each cell of the tile, of the ground that `roomy` admits, that no disc of the given radius lying wholly
+/// on such ground covers. The clearance has eaten into the grid from its own edge, where nothing stands: that band
+/// counts as roomy.
+template <class Roomy, class Visit>
+void ForEachNarrow(FlatGrid& grid, const std::vector<std::pair<int, int>>& disc, const Roomy& roomy,
+                   const Visit& visit) {
+    const int width = grid.Width();
+    const int depth = grid.Depth();
+    std::vector<bool> open(static_cast<std::size_t>(width * depth));
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const bool band = std::min({x, z, width - 1 - x, depth - 1 - z}) < kClearanceCells;
+            open[grid.Index(x, z)] = band || roomy(grid.Area(x, z));
+        }
+    }
     const auto any = [&](int x, int z, const std::vector<bool>& cells, bool outside, bool wanted) {
         return std::ranges::any_of(disc, [&](const auto& offset) {
             const int cx = x + offset.first;
             const int cz = z + offset.second;
-            const bool in = cx >= 0 && cz >= 0 && cx < width && cz < depth;
-            return (in ? static_cast<bool>(cells[index(cx, cz)]) : outside) == wanted;
+            return (grid.Inside(cx, cz) ? static_cast<bool>(cells[grid.Index(cx, cz)]) : outside) == wanted;
         });
     };
     std::vector<bool> centre(open.size());
     for (int z = 0; z < depth; ++z) {
-        for (int x = 0; x < width; ++x) centre[index(x, z)] = open[index(x, z)] && !any(x, z, open, true, false);
+        for (int x = 0; x < width; ++x)
+            centre[grid.Index(x, z)] = open[grid.Index(x, z)] && !any(x, z, open, true, false);
     }
     for (int z = kBorderCells; z < depth - kBorderCells; ++z) {
         for (int x = kBorderCells; x < width - kBorderCells; ++x) {
-            if (any(x, z, centre, false, true)) continue;
-            for (const unsigned span : spans(x, z)) field.areas[span] = RC_NULL_AREA;
+            if (roomy(grid.Area(x, z)) && !any(x, z, centre, false, true)) visit(x, z);
         }
     }
+}
+
+/// Leaves out the walkable ground that is too narrow to stand in.
+void LeaveOutNarrows(rcCompactHeightfield& field, int radius) {
+    FlatGrid grid(field);
+    std::vector<std::pair<int, int>> narrows;
+    ForEachNarrow(
+        grid, Disc(radius), [](unsigned char area) { return area != RC_NULL_AREA; },
+        [&](int x, int z) { narrows.emplace_back(x, z); });
+    for (const auto& [x, z] : narrows) grid.SetArea(x, z, RC_NULL_AREA);
+}
+
+/// Ground open to all that is too narrow to stand in between the areas that only some may enter, and obstacles, is
+/// given to the nearest such area: whoever may not enter it would find there only a strip or a pocket.
+void GiveNarrowsToAreas(rcCompactHeightfield& field, int radius, unsigned char open) {
+    FlatGrid grid(field);
+    // A narrow cell lies within a disc's width of what makes it narrow.
+    const std::vector<std::pair<int, int>> around = Disc(2 * radius + 1);
+    std::vector<std::tuple<int, int, unsigned char>> given;
+    ForEachNarrow(
+        grid, Disc(radius), [open](unsigned char area) { return area == open; },
+        [&](int x, int z) {
+            for (const auto& [dx, dz] : around) {
+                if (!grid.Inside(x + dx, z + dz)) continue;
+                const unsigned char area = grid.Area(x + dx, z + dz);
+                if (area == RC_NULL_AREA || area == open) continue;
+                given.emplace_back(x, z, area);
+                return;
+            }
+        });
+    for (const auto& [x, z, area] : given) grid.SetArea(x, z, area);
 }
 
 /// Recast keeps area 0 for ground that cannot be walked on.
@@ -166,6 +221,7 @@ std::vector<unsigned char> BuildNavTile(int tileX, int tileZ, std::span<const Na
     forEach(Role::Area, [&](const auto& patch) {
         Mark(context, Widened(patch.corners, kNavClearance), RecastArea(patch.area), *ground);
     });
+    GiveNarrowsToAreas(*ground, kNarrowestCells, RecastArea(0));
     Require(rcBuildRegionsMonotone(&context, *ground, kBorderCells, kSmallestRegionCells, kMergedRegionCells));
 
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);
