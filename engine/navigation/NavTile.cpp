@@ -54,7 +54,9 @@ public:
         const rcCompactCell& cell = field.cells[Index(x, z)];
         for (unsigned span = cell.index; span < cell.index + cell.count; ++span) field.areas[span] = area;
     }
-    std::size_t Index(int x, int z) const { return static_cast<std::size_t>(x + z * field.width); }
+    std::size_t Index(int x, int z) const {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(z) * static_cast<std::size_t>(field.width);
+    }
 
 private:
     rcCompactHeightfield& field;

@@ -48,7 +48,9 @@ std::set<std::pair<float, float>> NarrowPlaces() {
     const int width = static_cast<int>(park.Size().x / kSpacing) + 1;
     const int depth = static_cast<int>(park.Size().z / kSpacing) + 1;
     const auto at = [&](int x, int z) { return park.min + Vec3{x * kSpacing, 0, z * kSpacing}; };
-    const auto index = [width](int x, int z) { return static_cast<std::size_t>(x + z * width); };
+    const auto index = [width](int x, int z) {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(z) * static_cast<std::size_t>(width);
+    };
     std::vector<bool> ground(static_cast<std::size_t>(width * depth));
     for (int z = 0; z < depth; ++z) {
         for (int x = 0; x < width; ++x) {
@@ -99,6 +101,7 @@ std::set<std::pair<float, float>> NarrowPlaces() {
 
 std::vector<std::string> Described(const std::set<std::pair<float, float>>& places) {
     std::vector<std::string> described;
+    described.reserve(places.size());
     for (const auto& [x, z] : places) described.push_back(fmt::format("({:.1f}, {:.1f})", x, z));
     return described;
 }
