@@ -16,8 +16,10 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavMesh.h"
 #include "game/characters/player/Player.h"
+#include "game/progression/areas/AreaManager.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/bot/Bot.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -25,8 +27,9 @@ using namespace VELMODEV;
 namespace {
 
 constexpr float kSpacing = 0.05f;
-/// Of the ground a player's feet may stand on, which lies the clearance in from every solid thing.
-constexpr float kRoom = 0.2f;
+/// Of the ground a player's feet may stand on, which lies the clearance in from every solid thing. The mesh is drawn
+/// on a grid of 0.1 m and its outline a little freely, by up to a cell on each side.
+constexpr float kRoom = 0.15f;
 /// A corner is never quite filled by a round body.
 constexpr float kCornerSlack = 0.15f;
 /// The mesh's outline is drawn a little freely, which leaves slivers that a foot cannot go into.
@@ -108,10 +111,23 @@ std::vector<std::string> Described(const std::set<std::pair<float, float>>& plac
 
 class NarrowGround : public GameTest, public testing::WithParamInterface<int> {};
 
-TEST_P(NarrowGround, NoGroundIsTooNarrowToStandInAtTheStartOrOnceAllIsBuilt) {
+TEST_P(NarrowGround, NoGroundIsTooNarrowToStandInAtTheStartAsTheParkGrowsOrOnceAllIsBuilt) {
+    framesPerSecond = 30;
     Play(Stage{GetParam()});
     Run(2);
     EXPECT_THAT(Described(NarrowPlaces()), testing::IsEmpty()) << "at the start";
+    // Each area opened brings its fences down and the facilities beyond it up.
+    playtest::Bot bot(options.seed, GetParam() + 1);
+    for (int area = 1; area <= 2; ++area) {
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                bot.Act(1 / framesPerSecond);
+                return AreaManager::Instance().lastArea >= area;
+            },
+            1200));
+        Run(1);
+        EXPECT_THAT(Described(NarrowPlaces()), testing::IsEmpty()) << "once area " << area << " is open";
+    }
     Cheat::StageToMoveBTN(false);
     AwaitStage();
     Run(2);
