@@ -1,7 +1,11 @@
 #include "engine/navigation/NavTile.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include <DetourAlloc.h>
 #include <DetourNavMesh.h>
@@ -20,12 +24,120 @@ constexpr int kClearanceCells = static_cast<int>(kNavClearance / kNavCellSize + 
 constexpr int kSmallestRegionCells = 60;
 constexpr int kMergedRegionCells = 400;
 constexpr float kEdgeErrorCells = 1.1f;
+/// Ground that a disc of this radius, in cells, cannot reach without crossing an edge is left out: a strip between two
+/// solid things that stand less than 0.9 m apart, and the tip of a pocket where two meet at a sharp angle. A walker can
+/// squeeze in there, hidden by what stands round it, and be held, pushing against a side too long to slip round. With
+/// the clearance it must stay within the border, where the grid's own edge would eat into the tile.
+constexpr int kNarrowestCells = 2;
+static_assert(kClearanceCells + kNarrowestCells <= kBorderCells);
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 void Require(bool succeeded) {
     if (!succeeded) throw std::runtime_error("A tile of the navigation mesh could not be built");
+}
+
+/// The ground is flat, so that a cell holds one span at most.
+class FlatGrid {
+public:
+    explicit FlatGrid(rcCompactHeightfield& field) : field(field) {}
+
+    int Width() const { return field.width; }
+    int Depth() const { return field.height; }
+    bool Inside(int x, int z) const { return x >= 0 && z >= 0 && x < field.width && z < field.height; }
+    unsigned char Area(int x, int z) const {
+        const rcCompactCell& cell = field.cells[Index(x, z)];
+        return cell.count > 0 ? field.areas[cell.index] : RC_NULL_AREA;
+    }
+    void SetArea(int x, int z, unsigned char area) {
+        const rcCompactCell& cell = field.cells[Index(x, z)];
+        for (unsigned span = cell.index; span < cell.index + cell.count; ++span) field.areas[span] = area;
+    }
+    std::size_t Index(int x, int z) const {
+        return static_cast<std::size_t>(x) + static_cast<std::size_t>(z) * static_cast<std::size_t>(field.width);
+    }
+
+private:
+    rcCompactHeightfield& field;
+};
+
+/// The offsets of a disc's cells, nearest first.
+std::vector<std::pair<int, int>> Disc(int radius) {
+    std::vector<std::pair<int, int>> disc;
+    for (int dz = -radius; dz <= radius; ++dz) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (dx * dx + dz * dz <= radius * radius) disc.emplace_back(dx, dz);
+        }
+    }
+    std::ranges::stable_sort(
+        disc, {}, [](const auto& offset) { return offset.first * offset.first + offset.second * offset.second; });
+    return disc;
+}
+
+/// Hands over each cell of the tile, of the ground that `roomy` admits, that no disc of the given radius lying wholly
+/// on such ground covers. The clearance has eaten into the grid from its own edge, where nothing stands: that band
+/// counts as roomy.
+template <class Roomy, class Visit>
+void ForEachNarrow(FlatGrid& grid, const std::vector<std::pair<int, int>>& disc, const Roomy& roomy,
+                   const Visit& visit) {
+    const int width = grid.Width();
+    const int depth = grid.Depth();
+    std::vector<bool> open(static_cast<std::size_t>(width * depth));
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x) {
+            const bool band = std::min({x, z, width - 1 - x, depth - 1 - z}) < kClearanceCells;
+            open[grid.Index(x, z)] = band || roomy(grid.Area(x, z));
+        }
+    }
+    const auto any = [&](int x, int z, const std::vector<bool>& cells, bool outside, bool wanted) {
+        return std::ranges::any_of(disc, [&](const auto& offset) {
+            const int cx = x + offset.first;
+            const int cz = z + offset.second;
+            return (grid.Inside(cx, cz) ? static_cast<bool>(cells[grid.Index(cx, cz)]) : outside) == wanted;
+        });
+    };
+    std::vector<bool> centre(open.size());
+    for (int z = 0; z < depth; ++z) {
+        for (int x = 0; x < width; ++x)
+            centre[grid.Index(x, z)] = open[grid.Index(x, z)] && !any(x, z, open, true, false);
+    }
+    for (int z = kBorderCells; z < depth - kBorderCells; ++z) {
+        for (int x = kBorderCells; x < width - kBorderCells; ++x) {
+            if (roomy(grid.Area(x, z)) && !any(x, z, centre, false, true)) visit(x, z);
+        }
+    }
+}
+
+/// Leaves out the walkable ground that is too narrow to stand in.
+void LeaveOutNarrows(rcCompactHeightfield& field, int radius) {
+    FlatGrid grid(field);
+    std::vector<std::pair<int, int>> narrows;
+    ForEachNarrow(
+        grid, Disc(radius), [](unsigned char area) { return area != RC_NULL_AREA; },
+        [&](int x, int z) { narrows.emplace_back(x, z); });
+    for (const auto& [x, z] : narrows) grid.SetArea(x, z, RC_NULL_AREA);
+}
+
+/// Ground open to all that is too narrow to stand in between the areas that only some may enter, and obstacles, is
+/// given to the nearest such area: whoever may not enter it would find there only a strip or a pocket.
+void GiveNarrowsToAreas(rcCompactHeightfield& field, int radius, unsigned char open) {
+    FlatGrid grid(field);
+    // A narrow cell lies within a disc's width of what makes it narrow.
+    const std::vector<std::pair<int, int>> around = Disc(2 * radius + 1);
+    std::vector<std::tuple<int, int, unsigned char>> given;
+    ForEachNarrow(
+        grid, Disc(radius), [open](unsigned char area) { return area == open; },
+        [&](int x, int z) {
+            for (const auto& [dx, dz] : around) {
+                if (!grid.Inside(x + dx, z + dz)) continue;
+                const unsigned char area = grid.Area(x + dx, z + dz);
+                if (area == RC_NULL_AREA || area == open) continue;
+                given.emplace_back(x, z, area);
+                return;
+            }
+        });
+    for (const auto& [x, z, area] : given) grid.SetArea(x, z, area);
 }
 
 /// Recast keeps area 0 for ground that cannot be walked on.
@@ -107,9 +219,11 @@ std::vector<unsigned char> BuildNavTile(int tileX, int tileZ, std::span<const Na
     Require(rcBuildCompactHeightfield(&context, 3, 1, *field, *ground));
     forEach(Role::Obstacle, [&](const auto& patch) { Mark(context, patch.corners, RC_NULL_AREA, *ground); });
     Require(rcErodeWalkableArea(&context, kClearanceCells, *ground));
+    LeaveOutNarrows(*ground, kNarrowestCells);
     forEach(Role::Area, [&](const auto& patch) {
         Mark(context, Widened(patch.corners, kNavClearance), RecastArea(patch.area), *ground);
     });
+    GiveNarrowsToAreas(*ground, kNarrowestCells, RecastArea(0));
     Require(rcBuildRegionsMonotone(&context, *ground, kBorderCells, kSmallestRegionCells, kMergedRegionCells));
 
     const Owned<rcContourSet> contours(rcAllocContourSet(), rcFreeContourSet);

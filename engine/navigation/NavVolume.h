@@ -6,8 +6,9 @@
 #include "engine/scene/Node.h"
 
 // The navigation mesh is flat, at y = 0, and is made from the live components below: surfaces first, then the areas
-// painted on them, less the obstacles. Showing or hiding one changes the mesh before it is next used, and whoever is
-// left off the mesh steps to its nearest point. A volume's place is taken when the mesh changes; it is not followed.
+// painted on them, less the obstacles and the strips and pockets between obstacles that are too narrow to stand in.
+// Showing or hiding one changes the mesh before it is next used, and whoever is left off the mesh steps to its nearest
+// point. A volume's place is taken when the mesh changes; it is not followed.
 namespace engine {
 
 /// Walkers keep this far from every edge.

@@ -199,3 +199,47 @@ TEST_F(Navigation, WalkersPassEachOtherAndStillReachTheirPlacesInALine) {
 }
 
 } // namespace
+
+// Between two walls, or in the angle where two meet, ground that a walker could just squeeze into is no ground at all;
+// ground a little wider stays.
+TEST_F(Navigation, NoStripOrPocketTooNarrowToStandInIsLeftBetweenObstacles) {
+    struct Case {
+        float apart;
+        bool walkable;
+    };
+    const auto onMesh = [](Vec3 point) { return PerRun<NavWorld>().Mesh().Nearest(point, 0.05f, 1).has_value(); };
+    // A row of walls 6 m long, side by side along x, with gaps between them.
+    float x = -10;
+    for (const Case& gap : {Case{0.5f, false}, Case{0.75f, false}, Case{1.0f, true}, Case{1.5f, true}}) {
+        Wall({1, 6}, {x, 0});
+        const float middle = x + 0.5f + gap.apart / 2;
+        x += 1 + gap.apart;
+        Wall({1, 6}, {x, 0});
+        x += 3;
+        for (const float z : {-2.0f, 0.0f, 2.0f}) {
+            EXPECT_EQ(onMesh({middle, 0, z}), gap.walkable) << gap.apart << " m apart, at z " << z;
+        }
+    }
+    // Two fences that meet at 30 degrees: deep in the angle they stand too close, further out there is room.
+    Node& fences = Node::Create("fences").SetPosition({5, 0, 10});
+    for (const float yaw : {-15.0f, 15.0f}) {
+        fences.AddChild("fence")
+            .SetLocalRotation(Euler(0, yaw, 0))
+            .Add<NavObstacle>(Footprint::Strip({0, 0}, {0, 8}, 0.2f));
+    }
+    // Between the fences' inner faces, 2 d tan 15 - 0.2 apart at d along the bisector.
+    EXPECT_FALSE(onMesh({5, 0, 10 + 1.4f})) << "0.55 m apart";
+    EXPECT_TRUE(onMesh({5, 0, 10 + 4})) << "1.94 m apart";
+
+    // A strip as narrow between a wall and an area that only some may enter joins the area: who may not enter finds no
+    // strip, and who may finds the area the wider for it.
+    Wall({1, 6}, {-10, 12});
+    Node::Create("staff only").Add<NavArea>(Footprint::Box({2, 6}, {-7.7f, 12}), 1);
+    EXPECT_FALSE(PerRun<NavWorld>().Mesh().Nearest({-9.1f, 0, 12}, 0.05f, 1).has_value());
+    EXPECT_TRUE(PerRun<NavWorld>().Mesh().Nearest({-9.1f, 0, 12}, 0.05f, 0b11).has_value());
+
+    // Steered into the narrow gap's mouth, a player stops there rather than walking in out of sight.
+    NavAgent& player = Player({-9.25f, 0, -5});
+    Steer(player, {0, 0, 1}, 3);
+    EXPECT_LT(PlaceOf(player).z, -3 + 0.01f);
+}
