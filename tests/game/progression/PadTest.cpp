@@ -132,6 +132,32 @@ TEST_F(Pads, APadOutOfMoneyNamesTheWholeAmountStillDueAndKeepsCount) {
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
+// A wallet that runs dry on a pad leaves one figure for what is still due: the price on the pad, the pad file and the
+// words that say how much more to collect agree, whatever the float steps of the payment left, and a wallet with a
+// fraction in it leaves the rest in whole coins.
+TEST_F(Pads, APadThatEmptiesTheWalletShowsSavesAndNamesOneFigureForWhatIsStillDue) {
+    MoneyTrigger& pad = First();
+    struct Case {
+        int price;
+        float wallet;
+        int due;
+    };
+    for (const Case& c : {Case{290, 0.5f, 290}, Case{590, 300, 290}, Case{1500, 1465, 35}, Case{1100, 1074, 26},
+                          Case{4000, 3711, 289}, Case{4000, 3710.6f, 290}, Case{333, 332.25f, 1},
+                          Case{7777, 7000, 777}}) {
+        StepAside();
+        pad._prise = c.price;
+        pad.SetCost();
+        Record().StageMoney(c.wallet);
+        StandAt(pad.GetNode().Position());
+        const std::string words = OutOfMoney(c.due);
+        EXPECT_TRUE(RunUntil([&] { return Record().StageMoney() == 0 && Says(words); }, 1.5f))
+            << c.price << " " << c.wallet;
+        EXPECT_EQ(pad._text->Text(), std::to_string(c.due)) << c.price << " " << c.wallet;
+        EXPECT_EQ(PadFile()._savetriggerdata.at(kFirstTriggerKey), c.due) << c.price << " " << c.wallet;
+    }
+}
+
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
 // stand still on it after each shuffle, the toast says so and the rim shows that the pad takes nothing. The words of
 // the stop before are cleared each time, so that it shows that every stop is told.
