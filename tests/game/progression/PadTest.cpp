@@ -15,6 +15,7 @@
 #include "engine/ui/PointerInput.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
@@ -156,6 +157,33 @@ TEST_F(Pads, APadThatEmptiesTheWalletShowsSavesAndNamesOneFigureForWhatIsStillDu
         EXPECT_EQ(pad._text->Text(), std::to_string(c.due)) << c.price << " " << c.wallet;
         EXPECT_EQ(PadFile()._savetriggerdata.at(kFirstTriggerKey), c.due) << c.price << " " << c.wallet;
     }
+}
+
+// Money and a price that both read "1.5k" may be 35 apart: the price reads in another colour for as long as the wallet
+// holds less than the rest of it, before anybody steps on, and takes its own colour again once the money is there.
+TEST_F(Pads, APriceReadsShortForAsLongAsTheWalletHoldsLessThanTheRestOfIt) {
+    MoneyTrigger& pad = First();
+    pad._prise = 1500;
+    pad.SetCost();
+    Record().StageMoney(9000);
+    Run(0.1f);
+    const Color own = pad._text->color;
+    struct Case {
+        float wallet;
+        int remaining;
+        bool shortOfIt;
+    };
+    for (const Case& c : {Case{1465, 1500, true}, Case{1499.5f, 1500, true}, Case{0, 1500, true},
+                          Case{1500, 1500, false}, Case{1500.4f, 1500, false}, Case{9000, 1500, false},
+                          Case{34, 35, true}, Case{35, 35, false}}) {
+        pad._currentprise = c.remaining;
+        pad.SaveDataSetCost();
+        Record().StageMoney(c.wallet);
+        Run(0.1f);
+        EXPECT_EQ(pad._text->Text(), ExtensionMethods::Convert(c.remaining)) << c.wallet;
+        EXPECT_EQ(pad._text->color != own, c.shortOfIt) << c.wallet << " against " << c.remaining;
+    }
+    EXPECT_FALSE(pad._moneyAnimation->isTriggering()) << "Nobody has stepped on the pad.";
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they
