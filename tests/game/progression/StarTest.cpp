@@ -3,10 +3,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/map/UI_MapBTN.h"
 #include "tests/game/progression/ProgressionTest.h"
@@ -75,6 +77,36 @@ TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
     director.staffCamMove = true;
     AwaitPopup("UI_LevelUp");
     EXPECT_EQ(Record().StageLevel(), 2);
+}
+
+// The plain reward is in the wallet as soon as the level rises, so that a kill while the popup is up does not lose it,
+// but the money counter counts it only once the player has chosen how to take it, plainly or three times over.
+TEST_F(Stars, TheMoneyCounterCountsALevelsRewardOnlyOnceTheWayToTakeItIsChosen) {
+    enum class Way { Continue, Tickets, Kill };
+    PlayPastTutorial();
+    const auto counter = [] { return MoneyUI::Instance().moneyText->Text(); };
+    for (const Way way : {Way::Continue, Way::Tickets, Way::Kill}) {
+        Record().StageMoney(5);
+        Record().PassTicket(10);
+        const int reward = Level(Record().StageLevel() + 1).RewardMoney;
+        Record().GetStarPoint(Record().StageMaxPoint() - Record().StagePoint());
+        DataManager::SaveUser_Data(true);
+        AwaitPopup("UI_LevelUp");
+        EXPECT_EQ(counter(), "5") << IntOf(way);
+        EXPECT_EQ(Record().StageMoney(), static_cast<float>(5 + reward)) << IntOf(way);
+
+        LevelUp& popup = *playtest::CoveringScreen()->Get<LevelUp>();
+        if (way == Way::Kill) {
+            KillAndResume();
+            EXPECT_EQ(counter(), ExtensionMethods::Convert(5 + reward));
+            continue;
+        }
+        const int taken = way == Way::Tickets ? 3 * reward : reward;
+        way == Way::Tickets ? popup.Pass_Click() : popup.CountinueButton_click();
+        EXPECT_EQ(counter(), ExtensionMethods::Convert(5 + taken)) << IntOf(way);
+        Settle();
+        EXPECT_EQ(counter(), ExtensionMethods::Convert(5 + taken)) << IntOf(way);
+    }
 }
 
 TEST_F(Stars, KillAtTheTopLevelsPopupLeavesTheNextStageItsMoney) {
