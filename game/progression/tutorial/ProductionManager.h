@@ -25,7 +25,7 @@ public:
     static constexpr const char* kPickUpMoney = "Pick up your money!";
     /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does, when the pad's key
     /// says nothing that would name it.
-    static constexpr const char* kWayToStars = "It gives no stars, but opens the way to more!";
+    static constexpr const char* kWayToStars = "It gives no stars, but opens pads that do!";
     /// How long the caption says so of the pad under the arrow, counted while nothing else owns the screen.
     static constexpr float kWayCaptionSeconds = 6;
     /// The request of a tutorial step that ends when the next pad opens.

@@ -106,8 +106,8 @@ std::string WayToStarsCaption(const std::string& key) {
     static constexpr std::array kNth{"", "second ", "third "};
     const std::string nth = kNth.at(static_cast<std::size_t>(IntOf(parts.worker->workCount)));
     if (parts.kind == TriggerType::Worker_Unlock)
-        return fmt::format("Hire a {}{} to open the way to more stars!", nth, job);
-    return fmt::format("Upgrade the {}{} to open the way to more stars!", nth, job);
+        return fmt::format("Hire a {}{}! Staff give no stars, but this opens pads that do", nth, job);
+    return fmt::format("Upgrade the {}{}! Staff give no stars, but this opens pads that do", nth, job);
 }
 
 /// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.

@@ -340,8 +340,8 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     Run(1);
     // It names the pad under the arrow and what to do there.
     const std::map<std::string, std::string> named{
-        {"Repair01Worker_Lv1", "Upgrade the mechanic to open the way to more stars!"},
-        {"Delivery01Worker_Unlock", "Hire a carrier to open the way to more stars!"}};
+        {"Repair01Worker_Lv1", "Upgrade the mechanic! Staff give no stars, but this opens pads that do"},
+        {"Delivery01Worker_Unlock", "Hire a carrier! Staff give no stars, but this opens pads that do"}};
     ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
     const std::string pointed = pointedAt();
     EXPECT_EQ(says(), named.at(pointed));

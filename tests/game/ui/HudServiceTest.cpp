@@ -1073,7 +1073,7 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
-    Hud()._tutoraltext->SetText("Upgrade the mechanic to open the way to more stars!");
+    Hud()._tutoraltext->SetText("Upgrade the mechanic! Staff give no stars, but this opens pads that do");
     Run(0.2f);
     ui::GivesWay& caption = *Hud()._tutoraltext->GetNode().Get<ui::GivesWay>();
     ASSERT_TRUE(caption.home && !caption.asides.empty());
