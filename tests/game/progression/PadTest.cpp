@@ -143,9 +143,9 @@ TEST_F(Pads, APadThatEmptiesTheWalletShowsSavesAndNamesOneFigureForWhatIsStillDu
         float wallet;
         int due;
     };
-    for (const Case& c : {Case{290, 0.5f, 290}, Case{590, 300, 290}, Case{1500, 1465, 35}, Case{1100, 1074, 26},
-                          Case{4000, 3711, 289}, Case{4000, 3710.6f, 290}, Case{333, 332.25f, 1},
-                          Case{7777, 7000, 777}}) {
+    for (const Case& c :
+         {Case{290, 0.5f, 290}, Case{590, 300, 290}, Case{1500, 1465, 35}, Case{1100, 1074, 26}, Case{4000, 3711, 289},
+          Case{4000, 3710.6f, 290}, Case{333, 332.25f, 1}, Case{7777, 7000, 777}}) {
         StepAside();
         pad._prise = c.price;
         pad.SetCost();
@@ -173,9 +173,9 @@ TEST_F(Pads, APriceReadsShortForAsLongAsTheWalletHoldsLessThanTheRestOfIt) {
         int remaining;
         bool shortOfIt;
     };
-    for (const Case& c : {Case{1465, 1500, true}, Case{1499.5f, 1500, true}, Case{0, 1500, true},
-                          Case{1500, 1500, false}, Case{1500.4f, 1500, false}, Case{9000, 1500, false},
-                          Case{34, 35, true}, Case{35, 35, false}}) {
+    for (const Case& c :
+         {Case{1465, 1500, true}, Case{1499.5f, 1500, true}, Case{0, 1500, true}, Case{1500, 1500, false},
+          Case{1500.4f, 1500, false}, Case{9000, 1500, false}, Case{34, 35, true}, Case{35, 35, false}}) {
         pad._currentprise = c.remaining;
         pad.SaveDataSetCost();
         Record().StageMoney(c.wallet);
