@@ -109,6 +109,24 @@ TEST_F(Stars, TheMoneyCounterCountsALevelsRewardOnlyOnceTheWayToTakeItIsChosen) 
     }
 }
 
+// A level whose picture is of an upgrade shows a facility that may stand in the park already, in a plainer look: the
+// pad's upgrade arrow over the picture says that it is the grander look to come. Blossom Meadow's seventh level
+// opens the slide tower's top upgrade and its third the teacups' first; its second and fourth open new rides, and its
+// last pictures the next park's pride.
+TEST_F(Stars, ThePictureOfALevelThatOpensAnUpgradeCarriesTheUpgradeArrow) {
+    const int top = GameInfo::StageSettingInfo().at(Stage::Stage1).MaxLevel;
+    ArriveBelowTheTop(Stage::Stage1, top - 6);
+    LevelUp& popup = *playtest::CoveringScreen()->Get<LevelUp>();
+    for (const auto& [level, upgrade] :
+         std::vector<std::pair<int, bool>>{{7, true}, {2, false}, {top, false}, {3, true}, {4, false}}) {
+        Record().stageStarData[Stage::Stage1].StarLevel = level;
+        popup.Init();
+        Run(0.1f);
+        EXPECT_EQ(popup._level_txt->Text(), std::to_string(level));
+        EXPECT_EQ(popup.GetNode().FindDescendant("UpgradeBadge")->IsActive(), upgrade) << level;
+    }
+}
+
 TEST_F(Stars, KillAtTheTopLevelsPopupLeavesTheNextStageItsMoney) {
     Record().SetNextStageMoney(Stage::Stage2, 7);
     ArriveBelowTheTop(Stage::Stage1);
