@@ -118,6 +118,13 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     for (Node* counter : {&money.root, &tickets.root}) counter->Add<ui::GivesWay>().onlyToTheWay = true;
 }
 
+/// Where a pad lays its price, which may slide from there to stay in sight at the edge of the view.
+class PriceHome final : public engine::Component {
+public:
+    explicit PriceHome(Vec2 at) : at(at) {}
+    Vec2 at;
+};
+
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - fades out
 /// altogether while it hides something the player needs to see: the player, a pad that is on offer with its plate and
 /// price, a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a
@@ -142,6 +149,7 @@ private:
         if (!camera) return;
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
+        KeepPricesInSight(*camera, screen);
         std::vector<Outline> way;
         std::vector<Outline> needed = Needed(*camera, screen, way);
         OpenPanels(*camera, screen, needed);
@@ -218,6 +226,69 @@ private:
         }
         Fade(guide.GetNode(), covers);
         Fade(*guide.picture, covers);
+    }
+
+    /// The part of the screen where a price reads whole: inside the edges, below the counters' room at the top and
+    /// above the banner's at the foot.
+    static Rect ReadableArea(const Rect& screen) {
+        const float scale = ui::OverlayScale();
+        float top = screen.Max().y;
+        if (const Ref<Node> counters = UIIndicator::Instance().moneyBarUITrf)
+            if (const Ref<Node> frame = counters->Parent()) top = RectOf(*frame).ScreenRect().Max().y;
+        const Vec2 low{kEdge * scale, kBannerRoom * scale};
+        const Vec2 high{screen.Max().x - kEdge * scale, top - kCountersRoom * scale};
+        return {low, glm::max(high - low, 0.0f)};
+    }
+
+    /// A pad's price reads whole while its pad is in sight at the edge of the view, not cut by the screen's edge nor
+    /// under the counters or the banner: it slides in along that edge, as far as it takes, but no further than its own
+    /// size past the screen's edge, so that it goes on out with its pad, which the edge arrow shows from then on; out
+    /// of sight it lies at home again. Back in the open it lies where its pad puts it.
+    static void KeepPricesInSight(const Camera& camera, const Rect& screen) {
+        const Rect readable = ReadableArea(screen);
+        for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
+            if (!pad || !pad->_text || !pad->GetNode().IsActive()) continue;
+            const Ref<Node> price = pad->_text->GetNode().Parent();
+            const Ref<Node> face = price ? price->Parent() : nullptr;
+            if (!face) continue;
+            RectTransform& rect = RectOf(*price);
+            const Vec2 now = rect.AnchoredPosition();
+            const Ref<PriceHome> home = price->Get<PriceHome>();
+            const Vec2 at = home ? home->at : price->Add<PriceHome>(now).at;
+            // From the face, which lies on the ground, to the screen.
+            const auto onScreen = [&](Vec2 local) { return Vec2{camera.WorldToScreen(face->ToWorld({local, 0}))}; };
+            const Vec2 origin = onScreen({0, 0});
+            const glm::mat2 across{onScreen({1, 0}) - origin, onScreen({0, 1}) - origin};
+            if (std::abs(glm::determinant(across)) < 1e-6f) continue;
+            // Where it would lie on the screen at home.
+            const Vec2 fromHome = across * (now - at);
+            Vec2 low{std::numeric_limits<float>::max()};
+            Vec2 high = -low;
+            for (Node* part : {&*price, &pad->_text->GetNode()}) {
+                const Rect local = RectOf(*part).LocalRect();
+                for (const Vec2 corner : {kBottomLeft, kTopLeft, kTopRight, kBottomRight}) {
+                    const Vec2 seen{camera.WorldToScreen(part->ToWorld({local.min + local.size * corner, 0}))};
+                    low = glm::min(low, seen - fromHome);
+                    high = glm::max(high, seen - fromHome);
+                }
+            }
+            Vec2 by{0};
+            for (int axis = 0; axis < 2; ++axis) {
+                const float size = high[axis] - low[axis];
+                const float upTo = readable.min[axis] - low[axis];
+                const float downTo = readable.Max()[axis] - high[axis];
+                if (upTo > 0 && downTo < 0) continue;
+                if (upTo > 0) by[axis] = std::min(upTo, size + readable.min[axis] - screen.min[axis]);
+                if (downTo < 0) by[axis] = std::max(downTo, -size - (screen.Max()[axis] - readable.Max()[axis]));
+            }
+            // Slid as far as it goes and still out of sight, it may as well lie at home.
+            const bool seen =
+                glm::all(glm::lessThan(low + by, screen.Max())) && glm::all(glm::greaterThan(high + by, screen.min));
+            const Vec2 wanted = seen ? at + glm::inverse(across) * by : at;
+            // Its canvas is built again only when it moves.
+            constexpr float kStill = 1e-3f;
+            if (glm::distance(wanted, now) > kStill) rect.SetAnchoredPosition(wanted);
+        }
     }
 
     /// Out while it gives way, back to whole after: each at its own steady pace.

@@ -1,6 +1,7 @@
 #include "engine/ui/PointerInput.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -23,6 +24,9 @@ void Send(const Ref<Node>& node, void (Handler::*callback)(const Pointer&), cons
     }
 }
 
+/// Whether a widget that a touch is on has been closed, hidden or destroyed.
+bool Gone(const Ref<Node>& node) { return !node || !node->IsActive(); }
+
 } // namespace
 
 void PointerInput::PushTap(Vec2 where) {
@@ -33,6 +37,9 @@ void PointerInput::PushTap(Vec2 where) {
 void PointerInput::Dispatch() {
     wentDown = false;
     wentUp = false;
+    for (Touch& touch : touches) {
+        if (touch.aimed && Gone(touch.dragging ? touch.dragged : touch.pressed)) HandOver(touch);
+    }
     for (const PointerEvent& event : std::exchange(queue, {})) Handle(event);
 }
 
@@ -73,8 +80,30 @@ void PointerInput::Press(Touch& touch) {
     const Ref<Node> hit = HitAt(touch.pointer.position);
     touch.pressed = NearestWith<PointerHandler>(hit);
     touch.dragged = NearestWith<DragHandler>(hit);
+    touch.aimed = touch.pressed || touch.dragged;
     Enter(touch, hit);
     Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);
+}
+
+void PointerInput::HandOver(Touch& touch) {
+    // What went away under a held finger, an ad that closes by itself or a screen that shuts, leaves the press to what
+    // follows drags beneath it, as though it had gone down there; it begins at the frame before, as a moment that is
+    // not known does. Nothing that only clicks takes it up: it never saw the press. What it was on still hears the
+    // press end, hidden as it is.
+    Release(touch, false);
+    touch.aimed = false;
+    touch.dragging = false;
+    const Vec2 now = touch.pointer.position;
+    touch.pointer.position = touch.pointer.pressPosition;
+    touch.pointer.delta = {0, 0};
+    touch.pointer.age = std::numeric_limits<float>::infinity();
+    const Ref<Node> hit = HitAt(touch.pointer.position);
+    touch.dragged = NearestWith<DragHandler>(hit);
+    touch.pressed = touch.dragged;
+    Enter(touch, touch.dragged);
+    Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);
+    touch.pointer.delta = now - std::exchange(touch.pointer.position, now);
+    if (touch.pointer.delta != Vec2{0, 0}) Move(touch);
 }
 
 void PointerInput::Move(Touch& touch) {

@@ -47,6 +47,8 @@ private:
         Pointer pointer;
         bool primary = false;
         bool dragging = false;
+        /// Whether it went down on a widget, which may go away while it is held.
+        bool aimed = false;
         Ref<Node> pressed;
         Ref<Node> dragged;
         std::vector<Ref<Node>> entered;
@@ -54,6 +56,7 @@ private:
 
     void Handle(const PointerEvent& event);
     static void Press(Touch& touch);
+    static void HandOver(Touch& touch);
     static void Move(Touch& touch);
     static void Release(Touch& touch, bool mayClick);
     static void Enter(Touch& touch, const Ref<Node>& hit);

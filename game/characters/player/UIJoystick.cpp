@@ -32,6 +32,7 @@ void UIJoystick::MoveStick(bool on) {
     // until it happens to move.
     // It walks from the frame before, as a new drag whose moment is unknown does.
     if (on && heldPress) {
+        TakeUp();
         ui::Pointer again = *heldPress;
         again.age = std::numeric_limits<float>::infinity();
         OnDrag(again);
@@ -82,12 +83,17 @@ void UIJoystick::ShowState() {
 
 void UIJoystick::OnPointerDown(const ui::Pointer& pointer) {
     heldPress.reset();
-    const Player& player = Player::Instance();
-    if (player.playerAllStop) return;
+    // The base goes where the press came down during a ride too, so that a thumb still held when it ends steers
+    // from there rather than from wherever the last press was.
     pressId = pointer.id;
     bgGroundRect->GetNode().SetPosition({pointer.position, 0});
+    if (Player::Instance().playerAllStop) return;
+    TakeUp();
+}
+
+void UIJoystick::TakeUp() {
     if (fader) fader->alpha = 1;
-    player.objShaker->SetAngle();
+    Player::Instance().objShaker->SetAngle();
     ShowState();
 }
 

@@ -52,6 +52,8 @@ public:
 
 private:
     void LetGo();
+    /// Shows the knob under a press it steers with.
+    void TakeUp();
     /// Whether a press is down while a show holds the player: the joystick then shows it is held.
     bool IsHeld() const;
     /// Shows the picture as it reads now: its own, held, or none.

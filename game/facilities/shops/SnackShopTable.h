@@ -31,6 +31,8 @@ public:
     /// Whether a seat has its food; if so its diner stops looking hungry.
     bool IsHaveFood(int index);
     bool Expects(const VisitorUnit& visitor) const;
+    /// A diner waits for food that nobody has brought yet.
+    bool WantsFood() const;
 
     /// Reserves the next seat and walks the visitor to it.
     void SnackShopTable_Visitor_Entrance(VisitorUnit& visitor);
@@ -56,7 +58,6 @@ private:
     /// Puts down the food that the player carries, while the table wants it.
     void ServeWhatIsCarried();
     engine::Task PutFoodOnTable(Player& carrier);
-    bool WantsFood() const;
     void Place(engine::Node& food);
     void SetFoodParent(engine::Node& food, std::size_t seat);
 

@@ -60,15 +60,26 @@ void UIBuff::SayWhenThePlazaBoostIsBack() {
     if (rest) UIMessege::Explain(fmt::format(fmt::runtime(kBoostAgainIn), FormatTime(rest->TimeLeft())));
 }
 
-void UIBuff::ShowSubject() const {
-    constexpr float kStaySeconds = 1;
-    constexpr float kMoveSeconds = 0.75f;
+void UIBuff::ShowSubject() {
     if (data && data->rvType == RVItemType::MainPlaceRV && data->mainPlaceKey == MainPlaceRvList::CoolDown)
         SayWhenThePlazaBoostIsBack();
+    // What the player rides is under their feet already: what it has left is what there is to find.
+    if (data && data->rvType == RVItemType::Speed)
+        UIMessege::Explain(fmt::format(fmt::runtime(kRideLastsFor), FormatTime(currentBuffTime)));
+    if (!Subject() || !ProductionManager::Instance().mainCamera || visiting.IsRunning()) return;
+    visiting = Visit();
+}
+
+Task UIBuff::Visit() {
+    constexpr float kStaySeconds = 1;
+    constexpr float kMoveSeconds = 0.75f;
+    ProductionManager& director = ProductionManager::Instance();
+    // A lesson goes on round a look of a moment; a popup, the opening's celebration or a worker's visit is let finish,
+    // and a tour waits its turn in the camera.
+    co_await Until([&director] { return director.tutorialPlay && director.staffCamMove; });
+    // The mascot may have been met meanwhile.
     const Ref<Node> subject = Subject();
-    const ProductionManager& director = ProductionManager::Instance();
-    if (!subject || !director.mainCamera || director.mainCamera->MainCameraCanMove() || !director.IsStageFree()) return;
-    director.mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {subject});
+    if (subject) co_await director.mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {subject});
 }
 
 void UIBuff::Init(const RvItemSettingData& row) {

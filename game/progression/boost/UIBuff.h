@@ -37,9 +37,10 @@ public:
     void SetMainPlaceRVUI(MainPlaceRvList key);
     /// The waiting mascot or the plaza whose boost this is; none for a boost that the player wears.
     engine::Ref<engine::Node> Subject() const;
-    /// Sends the camera to the subject and back, unless another show has the screen. The plaza boost's rest also says
-    /// what it counts down.
-    void ShowSubject() const;
+    /// Sends the camera to the subject and back: at once, or once a show or a popup that has the screen is over, a
+    /// shop's lesson included. A timer with nothing in the park to show, or one whose countdown is a wait, says what it
+    /// counts down.
+    void ShowSubject();
     /// While the plaza boost rests, a toast says when it can be taken again.
     static void SayWhenThePlazaBoostIsBack();
 
@@ -47,10 +48,13 @@ private:
     void OnCreate() override;
     engine::Routine CountDown(engine::Ref<engine::ui::Label> label);
     void ShowParts(bool coolingDown, bool doubling);
+    engine::Task Visit();
 
     float currentBuffTime = 0;
     float amountBuffTime = 0;
     engine::Routine durationTimer;
+    /// The visit that a tap asked for, waiting for its turn or under way; more taps meanwhile ask for no more.
+    engine::Task visiting;
 };
 
 } // namespace VELMODEV

@@ -25,7 +25,7 @@ public:
     static constexpr const char* kPickUpMoney = "Pick up your money!";
     /// Under the arrow, short of the next level: a pad that gives no stars but opens one that does, when the pad's key
     /// says nothing that would name it.
-    static constexpr const char* kWayToStars = "It gives no stars, but opens pads that do!";
+    static constexpr const char* kWayToStars = "No stars here, but new pads with stars come after it!";
     /// How long the caption says so of the pad under the arrow, counted while nothing else owns the screen.
     static constexpr float kWayCaptionSeconds = 6;
     /// The request of a tutorial step that ends when the next pad opens.
@@ -86,6 +86,11 @@ public:
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();
     void TutorialGuideText(const std::optional<std::string>& guide);
+    /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
+    /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
+    /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
+    /// while there is one; else, and told to use a bin, a bin.
+    void SendToEmptyHands(bool foodToATable);
     /// The celebration of the park's opening.
     engine::Task DancingStart();
     /// Shows the first goods shop, then the storage that supplies it.
@@ -131,7 +136,7 @@ private:
     engine::Task SayForAWhile(engine::Ref<engine::Node> pad);
     void ShowArrows();
     /// While the player stands on what the arrow points at, the arrow rises until it bobs clear over their head: it
-    /// still says that this is the place, and hides no part of them.
+    /// still says that this is the place, and hides no part of them. At a counter that serves them it is not drawn.
     void KeepTheArrowOverThePlayer();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
@@ -141,6 +146,7 @@ private:
                                 std::function<bool()> done);
     /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
     engine::Task HandsFreeFor(TrashType kind);
+    engine::Task EmptyHandsThenOn(bool foodToATable);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();
@@ -162,6 +168,8 @@ private:
     /// The pad that it was said of last, which it is not said of again while the arrows stay there.
     engine::Ref<engine::Node> wayToldOf;
     engine::Task wayTelling;
+    /// Leads full hands to where they are emptied, while it does.
+    engine::Task emptyingHands;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

@@ -106,8 +106,8 @@ std::string WayToStarsCaption(const std::string& key) {
     static constexpr std::array kNth{"", "second ", "third "};
     const std::string nth = kNth.at(static_cast<std::size_t>(IntOf(parts.worker->workCount)));
     if (parts.kind == TriggerType::Worker_Unlock)
-        return fmt::format("Hire a {}{}! Staff give no stars, but this opens pads that do", nth, job);
-    return fmt::format("Upgrade the {}{}! Staff give no stars, but this opens pads that do", nth, job);
+        return fmt::format("Hire a {}{}! New pads with stars come after it", nth, job);
+    return fmt::format("Upgrade the {}{}! New pads with stars come after it", nth, job);
 }
 
 /// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.
@@ -136,9 +136,11 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
 
     std::optional<Task> show;
     if (withCamera) {
-        // Another production that was waiting for the stage may just have put up a caption for something else.
-        TutorialGuideText(std::nullopt);
         show = mainCamera->CameraWork(Camera_arrivedwaitTime, Camera_moveTime, true, false, {TriggerTransform});
+        // The caption names what the camera goes to see, and stays for as long as it looks, so that a long look reads
+        // as part of the game rather than a camera gone astray. It replaces whatever another production that was
+        // waiting for the stage may just have put up.
+        TutorialGuideText(text);
     }
     if (TriggerAction) TriggerAction();
     if (withCamera) {
@@ -220,7 +222,7 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
     arrowShowing.Stop();
     Arrow2DObj->Stop2DArrow();
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) {
-        old->Child(0).SetLocalPosition(arrowHangs);
+        old->Child(0).SetLocalPosition(arrowHangs).SetActive(true);
         ObjectPool::Instance().ReturnObjectToPool(old);
     }
     arrowTarget = transform;
@@ -259,6 +261,10 @@ void ProductionManager::KeepTheArrowOverThePlayer() {
     const float lift = std::max(0.0f, Player::kFigureHeight + kClearance - lowestTip);
     const bool onTarget = arrowTarget && PlayerStandsOn(*arrowTarget);
     Node& model = Arrow3DObj->Child(0);
+    // At a counter that is serving them, the player is doing what the arrow asked: it has nothing more to say there.
+    const Ref<ServeTrigger> counter = onTarget ? arrowTarget->Get<ServeTrigger>() : nullptr;
+    const bool served = counter && counter->isTrigger;
+    if (model.IsActiveSelf() == served) model.SetActive(!served);
     Vec3 at = model.LocalPosition();
     const float goal = arrowHangs.y + (onTarget ? lift / kArrowScale : 0);
     at.y += (goal - at.y) * std::min(1.0f, RealDeltaTime() * kRate);

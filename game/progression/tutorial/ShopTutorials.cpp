@@ -5,6 +5,7 @@
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/save/DataManager.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/TrashType.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -31,6 +32,20 @@ bool CarriesOtherThan(TrashType kind) {
 }
 
 std::vector<Ref<Node>> OpenBins() { return TrashManager::Instance().OpenBins(); }
+
+/// The food court's tables where a diner waits for food; with `orAny`, every table while none does.
+std::vector<Ref<Node>> TablesWaitingForFood(bool orAny) {
+    std::vector<Ref<Node>> waiting;
+    std::vector<Ref<Node>> open;
+    const auto& buildings = FacilityManager::Instance()._buildingDic;
+    if (!buildings.contains(FacilityKeys::SnackShop) || !buildings.at(FacilityKeys::SnackShop)->_snackShop) return {};
+    for (const Ref<SnackShopTable>& table : buildings.at(FacilityKeys::SnackShop)->_snackShop->tableList) {
+        if (!table || !table->GetNode().IsActive()) continue;
+        open.emplace_back(table->GetNode());
+        if (table->WantsFood()) waiting.emplace_back(table->GetNode());
+    }
+    return waiting.empty() && orAny ? open : waiting;
+}
 
 } // namespace
 
@@ -76,8 +91,10 @@ Task ProductionManager::SnackShop_Tutorial() {
         Guide("Pick up the food", shop.createTrf());
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
     } while (CarriesOtherThan(TrashType::Food));
-    Guide("Please bring food to the visitors", shop.tableList.at(0)->GetNode());
-    co_await Until([] { return DataManager::tutorialData().SnackShopTutorial; });
+    // The table where the first diner sits, which need not be the first; any other that waits for food will do too.
+    co_await GuideToSoonest(
+        "Please bring food to the visitors", [] { return TablesWaitingForFood(true); },
+        [] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
 }
 
@@ -109,6 +126,28 @@ Task ProductionManager::HandsFreeFor(TrashType kind) {
         OpenBins().empty())
         co_return;
     co_await GuideToSoonest(kEmptyHandsFirst, OpenBins, [] { return Player::Instance().GetObjectCount() == 0; });
+}
+
+void ProductionManager::SendToEmptyHands(bool foodToATable) {
+    if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || emptyingHands.IsRunning() || OpenBins().empty())
+        return;
+    emptyingHands = EmptyHandsThenOn(foodToATable);
+}
+
+Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
+    // Food goes to a table that waits for it, or with none, like all but goods, in a bin.
+    const bool toTables = foodToATable && !TablesWaitingForFood(false).empty();
+    const auto places = [toTables] {
+        std::vector<Ref<Node>> found = toTables ? TablesWaitingForFood(false) : OpenBins();
+        return found.empty() ? OpenBins() : found;
+    };
+    co_await GuideToSoonest(toTables ? kServeFoodFirst : kEmptyHandsFirst, places,
+                            [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
+    // A lesson that has begun meanwhile has the arrows now.
+    if (isTutorial) co_return;
+    TutorialGuideText(std::nullopt);
+    TutorialArrow(nullptr);
+    PointAtNearestPadOnOffer();
 }
 
 void ProductionManager::BeginShopTutorial() {

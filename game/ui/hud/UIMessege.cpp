@@ -1,6 +1,7 @@
 #include "game/ui/hud/UIMessege.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -15,6 +16,7 @@
 #include "game/core/text/LanguageManager.h"
 #include "game/core/text/TextRebuilder.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/progression/tutorial/ProductionManager.h"
 
 using namespace engine;
 
@@ -25,6 +27,7 @@ UIMessege& UIMessege::Show(const std::string& context) {
     toast.SetPosition(kZero).SetLocalScale(1).SetActive(true);
     UIMessege& message = toast.Get<UIMessege>();
     message.Init(context);
+    message.ofThePark = false;
     return message;
 }
 
@@ -46,6 +49,7 @@ void UIMessege::Explain(const std::string& why) {
     Ref<UIMessege>& last = PerRun<Explained>().toast;
     if (!last || !last->GetNode().IsActive()) {
         last = Show(why);
+        last->ofThePark = true;
         return;
     }
     // A reason that has changed, such as an amount still due, takes the place of the one on the screen rather than
@@ -67,6 +71,10 @@ void Refusal::Tell(const char* why) {
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         told = true;
         UIMessege::Explain(why);
+        // Said where no bin or table may be in sight, it shows the way to one.
+        const std::string_view said(why);
+        if (said == kEmptyHandsFirst || said == kServeFoodFirst)
+            ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }
 }
 
@@ -95,6 +103,7 @@ const char* WhyHandsRefuse(TrashType carried) {
 
 void UIMessege::Init(const std::string& context) {
     canvasGroup->alpha = 1;
+    waited = false;
     contextText->SetText(context);
     TextRebuilder::TextRebuild(*contextText);
 
@@ -112,6 +121,14 @@ void UIMessege::Hold() {
 }
 
 void UIMessege::OnUpdate() {
+    // What the park says waits under a screen opened in front of it, whole, and is said once the screen has gone.
+    const bool waiting = ofThePark && UIJoystick::Instance().UnderAScreen();
+    if (waiting || waited) {
+        if (waiting) Hold();
+        canvasGroup->alpha = waiting ? 0 : 1;
+        waited = waiting;
+        return;
+    }
     if (fading.IsActive() || GameTime() < fadesAt) return;
     fading = tween::Fade(*canvasGroup, 0, fadeDuration).OnComplete([this] {
         ObjectPool::Instance().ReturnObjectToPool(GetNode());

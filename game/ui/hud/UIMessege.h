@@ -34,6 +34,9 @@ private:
     /// Holds the text whole for another `delay` from now, and takes it back from a fade that has begun.
     void Hold();
 
+    /// Said by `Explain`: it waits, hidden, while a screen is open in front of the park.
+    bool ofThePark = false;
+    bool waited = false;
     double fadesAt = 0;
     engine::tween::Tween fading;
 };
@@ -85,6 +88,9 @@ inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then 
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
+// What the timer of a ride that the player got from a pickup says when tapped: how long it still carries them, as
+// "00:45".
+inline constexpr const char* kRideLastsFor = "Your fast ride lasts {} more";
 // What the plaza's panel says when the boost starts, with how long it runs, as "01:30".
 inline constexpr const char* kBoostStarted = "x2 INCOME for {}! Its timer counts down at the side";
 // What it says when asking gave nothing. Its buttons answer once a stay on the pad.

@@ -69,6 +69,38 @@ TEST_F(Pointers, ADragStartsPastTheThresholdStaysWithItsWidgetAndAlwaysEnds) {
     EXPECT_EQ(stick.story, "down begin drag up end ");
 }
 
+// A held finger whose widget goes away, hidden or destroyed, ends there and goes on as a drag of what lies beneath, as
+// though it had gone down on it; a button beneath never clicks for a press it did not see.
+TEST_F(Pointers, AFingerWhoseWidgetGoesAwayGoesOnAsADragOfWhatIsBeneath) {
+    for (const bool destroyed : {false, true}) {
+        SCOPED_TRACE(destroyed ? "destroyed" : "hidden");
+        Recorder& beneath = Widget<Recorder>(Stretched());
+        Node& popup = Node::Create("Popup");
+        popup.Add<Canvas>(Placement::Overlay, 5);
+        Recorder& front = Widget<Recorder>(Stretched(), popup);
+        Touch(Phase::Down, kMiddle);
+        Touch(Phase::Move, kMiddle + Vec2{0, 100});
+        EXPECT_EQ(front.story, "down begin drag ");
+        destroyed ? popup.Destroy() : popup.SetActive(false);
+        Step(2);
+        if (!destroyed) EXPECT_EQ(front.story, "down begin drag up end ");
+        EXPECT_EQ(beneath.story, "down begin drag ");
+        Touch(Phase::Up, kMiddle + Vec2{0, 100});
+        EXPECT_EQ(beneath.story, "down begin drag up end ");
+        beneath.GetNode().Destroy();
+    }
+
+    Node& popup = Node::Create("Popup");
+    popup.Add<Canvas>(Placement::Overlay, 5);
+    CountedButton(popup);
+    CountedButton();
+    Touch(Phase::Down, kMiddle);
+    popup.SetActive(false);
+    Step();
+    Touch(Phase::Up, kMiddle);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(Pointers, ASecondFingerTapsWhileTheFirstDragsAndAWidgetMayDieUnderOne) {
     Recorder& stick = Widget<Recorder>(Stretched());
     CountedButton();

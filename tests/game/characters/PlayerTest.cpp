@@ -172,6 +172,26 @@ TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
     EXPECT_EQ(Camera::Viewing(), Camera::Main());
 }
 
+// A thumb that went down during a ride and is still held, dragged up the screen, walks up the screen once the ride
+// lets the player off: from where it went down, not from wherever the last press before the ride was.
+TEST_F(Steering, AThumbPressedDuringARideWalksTheWayItWasDraggedWhenTheRideEnds) {
+    Enter();
+    Steer(kUpTheScreen);
+    Touch(Phase::Up, kUpTheScreen);
+    ThePlayer().PlayerRideAttraction(true);
+    Step();
+    constexpr Vec2 kElsewhere{200, -50};
+    Touch(Phase::Down, kElsewhere);
+    Touch(Phase::Move, kElsewhere + kUpTheScreen);
+    const Vec3 seated = Here();
+    ThePlayer().PlayerRideAttraction(false);
+    Step(10);
+    const Vec3 walked = Here() - seated;
+    ASSERT_GT(glm::length(walked), 0.1f);
+    EXPECT_GT(glm::dot(Normalized(walked), Normalized(Vec3{1, 0, 1})), 0.99f);
+    EXPECT_EQ(StickLook(), Stick::Own);
+}
+
 TEST_F(Steering, TheSameDragWalksAgainAfterAPadRanTheWalletDryOrWasPaid) {
     Plan({});
     DataManager::user().StageMoney(5);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <map>
 #include <numeric>
 #include <optional>
@@ -689,35 +690,94 @@ struct Counted {
 
 void PrintTo(const Counted& counted, std::ostream* out) { *out << NameOf(counted.kind); }
 
-class TimerOnTheHud : public Rewards, public testing::WithParamInterface<Counted> {};
+/// What else is going on when the timer is tapped.
+enum class Moment { ThePark, AShopLesson, AnotherShow };
+
+class TimerOnTheHud : public Rewards, public testing::WithParamInterface<std::tuple<Counted, Moment>> {
+protected:
+    void Begin(Moment moment) {
+        const ProductionManager& director = ProductionManager::Instance();
+        switch (moment) {
+            case Moment::ThePark: break;
+            case Moment::AShopLesson:
+                BuyAllBefore("GoodsShop_01_Unlock");
+                DataManager::tutorialData().GoodsShopTutorial = false;
+                Pay("GoodsShop_01_Unlock");
+                Settle();
+                ASSERT_TRUE(director.isTutorial);
+                break;
+            case Moment::AnotherShow:
+                director.mainCamera->CameraWork(1, 1, false, false, {Pad("TicketOffice_Staff").GetNode()});
+                Step();
+                ASSERT_TRUE(director.mainCamera->MainCameraCanMove());
+                break;
+        }
+    }
+};
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<Counted, Moment>>& info) {
+    static constexpr std::array kMoments{"ThePark", "AShopLesson", "AnotherShow"};
+    return NameOf(std::get<0>(info.param).kind) + "During" +
+           kMoments.at(static_cast<std::size_t>(std::get<1>(info.param)));
+}
 
 TEST_P(TimerOnTheHud, TakesTheCameraToWhatItCountsDownWhenTapped) {
+    const auto& [counted, moment] = GetParam();
     PlayPastTutorial();
-    const Ref<Node> subject = GetParam().start();
+    if (moment == Moment::AShopLesson) Begin(moment);
+    const Ref<Node> subject = counted.start();
     ASSERT_TRUE(subject);
-    const Ref<UIBuff> timer = ShownTimer(GetParam().kind);
+    const Ref<UIBuff> timer = ShownTimer(counted.kind);
     ASSERT_TRUE(timer);
+    // It grows in.
     Run(0.5f);
+    if (moment == Moment::AnotherShow) Begin(moment);
     const Node& camera = Camera::Main()->GetNode();
-    const Vec3 offset = camera.Position() - Player::Instance().GetNode().Position();
+    const Vec3 offset = MainCamera::kOffset;
+    const auto looksAt = [&](const Node& place) { return glm::distance(camera.Position() - offset, place.Position()); };
 
     thumb.Tap(timer->GetNode());
-    EXPECT_TRUE(RunUntil([&] { return glm::distance(camera.Position() - offset, subject->Position()) < 0.3f; }, 5));
-    EXPECT_TRUE(RunUntil(
-        [&] { return glm::distance(camera.Position() - offset, Player::Instance().GetNode().Position()) < 0.3f; }, 5));
+    // Tapped again while it waits for its turn, it asks for no second visit.
+    Step();
+    thumb.Tap(timer->GetNode());
+    EXPECT_TRUE(RunUntil([&] { return looksAt(*subject) < 0.3f; }, 10));
+    EXPECT_TRUE(RunUntil([&] { return looksAt(Player::Instance().GetNode()) < 0.3f; }, 5));
+    EXPECT_FALSE(RunUntil([&] { return looksAt(*subject) < 0.3f; }, 3)) << "visited twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    OfEveryPlace, TimerOnTheHud,
-    testing::Values(Counted{RVItemType::Mascot,
-                            [] {
-                                return Ref<Node>(
-                                    TriggerManager::Instance().rvCreatPoint->SetRV(RVItemType::Mascot, 0).GetNode());
-                            }},
-                    Counted{RVItemType::MainPlaceRV, [] {
-                                UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
-                                return Ref<Node>(MainPlaceRv::Instance().trigger->GetNode());
-                            }}));
+    OfEveryPlaceAtEveryMoment, TimerOnTheHud,
+    testing::Combine(testing::Values(
+                         Counted{
+                             RVItemType::Mascot,
+                             [] {
+                                 return Ref<Node>(
+                                     TriggerManager::Instance().rvCreatPoint->SetRV(RVItemType::Mascot, 0).GetNode());
+                             }},
+                         Counted{RVItemType::MainPlaceRV,
+                                 [] {
+                                     UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+                                     return Ref<Node>(MainPlaceRv::Instance().trigger->GetNode());
+                                 }}),
+                     testing::Values(Moment::ThePark, Moment::AShopLesson, Moment::AnotherShow)),
+    CaseName);
+
+// A ride from a pickup has nothing in the park to show: tapped, its timer says what it counts down.
+TEST_F(Rewards, ARidesTimerSaysHowLongTheRideLastsWhenTapped) {
+    PlayPastTutorial();
+    const auto speed = std::ranges::find_if(GameInfo::RvItemSetting(),
+                                            [](const auto& entry) { return entry.second.rvType == RVItemType::Speed; });
+    ASSERT_NE(speed, GameInfo::RvItemSetting().end());
+    UIIndicator::Instance().CreateBuff(speed->second.nameKey, MainPlaceRvList::None);
+    const Ref<UIBuff> timer = ShownTimer(RVItemType::Speed);
+    ASSERT_TRUE(timer);
+    Run(0.5f);
+    thumb.Tap(timer->GetNode());
+    Step();
+    std::vector<std::string> said;
+    for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>()) said.push_back(toast->contextText->Text());
+    EXPECT_THAT(said, testing::Contains(testing::MatchesRegex("Your fast ride lasts [0-9]{2}:[0-9]{2} more")));
+}
 
 TEST_F(Rewards, AWaitingMascotsTimerGoesWithTheMascotAndLastsAsLongAsItWaits) {
     PlayPastTutorial();

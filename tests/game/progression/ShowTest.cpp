@@ -1,3 +1,4 @@
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/UIBuff.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
@@ -258,6 +261,98 @@ TEST_P(Shows, ReadAsHeldToAThumbPressedMeanwhileAndLetItWalkAtTheirEnd) {
     EXPECT_GT(heldFrames, 0) << "the show never held a pressing thumb";
     EXPECT_GT(walks, 0) << "no held drag walked at the end of the show";
     EXPECT_GT(bandFrames, 0) << "the bands never came in";
+}
+
+// The tutorial's look at the first ride holds the camera there for seconds: for all of that time its caption says what
+// the player is looking at, not only once the camera is back.
+// Whenever the player may walk, before, between and after the shows, the camera has them in the clear middle of the
+// screen, away from the top bar and the banner, at every shape of screen.
+TEST_P(Shows, LeaveThePlayerInTheClearMiddleWheneverTheyMayWalkAtEveryShape) {
+    constexpr std::array kShapes{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
+    // The top bar and the banner take less than this of the height, the buttons at the sides less of the width.
+    constexpr float kEdge = 0.18f;
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    int frame = 0;
+    int checked = 0;
+    bool wasHeld = false;
+    const double end = GameTime() + 20;
+    while (GameTime() < end) {
+        const Vec2 shape = kShapes.at(static_cast<std::size_t>(frame++) % kShapes.size());
+        device->screenSize = shape;
+        show.answer(*this);
+        Step();
+        // A show that takes the camera from a free player freezes them a frame later.
+        const bool held = ProductionManager::Instance().mainCamera->MainCameraCanMove();
+        if (held && !std::exchange(wasHeld, held)) continue;
+        wasHeld = held;
+        if (!CanSteer() || player.playerAllStop || !OpenPopup().empty()) continue;
+        ++checked;
+        const Vec2 seen = Vec2{Camera::Main()->WorldToScreen(player.GetNode().Position())} / shape;
+        SCOPED_TRACE(fmt::format("at {}x{}, {:.2f} s in", shape.x, shape.y, GameTime()));
+        ASSERT_GT(std::min(seen.y, 1 - seen.y), kEdge) << "the player is at " << seen.x << ", " << seen.y;
+        ASSERT_GT(std::min(seen.x, 1 - seen.x), kEdge) << "the player is at " << seen.x << ", " << seen.y;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// Once a show is over and the player may walk, the way on is in sight at once: the arrow over a pad, or the arrow at
+// the edge of the screen that leads to one.
+TEST_P(Shows, LeaveTheWayOnInSightOnceThePlayerMayWalk) {
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    const ProductionManager& director = ProductionManager::Instance();
+    const Camera& camera = *Camera::Main();
+    float freeFor = 0;
+    float unseenFor = 0;
+    int checked = 0;
+    const double end = GameTime() + 20;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool free = CanSteer() && !player.playerAllStop && OpenPopup().empty();
+        freeFor = free ? freeFor + 1 / framesPerSecond : 0;
+        // Where nothing is pointed at, no pad has been presented yet: the park was bought up to here by the test.
+        if (!free || !CurrentScene().FindActive<MoneyTrigger>() || !director.Arrow3DObj) {
+            unseenFor = 0;
+            continue;
+        }
+        const Node& over = *director.Arrow3DObj;
+        const bool overInSight =
+            over.IsActive() && Rect{{0, 0}, camera.PixelSize()}.Contains(Vec2{camera.WorldToScreen(over.Position())});
+        const bool edge = UIIndicator::Instance()._arrow2DObj->arrow->IsActive();
+        unseenFor = overInSight || edge ? 0 : unseenFor + 1 / framesPerSecond;
+        ++checked;
+        ASSERT_LT(unseenFor, 0.3f) << fmt::format("free for {:.2f} s at {:.2f} s, and no arrow in sight", freeFor,
+                                                  GameTime());
+    }
+    if (checked == 0) GTEST_SKIP() << "no pad was pointed at while the player was free";
+}
+
+using ShowWords = Shows;
+
+TEST_F(ShowWords, TheLookAtTheFirstRideSaysWhatItShowsForAsLongAsItLasts) {
+    PlayUpToTheFirstRidesVisit();
+    const Camera& camera = *Camera::Main();
+    const Vec3 ride = FacilityManager::Instance().Find(FacilityKeys::KidsRide01)->GetNode().Position();
+    float atTheRide = 0;
+    float unsaid = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const Vec3 looksAt = camera.GetNode().Position() - MainCamera::kOffset;
+            if (glm::distance(Flat(looksAt), Flat(ride)) > 3) return atTheRide > 0;
+            atTheRide += 1 / framesPerSecond;
+            const ui::Label& caption = *UIIndicator::Instance()._tutoraltext;
+            if (!caption.GetNode().IsActive() || caption.Text() != "Your first riders! They love it!") {
+                unsaid += 1 / framesPerSecond;
+            }
+            return false;
+        },
+        30));
+    EXPECT_GT(atTheRide, 3);
+    EXPECT_LT(unsaid, 0.5f) << "of " << atTheRide << " s at the ride";
 }
 
 std::vector<Show> AllShows() {

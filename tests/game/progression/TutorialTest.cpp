@@ -20,7 +20,9 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
@@ -29,6 +31,7 @@
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIMessege.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/bot/Bot.h"
 
@@ -144,8 +147,9 @@ TEST_F(Tutorial, AStepsPadThatCostsMoreThanThePlayerHasSendsThemToTheirTakingsFi
     const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
     const MoneyTrigger& pad = Pad("KidsDropTower01_Unlock");
     ASSERT_TRUE(BotPlaysUntil([&] {
+        // The caption is up while the camera shows the pad too; the step asks for the money once it is back.
         return CurrentStep() == IntOf(TutorialOrder::Build_Attraction02) && caption.Text() == asks &&
-               ArrowStandsOver(pad.GetNode());
+               ArrowStandsOver(pad.GetNode()) && CanSteer();
     }));
 
     Record().StageMoney(0);
@@ -179,9 +183,15 @@ const MoneyTrigger* PadUnderTheArrow() {
 /// How high over the ground the tip of the guide arrow hangs.
 float ArrowTipHeight() { return ProductionManager::Instance().Arrow3DObj->Child(0).Position().y; }
 
-// A player who stands on what the arrow points at is not hidden by it: it bobs over their head until they step off, and
-// then comes back down to the place.
-TEST_F(Tutorial, TheArrowRisesClearOfAPlayerWhoStandsOnWhatItPointsAtAndComesBackDownWhenTheyLeave) {
+/// Whether any part of the guide arrow is drawn.
+bool ArrowDrawn() {
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    return arrow && arrow->IsActive() && arrow->WorldScale().x > 0 && !RenderersUnder(*arrow).empty();
+}
+
+// A player who stands on what the arrow points at is not hidden by it. At a counter that serves them they are doing
+// what it asks, and it is not drawn; it comes back, down at the place, when they step off.
+TEST_F(Tutorial, TheArrowGoesWhileThePlayerSellsAtTheCounterItPointsAtAndComesBackDownWhenTheyLeave) {
     Play();
     const Building& office = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::TicketOffice);
     const Node& counter = office.serveTrigger->GetNode();
@@ -197,12 +207,17 @@ TEST_F(Tutorial, TheArrowRisesClearOfAPlayerWhoStandsOnWhatItPointsAtAndComesBac
     const float resting = ArrowTipHeight();
     EXPECT_LT(resting - counter.Position().y, 1.2f) << "the arrow points at the counter from close over it";
 
+    ASSERT_TRUE(ArrowDrawn());
+
     StandAt(counter.Position());
     ASSERT_TRUE(office.serveTrigger->isTrigger);
     Run(1);
+    EXPECT_FALSE(ArrowDrawn());
     EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0);
+    ASSERT_TRUE(ArrowStandsOver(counter));
     StepAside();
     Run(1);
+    EXPECT_TRUE(ArrowDrawn());
     EXPECT_NEAR(ArrowTipHeight(), resting, 0.35f);
 }
 
@@ -217,6 +232,8 @@ TEST_F(Tutorial, OnAPadThatTheWalletCannotPayTheArrowBobsClearOverThePlayer) {
     StandAt(pointed->GetNode().Position());
     Run(1);
     ASSERT_EQ(PadUnderTheArrow(), pointed);
+    // Nothing is done for the player there: the arrow still says that this is the place.
+    EXPECT_TRUE(ArrowDrawn()) << pointed->_triggerKey;
     EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0) << pointed->_triggerKey;
 }
 
@@ -340,8 +357,8 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     Run(1);
     // It names the pad under the arrow and what to do there.
     const std::map<std::string, std::string> named{
-        {"Repair01Worker_Lv1", "Upgrade the mechanic! Staff give no stars, but this opens pads that do"},
-        {"Delivery01Worker_Unlock", "Hire a carrier! Staff give no stars, but this opens pads that do"}};
+        {"Repair01Worker_Lv1", "Upgrade the mechanic! New pads with stars come after it"},
+        {"Delivery01Worker_Unlock", "Hire a carrier! New pads with stars come after it"}};
     ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
     const std::string pointed = pointedAt();
     EXPECT_EQ(says(), named.at(pointed));
@@ -698,6 +715,61 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
     EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
 }
+
+/// After the lessons, what the player holds when the goods storage turns them away.
+class HandsTurnedAway : public GoodsLesson {};
+
+TEST_P(HandsTurnedAway, AreLedToTheSoonestBinAndThenBackToThePadsOnOffer) {
+    // The goods shop's lesson is over; that of the snack shop, which comes later, says nothing here.
+    Begin(GetParam().kind, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    Player& player = Player::Instance();
+    ASSERT_EQ(player.GetObjectCount(), 2);
+    ASSERT_EQ(BinUnderTheArrow(), nullptr);
+
+    StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
+    ASSERT_TRUE(AwaitCaption(GetParam().asks, 3));
+    Run(0.5f);
+    const Ref<TrashBox> soonest =
+        std::ranges::min(OpenBins(), {}, [](const Ref<TrashBox>& bin) { return WalkTo(bin->GetNode()); });
+    const Ref<TrashBox> pointed = BinUnderTheArrow();
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_LT(WalkTo(pointed->GetNode()), WalkTo(soonest->GetNode()) + 2.5f);
+
+    StandAt(pointed->GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
+    Run(0.5f);
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+    EXPECT_NE(PadUnderTheArrow(), nullptr);
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    EXPECT_FALSE(caption.GetNode().IsActive() && caption.Text() == GetParam().asks);
+}
+
+TEST_F(HandsTurnedAway, WithFoodTheyAreLedToTheTableWhereADinerWaitsForIt) {
+    Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    const auto waiting = [&]() -> Ref<SnackShopTable> {
+        for (const Ref<SnackShopTable>& table : shop.tableList) {
+            if (table->GetNode().IsActive() && table->WantsFood()) return table;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return bool(waiting()); }, 90));
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
+    const Ref<SnackShopTable> table = waiting();
+
+    ProductionManager::Instance().SendToEmptyHands(true);
+    Run(0.5f);
+    EXPECT_TRUE(ArrowStandsOver(table->GetNode()));
+    EXPECT_TRUE(AwaitCaption(kServeFoodFirst, 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
+                         testing::Values(Hands{"cupcakes", TrashType::Food, kEmptyHands},
+                                         Hands{"litter", TrashType::Trash, kEmptyHands}));
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
                          testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},

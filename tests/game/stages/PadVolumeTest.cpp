@@ -30,6 +30,7 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/characters/workers/WorkerSet.h"
 #include "game/core/pool/Looks.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
@@ -768,6 +769,8 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnT
         std::optional<int> level;
         /// A bubble, drawn over whatever lies under it but a price.
         bool bubble = false;
+        /// What is gone by the time it is there: a worker's hire pad.
+        std::set<std::string> goneBy;
     };
     std::vector<Solid> solids;
     const auto solidOf = [](std::string what, std::vector<Vec3> corners, bool forAWhile, const Node* closed) {
@@ -780,12 +783,15 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnT
     const Vec3 kVisitorHalf{0.25f, 0.6f, 0.25f};
     constexpr float kBubbleOverFeet = 1.63f;
     constexpr float kBubbleHalf = 0.32f;
-    const auto addVisitor = [&](const std::string& what, Vec3 feet, const Node& facility, std::optional<int> level) {
+    const auto bodyAt = [&](Vec3 feet) {
         std::vector<Vec3> body;
         const Bounds box{feet - kVisitorHalf * Vec3{1, 0, 1}, feet + kVisitorHalf * Vec3{1, 2, 1}};
         body.reserve(8);
         for (int corner = 0; corner < 8; ++corner) body.push_back(box.Corner(corner));
-        Solid visitor = solidOf("visitor at " + what, std::move(body), false, nullptr);
+        return body;
+    };
+    const auto addVisitor = [&](const std::string& what, Vec3 feet, const Node& facility, std::optional<int> level) {
+        Solid visitor = solidOf("visitor at " + what, bodyAt(feet), false, nullptr);
         visitor.facility = &facility;
         visitor.level = level;
         solids.push_back(std::move(visitor));
@@ -831,6 +837,18 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnT
                 addVisitor(fmt::format("place {} of line {} of {}", place + 1, line + 1, facility.name), slots[place],
                            facility, std::nullopt);
         }
+    }
+    // A worker with nothing to do waits at home, as tall as a visitor, once its hire pad has been paid.
+    for (const Ref<VELMODEV::Component::Worker::WorkerSet>& slot :
+         CurrentScene().FindAll<VELMODEV::Component::Worker::WorkerSet>(Include::Inactive)) {
+        const Vec3 feet = slot->GetNode().Position() + slot->workerCreatePos;
+        Solid worker = solidOf(fmt::format("{} at home", slot->GetNode().name), bodyAt(feet), false, nullptr);
+        for (const Ref<MoneyTrigger>& pad : slot->GetNode().GetAllInChildren<MoneyTrigger>(Include::Inactive)) {
+            if (pad->TriggerType != TriggerType::Worker_Unlock) continue;
+            worker.goneBy.insert("the plate of " + pad->_triggerKey);
+            worker.goneBy.insert("the price of " + pad->_triggerKey);
+        }
+        solids.push_back(std::move(worker));
     }
     for (const Ref<StaticScenery>& scenery : CurrentScene().FindAll<StaticScenery>(Include::Inactive)) {
         const Node& node = scenery->GetNode();
@@ -891,7 +909,8 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnT
             for (int corner = 0; corner < 8; ++corner) box.push_back(solid.box.Corner(corner));
             const Bounds around = OnScreen(camera, box);
             for (std::size_t i = 0; i < needed.size(); ++i) {
-                if ((solid.forAWhile && !needed[i].beforeBuilt) || (solid.closed && needed[i].opens != solid.closed))
+                if ((solid.forAWhile && !needed[i].beforeBuilt) || (solid.closed && needed[i].opens != solid.closed) ||
+                    solid.goneBy.contains(needed[i].what))
                     continue;
                 // Seating and lines hide only pay pads, and a facility's own only while both are shown.
                 if (solid.facility && (!needed[i].facility || (solid.bubble && needed[i].overBubbles))) continue;

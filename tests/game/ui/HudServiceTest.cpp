@@ -429,6 +429,42 @@ Node& Closer() {
     throw std::runtime_error("No screen is open");
 }
 
+// What the park says of what the player stands on waits, unseen, under a screen opened over it, and is said whole once
+// the screen has gone; what answers a button of the screen is said over it.
+TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAnswersShows) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    const auto seen = [](const UIMessege& toast) {
+        return toast.GetNode().IsActive() && toast.canvasGroup->alpha > 0.5f;
+    };
+    for (const char* button : kScreenButtons) {
+        SCOPED_TRACE(button);
+        UIMessege::Explain(kEmptyHandsForPhotos);
+        const std::vector<Ref<UIMessege>> said = Showing<UIMessege>();
+        ASSERT_EQ(said.size(), 1U);
+        const Ref<UIMessege>& ofThePark = said.front();
+        Tap(Hud(), button);
+        Run(0.6f);
+        ASSERT_EQ(OpenScreens(), 1);
+        EXPECT_FALSE(seen(*ofThePark));
+        UIMessege& answer = UIMessege::Show("No video yet");
+        Step();
+        EXPECT_TRUE(seen(answer));
+        // Far longer than a toast lasts.
+        Run(3);
+        EXPECT_TRUE(ofThePark->GetNode().IsActive());
+        EXPECT_FALSE(seen(*ofThePark));
+
+        QueueTap(Closer());
+        Run(0.6f);
+        ASSERT_EQ(OpenScreens(), 0);
+        EXPECT_TRUE(seen(*ofThePark));
+        EXPECT_EQ(ofThePark->contextText->Text(), kEmptyHandsForPhotos);
+        Run(3);
+        EXPECT_TRUE(Showing<UIMessege>().empty());
+    }
+}
+
 TEST_F(HudService, TwoFingersOnAnyTwoButtonsOpenOneScreenAndHammeringItShutFreesThePlayer) {
     PlayFinishedPark();
     for (const char* first : kScreenButtons) {
@@ -500,6 +536,53 @@ TEST_F(HudService, TapsDoNotReachTheScreenUnderAnInterstitial) {
     EXPECT_FALSE(StageTravel::IsUnderWay());
     Tap(The<UIMap>(), "Close");
     EXPECT_TRUE(CanSteer());
+}
+
+// A finger that went down on an ad or a screen and is still held, dragged up the screen, when it goes away (the ad by
+// itself, the screen by a tap of another finger) walks at once, up the screen, as though it had gone down on the park;
+// and a drag begun after it walks too.
+TEST_F(HudService, AFingerHeldWhereAnAdOrAScreenWentAwayWalksAtOnce) {
+    using Phase = ui::PointerEvent::Phase;
+    constexpr int kFinger = 7;
+    constexpr Vec2 kPress{270, 350};
+    constexpr Vec2 kUp{0, 100};
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    framesPerSecond = 30;
+    const std::map<std::string, std::pair<std::function<bool()>, std::function<void()>>> fronts{
+        {"an ad that closes by itself", {adIsUp, [] { InterstitialAd::Instance().PlayInterstitialAd(); }}},
+        {"the map, shut by another finger", {[] { return OpenScreens() == 1; }, [this] { Tap(Hud(), "Map"); }}},
+    };
+    for (const auto& [name, front] : fronts) {
+        const auto& [isUp, open] = front;
+        SCOPED_TRACE(name);
+        open();
+        ASSERT_TRUE(RunUntil(isUp, 2));
+        PerRun<ui::PointerInput>().Push({Phase::Down, kPress, kFinger});
+        Step();
+        PerRun<ui::PointerInput>().Push({Phase::Move, kPress + kUp, kFinger});
+        Step();
+        ASSERT_TRUE(isUp()) << "went before the finger was on it";
+        if (OpenScreens() == 1) QueueTap(Closer());
+        ASSERT_TRUE(RunUntil([&] { return !isUp(); }, 3));
+        const Vec3 there = Player::Instance().GetNode().Position();
+        Step(3);
+        const Vec3 walked = Player::Instance().GetNode().Position() - there;
+        EXPECT_GT(glm::length(walked), 0.1f) << "the held finger does not walk";
+        // Up the screen is away from the camera.
+        EXPECT_GT(glm::dot(walked, Normalized(Vec3{1, 0, 1})), 0.7f * glm::length(walked));
+        PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
+        Run(0.5f);
+        // And a drag begun afterwards walks as well.
+        const Vec3 stopped = Player::Instance().GetNode().Position();
+        PerRun<ui::PointerInput>().Push({Phase::Down, kPress, kFinger});
+        PerRun<ui::PointerInput>().Push({Phase::Move, kPress + kUp, kFinger});
+        Step(3);
+        EXPECT_GT(glm::distance(Player::Instance().GetNode().Position(), stopped), 0.1f) << "a new drag does not walk";
+        PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
+        Run(0.5f);
+    }
 }
 
 /// Where on a grid over the screen a press would not take up the joystick, though no button of the HUD is there.
@@ -1073,7 +1156,7 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
-    Hud()._tutoraltext->SetText("Upgrade the mechanic! Staff give no stars, but this opens pads that do");
+    Hud()._tutoraltext->SetText("Upgrade the mechanic! New pads with stars come after it");
     Run(0.2f);
     ui::GivesWay& caption = *Hud()._tutoraltext->GetNode().Get<ui::GivesWay>();
     ASSERT_TRUE(caption.home && !caption.asides.empty());
@@ -1430,6 +1513,109 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     StageTravel::Begin(Stage::Stage2);
     ASSERT_TRUE(RunUntil([&] { return !hud; }, 10));
     EXPECT_EQ(AlphaOf(banner), 1);
+}
+
+/// The box on the screen of a widget on a canvas in the park, as it lies now.
+Rect BoxInThePark(const Node& widget) {
+    const Rect local = widget.Get<ui::RectTransform>()->LocalRect();
+    std::vector<Vec3> corners;
+    for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
+        corners.push_back(widget.ToWorld({local.min + local.size * corner, 0}));
+    return ScreenBox(corners);
+}
+
+TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScreenAndGoesOutWithItsPad) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    // Every pad of a finished park is bought: one is put on offer again, with its price.
+    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
+    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
+        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
+    });
+    ASSERT_NE(offered, pads.end());
+    MoneyTrigger& trigger = **offered;
+    Node& pad = trigger.GetNode();
+    pad.SetActive(true);
+    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
+    Node& face = *pad.FindDescendant("Face");
+    Node& label = trigger._text->GetNode();
+    const auto price = [&] {
+        const Rect row = BoxInThePark(*label.Parent());
+        const Rect text = BoxInThePark(label);
+        const Vec2 low = glm::min(row.min, text.min);
+        return Rect{low, glm::max(row.Max(), text.Max()) - low};
+    };
+    // Slides the pad over the ground until the middle of its plate on the screen is at a point.
+    const auto slide = [&](Vec2 point) {
+        for (int pass = 0; pass < 4; ++pass) {
+            const Vec3 by = GroundUnder(point) - GroundUnder(BoxInThePark(face).Center());
+            pad.SetPosition(pad.Position() + Vec3{by.x, 0, by.z});
+        }
+        Run(0.1f);
+    };
+
+    struct Case {
+        std::string what;
+        /// Where the middle of the plate goes, given the screen and the plate's size on it.
+        std::function<Vec2(Vec2 screen, Vec2 plate)> where;
+        bool inSight;
+    };
+    const std::vector<Case> cases{
+        {"half past the right edge", [](Vec2 screen, Vec2) { return Vec2{screen.x, screen.y / 2}; }, true},
+        {"half past the left edge", [](Vec2 screen, Vec2) { return Vec2{0, screen.y / 2}; }, true},
+        {"a third past the right edge, low",
+         [](Vec2 screen, Vec2 plate) { return Vec2{screen.x - plate.x / 6, screen.y / 3}; }, true},
+        {"in the banner's room at the foot",
+         [](Vec2 screen, Vec2) { return Vec2{screen.x / 2, content::widgets::kBannerRoom * ui::OverlayScale() / 2}; },
+         true},
+        {"in the counters' room at the top",
+         [](Vec2 screen, Vec2) {
+             return Vec2{screen.x / 2, screen.y - content::widgets::kCountersRoom * ui::OverlayScale() / 2};
+         },
+         true},
+        {"in the corner under the money counter",
+         [](Vec2 screen, Vec2 plate) { return Vec2{screen.x - plate.x / 3, screen.y - plate.y / 3}; }, true},
+        {"in the corner at the foot, on the left", [](Vec2, Vec2 plate) { return Vec2{plate.x / 4, plate.y / 4}; },
+         true},
+        {"far past the right edge", [](Vec2 screen, Vec2 plate) { return Vec2{screen.x + 3 * plate.x, screen.y / 2}; },
+         false},
+        {"far below the foot", [](Vec2 screen, Vec2 plate) { return Vec2{screen.x / 2, -3 * plate.y}; }, false},
+    };
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.5f);
+        const float scale = ui::OverlayScale();
+        const Rect readable{
+            {0, content::widgets::kBannerRoom * scale},
+            {size.x, size.y - (content::widgets::kBannerRoom + content::widgets::kCountersRoom) * scale}};
+        // In the open it lies where its pad puts it, low on the plate.
+        slide(size / 2.0f);
+        const Vec2 plate = BoxInThePark(face).size;
+        const Vec2 onThePlate = price().Center() - BoxInThePark(face).Center();
+        ASSERT_LT(onThePlate.y, 0) << "The price is on the plate's near edge.";
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", each.what, size.x, size.y));
+            slide(each.where(size, plate));
+            const Rect shown = price();
+            if (each.inSight) {
+                EXPECT_GE(shown.min.x, readable.min.x - 1) << "Not cut by the screen's left edge.";
+                EXPECT_LE(shown.Max().x, readable.Max().x + 1) << "Not cut by the screen's right edge.";
+                EXPECT_GE(shown.min.y, readable.min.y - 1) << "Not under the banner.";
+                EXPECT_LE(shown.Max().y, readable.Max().y + 1) << "Not under the counters.";
+                // It stays by its plate: within its own size of it.
+                const Rect at = BoxInThePark(face);
+                EXPECT_LE(glm::length(shown.Center() - at.Center() - onThePlate),
+                          glm::length(plate) + glm::length(shown.size));
+            } else {
+                EXPECT_FALSE(Overlaps(shown, Rect{{0, 0}, size})) << "It goes out with its pad.";
+            }
+            slide(size / 2.0f);
+            EXPECT_NEAR(glm::distance(price().Center() - BoxInThePark(face).Center(), onThePlate), 0, 0.5f)
+                << "Back in the open, it lies where its pad puts it.";
+        }
+    }
 }
 
 } // namespace

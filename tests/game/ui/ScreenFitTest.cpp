@@ -360,7 +360,7 @@ namespace {
 TEST_F(ScreensOverTheHud, NothingOfTheHudIsDrawnUnderThePartsOfAScreenOpenOverItAtAnyShapeOfWindow) {
     PlayFinishedParkUnderTheBanner();
     // A line of the guide stays up in a park that still has a way on, where a screen may open over it.
-    VELMODEV::ProductionManager::Instance().TutorialGuideText("It gives no stars, but opens pads that do!");
+    VELMODEV::ProductionManager::Instance().TutorialGuideText("No stars here, but new pads with stars come after it!");
     Node& guide = Hud()._tutoraltext->GetNode();
     std::vector<std::string> found;
     std::vector<std::string> notBack;
