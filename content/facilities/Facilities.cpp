@@ -1,6 +1,8 @@
 #include "content/facilities/Facilities.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -48,6 +50,11 @@ void RegisterGallery() {
     }
 }
 
+/// The pictures of upgrades that RegisterPadPortrait has made.
+struct UpgradePortraits {
+    std::vector<std::string> paths;
+};
+
 } // namespace
 
 std::string SpritePath(const std::string& name, const Theme& theme) {
@@ -89,6 +96,14 @@ void RegisterPadPortrait(const std::string& name, const FacilityPlot& plot, cons
     if (level >= std::ssize(variants)) throw std::invalid_argument(padKey + " has no look of its own");
     // The grandest look of that level, as its pad's chooser offers last.
     RegisterFacilityPortrait(name, plot, theme, level, variants[level] - 1, &among);
+    // The next park's pride is new to the player, whatever its level.
+    if (level > 0 && &theme == &among) PerRun<UpgradePortraits>().paths.push_back(SpritePath(name, among));
+}
+
+bool PicturesAnUpgrade(const Sprite& sprite) {
+    if (!sprite) return false;
+    return std::ranges::any_of(PerRun<UpgradePortraits>().paths,
+                               [&sprite](const std::string& path) { return PerRun<Sprites>().Find(path) == sprite; });
 }
 
 void RegisterFacilitySprites(const FacilityPlot& plot, const Theme& theme) {

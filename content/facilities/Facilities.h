@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/kit/Theme.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
 
 // The rigs: each call adds one fully wired thing to a stage that is being built. Fronts are the local -z side; turn
@@ -61,6 +62,9 @@ void RegisterFacilityPortrait(const std::string& name, const FacilityPlot& plot,
 /// ("Rail01_Unlock", "Rail01_Lv2") is paid, drawn in the plot's own `theme`.
 void RegisterPadPortrait(const std::string& name, const FacilityPlot& plot, const std::string& padKey,
                          const Theme& theme, const Theme& among);
+/// Whether the sprite is a picture that RegisterPadPortrait made of an upgrade in the park's own look: of a facility
+/// that stands in that park already.
+bool PicturesAnUpgrade(const engine::Sprite& sprite);
 
 /// The pooled effects, the ride families and the gallery's templates.
 void RegisterFacilities();

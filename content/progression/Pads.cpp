@@ -33,15 +33,20 @@ constexpr float kPlateInFront = 1.3f;
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
 constexpr int kOverBubbles = 1;
+/// A price that the wallet does not cover.
+constexpr Color kShortPrice = Rgb(0xFF9AA2);
 
 /// The rim of a pay pad lights up from the first step on it for as long as the pad is taking, or may take, the
 /// player's money, so that it tells at once, round the feet that hide the rest of it, that the pad has noticed them.
 /// A pad that has noticed them but takes nothing - they have no money, or must step off and on again - shows that
 /// as plainly, for as long as they stand on it.
+///
+/// Its price reads in the colour of a shortfall while the wallet holds less than the rest of it, so that a player whose
+/// money and a price both read "1.5k" can see, before stepping on, that the money will not do.
 class PayingLight : public engine::Component {
 public:
     PayingLight(Ref<MoneyTrigger> pad, Ref<Image> rim)
-        : pad(std::move(pad)), rim(std::move(rim)), rest(this->rim->color) {}
+        : pad(std::move(pad)), rim(std::move(rim)), rest(this->rim->color), priceRest(this->pad->_text->color) {}
 
 private:
     enum class Look { Rest, Paying, Refusing };
@@ -50,6 +55,7 @@ private:
         const TriggerMoneyAnimation* payIn = pad->_moneyAnimation.get();
         if (!payIn) return Show(Look::Rest);
         Show(payIn->isTriggering() ? Look::Paying : payIn->Refusing() ? Look::Refusing : Look::Rest);
+        pad->_text->color = payIn->Shortfall() > 0 ? kShortPrice : priceRest;
     }
     void OnDisable() override { Show(Look::Rest); }
 
@@ -61,6 +67,7 @@ private:
     Ref<MoneyTrigger> pad;
     Ref<Image> rim;
     Color rest;
+    Color priceRest;
     Look shown = Look::Rest;
 };
 
@@ -75,7 +82,6 @@ MoneyTrigger& AddKind(Node& node, TriggerType type) {
 
 void AddFace(MoneyTrigger& pad) {
     Node& face = AddPadPlate(pad.GetNode(), kWhite);
-    pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());
     Image& gauge = Plate(face, ColorOf(Tone::Green), Stretched(12), 34);
     gauge.fillMethod = FillMethod::Upwards;
     gauge.fillAmount = 0;
@@ -92,6 +98,7 @@ void AddFace(MoneyTrigger& pad) {
     price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles);
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
+    pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/progression/Popups.h"
 
+#include "content/facilities/Facilities.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/PerRun.h"
@@ -35,6 +36,26 @@ void Sticker(const ButtonParts& button, std::string text) {
     Text(disc, std::move(text), 52, Stretched(8));
 }
 
+/// The pad's upgrade arrow over the picture of what a new level brings, when that is an upgrade: the facility in it may
+/// stand in the park already, in a plainer look.
+class UpgradeBadge : public engine::Component {
+public:
+    UpgradeBadge(Ref<Image> picture, Ref<Node> badge) : picture(std::move(picture)), badge(std::move(badge)) {}
+
+private:
+    void OnUpdate() override {
+        if (checked && shown == picture->sprite) return;
+        checked = true;
+        shown = picture->sprite;
+        badge->SetActive(PicturesAnUpgrade(shown));
+    }
+
+    Ref<Image> picture;
+    Ref<Node> badge;
+    Sprite shown;
+    bool checked = false;
+};
+
 void BuildLevelUp(Node& root) {
     const PopupParts popup = Popup(root, "LEVEL UP!", {880, 1180}, {.closable = false, .sortOrder = kLevelUpOrder});
     auto& view = root.Add<LevelUp>();
@@ -44,6 +65,10 @@ void BuildLevelUp(Node& root) {
     Plate(stage, kSky, Stretched({.left = 10, .right = 10, .top = 10, .bottom = 0}), 48);
     Sunburst(stage, Sized(450, 450), kWhite.WithAlpha(0.8f));
     view.nextAttractionImg = Icon(stage, SharedSprite("Area_Unlock"), Sized(520, 500));
+    Node& badge = Icon(stage, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-90, -80}, {130, 130})).GetNode();
+    badge.name = "UpgradeBadge";
+    badge.SetActive(false);
+    stage.Add<UpgradeBadge>(view.nextAttractionImg, badge);
     Node& star = Icon(stage, SharedSprite("Star_Icon"), CenteredAt(kTopLeft, {70, -80}, {230, 230})).GetNode();
     star.SetLocalRotation(Euler(0, 0, 10));
     view._level_txt = Text(star, "2", 110, CenteredAt(kCenter, {0, -8}, {150, 130}));

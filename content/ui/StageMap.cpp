@@ -97,6 +97,11 @@ void AddStage(Node& content, int stage) {
     Plate(*button.lockObj, Rgb(0xFFCF3A), CenteredAt(kCenter, {0, -24}, {50, 62}), 8);
     button.starlocklevel = Text(*button.lockObj, "", 60, CenteredAt(kCenter, {0, -24}, {100, 76}));
 
+    // Under the name, in the open sea before the next island.
+    Image& starPlate = Plate(floor, kCream, CenteredAt(kBottom, {0, -46}, {470, 72}), 28);
+    button.starCaption = Caption(starPlate.GetNode(), "", Stretched({.left = 16, .right = 16}), kSmallType);
+    if (stage > 0) button.previousParkName = ThemeOf(stage - 1).name;
+
     button.currentStageImg = AddRect(floor, "Here", CenteredAt(kBottom, {-200, 140}, {130, 130}));
     Icon(*button.currentStageImg, SharedSprite("Pin_Icon"), Stretched());
     button.currentStageImg->Add<Animator>(std::vector<Clip>{

@@ -180,6 +180,11 @@ void TriggerMoneyAnimation::Transfer() {
         return;
     }
     if (user.StageMoney() <= 0) {
+        // The rest of the price is kept whole, so that the label, the pad file and the words that name what is still
+        // to collect give one figure: the float steps leave 289.9998 of a price that the wallet was 290 short of,
+        // which reads 289 on the label and in the file, and 290 in the words. A wallet with a fraction in it leaves
+        // the rest to be collected in whole coins.
+        _currentprise = std::ceil(_currentprise - kCrumb);
         StopPaying();
         unpaidFor = kOutOfMoney;
     }

@@ -36,6 +36,8 @@ public:
     /// Why the player on the pad may pay nothing, until they step off and on or bring money; null when they may pay
     /// or are not on it.
     const char* Refusing() const { return unpaidFor; }
+    /// The whole amount that the wallet lacks of the rest of the price, rounded up; 0 or less when it holds enough.
+    int Shortfall() const;
 
     void Appear();
     void Enter();
@@ -55,8 +57,6 @@ private:
     void Transfer();
     void Fulfil();
     void SaveRemainingPrice() const;
-    /// The whole amount that the wallet lacks of the rest of the price, rounded up.
-    int Shortfall() const;
     engine::Task FlowCoins(engine::CancelToken stop);
 
     engine::Ref<engine::Node> _transform;

@@ -1,6 +1,7 @@
 #include "game/progression/stars/LevelUp.h"
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/PerRun.h"
 #include "engine/storage/FileStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/map/UI_MapBTN.h"
 #include "game/ui/settings/SnsPopUp.h"
@@ -46,6 +48,17 @@ std::string RewardCoin() { return fmt::format("UI_Money_Icon_st{}", IntOf(Reward
 
 int Reward() { return GameInfo::SelectedStageSetting().LevelInfo.at(DataManager::user().StageLevel()).RewardMoney; }
 
+/// The plain reward in this stage's wallet while its popup waits for a choice.
+struct UnclaimedReward {
+    float amount = 0;
+};
+
+/// The choice is made: the counter shows the whole wallet.
+void Claim() {
+    if (std::exchange(PerRun<UnclaimedReward>().amount, 0.0f) == 0) return;
+    if (const auto counters = MoneyUI::Existing()) counters->UpdateUIMoney();
+}
+
 /// Brings what the player has had of the reward from `paid` up to `total`.
 void PayOut(int paid, int total) {
     if (StageIsComplete()) {
@@ -58,8 +71,12 @@ void PayOut(int paid, int total) {
 } // namespace
 
 void LevelUp::PayPlainReward() {
-    if (!GameIsComplete()) PayOut(0, Reward());
+    if (GameIsComplete()) return;
+    if (!StageIsComplete()) PerRun<UnclaimedReward>().amount = static_cast<float>(Reward());
+    PayOut(0, Reward());
 }
+
+float LevelUp::Unclaimed() { return RunStore::Exists() ? PerRun<UnclaimedReward>().amount : 0; }
 
 void LevelUp::OnCreate() {
     continueButton = _countinueButton->Get<ui::Button>();
@@ -106,6 +123,7 @@ void LevelUp::CountinueButton_click() {
         return;
     }
     SetButtonsInteractable(false);
+    Claim();
     TriggerManager::Instance().LockTrigger_Check();
     MoneyMoveAction(_reward);
 }
@@ -136,6 +154,7 @@ void LevelUp::MultiplyReward() {
     // The popup stays up while the coins fly, and must not look as if it still offered anything.
     SetButtonsInteractable(false);
     const SaveGroup together;
+    Claim();
     PayOut(_reward, kMultiplier * _reward);
     DataManager::SaveUser_Data(false);
     MoneyMoveAction(kMultiplier * _reward);
@@ -162,6 +181,7 @@ void LevelUp::Close() {
     mapButton.MapBtnOnOff(true);
     SnsPopUp::Instance().isSnsPopupwait = false;
     _countinueButton->SetActive(false);
+    Claim();
     if (StageIsComplete() && !GameIsComplete()) {
         mapButton.MapAnimStart();
         FunnelEvent::EventLogAdd("LevelMax");

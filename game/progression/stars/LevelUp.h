@@ -26,8 +26,12 @@ public:
     engine::Ref<engine::Node> RewardTextObject;
     engine::Ref<engine::Node> RewardObject;
 
-    /// Pays the plain reward of the level that the stage has just reached.
+    /// Pays the plain reward of the level that the stage has just reached. It is in the wallet at once, so that it
+    /// outlives a kill while the popup is up, but the money counter counts it only once the player has chosen how to
+    /// take it.
     static void PayPlainReward();
+    /// What of the wallet the player has not yet chosen how to take: the counter leaves it out.
+    static float Unclaimed();
 
     void Init();
     void CountinueButton_click();

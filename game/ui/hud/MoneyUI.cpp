@@ -9,6 +9,7 @@
 #include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/progression/stars/LevelUp.h"
 #include "game/ui/hud/UIPopUpMoney.h"
 
 using namespace engine;
@@ -52,7 +53,7 @@ void MoneyUI::OnStart() {
     passTicket->sprite = sprites.GetSprite("UI_Ticket_Icon");
 }
 
-void MoneyUI::UpdateUIMoney() { ShowAmount(moneyText, DataManager::user().StageMoney()); }
+void MoneyUI::UpdateUIMoney() { ShowAmount(moneyText, DataManager::user().StageMoney() - Qorn::LevelUp::Unclaimed()); }
 
 void MoneyUI::UpdateUIDiamond() { ShowAmount(passticket, DataManager::user().PassTicket()); }
 

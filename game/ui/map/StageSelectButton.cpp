@@ -1,5 +1,7 @@
 #include "game/ui/map/StageSelectButton.h"
 
+#include <fmt/core.h>
+
 #include "engine/async/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -50,6 +52,23 @@ void StageSelectButton::Show(bool locked, const Sprite& picture) {
     lockObj->SetActive(locked);
     stageMoveButton->interactable = !locked;
     starlocklevel->SetText(std::to_string(targetStage + 1)).GetNode().SetActive(locked);
+    if (starCaption) starCaption->SetText(StarWords(locked));
+}
+
+std::string StageSelectButton::StarWords(bool locked) const {
+    const auto& tables = GameInfo::StageSettingInfo();
+    const auto& stars = DataManager::user().stageStarData;
+    if (locked) {
+        const Stage previous{targetStage - 1};
+        if (!tables.contains(previous)) return "";
+        return fmt::format("Opens at star level {} of {}", tables.at(previous).MaxLevel, previousParkName);
+    }
+    const Stage stage{targetStage};
+    if (!tables.contains(stage)) return "";
+    const int top = tables.at(stage).MaxLevel;
+    const int level = stars.contains(stage) ? stars.at(stage).StarLevel : 1;
+    if (level >= top) return fmt::format("All {} star levels reached", top);
+    return fmt::format("Star level {} of {}", level, top);
 }
 
 Task StageSelectButton::NewStageOpenEventAnim(Sprite changesprite) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/async/Task.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
@@ -19,6 +21,11 @@ public:
     engine::Ref<engine::Node> lockObj;
     engine::Ref<engine::ui::Label> starlocklevel;
     engine::Ref<engine::Node> currentStageImg;
+    /// Says what opens a locked park, and how far the player has come in an open one: the lock shows only the park's
+    /// number. A map may leave it out.
+    engine::Ref<engine::ui::Label> starCaption;
+    /// The name of the park before, whose top star level opens this one.
+    std::string previousParkName;
 
     void Init(UIMap& map, bool newStageOpenEvent);
     /// A stage opens when the one before it has reached its top star level.
@@ -28,6 +35,7 @@ public:
 
 private:
     void Show(bool locked, const engine::Sprite& picture);
+    std::string StarWords(bool locked) const;
 
     engine::Ref<UIMap> uiMap;
 };

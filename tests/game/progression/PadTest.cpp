@@ -15,6 +15,7 @@
 #include "engine/ui/PointerInput.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/LocalDatabase.h"
 #include "game/progression/areas/AreaManager.h"
@@ -130,6 +131,59 @@ TEST_F(Pads, APadOutOfMoneyNamesTheWholeAmountStillDueAndKeepsCount) {
     StepAside();
     StandAt(pad.GetNode().Position());
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// A wallet that runs dry on a pad leaves one figure for what is still due: the price on the pad, the pad file and the
+// words that say how much more to collect agree, whatever the float steps of the payment left, and a wallet with a
+// fraction in it leaves the rest in whole coins.
+TEST_F(Pads, APadThatEmptiesTheWalletShowsSavesAndNamesOneFigureForWhatIsStillDue) {
+    MoneyTrigger& pad = First();
+    struct Case {
+        int price;
+        float wallet;
+        int due;
+    };
+    for (const Case& c :
+         {Case{290, 0.5f, 290}, Case{590, 300, 290}, Case{1500, 1465, 35}, Case{1100, 1074, 26}, Case{4000, 3711, 289},
+          Case{4000, 3710.6f, 290}, Case{333, 332.25f, 1}, Case{7777, 7000, 777}}) {
+        StepAside();
+        pad._prise = c.price;
+        pad.SetCost();
+        Record().StageMoney(c.wallet);
+        StandAt(pad.GetNode().Position());
+        const std::string words = OutOfMoney(c.due);
+        EXPECT_TRUE(RunUntil([&] { return Record().StageMoney() == 0 && Says(words); }, 1.5f))
+            << c.price << " " << c.wallet;
+        EXPECT_EQ(pad._text->Text(), std::to_string(c.due)) << c.price << " " << c.wallet;
+        EXPECT_EQ(PadFile()._savetriggerdata.at(kFirstTriggerKey), c.due) << c.price << " " << c.wallet;
+    }
+}
+
+// Money and a price that both read "1.5k" may be 35 apart: the price reads in another colour for as long as the wallet
+// holds less than the rest of it, before anybody steps on, and takes its own colour again once the money is there.
+TEST_F(Pads, APriceReadsShortForAsLongAsTheWalletHoldsLessThanTheRestOfIt) {
+    MoneyTrigger& pad = First();
+    pad._prise = 1500;
+    pad.SetCost();
+    Record().StageMoney(9000);
+    Run(0.1f);
+    const Color own = pad._text->color;
+    struct Case {
+        float wallet;
+        int remaining;
+        bool shortOfIt;
+    };
+    for (const Case& c :
+         {Case{1465, 1500, true}, Case{1499.5f, 1500, true}, Case{0, 1500, true}, Case{1500, 1500, false},
+          Case{1500.4f, 1500, false}, Case{9000, 1500, false}, Case{34, 35, true}, Case{35, 35, false}}) {
+        pad._currentprise = c.remaining;
+        pad.SaveDataSetCost();
+        Record().StageMoney(c.wallet);
+        Run(0.1f);
+        EXPECT_EQ(pad._text->Text(), ExtensionMethods::Convert(c.remaining)) << c.wallet;
+        EXPECT_EQ(pad._text->color != own, c.shortOfIt) << c.wallet << " against " << c.remaining;
+    }
+    EXPECT_FALSE(pad._moneyAnimation->isTriggering()) << "Nobody has stepped on the pad.";
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they

@@ -3,10 +3,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/map/UI_MapBTN.h"
 #include "tests/game/progression/ProgressionTest.h"
@@ -75,6 +77,54 @@ TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
     director.staffCamMove = true;
     AwaitPopup("UI_LevelUp");
     EXPECT_EQ(Record().StageLevel(), 2);
+}
+
+// The plain reward is in the wallet as soon as the level rises, so that a kill while the popup is up does not lose it,
+// but the money counter counts it only once the player has chosen how to take it, plainly or three times over.
+TEST_F(Stars, TheMoneyCounterCountsALevelsRewardOnlyOnceTheWayToTakeItIsChosen) {
+    enum class Way { Continue, Tickets, Kill };
+    PlayPastTutorial();
+    const auto counter = [] { return MoneyUI::Instance().moneyText->Text(); };
+    for (const Way way : {Way::Continue, Way::Tickets, Way::Kill}) {
+        Record().StageMoney(5);
+        Record().PassTicket(10);
+        const int reward = Level(Record().StageLevel() + 1).RewardMoney;
+        Record().GetStarPoint(Record().StageMaxPoint() - Record().StagePoint());
+        DataManager::SaveUser_Data(true);
+        AwaitPopup("UI_LevelUp");
+        EXPECT_EQ(counter(), "5") << IntOf(way);
+        EXPECT_EQ(Record().StageMoney(), static_cast<float>(5 + reward)) << IntOf(way);
+
+        LevelUp& popup = *playtest::CoveringScreen()->Get<LevelUp>();
+        if (way == Way::Kill) {
+            KillAndResume();
+            EXPECT_EQ(counter(), ExtensionMethods::Convert(5 + reward));
+            continue;
+        }
+        const int taken = way == Way::Tickets ? 3 * reward : reward;
+        way == Way::Tickets ? popup.Pass_Click() : popup.CountinueButton_click();
+        EXPECT_EQ(counter(), ExtensionMethods::Convert(5 + taken)) << IntOf(way);
+        Settle();
+        EXPECT_EQ(counter(), ExtensionMethods::Convert(5 + taken)) << IntOf(way);
+    }
+}
+
+// A level whose picture is of an upgrade shows a facility that may stand in the park already, in a plainer look: the
+// pad's upgrade arrow over the picture says that it is the grander look to come. Blossom Meadow's seventh level
+// opens the slide tower's top upgrade and its third the teacups' first; its second and fourth open new rides, and its
+// last pictures the next park's pride.
+TEST_F(Stars, ThePictureOfALevelThatOpensAnUpgradeCarriesTheUpgradeArrow) {
+    const int top = GameInfo::StageSettingInfo().at(Stage::Stage1).MaxLevel;
+    ArriveBelowTheTop(Stage::Stage1, top - 6);
+    LevelUp& popup = *playtest::CoveringScreen()->Get<LevelUp>();
+    for (const auto& [level, upgrade] :
+         std::vector<std::pair<int, bool>>{{7, true}, {2, false}, {top, false}, {3, true}, {4, false}}) {
+        Record().stageStarData[Stage::Stage1].StarLevel = level;
+        popup.Init();
+        Run(0.1f);
+        EXPECT_EQ(popup._level_txt->Text(), std::to_string(level));
+        EXPECT_EQ(popup.GetNode().FindDescendant("UpgradeBadge")->IsActive(), upgrade) << level;
+    }
 }
 
 TEST_F(Stars, KillAtTheTopLevelsPopupLeavesTheNextStageItsMoney) {

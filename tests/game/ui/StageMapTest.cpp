@@ -1,6 +1,10 @@
 #include <map>
 
+#include <fmt/core.h>
+
+#include "engine/ui/Label.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/core/tables/GameInfo.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/map/Loading.h"
 #include "game/ui/map/StageSelectButton.h"
@@ -58,6 +62,30 @@ TEST_F(StageMap, OnlyTheStageAfterAFinishedOneIsOpen) {
     EXPECT_TRUE(Showing<UIMap>().empty());
     EXPECT_FALSE(StageTravel::IsUnderWay());
     EXPECT_TRUE(CanSteer());
+}
+
+// The lock shows only a park's number: each park says under its name what opens it, or how far the player has come in
+// it out of how many star levels it has.
+TEST_F(StageMap, EveryParkSaysWhatOpensItOrHowManyOfItsStarLevelsArePassed) {
+    PlayFinishedPark();
+    const auto top = [](Stage stage) { return GameInfo::StageSettingInfo().at(stage).MaxLevel; };
+    Record().stageStarData[Stage::Stage2].StarLevel = 3;
+    Tap(Hud(), "Map");
+
+    const auto name = [](Stage stage) {
+        return Stop(stage).regionBubbleIcon->GetNode().Children().front()->Get<ui::Label>()->Text();
+    };
+    EXPECT_EQ(Stop(Stage::Stage1).starCaption->Text(), fmt::format("All {} star levels reached", top(Stage::Stage1)));
+    EXPECT_EQ(Stop(Stage::Stage2).starCaption->Text(), fmt::format("Star level 3 of {}", top(Stage::Stage2)));
+    for (const Stage stage : kStages) {
+        if (IntOf(stage) < 2) continue;
+        const Stage previous{IntOf(stage) - 1};
+        ASSERT_TRUE(Stop(stage).IsLocked()) << NameOf(stage);
+        EXPECT_EQ(Stop(stage).starCaption->Text(),
+                  fmt::format("Opens at star level {} of {}", top(previous), name(previous)));
+        EXPECT_TRUE(Stop(stage).starCaption->GetNode().IsActive()) << NameOf(stage);
+    }
+    EXPECT_EQ(name(Stage::Stage2), "Wizard's Wood");
 }
 
 TEST_F(StageMap, TheStageThatHasJustOpenedIsCelebratedOnce) {
