@@ -240,10 +240,10 @@ private:
         return {low, glm::max(high - low, 0.0f)};
     }
 
-    /// A pad's price reads whole while its pad is in sight at the edge of the view, not cut by the screen's edge nor
-    /// under the counters or the banner: it slides in along that edge, as far as it takes, but no further than its own
-    /// size past the screen's edge, so that it goes on out with its pad, which the edge arrow shows from then on; out
-    /// of sight it lies at home again. Back in the open it lies where its pad puts it.
+    /// A pad's price reads whole while some of its plate is in sight at the edge of the view, not cut by the screen's
+    /// edge nor under the counters or the banner: it slides in along that edge, as far as it takes, but no further than
+    /// its own size past the screen's edge, so that it goes on out with its pad, which the edge arrow shows from then
+    /// on; out of sight it lies at home again. Back in the open it lies where its pad puts it.
     static void KeepPricesInSight(const Camera& camera, const Rect& screen) {
         const Rect readable = ReadableArea(screen);
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
@@ -281,9 +281,12 @@ private:
                 if (upTo > 0) by[axis] = std::min(upTo, size + readable.min[axis] - screen.min[axis]);
                 if (downTo < 0) by[axis] = std::max(downTo, -size - (screen.Max()[axis] - readable.Max()[axis]));
             }
-            // Slid as far as it goes and still out of sight, it may as well lie at home.
-            const bool seen =
-                glm::all(glm::lessThan(low + by, screen.Max())) && glm::all(glm::greaterThan(high + by, screen.min));
+            // Slid as far as it goes and still out of sight, it may as well lie at home; so does the price of a pad
+            // whose plate has gone wholly out of sight, which would read as a thing of its own beside the edge arrow.
+            std::vector<Outline> plate;
+            AddFace(camera, screen, RectOf(*face), plate);
+            const bool seen = !plate.empty() && glm::all(glm::lessThan(low + by, screen.Max())) &&
+                              glm::all(glm::greaterThan(high + by, screen.min));
             const Vec2 wanted = seen ? at + glm::inverse(across) * by : at;
             // Its canvas is built again only when it moves.
             constexpr float kStill = 1e-3f;
