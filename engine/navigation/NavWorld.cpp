@@ -17,8 +17,10 @@ constexpr float kWidestSwerve = 0.5f;
 constexpr float kSwerveRate = 0.6f;
 /// Callers take a walk as over a little before its end and turn the walker themselves.
 constexpr float kStopTurningWithin = 0.25f;
-/// A push that gains less than this share of its stride is held up by what it met: one within 30 degrees of head-on.
-constexpr float kLittleHeadway = 0.25f;
+/// A push that gains less than this share of its stride is held up by what it met: one within 45 degrees of head-on.
+constexpr float kLittleHeadway = 0.5f;
+/// One that gains less than this, within 30 degrees of head-on, may also slip round against the way it leans.
+constexpr float kHeadOnHeadway = 0.25f;
 /// A push held short of what its angle to the edge gives, at a kink where the edge's ground bends in a little, tries
 /// these turns of its heading, each side, in steps of this many degrees.
 constexpr float kGlideTurnStep = 5;
@@ -152,7 +154,8 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
     if (glm::distance(slid, wanted) < 1e-4f) walk.side = 0;
     // Head-on, sliding along an edge goes nowhere, so the step is made towards the nearer way round it instead.
     const Vec3 into = Normalized(Flat(wanted - slid));
-    if (glm::dot(slid - from, heading) >= kLittleHeadway * stride || into == kZero) return slid;
+    const float headway = glm::dot(slid - from, heading);
+    if (headway >= kLittleHeadway * stride || into == kZero) return slid;
 
     const Vec3 right = glm::cross(kUp, into);
     std::optional<Vec3> way;
@@ -162,6 +165,8 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
         const Vec3 along = right * static_cast<float>(side);
         // Pushing aslant, the side leant towards reaches further and the other less.
         const float lean = glm::dot(heading, along);
+        // Aslant onto a corner, going back round it would undo the slide along the side that is leant towards.
+        if (lean < -1e-3f && headway >= kHeadOnHeadway * stride) continue;
         const float reach = std::min(kWayRoundReach, kWayRoundReach / (1 - lean));
         for (int step = 1; static_cast<float>(step) * kWayRoundStep <= reach + 1e-4f; ++step) {
             const float offset = static_cast<float>(step) * kWayRoundStep;
