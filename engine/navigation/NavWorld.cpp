@@ -17,13 +17,21 @@ constexpr float kWidestSwerve = 0.5f;
 constexpr float kSwerveRate = 0.6f;
 /// Callers take a walk as over a little before its end and turn the walker themselves.
 constexpr float kStopTurningWithin = 0.25f;
-/// A push that gains less than this share of its stride is held up by what it met.
+/// A push that gains less than this share of its stride is held up by what it met: one within 45 degrees of head-on.
 constexpr float kLittleHeadway = 0.5f;
+/// One that gains less than this, within 30 degrees of head-on, may also slip round against the way it leans.
+constexpr float kHeadOnHeadway = 0.25f;
+/// A push held short of what its angle to the edge gives, at a kink where the edge's ground bends in a little, tries
+/// these turns of its heading, each side, in steps of this many degrees.
+constexpr float kGlideTurnStep = 5;
+constexpr float kWidestGlideTurn = 85;
+/// Of the stride, what a turn must gain over the slide: a push square into a straight edge creeps along it otherwise.
+constexpr float kGlideGain = 0.02f;
 /// Something that ends within this, to one side of where it was met, is a post to slip round, not a wall.
 constexpr float kWayRoundReach = 1.25f;
 constexpr float kWayRoundStep = 0.1f;
-/// How far past the edge met a way round must lead.
-constexpr float kWayRoundDepth = 0.15f;
+/// How far past the edge met a way round must lead: deeper than the little bends of an edge at a slant.
+constexpr float kWayRoundDepth = 0.4f;
 /// How much nearer the other side must be before a pushed agent gives up the side it took.
 constexpr float kSideSwitchMargin = 0.3f;
 
@@ -111,9 +119,31 @@ void NavWorld::Push(NavAgent& agent, float seconds) const {
     NavAgent::Walk& walk = *agent.walk;
     const Vec3 goal = walk.corners.back();
     const Vec3 wanted = MoveTowards(walk.position, goal, agent.speed * seconds);
-    const Vec3 reached = SlipRound(agent, wanted, mesh.Slide(walk.position, wanted, agent.areaMask));
+    const Vec3 reached =
+        SlipRound(agent, wanted, Glide(agent, wanted, mesh.Slide(walk.position, wanted, agent.areaMask)));
     walk.remaining = glm::distance(reached, walk.position) > 1e-5f ? glm::distance(reached, goal) : 0;
     MoveNode(agent, reached, seconds);
+}
+
+Vec3 NavWorld::Glide(const NavAgent& agent, Vec3 wanted, Vec3 slid) const {
+    const Vec3 from = agent.walk->position;
+    const Vec3 step = wanted - from;
+    const float stride = glm::length(step);
+    const auto headway = [&](Vec3 reached) { return glm::dot(reached - from, step) / stride; };
+    // The edge's ground is cut to a grid, so an edge at a slant can bend in a little here and there, and the slide
+    // stops dead in the bend. Along a straight edge no turn gains more than the slide itself.
+    if (stride < 1e-5f || glm::distance(slid, wanted) < 1e-4f) return slid;
+    Vec3 best = slid;
+    for (float turn = kGlideTurnStep; turn <= kWidestGlideTurn; turn += kGlideTurnStep) {
+        for (const float side : {1.0f, -1.0f}) {
+            // A heading turned from the push keeps the push's share along it.
+            const Vec3 towards = from + AngleAxis(turn * side, kUp) * step * std::cos(glm::radians(turn));
+            // Only a turn the step goes all the way along counts, or one into the edge would slide the further.
+            if (glm::distance(mesh.Slide(from, towards, agent.areaMask), towards) > 1e-4f) continue;
+            if (headway(towards) > headway(best) + kGlideGain * stride) best = towards;
+        }
+    }
+    return best;
 }
 
 Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
@@ -124,7 +154,8 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
     if (glm::distance(slid, wanted) < 1e-4f) walk.side = 0;
     // Head-on, sliding along an edge goes nowhere, so the step is made towards the nearer way round it instead.
     const Vec3 into = Normalized(Flat(wanted - slid));
-    if (glm::dot(slid - from, heading) >= kLittleHeadway * stride || into == kZero) return slid;
+    const float headway = glm::dot(slid - from, heading);
+    if (headway >= kLittleHeadway * stride || into == kZero) return slid;
 
     const Vec3 right = glm::cross(kUp, into);
     std::optional<Vec3> way;
@@ -134,6 +165,8 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
         const Vec3 along = right * static_cast<float>(side);
         // Pushing aslant, the side leant towards reaches further and the other less.
         const float lean = glm::dot(heading, along);
+        // Aslant onto a corner, going back round it would undo the slide along the side that is leant towards.
+        if (lean < -1e-3f && headway >= kHeadOnHeadway * stride) continue;
         const float reach = std::min(kWayRoundReach, kWayRoundReach / (1 - lean));
         for (int step = 1; static_cast<float>(step) * kWayRoundStep <= reach + 1e-4f; ++step) {
             const float offset = static_cast<float>(step) * kWayRoundStep;

@@ -53,6 +53,8 @@ private:
     void Settle(NavAgent& agent, Vec3 point, unsigned areaMask);
     void Plan(NavAgent& agent) const;
     void Push(NavAgent& agent, float seconds) const;
+    /// Where a push that slid to a point gains most towards where it was wanted, sliding along what it met.
+    Vec3 Glide(const NavAgent& agent, Vec3 wanted, Vec3 slid) const;
     Vec3 SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const;
     void Follow(NavAgent& agent, float seconds) const;
     Vec3 WantedSwerve(const NavAgent& agent, Vec3 heading) const;

@@ -243,3 +243,66 @@ TEST_F(Navigation, NoStripOrPocketTooNarrowToStandInIsLeftBetweenObstacles) {
     Steer(player, {0, 0, 1}, 3);
     EXPECT_LT(PlaceOf(player).z, -3 + 0.01f);
 }
+
+// Pushed aslant into an edge the player slides along it at the share of its speed the angle gives, whether the edge
+// is a wall or a fence at any slant; pushed onto a corner that stands out it gets round; into a corner that goes in,
+// or square into a long wall, it stops there.
+TEST_F(Navigation, ASteeredPlayerSlidesAlongWhatItMeetsAslantAndGetsRoundCornersThatStandOut) {
+    struct Case {
+        const char* walk;
+        float yaw;
+        /// Between the push and the edge's normal.
+        float degrees;
+        /// Of the speed.
+        float tolerance;
+    };
+    // A fence at a slant has a slightly wavy edge, where the slide loses a little.
+    const Case slides[] = {
+        {"square into a wall", 0, 0, 0.04f},
+        {"into a wall at 15 degrees", 0, 15, 0.04f},
+        {"into a wall at 45 degrees", 0, 45, 0.04f},
+        {"into a wall at 75 degrees", 0, 75, 0.04f},
+        {"into a slanting fence at 45 degrees", 61, 45, 0.08f},
+        {"into a fence at a third of a turn at 30 degrees", 33, 30, 0.08f},
+        {"into a fence slanting the other way", -17, 40, 0.08f},
+    };
+    for (const Case& tried : slides) {
+        SCOPED_TRACE(tried.walk);
+        Node& fence = Node::Create("fence").SetRotation(Euler(0, tried.yaw, 0));
+        fence.Add<NavObstacle>(Footprint::Strip({0, -15}, {0, 15}, 0.2f));
+        const Vec3 along = fence.Rotation() * Vec3{0, 0, 1};
+        const Vec3 normal = fence.Rotation() * Vec3{1, 0, 0};
+        NavAgent& player = Player(-normal * 0.5f - along * 5.0f);
+        const float angle = glm::radians(tried.degrees);
+        const std::vector<Vec3> places = Steer(player, normal * std::cos(angle) + along * std::sin(angle), 2);
+        const float speedAlong = glm::dot(places.back() - places[59], along);
+        EXPECT_NEAR(speedAlong, player.speed * std::sin(angle), tried.tolerance * player.speed);
+        EXPECT_LT(glm::dot(places.back(), normal), 0);
+        fence.Destroy();
+        player.GetNode().Destroy();
+        Step();
+    }
+
+    // A storage 4 m square whose near corner stands at (2, -2), pushed at its corner square on and aslant.
+    Node& storage = Node::Create("storage");
+    storage.Add<NavObstacle>(Footprint::Box({4, 4}, {4, 0}));
+    for (const float offset : {0.0f, 0.3f, -0.3f}) {
+        SCOPED_TRACE(offset);
+        const Vec3 push = Normalized(Vec3{1, 0, 1});
+        NavAgent& player = Player(Vec3{2 + offset, 0, -2 - offset} - push * 1.5f);
+        const Vec3 end = Steer(player, push, 3).back();
+        EXPECT_TRUE(end.x > 5 || end.z > 1) << end.x << ", " << end.z;
+        player.GetNode().Destroy();
+        Step();
+    }
+    storage.Destroy();
+
+    // Two walls meeting square, pushed into the angle between them.
+    Wall({1, 6}, {2, 0});
+    Wall({6, 1}, {0, 2});
+    NavAgent& player = Player({0, 0, 0});
+    const std::vector<Vec3> places = Steer(player, Normalized(Vec3{1, 0, 1.3f}), 3);
+    EXPECT_LT(glm::distance(places[120], places.back()), 1e-3f);
+    EXPECT_GT(places.back().x, 1);
+    EXPECT_GT(places.back().z, 1);
+}
