@@ -42,7 +42,7 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
     return parent.AddChild(fmt::format("Bin{}", number), [&](Node& node) {
         node.SetLocalPosition(position);
         AddModel(node, "Can", Bin(theme));
-        node.Add<SphereCollider>(kReach + kInFront / 2, kUp * 0.3f + TowardsCamera(node) * (kInFront / 2));
+        AddDiscVolume(node, kZero, kReach, kInFront);
         node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
         TrashBox& bin = node.Add<TrashBox>();
         bin._clearPosition = {-0.5f, 0, -0.5f};

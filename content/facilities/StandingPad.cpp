@@ -1,5 +1,6 @@
 #include "content/facilities/StandingPad.h"
 
+#include "content/characters/Cast.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/PerRun.h"
@@ -41,9 +42,14 @@ Vec3 TowardsCamera(const Node& node) {
     return Normalized(Flat(glm::inverse(node.Rotation()) * world));
 }
 
-void AddStandingVolume(Node& node, Vec3 at, float reach) {
-    // A ball over the disc, moved forward by half the reach and grown by the other half: its back stays where it was.
-    node.Add<SphereCollider>(kStandingPadRadius + reach / 2, at + kUp * 0.3f + TowardsCamera(node) * (reach / 2));
+void AddDiscVolume(Node& node, Vec3 at, float radius, float reach) {
+    // Just wide enough to take the body whose middle is over the edge, so that from behind and from the sides the
+    // player answers only on the disc, and long enough to take one who stops as far in front as the reach.
+    constexpr float kMargin = 0.016f;
+    const float narrow = radius - kBodyRadius + kMargin;
+    node.Add<SphereCollider>(narrow, at + kUp * kBodyRadius, TowardsCamera(node) * (radius + reach - narrow));
 }
+
+void AddStandingVolume(Node& node, Vec3 at, float reach) { AddDiscVolume(node, at, kStandingPadRadius, reach); }
 
 } // namespace content

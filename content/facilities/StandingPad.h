@@ -36,6 +36,9 @@ struct StandingPad {
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const engine::Sprite& icon, engine::Color color);
 /// The same with the icon of that name of assets/Facilities.
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::string& icon, engine::Color color);
+/// Gives a node the trigger volume of a disc of that radius drawn round `at`: from behind and from the sides it takes a
+/// player whose middle is over the disc, and it reaches `reach` further towards the camera.
+void AddDiscVolume(engine::Node& node, engine::Vec3 at, float radius, float reach);
 /// Gives a node the trigger volume of such a pad, reaching `reach` further towards the camera.
 void AddStandingVolume(engine::Node& node, engine::Vec3 at = engine::kZero, float reach = kPadInFront);
 

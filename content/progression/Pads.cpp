@@ -87,10 +87,13 @@ void AddFace(MoneyTrigger& pad) {
     gauge.fillAmount = 0;
     pad._greenGaugeImage = gauge;
 
+    // What a pad builds reads over whoever stands or waits on it, as its price does, and under that price.
+    Node& icons = AddRect(face, "Icons");
+    icons.Add<Canvas>(Placement::WorldOnTop, kOverBubbles - 1);
     const char* picture = IsAreaPad(pad.TriggerType) ? "Area_Unlock" : "Pad_Build";
-    pad._TriggerImage = Icon(face, SharedSprite(picture), CenteredAt(kTop, {0, -58}, {190, 164}));
+    pad._TriggerImage = Icon(icons, SharedSprite(picture), CenteredAt(kTop, {0, -58}, {190, 164}));
     if (pad.TriggerType == TriggerType::_Lv1 || pad.TriggerType == TriggerType::_Lv2) {
-        Icon(face, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-34, -36}, {72, 72}));
+        Icon(icons, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-34, -36}, {72, 72}));
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);

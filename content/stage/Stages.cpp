@@ -7,6 +7,7 @@
 
 #include "content/characters/Cast.h"
 #include "content/core/Core.h"
+#include "content/facilities/StandingPad.h"
 #include "content/progression/Pads.h"
 #include "content/progression/StageProgression.h"
 #include "content/stage/Ground.h"
@@ -17,6 +18,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/characters/camera/CameraMovement.h"
@@ -181,8 +183,12 @@ private:
         for (int number = 0; const Spot& bin : layout.bins) {
             const Node& added = AddBin(AreaNodeAt(bin.at), number++, OnGround(bin.at), theme);
             landscaper.Reserve(bin.at, kStandingRoom);
-            const Shape ring = added.Get<Collider>()->WorldShape();
-            landscaper.ReserveSteppedOn(OnPlan(ring.center), ring.radius + kBodyRadius);
+            // The mat, and the ground in front of it where a player who hides it stops, to the edge of the body.
+            const Bounds mat = added.Find("Mat")->Get<MeshRenderer>()->WorldBounds();
+            const float radius = (mat.max.x - mat.min.x) / 2;
+            const Vec3 front = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+            landscaper.ReserveSteppedOn(OnPlan(added.Position() + front * (kInFront / 2)),
+                                        radius + kInFront / 2 + kBodyRadius);
         }
         for (const StageLayout::WorkerHome& home : layout.workers) {
             const Vec3 restOffset = Euler(0, home.yaw, 0) * kForward * kRestDistance;

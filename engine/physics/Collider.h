@@ -36,9 +36,14 @@ public:
 
 class SphereCollider : public Collider {
 public:
-    explicit SphereCollider(float radius = 0.5f, Vec3 center = kZero) : radius(radius) { this->center = center; }
+    explicit SphereCollider(float radius = 0.5f, Vec3 center = kZero, Vec3 sweep = kZero)
+        : radius(radius), sweep(sweep) {
+        this->center = center;
+    }
 
     float radius;
+    /// The ball swept this far from its center, in the node's own space: a capsule from `center` to `center + sweep`.
+    Vec3 sweep;
 
     Shape WorldShape() const override;
 };

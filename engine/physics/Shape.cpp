@@ -36,6 +36,18 @@ bool SphereOverlaps(const Shape& sphere, const Shape& other) {
     return glm::distance(local, glm::clamp(local, -other.halfSize, other.halfSize)) <= sphere.radius + other.radius;
 }
 
+/// A capsule as balls along its length, close enough together that what lies between them is missed by a hair only.
+bool CapsuleOverlaps(const Shape& capsule, const Shape& other) {
+    const Vec3 axis = capsule.rotation * kForward;
+    const float half = capsule.halfSize.z;
+    const int balls = 1 + static_cast<int>(std::ceil(2 * half / (capsule.radius / 4)));
+    for (int i = 0; i < balls; ++i) {
+        const float along = -half + 2 * half * static_cast<float>(i) / static_cast<float>(balls - 1);
+        if (SphereOverlaps({.center = capsule.center + axis * along, .radius = capsule.radius}, other)) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Bounds Shape::GetBounds() const {
@@ -47,7 +59,9 @@ Bounds Shape::GetBounds() const {
 
 bool Shape::Overlaps(const Shape& other) const {
     if (IsSphere()) return SphereOverlaps(*this, other);
-    return other.IsSphere() ? SphereOverlaps(other, *this) : BoxesOverlap(*this, other);
+    if (other.IsSphere()) return SphereOverlaps(other, *this);
+    if (radius > 0) return CapsuleOverlaps(*this, other);
+    return other.radius > 0 ? CapsuleOverlaps(other, *this) : BoxesOverlap(*this, other);
 }
 
 std::optional<float> Shape::Intersect(const Ray& ray) const {
@@ -59,14 +73,16 @@ std::optional<float> Shape::Intersect(const Ray& ray) const {
         const float halfChordSquared = radius * radius - glm::dot(origin, origin) + nearest * nearest;
         if (halfChordSquared >= 0) enter = nearest - std::sqrt(halfChordSquared);
     } else {
+        // A capsule is hit as the box round it.
+        const Vec3 reach = halfSize + Vec3{radius};
         float leave = std::numeric_limits<float>::max();
         for (int axis = 0; axis < 3; ++axis) {
             if (std::abs(direction[axis]) < 1e-8f) {
-                if (std::abs(origin[axis]) > halfSize[axis]) return std::nullopt;
+                if (std::abs(origin[axis]) > reach[axis]) return std::nullopt;
                 continue;
             }
             const float middle = -origin[axis] / direction[axis];
-            const float half = halfSize[axis] / std::abs(direction[axis]);
+            const float half = reach[axis] / std::abs(direction[axis]);
             enter = std::max(enter, middle - half);
             leave = std::min(leave, middle + half);
         }

@@ -84,4 +84,42 @@ TEST_F(Triggers, LayersFilterContactsAndQueries) {
     EXPECT_EQ(&Raycast({{0.3f, 0, -5}, kForward}, ~items)->collider->GetNode(), &far);
 }
 
+// A swept ball is a capsule along its sweep, turned and scaled with its node: it touches what comes within its radius
+// of that line, a ball, a box or another capsule, and nothing beyond its ends or its sides.
+TEST_F(Triggers, ASweptBallTouchesWhatComesWithinItsRadiusOfItsLine) {
+    Node& node = Node::Create("capsule").SetPosition({1, 0, 0}).SetRotation(Euler(0, 90, 0)).SetLocalScale(Vec3{2});
+    // From (1, 0, 0) to (7, 0, 0) in the world, half a unit round.
+    const Shape capsule = node.Add<SphereCollider>(0.25f, kZero, Vec3{0, 0, 3}).WorldShape();
+    const auto ball = [](Vec3 at, float radius) { return Shape{.center = at, .radius = radius}; };
+    const auto box = [](Vec3 at, Vec3 half) { return Shape{.center = at, .halfSize = half}; };
+    const struct {
+        Shape other;
+        bool touches;
+    } cases[] = {
+        {ball({4, 0.55f, 0}, 0.1f), true},
+        {ball({4, 0, 0.65f}, 0.1f), false},
+        {ball({7.55f, 0, 0}, 0.1f), true},
+        {ball({0.3f, 0, 0}, 0.1f), false},
+        {ball({0.55f, 0.3f, 0}, 0.1f), true},
+        {box({4, 0, 0.9f}, Vec3{0.45f}), true},
+        {box({4, 0, 1.1f}, Vec3{0.45f}), false},
+        {box({7.6f, 0.6f, 0}, Vec3{0.2f}), false},
+        {capsule, true},
+    };
+    for (const auto& [other, touches] : cases) {
+        EXPECT_EQ(capsule.Overlaps(other), touches)
+            << other.center.x << ", " << other.center.y << ", " << other.center.z;
+        EXPECT_EQ(other.Overlaps(capsule), touches)
+            << other.center.x << ", " << other.center.y << ", " << other.center.z;
+    }
+    Shape beside = capsule;
+    beside.center += Vec3{0, 0, 0.95f};
+    EXPECT_TRUE(capsule.Overlaps(beside));
+    beside.center += Vec3{0, 0, 0.1f};
+    EXPECT_FALSE(capsule.Overlaps(beside));
+    const Bounds bounds = capsule.GetBounds();
+    EXPECT_NEAR(bounds.min.x, 0.5f, 1e-4f);
+    EXPECT_NEAR(bounds.max.x, 7.5f, 1e-4f);
+}
+
 } // namespace

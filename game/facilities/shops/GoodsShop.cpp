@@ -84,7 +84,9 @@ Task GoodsShop::Unpack() {
 }
 
 void GoodsShop::OnTriggerEnter(Collider& other) {
-    if (!Player::Owns(other) || !building->isBuilt()) return;
+    // While the shop springs up its counter sweeps over the ground: one it comes to on the way is not served until they
+    // step on, as with a pad that appears under the player.
+    if (!Player::Owns(other) || !building->isBuilt() || GetNode().LocalScale() != kOne) return;
     SwellShadow();
     if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) ReturnGoodsBox();
 }

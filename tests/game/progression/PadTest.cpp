@@ -386,6 +386,30 @@ TEST_F(Pads, APriceIsDrawnOverWhoeverStandsOrSleepsOnThePadAndOverEveryBubble) {
     }
 }
 
+// What a pad builds reads over a visitor or the chef who stands on the pad, as its price does, and under the price.
+TEST_F(Pads, APadsIconsAreDrawnOverWhoeverStandsOnItAndUnderItsPrice) {
+    int pads = 0;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        if (!pad->_text) continue;
+        ++pads;
+        const Ref<ui::Canvas> price = pad->_text->GetNode().GetInParents<ui::Canvas>();
+        const Ref<Node> face = pad->GetNode().Find("Face");
+        ASSERT_TRUE(face);
+        for (const Ref<ui::Image>& icon : face->GetAllInChildren<ui::Image>(Include::Inactive)) {
+            // The plate's rim, its gauge and the money's own coin lie on the ground or go with the price.
+            if (icon->GetNode().GetInParents<ui::Canvas>() == face->Get<ui::Canvas>() ||
+                icon->GetNode().IsUnder(price->GetNode()))
+                continue;
+            const Ref<ui::Canvas> canvas = icon->GetNode().GetInParents<ui::Canvas>();
+            EXPECT_EQ(canvas->placement, Placement::WorldOnTop) << pad->_triggerKey << ": " << icon->GetNode().name;
+            EXPECT_LT(canvas->sortOrder, price->sortOrder) << pad->_triggerKey << ": " << icon->GetNode().name;
+        }
+        const Ref<ui::Canvas> iconCanvas = pad->_TriggerImage->GetNode().GetInParents<ui::Canvas>();
+        EXPECT_EQ(iconCanvas->placement, Placement::WorldOnTop) << pad->_triggerKey << " hides its icon under a body";
+    }
+    EXPECT_GT(pads, 10);
+}
+
 // Money picked up by a player by a pad rises clear of the pad's plate and price, wherever about the pad they stand.
 TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
     MoneyTrigger& pad = First();

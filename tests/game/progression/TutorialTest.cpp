@@ -4,12 +4,14 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
@@ -59,12 +61,15 @@ protected:
 
     [[nodiscard]] bool BotPlaysUntil(const std::function<bool()>& condition, float limitSeconds = 300) {
         playtest::Bot bot(options.seed, 1);
-        return RunUntil(
+        const bool reached = RunUntil(
             [&] {
                 bot.Act(1 / framesPerSecond);
                 return condition();
             },
             limitSeconds);
+        // The bot's thumb leaves the screen with it, or the player would walk on where it was steering.
+        PerRun<ui::PointerInput>().Push({.phase = ui::PointerEvent::Phase::Up});
+        return reached;
     }
 
     /// Of the frames in this many seconds, those in which the guide arrow is drawn over the player.

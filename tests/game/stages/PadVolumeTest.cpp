@@ -135,8 +135,8 @@ std::vector<Drawn> EverythingDrawnToStandOn() {
     return drawn;
 }
 
-/// The volume that belongs to a drawing: on its own node, or else the one that holds most of its outline, and of those
-/// the nearest. Volumes reach out towards the camera, so a neighbour's middle may lie nearer than its own.
+/// The volume that belongs to a drawing: on its own node, or else the one that takes a player on most of its outline,
+/// and of those the nearest. Volumes reach out towards the camera, so a neighbour's middle may lie nearer than its own.
 Ref<Collider> VolumeOf(const Drawn& drawn, const std::vector<Ref<Collider>>& volumes) {
     if (AnswersThePlayer(*drawn.owner)) {
         if (const Ref<Collider> own = drawn.owner->Get<Collider>()) return own;
@@ -149,7 +149,8 @@ Ref<Collider> VolumeOf(const Drawn& drawn, const std::vector<Ref<Collider>>& vol
         const Shape shape = volume->WorldShape();
         int holds = 0;
         for (const Vec3& point : drawn.outline)
-            holds += shape.Overlaps(Shape{.center = point + kUp * 0.3f, .halfSize = kZero, .radius = 0.01f});
+            holds += shape.Overlaps(
+                Shape{.center = point + kUp * content::kBodyRadius, .halfSize = kZero, .radius = content::kBodyRadius});
         const Vec3 gap = shape.center - middle;
         const std::pair<int, float> score{holds, -std::hypot(gap.x, gap.z)};
         if (!nearest || score > best) best = score, nearest = volume;
@@ -218,6 +219,39 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
                              "Stacks of Pile", "disc of Fittings"}) {
         EXPECT_TRUE(kinds.contains(kind)) << kind;
     }
+}
+
+// A disc or a bin's mat answers from in front a player who hides it, but from behind and from either side only one who
+// stands on it: a player whose feet are a little off its edge there is seen beside it, not on it, and is not served.
+TEST_P(PadVolumes, ADiscAnswersFromBehindAndTheSidesOnlyAPlayerOnIt) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    // The middle of the body this far off the edge: most of it stands beside the disc.
+    constexpr float kOff = 0.15f;
+    constexpr int kDirections = 16;
+    int discs = 0;
+    for (const Drawn& thing : EverythingDrawnToStandOn()) {
+        if (!thing.what.ends_with(" disc") && !thing.what.ends_with(" Mat")) continue;
+        ++discs;
+        const Shape volume = VolumeOf(thing, volumes)->WorldShape();
+        Vec3 middle = kZero;
+        for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
+        float radius = 0;
+        for (const Vec3& point : thing.outline) radius = std::max(radius, glm::distance(Flat(point), Flat(middle)));
+        for (int i = 0; i < kDirections; ++i) {
+            const Vec3 out = Euler(0, 360.0f * static_cast<float>(i) / kDirections, 0) * kForward;
+            if (glm::dot(out, towardsCamera) > 1e-3f) continue;
+            Shape body = player.WorldShape();
+            body.center = middle + out * (radius + kOff) + bodyAboveFeet;
+            EXPECT_FALSE(body.Overlaps(volume))
+                << thing.what << " under " << thing.owner->Parent()->name << " answers a player beside it at ("
+                << body.center.x << ", " << body.center.z << "), " << 360 * i / kDirections << " degrees round";
+        }
+    }
+    EXPECT_GT(discs, 5);
 }
 
 // A table of the food court is served from any side by a player who comes up against what is drawn of it: the table,
