@@ -174,7 +174,9 @@ void BuildGuideArrow(Node& node) {
     // The arrow's node floats well above its target; the tip hangs down to just above the plate, so that what stands
     // behind the target on the screen never seems to be what it points at.
     constexpr float kHangs = 0.6f;
-    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45), {0, -kHangs, 0}, {.castsShadow = false});
+    // It turns see-through over a player who stands close behind what it points at.
+    AddModel(node, "Arrow", (face + rim).Pitch(30).Yaw(45), {0, -kHangs, 0},
+             {.renderQueue = kTransparentQueue, .castsShadow = false});
     // A pad often opens behind a tower or a ride on the screen: the arrow over it shows through them, as the player
     // does.
     node.Add<ShowThrough>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/camera/TargetAlphaController.h"
@@ -223,6 +225,7 @@ void ProductionManager::TutorialArrow(Ref<Node> transform) {
     Arrow2DObj->Stop2DArrow();
     if (const Ref<Node> old = std::exchange(Arrow3DObj, nullptr)) {
         old->Child(0).SetLocalPosition(arrowHangs).SetActive(true);
+        for (MeshRenderer* mesh : RenderersUnder(*old)) mesh->material.color.a = 1;
         ObjectPool::Instance().ReturnObjectToPool(old);
     }
     arrowTarget = transform;
@@ -251,6 +254,45 @@ void ProductionManager::ShowArrows() {
     Arrow2DObj->Start2DArrow_co(arrowTarget, mainCamera);
 }
 
+namespace {
+
+/// Where the camera draws the meshes under `root`, as a box on the screen, point by point: the box of a mesh in the
+/// park, turned as it is, would lie over far more of the screen than the mesh does.
+Rect DrawnOnScreen(const Node& root, const Camera& camera) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const MeshRenderer* mesh : RenderersUnder(root)) {
+        for (const PackedVertex& vertex : mesh->mesh->Vertices()) {
+            const Vec2 seen{camera.WorldToScreen(mesh->GetNode().ToWorld(vertex.position))};
+            low = glm::min(low, seen);
+            high = glm::max(high, seen);
+        }
+    }
+    return {low, glm::max(high - low, Vec2{0})};
+}
+
+/// Whether what is drawn under `root` lies over the player's figure on the screen.
+bool LiesOverThePlayer(const Node& root, const Node& player, const Camera& camera) {
+    // Far apart in the park, they are far apart on the screen too.
+    constexpr float kNear = 4;
+    if (glm::length(Flat(root.Position() - player.Position())) > kNear) return false;
+    const Rect over = DrawnOnScreen(root, camera);
+    const Rect figure = DrawnOnScreen(player, camera);
+    return over.min.x < figure.Max().x && figure.min.x < over.Max().x && over.min.y < figure.Max().y &&
+           figure.min.y < over.Max().y;
+}
+
+/// Fades what is drawn under `root` towards `alpha`, at a steady pace.
+void FadeTowards(const Node& root, float alpha) {
+    constexpr float kRate = 12;
+    for (MeshRenderer* mesh : RenderersUnder(root)) {
+        float& now = mesh->material.color.a;
+        now += (alpha - now) * std::min(1.0f, RealDeltaTime() * kRate);
+    }
+}
+
+} // namespace
+
 void ProductionManager::KeepTheArrowOverThePlayer() {
     // Above the hat, with room for the bob to show.
     constexpr float kClearance = 0.15f;
@@ -269,6 +311,12 @@ void ProductionManager::KeepTheArrowOverThePlayer() {
     const float goal = arrowHangs.y + (onTarget ? lift / kArrowScale : 0);
     at.y += (goal - at.y) * std::min(1.0f, RealDeltaTime() * kRate);
     model.SetLocalPosition(at);
+    // Close behind what it points at, or at the back of it, the player would be hidden by it: it turns see-through
+    // over them, so that they see where they stand. In the middle of it, it stands clear over their head.
+    constexpr float kSeeThrough = 0.3f;
+    const Ref<Camera> camera = Camera::Main();
+    const bool overThePlayer = camera && LiesOverThePlayer(model, Player::Instance().GetNode(), *camera);
+    FadeTowards(model, overThePlayer ? kSeeThrough : 1);
 }
 
 Task ProductionManager::ShowArrowsOnceDrawn(Ref<Node> target) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
@@ -226,7 +227,9 @@ TEST_F(Tutorial, TheArrowGoesWhileThePlayerSellsAtTheCounterItPointsAtAndComesBa
     EXPECT_NEAR(ArrowTipHeight(), resting, 0.35f);
 }
 
-TEST_F(Tutorial, OnAPadThatTheWalletCannotPayTheArrowBobsClearOverThePlayer) {
+// Close behind what the arrow points at, the player is not hidden by it either: it turns see-through over them, so that
+// they see they are not on it yet. On it, it stands clear over their head, drawn whole.
+TEST_F(Tutorial, AroundAPadThatTheWalletCannotPayTheArrowNeverHidesThePlayer) {
     PlayPastTutorial();
     BuyAllBefore("TicketOffice_Staff");
     Pay("TicketOffice_Staff");
@@ -240,6 +243,38 @@ TEST_F(Tutorial, OnAPadThatTheWalletCannotPayTheArrowBobsClearOverThePlayer) {
     // Nothing is done for the player there: the arrow still says that this is the place.
     EXPECT_TRUE(ArrowDrawn()) << pointed->_triggerKey;
     EXPECT_EQ(FramesTheArrowCoversThePlayer(2.5f), 0) << pointed->_triggerKey;
+
+    const Node& arrow = *ProductionManager::Instance().Arrow3DObj;
+    const auto alphas = [&] {
+        std::vector<float> each;
+        for (const MeshRenderer* mesh : RenderersUnder(arrow)) each.push_back(mesh->material.color.a);
+        return each;
+    };
+    const auto covers = [&] {
+        const Bounds over = DrawnOnScreen(arrow);
+        const Bounds player = DrawnOnScreen(Player::Instance().GetNode());
+        return over.min.x < player.max.x && player.min.x < over.max.x && over.min.y < player.max.y &&
+               player.min.y < over.max.y;
+    };
+    // Behind it as the camera looks, at a few distances over the ground.
+    const Vec3 away = Euler(0, CameraMovement::kYaw, 0) * kForward;
+    int behind = 0;
+    for (const float distance : {0.9f, 1.3f, 1.7f, 2.1f}) {
+        SCOPED_TRACE(fmt::format("{} m behind {}", distance, pointed->_triggerKey));
+        StandAt(pointed->GetNode().Position() + distance * away);
+        Run(1);
+        ASSERT_EQ(PadUnderTheArrow(), pointed);
+        if (!covers()) continue;
+        ++behind;
+        EXPECT_THAT(alphas(), testing::Each(testing::Le(0.35f))) << "the arrow hides the player";
+    }
+    EXPECT_GT(behind, 0) << "no place behind the pad lay under the arrow";
+    StandAt(pointed->GetNode().Position());
+    Run(1);
+    EXPECT_THAT(alphas(), testing::Each(testing::Ge(0.99f))) << "over the head of a player on it";
+    StepAside();
+    Run(1);
+    EXPECT_THAT(alphas(), testing::Each(testing::Ge(0.99f))) << "away from the player";
 }
 
 TEST_F(Tutorial, AfterItEveryPadThatOpensIsPointedAtUntilItIsPaidEvenWhenSeveralOpenAtOnce) {
