@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,11 +25,11 @@ void Check(bool succeeded, const std::string& path) {
 }
 
 /// A rename is on the device only once its folder is. Some file systems cannot promise that, which is no failure.
-void FlushFolderOf(const std::string& path) {
-    const int folder = open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return;
-    fsync(folder);
-    close(folder);
+void FlushFolder(const fs::path& folder) {
+    const int opened = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (opened < 0) return;
+    fsync(opened);
+    close(opened);
 }
 
 void WriteAll(int file, std::string_view content, const std::string& path) {
@@ -89,7 +92,31 @@ void Disk::Append(const std::string& path, std::string_view line) {
 
 void Disk::Rename(const std::string& from, const std::string& to, Durability durability) {
     Check(std::rename(from.c_str(), to.c_str()) == 0, to);
-    if (durability == Durability::Device) FlushFolderOf(to);
+    if (durability == Durability::Device) FlushFolder(fs::path(to).parent_path());
+}
+
+void Disk::FlushFiles(std::span<const std::string> paths) {
+    std::vector<int> failures(paths.size(), 0);
+    {
+        std::vector<std::jthread> flushes;
+        flushes.reserve(paths.size());
+        for (std::size_t index = 0; index < paths.size(); ++index) {
+            flushes.emplace_back([path = paths[index].c_str(), &failure = failures[index]] {
+                const int file = open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+                if (file < 0 || fsync(file) != 0) failure = errno;
+                if (file >= 0) close(file);
+            });
+        }
+    }
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        if (failures[index] != 0) throw std::system_error(failures[index], std::generic_category(), paths[index]);
+    }
+}
+
+void Disk::FlushFolders(std::span<const std::string> paths) {
+    std::set<fs::path> folders;
+    for (const std::string& path : paths) folders.insert(fs::path(path).parent_path());
+    for (const fs::path& folder : folders) FlushFolder(folder);
 }
 
 void Disk::Remove(const std::string& path) { fs::remove(path); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ public:
     virtual void Append(const std::string& path, std::string_view line);
     /// Atomic; replaces whatever is at `to` but a folder.
     virtual void Rename(const std::string& from, const std::string& to, Durability durability);
+    /// Puts files written for the process alone on the device, all at once: the device then waits once for them all
+    /// rather than once for each.
+    virtual void FlushFiles(std::span<const std::string> paths);
+    /// Puts what was renamed into these paths on the device: their folders, each once.
+    virtual void FlushFolders(std::span<const std::string> paths);
     virtual void Remove(const std::string& path);
 };
 

@@ -203,11 +203,14 @@ void FileStore::CommitGroup(std::string_view failureLeadIn) {
             Replace(grouped.begin()->first, grouped.begin()->second, durability);
         } else {
             std::string journal;
+            std::vector<std::string> staged;
             for (const auto& [fullPath, content] : grouped) {
                 ClearWayTo(fullPath);
-                PerRun<Disk>().Write(fullPath + kStaged, content, durability);
+                staged.push_back(fullPath + kStaged);
+                PerRun<Disk>().Write(staged.back(), content, Durability::Process);
                 journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
             }
+            if (durability == Durability::Device) PerRun<Disk>().FlushFiles(staged);
             journalPending = true;
             Replace(PathOf(kJournal), journal, durability);
             FinishJournal(durability);
@@ -226,6 +229,7 @@ void FileStore::FinishJournal(Durability durability) {
     } else if (const auto journal = ReadFile(journalPath)) {
         Disk& disk = PerRun<Disk>();
         bool sound = true;
+        std::vector<std::string> renamed;
         std::istringstream lines(*journal);
         for (std::string line; std::getline(lines, line);) {
             const std::string fullPath = PathOf(line);
@@ -235,8 +239,11 @@ void FileStore::FinishJournal(Durability durability) {
                 sound = false;
                 continue;
             }
-            disk.Rename(fullPath + kStaged, fullPath, durability);
+            disk.Rename(fullPath + kStaged, fullPath, Durability::Process);
+            renamed.push_back(fullPath);
         }
+        // The journal goes only once every rename it names is on the device.
+        if (durability == Durability::Device) disk.FlushFolders(renamed);
         if (sound) {
             disk.Remove(journalPath);
         } else {

@@ -58,6 +58,20 @@ void WeighTheLook(double lookMilliseconds, Report& report) {
     report.looks.Add(lookMilliseconds);
 }
 
+/// Counts a frame in play; one that a player would feel as a hitch is logged with what took its time.
+void NoteTheFrame(double frameMilliseconds, double drawMilliseconds, Report& report) {
+    constexpr double kHitchMilliseconds = 50;
+    report.frames.Add(frameMilliseconds);
+    if (frameMilliseconds <= report.frameMillisecondsMax && frameMilliseconds <= kHitchMilliseconds) return;
+    const std::string at = fmt::format("{:.1f} s, step {:.1f} ms, drawing {:.1f} ms, {}", RealTime(),
+                                       frameMilliseconds - drawMilliseconds, drawMilliseconds, DescribeScreen());
+    if (frameMilliseconds > kHitchMilliseconds) LogNotice("A frame took {:.1f} ms at {}", frameMilliseconds, at);
+    if (frameMilliseconds > report.frameMillisecondsMax) {
+        report.frameMillisecondsMax = frameMilliseconds;
+        report.frameMaxAt = at;
+    }
+}
+
 void RunFrame(const Plan& plan, Report& report) {
     // Often enough for the percentiles, seldom enough to leave the run's pace alone.
     constexpr std::int64_t kFramesBetweenFloors = 5;
@@ -73,7 +87,7 @@ void RunFrame(const Plan& plan, Report& report) {
     if (!scene.empty() && scene != CurrentScene().Root().name) report.loads.Add(frame.Milliseconds());
     if (!plan.render) return;
 
-    if (playing) report.frames.Add(frame.Milliseconds());
+    if (playing) NoteTheFrame(frame.Milliseconds(), drawMilliseconds, report);
     if (const int calls = PerRun<Renderer>().Counts().drawCalls; calls > report.drawCallsMax) {
         report.drawCallsMax = calls;
         report.drawCallsMaxAt = fmt::format("{:.1f} s, {}", RealTime(), DescribeScreen());

@@ -76,6 +76,7 @@ std::string Report::ToJson() const {
         json["frame_ms_p50"] = frames.Percentile(0.5);
         json["frame_ms_p99"] = frames.Percentile(0.99);
         json["frame_ms_max"] = frames.Percentile(1);
+        json["frame_ms_max_at"] = frameMaxAt;
         json["draw_calls_max"] = drawCallsMax;
         json["draw_calls_max_at"] = drawCallsMaxAt;
         json["triangles_max"] = trianglesMax;

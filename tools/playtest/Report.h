@@ -40,6 +40,9 @@ struct Report {
     Timings loads;
     /// Step and drawing together, while a park is being played; empty without --render.
     Timings frames;
+    /// The slowest of them, and when and on what it came, with its step and its drawing apart.
+    double frameMillisecondsMax = 0;
+    std::string frameMaxAt;
     int drawCallsMax = 0;
     /// When and on what the most draw calls were made: see DescribeScreen.
     std::string drawCallsMaxAt;

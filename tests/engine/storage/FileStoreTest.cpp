@@ -3,6 +3,7 @@
 #include <set>
 #include <system_error>
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
@@ -67,6 +68,38 @@ private:
     }
 };
 
+/// Writes what it is asked and keeps the order of it, by file name.
+class ListeningDisk : public Disk {
+public:
+    std::vector<std::string> heard;
+
+    void Write(const std::string& path, std::string_view content, Durability durability) override {
+        heard.push_back(fmt::format("write {}{}", Name(path), durability == Durability::Device ? " flushed" : ""));
+        Disk::Write(path, content, durability);
+    }
+    void Rename(const std::string& from, const std::string& to, Durability durability) override {
+        heard.push_back(fmt::format("rename {}{}", Name(to), durability == Durability::Device ? " flushed" : ""));
+        Disk::Rename(from, to, durability);
+    }
+    void FlushFiles(std::span<const std::string> paths) override {
+        heard.push_back(fmt::format("flush {} files", paths.size()));
+        Disk::FlushFiles(paths);
+    }
+    void FlushFolders(std::span<const std::string> paths) override {
+        std::set<std::string> folders;
+        for (const std::string& path : paths) folders.insert(fs::path(path).parent_path().filename());
+        heard.push_back(fmt::format("flush folders {}", fmt::join(folders, " ")));
+        Disk::FlushFolders(paths);
+    }
+    void Remove(const std::string& path) override {
+        heard.push_back("remove " + Name(path));
+        Disk::Remove(path);
+    }
+
+private:
+    static std::string Name(const std::string& path) { return fs::path(path).filename(); }
+};
+
 class FileStoreTest : public EngineTest {
 protected:
     static void SaveAll(const std::string& state) {
@@ -103,6 +136,22 @@ TEST_F(FileStoreTest, GroupCutShortAnywhereLeavesTheOldStateOrTheNew) {
         outcomes.insert(States());
     }
     EXPECT_EQ(outcomes, (std::set<std::string>{"oldoldold", "newnewnew"}));
+}
+
+// A group that must outlast a power cut waits for the device once for all its files, once for its journal and once
+// for each folder, in the order that leaves the old state or the new after a cut anywhere.
+TEST_F(FileStoreTest, GroupMadeToOutlastAPowerCutWaitsForTheDeviceOnceForEachStep) {
+    SaveAll("old");
+    const auto disk = std::make_shared<ListeningDisk>();
+    Provide<Disk>(disk);
+    SaveAll("new");
+    const std::string folder = fs::path(Files().PathOf("")).parent_path().filename();
+    EXPECT_THAT(disk->heard,
+                ElementsAre("write c.staged", "write a.staged", "write b.staged", "flush 3 files",
+                            "write save.journal.staged flushed", "rename save.journal flushed", "rename c", "rename a",
+                            "rename b", "flush folders " + folder + " saves", "remove save.journal"));
+    Relaunch();
+    EXPECT_EQ(States(), "newnewnew");
 }
 
 TEST_F(FileStoreTest, GroupThatTheDiskRefusedLandsWithTheNextSave) {
