@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -743,9 +744,41 @@ void AddTimers(Node& frame, UIIndicator& hud) {
     hud.buffUITrf = timers;
 }
 
+/// The buttons of a column, each in a slot of its own: one that shows keeps its slot for as long as it shows, so that a
+/// button that shows later never moves those already there from under a finger aimed at one of them; it takes the
+/// first slot that none shown holds. Those shown from the start take theirs in order, from the top.
+class ButtonSlots final : public engine::Component {
+public:
+    static constexpr float kPitch = kHudButtonSize.y + kColumnGap;
+
+private:
+    /// Each frame, and again after all have updated, so that a button shown on the way is drawn in its slot, and
+    /// judged there by what makes the HUD give way.
+    void OnUpdate() override { Settle(); }
+    void OnLateUpdate() override { Settle(); }
+
+    void Settle() {
+        const std::vector<Ref<Node>> buttons = GetNode().Children();
+        for (const Ref<Node>& button : buttons) {
+            if (!button->IsActiveSelf()) slots.erase(&*button);
+        }
+        for (const Ref<Node>& button : buttons) {
+            if (!button->IsActiveSelf() || slots.contains(&*button)) continue;
+            int slot = 0;
+            while (std::ranges::any_of(slots, [&](const auto& held) { return held.second == slot; })) ++slot;
+            slots.emplace(&*button, slot);
+            RectOf(*button).Place(
+                CenteredAt(kTop, {0, -static_cast<float>(slot) * kPitch - kHudButtonSize.y / 2}, kHudButtonSize));
+        }
+    }
+
+    std::map<const Node*, int> slots;
+};
+
 Node& AddRightColumn(Node& frame, UIIndicator& hud) {
-    Node& column =
-        Column(frame, At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), kColumnGap, kTop, Fit::Height);
+    Node& column = AddRect(
+        frame, "RightColumn",
+        At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, kRightButtons * ButtonSlots::kPitch - kColumnGap}));
     Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple).button, "Settings", hud, &UIIndicator::PushSettingBTN);
 
     const ButtonParts map = HudButton(column, hud, "Map_Icon", Tone::Orange);
@@ -753,13 +786,16 @@ Node& AddRightColumn(Node& frame, UIIndicator& hud) {
     Bind(map.button, "Map", *hud._mapBtn, &UI_MapBTN::MoveMap);
     AddAttention(map, "MapIdle", "MapMove");
 
-    hud.uiSkinShop =
-        Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow).button, "Skins", hud, &UIIndicator::PushUIShopBTN)
-            .GetNode();
-
+    // In the order in which they come in the first park, where the social button shows once the first ride is
+    // upgraded and the skins' once the drop tower is.
     const ButtonParts social = HudButton(column, hud, "Social_Icon", Tone::Pink);
     Bind(social.button, "Social", hud, &UIIndicator::PushSNSPopUpBTN).GetNode().Add<SnsBtn>().reddotIcon =
         AlertDot(social);
+
+    hud.uiSkinShop =
+        Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow).button, "Skins", hud, &UIIndicator::PushUIShopBTN)
+            .GetNode();
+    column.Add<ButtonSlots>();
     return column;
 }
 

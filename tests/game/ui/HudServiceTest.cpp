@@ -642,6 +642,60 @@ TEST_F(HudService, APressAnywhereButOnTheButtonsWalks) {
     }
 }
 
+TEST_F(HudService, AButtonThatShowsLaterMovesNoneAlreadyThereAndTakesAFreeSlotAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    const std::vector<std::string> names{"Settings", "Map", "Social", "Skins"};
+    std::map<std::string, Ref<Node>> buttons;
+    for (const std::string& name : names) buttons.emplace(name, Widget(Hud(), name));
+    const auto button = [&](const std::string& name) -> Node& { return *buttons.at(name); };
+    struct Change {
+        std::string what;
+        std::string name;
+        bool shows;
+        /// Where each button shown stands, from the top of the column.
+        std::map<std::string, int> slots;
+    };
+    // As the first park brings them in: the social button once the first ride is upgraded, the skins' once the drop
+    // tower is; and one that hides leaves the others where they are.
+    const std::vector<Change> changes{
+        {"the social button shows", "Social", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}}},
+        {"the skins' shows", "Skins", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}, {"Skins", 3}}},
+        {"the social one hides", "Social", false, {{"Settings", 0}, {"Map", 1}, {"Skins", 3}}},
+        {"and shows again", "Social", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}, {"Skins", 3}}},
+        {"the map hides", "Map", false, {{"Settings", 0}, {"Social", 2}, {"Skins", 3}}},
+        {"and shows again", "Map", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}, {"Skins", 3}}},
+    };
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        for (const char* later : {"Social", "Skins"}) button(later).SetActive(false);
+        Run(0.2f);
+        const Rect first = ui::RectOf(button("Settings")).ScreenRect();
+        const float pitch = first.Center().y - ui::RectOf(button("Map")).ScreenRect().Center().y;
+        ASSERT_GT(pitch, first.size.y) << "The column runs down from the top, a gap between its buttons.";
+        for (const Change& change : changes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", change.what, size.x, size.y));
+            std::map<std::string, Vec2> before;
+            for (const std::string& name : names) {
+                if (button(name).IsActive()) before.emplace(name, ui::RectOf(button(name)).ScreenRect().Center());
+            }
+            button(change.name).SetActive(change.shows);
+            Step();
+            for (const std::string& name : names) {
+                const auto slot = change.slots.find(name);
+                ASSERT_EQ(button(name).IsActive(), slot != change.slots.end()) << name;
+                if (slot == change.slots.end()) continue;
+                const Vec2 at = ui::RectOf(button(name)).ScreenRect().Center();
+                constexpr float kSame = 0.01f;
+                EXPECT_LT(glm::distance(at, first.Center() - Vec2{0, pitch * static_cast<float>(slot->second)}), kSame)
+                    << name;
+                // A press aimed at a button already there lands on it.
+                if (before.contains(name)) EXPECT_LT(glm::distance(at, before.at(name)), kSame) << name << " moved";
+            }
+        }
+    }
+}
+
 /// What a sign that says what opens an area is read by.
 Node& FaceOf(const LockTrigger& sign) { return sign.textHead->GetNode().GetInParents<ui::Canvas>()->GetNode(); }
 
