@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include <fmt/core.h>
 
@@ -87,7 +88,9 @@ Status& AddStarGauge(Node& parent) {
     status._frontbar = bar.fill;
     status._behindbar = BackFill(bar, kCream);
 
-    Node& numbers = Row(bar.root, Stretched({.left = 40}), 6);
+    // The figures lie over the bar rather than in it, and stay whole while the bar and the star give way.
+    Node& figures = AddRect(gauge, "Figures", At(kMiddleLeft, {96, -2}, {350, 72}));
+    Node& numbers = Row(figures, Stretched({.left = 40}), 6);
     for (Ref<Label>* number : {&status._currentexp_txt, &status._slide_txt, &status._maxexp_txt}) {
         *number = Fitted(Text(numbers, "0", 44, Sized(0, 72)));
     }
@@ -95,7 +98,17 @@ Status& AddStarGauge(Node& parent) {
 
     status._starLoc = Icon(gauge, SharedSprite("Star_Icon"), CenteredAt(kMiddleLeft, {75, 4}, {156, 156})).GetNode();
     status._StarLevel = Text(gauge, "1", 62, CenteredAt(kMiddleLeft, {75, -2}, {90, 80}));
+    gauge.Add<ui::GivesWay>().fading = {Ref<Node>{bar.root}, status._starLoc};
     return status;
+}
+
+/// A counter that gives way by its pill, icon and all, while its figure lies over the pill whole. Its root holds both.
+PillParts Counter(Node& frame, Sprite icon, const Anchoring& at) {
+    Node& counter = AddRect(frame, "Counter", at);
+    const PillParts pill = Pill(counter, std::move(icon), "0", Stretched());
+    pill.label.GetNode().SetParentKeepLocal(counter);
+    counter.Add<ui::GivesWay>().fading = {pill.root};
+    return {counter, pill.icon, pill.label};
 }
 
 void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
@@ -104,10 +117,9 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     // Coins fly in under the counters, so that what lands never hides the figures it adds to.
     hud.moneyUITrf = AddRect(canvas, "Coins");
     Node& frame = SafeChild(canvas);
-    const PillParts money = Pill(frame, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)), "0",
-                                 CenteredAt(kTopRight, {-kEdge - 170, -96}, {340, 96}));
-    const PillParts tickets =
-        Pill(frame, SharedSprite("UI_Ticket_Icon"), "0", At(kTopRight, {-kEdge, -166}, {230, 72}));
+    const PillParts money = Counter(frame, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)),
+                                    CenteredAt(kTopRight, {-kEdge - 170, -96}, {340, 96}));
+    const PillParts tickets = Counter(frame, SharedSprite("UI_Ticket_Icon"), At(kTopRight, {-kEdge, -166}, {230, 72}));
 
     auto& counters = canvas.Add<MoneyUI>();
     counters.moneyText = money.label;
@@ -115,7 +127,6 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     counters.passticket = tickets.label;
     counters.passTicket = tickets.icon;
     hud.moneyBarUITrf = money.root;
-    for (Node* counter : {&money.root, &tickets.root}) counter->Add<ui::GivesWay>().onlyToTheWay = true;
 }
 
 /// Where a pad lays its price, which may slide from there to stay in sight at the edge of the view.
@@ -125,22 +136,21 @@ public:
     Vec2 at;
 };
 
-/// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - fades out
-/// altogether while it hides something the player needs to see: the player, a pad that is on offer with its plate and
-/// price, a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a
-/// pile, a sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's
-/// offer). Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a
-/// button's corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the
-/// player sees half hidden and walks towards. Even a faint ghost of a button over a plate reads as the button lying on
-/// it, and a faint figure as one number with the price behind. While it is out of the way it takes no press either,
+/// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
+/// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
+/// a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
+/// sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
+/// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
+/// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
+/// half hidden and walks towards. Faint, what lies under it reads through it, and it still reads as there, in its
+/// place: a widget that went out altogether read as one that had gone for good. While it gives way it takes no press,
 /// so that a press on what shows there walks like one anywhere in the park. It comes back a moment after the spot is
 /// clear, and not at once, so that it reads as standing aside on purpose rather than blinking as the player walks. A
-/// widget with a place aside (the guide text) moves there instead while that place is clear. The counters and the
-/// star gauge give way only to the way on - the player, the guide arrow and what it points at - and to the signs that
-/// say what opens an area: a price or a pile is read beside the money it asks for or adds to, and what lies behind
-/// them at the far end of the view comes out as the player walks towards it. The guide arrow at the edge in its turn
-/// lies over nothing of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it
-/// cannot.
+/// widget with a place aside (the guide text) moves there instead while that place is clear. The counters and the star
+/// gauge keep their figures whole, over a faint plate: the money must read at every moment, and a figure drawn whole
+/// over a plate that the thing under it shows through reads as the HUD's, not as one with what lies under it. The
+/// guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps clear along its line
+/// where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -150,15 +160,14 @@ private:
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
         KeepPricesInSight(*camera, screen);
-        std::vector<Outline> way;
-        std::vector<Outline> needed = Needed(*camera, screen, way);
+        std::vector<Outline> needed = Needed(*camera, screen);
         OpenPanels(*camera, screen, needed);
         // The guide at the edge keeps off all of that, and off the buttons of a panel too; the HUD gives way to it.
         std::vector<Outline> underArrow = needed;
         PanelButtons(*camera, screen, underArrow);
-        AddEdgeArrow(needed, way);
-        const auto hides = [&](const Rect& area, const std::vector<Outline>& things) {
-            return std::ranges::any_of(things, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        AddEdgeArrow(needed);
+        const auto hides = [&](const Rect& area) {
+            return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -168,19 +177,23 @@ private:
         const std::vector<ScreenPart> screenParts = ScreenParts(canvases, screen);
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
+            // A widget that keeps its figure whole fades by its other parts, and by itself only under a screen.
+            const bool byParts = !marked->fading.empty();
+            const float faint = byParts ? kUnderFigureAlpha : kGivingWayAlpha;
             if (screenOpen) {
                 GroupOf(widget).blocksPointer = true;
                 marked->clearFor = std::numeric_limits<float>::infinity();
                 GiveWayToScreen(widget, screenParts, canvases, screen);
+                if (byParts)
+                    for (const Ref<Node>& part : marked->fading) Fade(*part, false, faint);
                 continue;
             }
-            const std::vector<Outline>& behind = marked->onlyToTheWay ? way : needed;
-            const auto hidesBehind = [&](const Rect& area) { return hides(area, behind); };
-            const bool covers = marked->asides.empty() ? hidesBehind(DrawnBox(widget, screen))
-                                                       : StepAside(*marked, hidesBehind, screen);
+            const bool covers =
+                marked->asides.empty() ? hides(DrawnBox(widget, screen)) : StepAside(*marked, hides, screen);
             marked->clearFor = covers ? 0 : marked->clearFor + RealDeltaTime();
             const bool givesWay = marked->clearFor < kClearSeconds;
-            Fade(widget, givesWay);
+            for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
+            if (byParts) Fade(widget, false, 0);
             GroupOf(widget).blocksPointer = !givesWay;
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
@@ -224,8 +237,8 @@ private:
                          return Hides(area, seen, screen, kArrowTouches);
                      });
         }
-        Fade(guide.GetNode(), covers);
-        Fade(*guide.picture, covers);
+        Fade(guide.GetNode(), covers, 0);
+        Fade(*guide.picture, covers, 0);
     }
 
     /// The part of the screen where a price reads whole: inside the edges, below the counters' room at the top and
@@ -294,11 +307,13 @@ private:
         }
     }
 
-    /// Out while it gives way, back to whole after: each at its own steady pace.
-    static void Fade(Node& widget, bool out) {
+    /// Down to `faint` while it gives way, back to whole after: each at its own steady pace, which takes it from the
+    /// one to the other in `kGiveWaySeconds` and `kComeBackSeconds`.
+    static void Fade(Node& widget, bool out, float faint) {
         ui::CanvasGroup& group = GroupOf(widget);
-        const float step = RealDeltaTime() / (out ? kGiveWaySeconds : kComeBackSeconds);
-        group.alpha = out ? std::max(0.0f, group.alpha - step) : std::min(1.0f, group.alpha + step);
+        const float span = 1 - faint;
+        const float step = RealDeltaTime() * span / (out ? kGiveWaySeconds : kComeBackSeconds);
+        group.alpha = out ? std::max(faint, group.alpha - step) : std::min(1.0f, group.alpha + step);
     }
 
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
@@ -308,6 +323,9 @@ private:
             if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) {
                 group->alpha = 1;
                 group->blocksPointer = true;
+            }
+            for (const Ref<Node>& part : marked->fading) {
+                if (const Ref<ui::CanvasGroup> group = part ? part->Get<ui::CanvasGroup>() : nullptr) group->alpha = 1;
             }
         }
     }
@@ -441,7 +459,7 @@ private:
         if (UnderAScreenPart(widget, parts, canvases, screen))
             GroupOf(widget).alpha = 0;
         else if (widget.Get<ui::CanvasGroup>())
-            Fade(widget, false);
+            Fade(widget, false, 0);
     }
 
     /// The guide arrow at the edge is laid where it touches what it keeps clear of at most by a corner: that much of
@@ -529,59 +547,41 @@ private:
         }
     }
 
-    /// The arrow at the edge of the screen, and the picture of where it leads, which the HUD gives way to.
-    static void AddEdgeArrow(std::vector<Outline>& needed, std::vector<Outline>& way) {
+    /// The arrow at the edge of the screen, and the picture of where it leads, which the HUD gives way to while they
+    /// are drawn: once they have given way in their turn, the HUD has nothing there to give way to.
+    static void AddEdgeArrow(std::vector<Outline>& needed) {
         const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
         for (const Ref<ui::Image>& part : {guide.arrowImage, guide.picture->Get<ui::Image>()}) {
             if (!part->GetNode().IsActive() || !part->IsEnabled()) continue;
+            const Ref<ui::CanvasGroup> faded =
+                (part == guide.arrowImage ? guide.GetNode() : *guide.picture).Get<ui::CanvasGroup>();
+            if (faded && faded->alpha <= kFaint) continue;
             const Rect rect = RectOf(part->GetNode()).ScreenRect();
             needed.push_back({rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}});
-            way.push_back(needed.back());
         }
     }
 
     /// The outlines on the screen of what is drawn for each thing the player needs in the park: the boxes of its
     /// meshes turned with them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen,
-    /// from the first of it that is drawn. Those that the counters give way to go to `way` as well: the player, the
-    /// guide arrow and what it points at, the signs.
-    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& way) const {
+    /// from the first of it that is drawn.
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen) const {
         const ProductionManager& director = ProductionManager::Instance();
         const Ref<Node> arrow = director.Arrow3DObj && director.Arrow3DObj->IsActive() ? director.Arrow3DObj : nullptr;
         const Ref<Node> target = arrow ? director.arrowTarget : nullptr;
-        const auto pointedAt = [&](const Node& thing) {
-            return target && (target->IsUnder(thing) || thing.IsUnder(*target));
-        };
         std::vector<Outline> needed;
-        // What was just found needed, if anything was, is on the way on as well.
-        const auto alsoOnTheWay = [&](std::size_t before, bool onTheWay) {
-            if (onTheWay) way.insert(way.end(), needed.begin() + static_cast<std::ptrdiff_t>(before), needed.end());
-        };
-        const auto project = [&](const std::vector<Vec3>& corners, bool onTheWay) {
-            const std::size_t before = needed.size();
-            Project(camera, screen, corners, needed);
-            alsoOnTheWay(before, onTheWay);
-        };
+        const auto project = [&](const std::vector<Vec3>& corners) { Project(camera, screen, corners, needed); };
         // The corners of a box turned and moved by a matrix.
         const auto cornersOf = [](const Bounds& box, const Mat4& pose, std::vector<Vec3>& corners) {
             for (int corner = 0; corner < 8; ++corner) corners.emplace_back(pose * Vec4{box.Corner(corner), 1});
         };
-        const auto addBox = [&](const Bounds& box, const Mat4& pose, bool onTheWay) {
-            std::vector<Vec3> corners;
-            cornersOf(box, pose, corners);
-            project(corners, onTheWay);
-        };
         // All that is drawn of a thing, as one.
-        const auto addSeen = [&](const Node& node, bool onTheWay) {
+        const auto addSeen = [&](const Node& node) {
             std::vector<Vec3> corners;
             for (const MeshRenderer* mesh : RenderersUnder(node))
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
-            project(corners, onTheWay);
+            project(corners);
         };
-        const auto addFace = [&](const Component& face, bool onTheWay) {
-            const std::size_t before = needed.size();
-            AddFace(camera, screen, face, needed);
-            alsoOnTheWay(before, onTheWay);
-        };
+        const auto addFace = [&](const Component& face) { AddFace(camera, screen, face, needed); };
         // A volume that draws nothing of its own is seen by its plate, not by its height.
         const auto plateOf = [&](const Collider& volume) {
             const Shape shape = volume.WorldShape();
@@ -596,36 +596,36 @@ private:
         // A pad by each part drawn of it, its plate, its price, its ring, rather than by its volume, which reaches out
         // where the player may stand.
         const auto addPad = [&](const Node& pad) {
-            const bool onTheWay = pointedAt(pad);
             const std::size_t before = needed.size();
             for (const Ref<Canvas>& face : pad.GetAllInChildren<Canvas>())
-                if (!face->IsOverlay()) addFace(*face, onTheWay);
+                if (!face->IsOverlay()) addFace(*face);
             for (const MeshRenderer* mesh : RenderersUnder(pad)) {
                 std::vector<Vec3> corners;
                 cornersOf(mesh->mesh->LocalBounds(), mesh->GetNode().WorldMatrix(), corners);
-                project(corners, onTheWay);
+                project(corners);
             }
             const Ref<Collider> volume = pad.Get<Collider>();
-            if (needed.size() == before && volume) project(plateOf(*volume), onTheWay);
+            if (needed.size() == before && volume) project(plateOf(*volume));
         };
 
         if (const Ref<Player> player = Player::Existing()) {
             const Vec3 feet = player->GetNode().Position();
-            addBox({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, true);
+            std::vector<Vec3> corners;
+            cornersOf({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, corners);
+            project(corners);
         }
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->GetNode().IsActive()) continue;
             addPad(pad->GetNode());
             // The price must read whole, however far it reaches out of the face.
-            if (pad->_text) addFace(*pad->_text, pointedAt(pad->GetNode()));
+            if (pad->_text) addFace(*pad->_text);
         }
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive() && Answers(volume->GetNode())) addPad(volume->GetNode());
         }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
-            if (pile && pile->Money > 0 && pile->GetNode().IsActive())
-                addSeen(pile->GetNode(), pointedAt(pile->GetNode()));
+            if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
         }
         // The arrow is as needed as what it points at, and is judged by what is drawn of it together with the column
         // below it down to the ground it points at: a widget its tip points into hides where the way leads, however
@@ -639,16 +639,15 @@ private:
                 for (std::size_t corner = 0; corner < drawn; ++corner)
                     corners.push_back({corners[corner].x, target->Position().y, corners[corner].z});
             }
-            project(corners, true);
+            project(corners);
         }
-        // A sign is read by its face, which says what opens the area; its posts hide nothing of that. What it says is
-        // no figure to read beside a counter's, so the counters give way to it as to the way on.
+        // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
             if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
-                addFace(*face, true);
+                addFace(*face);
             else
-                addSeen(sign->GetNode(), true);
+                addSeen(sign->GetNode());
         }
         return needed;
     }
@@ -745,9 +744,41 @@ void AddTimers(Node& frame, UIIndicator& hud) {
     hud.buffUITrf = timers;
 }
 
+/// The buttons of a column, each in a slot of its own: one that shows keeps its slot for as long as it shows, so that a
+/// button that shows later never moves those already there from under a finger aimed at one of them; it takes the
+/// first slot that none shown holds. Those shown from the start take theirs in order, from the top.
+class ButtonSlots final : public engine::Component {
+public:
+    static constexpr float kPitch = kHudButtonSize.y + kColumnGap;
+
+private:
+    /// Each frame, and again after all have updated, so that a button shown on the way is drawn in its slot, and
+    /// judged there by what makes the HUD give way.
+    void OnUpdate() override { Settle(); }
+    void OnLateUpdate() override { Settle(); }
+
+    void Settle() {
+        const std::vector<Ref<Node>> buttons = GetNode().Children();
+        for (const Ref<Node>& button : buttons) {
+            if (!button->IsActiveSelf()) slots.erase(&*button);
+        }
+        for (const Ref<Node>& button : buttons) {
+            if (!button->IsActiveSelf() || slots.contains(&*button)) continue;
+            int slot = 0;
+            while (std::ranges::any_of(slots, [&](const auto& held) { return held.second == slot; })) ++slot;
+            slots.emplace(&*button, slot);
+            RectOf(*button).Place(
+                CenteredAt(kTop, {0, -static_cast<float>(slot) * kPitch - kHudButtonSize.y / 2}, kHudButtonSize));
+        }
+    }
+
+    std::map<const Node*, int> slots;
+};
+
 Node& AddRightColumn(Node& frame, UIIndicator& hud) {
-    Node& column =
-        Column(frame, At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), kColumnGap, kTop, Fit::Height);
+    Node& column = AddRect(
+        frame, "RightColumn",
+        At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, kRightButtons * ButtonSlots::kPitch - kColumnGap}));
     Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple).button, "Settings", hud, &UIIndicator::PushSettingBTN);
 
     const ButtonParts map = HudButton(column, hud, "Map_Icon", Tone::Orange);
@@ -755,13 +786,16 @@ Node& AddRightColumn(Node& frame, UIIndicator& hud) {
     Bind(map.button, "Map", *hud._mapBtn, &UI_MapBTN::MoveMap);
     AddAttention(map, "MapIdle", "MapMove");
 
-    hud.uiSkinShop =
-        Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow).button, "Skins", hud, &UIIndicator::PushUIShopBTN)
-            .GetNode();
-
+    // In the order in which they come in the first park, where the social button shows once the first ride is
+    // upgraded and the skins' once the drop tower is.
     const ButtonParts social = HudButton(column, hud, "Social_Icon", Tone::Pink);
     Bind(social.button, "Social", hud, &UIIndicator::PushSNSPopUpBTN).GetNode().Add<SnsBtn>().reddotIcon =
         AlertDot(social);
+
+    hud.uiSkinShop =
+        Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow).button, "Skins", hud, &UIIndicator::PushUIShopBTN)
+            .GetNode();
+    column.Add<ButtonSlots>();
     return column;
 }
 
@@ -845,9 +879,7 @@ void BuildHud(Node& root, const Theme& theme) {
         IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
                    At(kBottomRight, {-kEdge, kRideCameraTop - kRideCameraSize.y}, kRideCameraSize));
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
-    for (Node* widget : {&hud._tutoraltext->GetNode(), &hud._status->GetNode(), &*hud.CamChange})
-        widget->Add<ui::GivesWay>();
-    hud._status->GetNode().Get<ui::GivesWay>()->onlyToTheWay = true;
+    for (Node* widget : {&hud._tutoraltext->GetNode(), &*hud.CamChange}) widget->Add<ui::GivesWay>();
     // What to do now must stay readable: over the player or a pad, it goes down to just above the banner.
     hud._tutoraltext->GetNode().Get<ui::GivesWay>()->asides = {
         CenteredAt(kBottom, {0, kBannerRoom + 240}, RectOf(*hud._tutoraltext).SizeDelta())};

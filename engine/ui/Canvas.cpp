@@ -169,6 +169,8 @@ std::vector<GivesWay*> GivesWay::All() {
     return all;
 }
 
+std::vector<Ref<Node>> GivesWay::Fading() { return fading.empty() ? std::vector<Ref<Node>>{GetNode()} : fading; }
+
 void GivesWay::OnEnable() { PerRun<Roster<GivesWay>>().Add(*this); }
 
 void GivesWay::OnDisable() { PerRun<Roster<GivesWay>>().Remove(*this); }

@@ -67,22 +67,25 @@ public:
     bool blocksPointer = true;
 };
 
-/// Marks a widget that must not hide what the player needs to see of the world behind it. The game fades each one that
-/// lies over such a thing out of the way, through a CanvasGroup on the same node, and lets a press through it
-/// meanwhile.
+/// Marks a widget that must not hide what the player needs to see of the world behind it. The game draws each one that
+/// lies over such a thing faint, through CanvasGroups, so that the thing reads through it and it still reads as there,
+/// and lets a press through it meanwhile.
 class GivesWay : public Component {
 public:
     /// The enabled ones, in the order they were enabled.
     static std::vector<GivesWay*> All();
 
+    /// What goes faint while it gives way: the parts named in `fading`, or else the whole of it.
+    std::vector<Ref<Node>> Fading();
+
     /// Other places for a widget that must stay readable, in order of preference: it moves to the first where nothing
     /// would lie under it rather than fade while something lies under it, and goes back as soon as its own place is
     /// clear. None: it only fades.
     std::vector<Anchoring> asides;
-    /// It gives way only to where the player is led - the player, the guide arrow and what that points at - and to a
-    /// sign that says what opens an area, and stays whole over everything else: a counter, whose figure must read
-    /// beside a price or a pile behind it.
-    bool onlyToTheWay = false;
+    /// The parts of it that go faint while it gives way, when that is not the whole of it. What lies outside them, a
+    /// counter's figure, must be read whatever lies under it, and stays whole; it goes only under a screen, with the
+    /// rest. Such a widget is one whose figures are read all the time.
+    std::vector<Ref<Node>> fading;
     /// Where it was laid out, kept by whatever moves it aside, and which place aside it stands in now, if any.
     std::optional<Anchoring> home;
     std::optional<std::size_t> standsAside;

@@ -220,7 +220,7 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
         hud.push_back(ui::DrawnBox(widget->GetNode()));
-        if (widget->onlyToTheWay) counters.push_back(hud.back());
+        if (!widget->fading.empty()) counters.push_back(hud.back());
     }
     const float touch = kTouch * scale;
     const auto clearOf = [&](const std::vector<Rect>& widgets, float out) {

@@ -61,6 +61,28 @@ float AlphaOf(const Node& part) {
     return group ? group->alpha : 1.0f;
 }
 
+/// How opaque a part is drawn, with all the groups over it.
+float Opacity(Node& part) {
+    float alpha = 1;
+    for (Ref<Node> node{part}; node; node = node->Parent()) alpha *= AlphaOf(*node);
+    return alpha;
+}
+
+/// How faint a widget is drawn while it gives way: a counter's plate less so than the rest, for its figure to read on.
+float Faint(Node& widget) {
+    const Ref<ui::GivesWay> marked = widget.Get<ui::GivesWay>();
+    return marked && !marked->fading.empty() ? content::kUnderFigureAlpha : content::kGivingWayAlpha;
+}
+
+/// How faint a widget that gives way is drawn: the least opaque of the parts that go faint.
+float Faded(Node& widget) {
+    const Ref<ui::GivesWay> marked = widget.Get<ui::GivesWay>();
+    if (!marked) return AlphaOf(widget);
+    float least = 1;
+    for (const Ref<Node>& part : marked->Fading()) least = std::min(least, Opacity(*part));
+    return least;
+}
+
 TEST_F(HudService, AnUntouchedStageStartsWithTheRewardOfTheStageBefore) {
     Play(Stage::Stage2);
 
@@ -303,7 +325,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             std::string covered;
             const auto clearOf = [&](bool countersOnly) {
                 return std::ranges::none_of(ui::GivesWay::All(), [&](ui::GivesWay* marked) {
-                    if (countersOnly && !marked->onlyToTheWay) return false;
+                    if (countersOnly && marked->fading.empty()) return false;
                     const Rect over = ui::DrawnBox(marked->GetNode());
                     const bool covers = Covers(over, arrow, 0.05f) || (toPad && Covers(over, picture, 0.05f));
                     if (covers) covered = marked->GetNode().name;
@@ -324,7 +346,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             for (const ui::GivesWay* marked : ui::GivesWay::All()) {
                 const Rect over = ui::RectOf(marked->GetNode()).ScreenRect();
                 if (Covers(over, arrow, 0.2f) || (toPad && Covers(over, picture, 0.2f)))
-                    EXPECT_LT(marked->GetNode().Get<ui::CanvasGroup>()->alpha, 1) << marked->GetNode().name;
+                    EXPECT_LT(Faded(marked->GetNode()), 1) << marked->GetNode().name;
             }
         }
     }
@@ -620,6 +642,60 @@ TEST_F(HudService, APressAnywhereButOnTheButtonsWalks) {
     }
 }
 
+TEST_F(HudService, AButtonThatShowsLaterMovesNoneAlreadyThereAndTakesAFreeSlotAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    const std::vector<std::string> names{"Settings", "Map", "Social", "Skins"};
+    std::map<std::string, Ref<Node>> buttons;
+    for (const std::string& name : names) buttons.emplace(name, Widget(Hud(), name));
+    const auto button = [&](const std::string& name) -> Node& { return *buttons.at(name); };
+    struct Change {
+        std::string what;
+        std::string name;
+        bool shows;
+        /// Where each button shown stands, from the top of the column.
+        std::map<std::string, int> slots;
+    };
+    // As the first park brings them in: the social button once the first ride is upgraded, the skins' once the drop
+    // tower is; and one that hides leaves the others where they are.
+    const std::vector<Change> changes{
+        {"the social button shows", "Social", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}}},
+        {"the skins' shows", "Skins", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}, {"Skins", 3}}},
+        {"the social one hides", "Social", false, {{"Settings", 0}, {"Map", 1}, {"Skins", 3}}},
+        {"and shows again", "Social", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}, {"Skins", 3}}},
+        {"the map hides", "Map", false, {{"Settings", 0}, {"Social", 2}, {"Skins", 3}}},
+        {"and shows again", "Map", true, {{"Settings", 0}, {"Map", 1}, {"Social", 2}, {"Skins", 3}}},
+    };
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        for (const char* later : {"Social", "Skins"}) button(later).SetActive(false);
+        Run(0.2f);
+        const Rect first = ui::RectOf(button("Settings")).ScreenRect();
+        const float pitch = first.Center().y - ui::RectOf(button("Map")).ScreenRect().Center().y;
+        ASSERT_GT(pitch, first.size.y) << "The column runs down from the top, a gap between its buttons.";
+        for (const Change& change : changes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", change.what, size.x, size.y));
+            std::map<std::string, Vec2> before;
+            for (const std::string& name : names) {
+                if (button(name).IsActive()) before.emplace(name, ui::RectOf(button(name)).ScreenRect().Center());
+            }
+            button(change.name).SetActive(change.shows);
+            Step();
+            for (const std::string& name : names) {
+                const auto slot = change.slots.find(name);
+                ASSERT_EQ(button(name).IsActive(), slot != change.slots.end()) << name;
+                if (slot == change.slots.end()) continue;
+                const Vec2 at = ui::RectOf(button(name)).ScreenRect().Center();
+                constexpr float kSame = 0.01f;
+                EXPECT_LT(glm::distance(at, first.Center() - Vec2{0, pitch * static_cast<float>(slot->second)}), kSame)
+                    << name;
+                // A press aimed at a button already there lands on it.
+                if (before.contains(name)) EXPECT_LT(glm::distance(at, before.at(name)), kSame) << name << " moved";
+            }
+        }
+    }
+}
+
 /// What a sign that says what opens an area is read by.
 Node& FaceOf(const LockTrigger& sign) { return sign.textHead->GetNode().GetInParents<ui::Canvas>()->GetNode(); }
 
@@ -712,7 +788,7 @@ void PutWhere(Node& thing, const Node& part, Vec2 from, Vec2 to, const std::func
     PutUnder(thing, part, glm::mix(from, to, (near + far) / 2));
 }
 
-TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndComesBackOnceItIsClear) {
+TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceItIsClearAtEveryShapeOfScreen) {
     PlayFinishedPark();
     // An interstitial would cover the HUD now and then over the length of the test.
     InterstitialAd::Instance().StopInterstitialAdLoop();
@@ -748,27 +824,23 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
         {"money on a pile", pile.GetNode()}};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
-    ProductionManager& director = ProductionManager::Instance();
-    // Points the guide arrow at a thing, the arrow itself drawn far away: only what it points at lies behind.
-    const auto pointAt = [&](Node& thing) {
-        director.TutorialArrow(thing);
-        director.Arrow3DObj->SetPosition(director.Arrow3DObj->Position() + Vec3{1000, 0, 0});
-        Hud()._arrow2DObj->Stop2DArrow();
-    };
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
     struct Case {
         Ref<Node> widget;
-        /// It gives way to a price or a pile only where the arrow points at it, so that it reads beside the balance.
-        bool counter;
+        /// What of it must read whatever lies under it.
+        std::vector<Ref<Node>> figures;
     };
+    const Status& gauge = *Hud()._status;
     // A button at the screen's edge, the banner; the money counter, the ticket counter and the star gauge, whose
-    // figures are read beside whatever lies behind them.
+    // figures are read all the time.
     const std::vector<Case> cases{
-        {Widget(Hud(), "Settings"), false},
-        {Banner(), false},
-        {Hud().moneyBarUITrf, true},
-        {MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(), true},
-        {Hud()._status->GetNode(), true}};
+        {Widget(Hud(), "Settings"), {}},
+        {Banner(), {}},
+        {Hud().moneyBarUITrf, {MoneyUI::Instance().moneyText->GetNode()}},
+        {MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(),
+         {MoneyUI::Instance().passticket->GetNode()}},
+        {gauge.GetNode(),
+         {gauge._currentexp_txt->GetNode(), gauge._maxexp_txt->GetNode(), gauge._StarLevel->GetNode()}}};
 
     // Where a thing lies under a widget: any of what is drawn of it, however little of it is on the screen.
     struct Placing {
@@ -806,8 +878,8 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(kBackWhole);
-        for (const auto& [widget, counter] : cases) {
-            ASSERT_EQ(AlphaOf(*widget), 1) << widget->name << " at " << size.x << "x" << size.y;
+        for (const auto& [widget, figures] : cases) {
+            ASSERT_EQ(Faded(*widget), 1) << widget->name << " at " << size.x << "x" << size.y;
             for (const auto& [what, thing] : needed) {
                 for (const Placing& placing : placings) {
                     SCOPED_TRACE(
@@ -818,25 +890,19 @@ TEST_F(HudService, AWidgetOverAPadOrASignGetsOutOfTheWayAtEveryShapeOfScreenAndC
                     const auto [shown, under] = ShownAndUnder(*thing, ui::DrawnBox(*widget));
                     ASSERT_GT(under, 1) << "Some of it lies under the widget, " << shown << " of it on the screen.";
                     Run(0.5f);
-                    // What a sign says is no figure to be read beside a counter's.
-                    if (counter && thing != sign) {
-                        EXPECT_EQ(AlphaOf(*widget), 1)
-                            << "A counter stays whole over a price or a pile nothing points at.";
-                        pointAt(*thing);
-                        Run(0.5f);
-                    }
-                    // A ghost of the widget, however faint, reads as lying over the plate or the sign, and a ghost of
-                    // a figure as one number with the price behind.
-                    EXPECT_EQ(AlphaOf(*widget), 0)
-                        << "It is out of the way of " << under << " pixels, " << shown << " of it on the screen.";
-                    EXPECT_EQ(AlphaOf(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+                    // Faint, what lies under it reads through it, and it is still there: gone, it read as gone for
+                    // good.
+                    EXPECT_EQ(Faded(*widget), Faint(*widget))
+                        << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
+                    for (const Ref<Node>& figure : figures)
+                        EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whatever lies under it.";
+                    EXPECT_EQ(Faded(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
                     EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
                         << "A press on what shows there walks, as anywhere in the park.";
 
-                    director.TutorialArrow(nullptr);
                     thing->SetPosition(home);
                     Run(kBackWhole);
-                    EXPECT_EQ(AlphaOf(*widget), 1);
+                    EXPECT_EQ(Faded(*widget), 1);
                     if (widget->name == "Settings")
                         EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "Back, it answers again.";
                 }
@@ -933,7 +999,7 @@ TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAl
         EXPECT_EQ(over(settings), 1) << NameOf(phase);
     }
     ASSERT_TRUE(RunUntil([] { return !AdBuff::Instance().IsBuffActive; }));
-    EXPECT_LE(over(settings), 0.15f) << "On offer again, its pad is one to stand on.";
+    EXPECT_EQ(over(settings), content::kGivingWayAlpha) << "On offer again, its pad is one to stand on.";
 }
 
 // A running boost's timer must be found while it counts, and must not hide what the player needs either: over a pad it
@@ -1070,6 +1136,7 @@ TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAM
     using content::kClearSeconds;
     using content::kComeBackSeconds;
     using content::kGiveWaySeconds;
+    using content::kGivingWayAlpha;
     PlayFinishedPark();
     LockTrigger& sign = *CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0);
     sign.GetNode().SetActive(true);
@@ -1094,12 +1161,13 @@ TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAM
     constexpr float kStep = 0.3f;
     const std::vector<Stretch> stretches{
         {"a sign comes under it: it is on its way out at once", true, kGiveWaySeconds / 2, 0.2f, 0.8f, false, true},
-        {"and soon out of the way", true, kGiveWaySeconds / 2 + 0.05f, 0, 0, false, true},
-        {"the spot clears: it waits", false, kClearSeconds * 0.8f, 0, 0, true, true},
-        {"back before it came back", true, kStep, 0, 0, true, true},
-        {"walked past", false, kStep, 0, 0, true, true},
-        {"walked over", true, kStep, 0, 0, true, true},
-        {"walked past again, and on, for less than the moment", false, kClearSeconds * 0.8f, 0, 0, true, true},
+        {"and soon faint", true, kGiveWaySeconds / 2 + 0.05f, kGivingWayAlpha, kGivingWayAlpha, false, true},
+        {"the spot clears: it waits", false, kClearSeconds * 0.8f, kGivingWayAlpha, kGivingWayAlpha, true, true},
+        {"back before it came back", true, kStep, kGivingWayAlpha, kGivingWayAlpha, true, true},
+        {"walked past", false, kStep, kGivingWayAlpha, kGivingWayAlpha, true, true},
+        {"walked over", true, kStep, kGivingWayAlpha, kGivingWayAlpha, true, true},
+        {"walked past again, and on, for less than the moment", false, kClearSeconds * 0.8f, kGivingWayAlpha,
+         kGivingWayAlpha, true, true},
         {"clear for a moment: it fades back in", false, kClearSeconds * 0.2f + kComeBackSeconds / 2, 0.2f, 0.8f, false,
          false},
         {"and is whole", false, kComeBackSeconds / 2 + 0.05f, 1, 1, false, false},
@@ -1332,7 +1400,7 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToAPadFromTheFirstOfItOnTheScree
         Run(0.5f);
         ASSERT_NEAR(ShareOnScreen(plate()), each.share, 0.1f);
         // The player sees a pad at the edge half hidden, and walks towards it to read it.
-        EXPECT_EQ(AlphaOf(each.widget), 0) << "It gets out of the way of the pad.";
+        EXPECT_EQ(Faded(each.widget), content::kGivingWayAlpha) << "It gives way to the pad.";
         director.TutorialArrow(nullptr);
         pad.SetPosition(home);
         Run(kBackWhole);
@@ -1475,7 +1543,7 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
         };
         std::string all;
         for (const Ref<Node>& widget : widgets) all += widget->name + " ";
-        ASSERT_TRUE(named("Ground") && named("Settings") && named("StarGauge") && named("Pill"))
+        ASSERT_TRUE(named("Ground") && named("Settings") && named("StarGauge") && named("Counter"))
             << "The banner, the buttons, the gauge and the counters give way: " << all;
 
         // How high above what it points at the arrow is drawn, away from the player, over whom it would rise.
@@ -1495,7 +1563,7 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
             target.SetPosition(arrow - drawnAbove * kUp);
             ProductionManager::Instance().TutorialArrow(target);
             Run(0.5f);
-            EXPECT_EQ(AlphaOf(*widget), 0) << widget->name << " at " << size.x << "x" << size.y;
+            EXPECT_EQ(Faded(*widget), Faint(*widget)) << widget->name << " at " << size.x << "x" << size.y;
         }
         ProductionManager::Instance().TutorialArrow(nullptr);
     }
