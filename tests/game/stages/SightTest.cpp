@@ -106,4 +106,116 @@ TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
 INSTANTIATE_TEST_SUITE_P(EveryStage, Sight, testing::Range(0, content::kStageCount),
                          [](const auto& info) { return NameOf(Stage{info.param}); });
 
+/// A finished park, drawn as on a small phone.
+class DrawnSight : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {270, 480};
+        GameTest::OnLaunch();
+        platform::ProvideOffscreenGraphics();
+    }
+};
+
+/// Leaves out of the picture what is drawn under some nodes, for as long as it lives.
+class LeftOut {
+public:
+    explicit LeftOut(const std::vector<Ref<Node>>& roots) {
+        for (const Ref<Node>& root : roots) {
+            for (MeshRenderer* renderer : RenderersUnder(*root)) {
+                renderer->SetEnabled(false);
+                off.emplace_back(*renderer);
+            }
+        }
+    }
+    LeftOut(const LeftOut&) = delete;
+    LeftOut& operator=(const LeftOut&) = delete;
+    ~LeftOut() {
+        for (const Ref<MeshRenderer>& renderer : off) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+    }
+
+private:
+    std::vector<Ref<MeshRenderer>> off;
+};
+
+/// The figures of everybody but the player.
+std::vector<Ref<Node>> OthersFigures() {
+    std::vector<Ref<Node>> figures;
+    const Node& player = Player::Instance().GetNode();
+    for (const Ref<CharacterModel>& body : CurrentScene().FindAll<CharacterModel>()) {
+        if (!body->GetNode().IsUnder(player)) figures.emplace_back(body->GetNode());
+    }
+    return figures;
+}
+
+/// Of the pixels that a thing changes when nobody else stands round it, the share where it still changes them by at
+/// least `part` as much among others: where it is seen, whole, through a faded figure or through what stands well in
+/// front of it.
+float ShareSeen(const Bitmap& seen, const Bitmap& without, const Bitmap& alone, const Bitmap& neither, float part,
+                int& whole) {
+    const auto apart = [](Pixel a, Pixel b) {
+        const Color x = ToColor(a);
+        const Color y = ToColor(b);
+        return glm::length(Vec3{x.r - y.r, x.g - y.g, x.b - y.b});
+    };
+    whole = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < seen.pixels.size(); ++i) {
+        const float own = apart(alone.pixels[i], neither.pixels[i]);
+        if (own < 0.1f) continue;
+        ++whole;
+        shown += apart(seen.pixels[i], without.pixels[i]) >= part * own;
+    }
+    return whole > 0 ? static_cast<float>(shown) / static_cast<float>(whole) : 0;
+}
+
+// A player who walks into a queue or a crowd stands among its visitors, closer to the one in front than what shows them
+// through what stands well in front of them reaches: that one fades, so that the player is seen whole, not only their
+// hat.
+TEST_P(DrawnSight, APlayerWhoWalksIntoAQueueIsSeenThroughTheVisitorsInFront) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    ASSERT_TRUE(RunUntil([] { return CurrentScene().FindAll<VisitorUnit>().size() >= 4; }, 120));
+    // Towards the camera, and across the screen.
+    const Vec3 front = -Normalized(Flat(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward));
+    const Vec3 side = glm::cross(kUp, front);
+    Node& player = Player::Instance().GetNode();
+    const Vec3 spot = player.Position();
+    // As in a queue: one a step in front, walked into, and others in front and beside.
+    const std::vector<Vec3> crowd{spot + front * 0.1f, spot + front * 0.6f + side * 0.3f,
+                                  spot + front * 0.5f - side * 0.4f, spot + side * 0.55f};
+    const auto visitors = CurrentScene().FindAll<VisitorUnit>();
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        Node& visitor = visitors.at(i)->GetNode();
+        visitor.Get<NavAgent>()->SetEnabled(false);
+        visitor.SetPosition(crowd[i]).SetRotation(Euler(0, CameraMovement::kYaw + 180, 0));
+    }
+    Run(0.6f);
+    const Bitmap seen = Screenshot();
+    Bitmap without;
+    Bitmap alone;
+    Bitmap neither;
+    {
+        const LeftOut out({Ref<Node>(player)});
+        without = Screenshot();
+    }
+    {
+        const LeftOut others(OthersFigures());
+        alone = Screenshot();
+        const LeftOut out({Ref<Node>(player)});
+        neither = Screenshot();
+    }
+    int whole = 0;
+    const float share = ShareSeen(seen, without, alone, neither, 0.4f, whole);
+    ASSERT_GT(whole, 500) << "The player is in the picture.";
+    // Their shadow counts too, which falls on the others' feet; those still hide a little of them.
+    EXPECT_GT(share, 0.6f) << "Of the " << whole << " pixels of the player";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, DrawnSight, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
+
 } // namespace
