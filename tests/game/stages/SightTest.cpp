@@ -215,6 +215,51 @@ TEST_P(DrawnSight, APlayerWhoWalksIntoAQueueIsSeenThroughTheVisitorsInFront) {
     EXPECT_GT(share, 0.6f) << "Of the " << whole << " pixels of the player";
 }
 
+// A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the
+// player sees from afar which pile is worth the walk. Above the most a pile shows, they all look full.
+TEST_P(DrawnSight, APilesLookGrowsWithWhatItHolds) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    BuildingMoneySpawner& pile = *CurrentScene().FindAll<BuildingMoneySpawner>().at(0);
+    pile.Money = 0;
+    pile.Income();
+    const int visit = pile.Money;
+    ASSERT_GT(visit, 0);
+    struct Look {
+        int amount;
+        /// Of the ground that the full pile covers.
+        float covered;
+        float height;
+    };
+    std::vector<Look> looks;
+    for (const int amount : {3, 7, 15, 40, 117, 300, 770}) {
+        pile.Money = amount - visit;
+        pile.Income();
+        ASSERT_EQ(pile.Money, amount);
+        Look& look = looks.emplace_back(Look{amount, 0, 0});
+        for (const Ref<Node>& stack : pile.GetNode().Find("Stacks")->Children()) {
+            if (!stack->IsActiveSelf()) continue;
+            const Bounds box = stack->Get<MeshRenderer>()->WorldBounds();
+            look.covered += (box.max.x - box.min.x) * (box.max.z - box.min.z);
+            look.height = std::max(look.height, box.max.y - pile.GetNode().Position().y);
+        }
+    }
+    const float full = looks.back().covered;
+    for (Look& look : looks) look.covered /= full;
+    const auto lookOf = [&](int amount) { return *std::ranges::find(looks, amount, &Look::amount); };
+    EXPECT_LE(lookOf(3).covered, 0.25f);
+    EXPECT_LE(lookOf(7).covered, 0.5f);
+    EXPECT_FLOAT_EQ(lookOf(15).covered, 1);
+    for (std::size_t i = 1; i + 1 < looks.size(); ++i) {
+        EXPECT_GT(looks[i].covered * looks[i].height, looks[i - 1].covered * looks[i - 1].height)
+            << looks[i].amount << " against " << looks[i - 1].amount;
+    }
+    EXPECT_EQ(lookOf(770).height, lookOf(300).height) << "A pile shows at most 300.";
+    EXPECT_LT(lookOf(300).height, Player::kFigureHeight) << "A full pile stands lower than the player.";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryStage, DrawnSight, testing::Range(0, content::kStageCount),
                          [](const auto& info) { return NameOf(Stage{info.param}); });
 
