@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -53,7 +55,13 @@ private:
 
 /// A stack of notes one unit of a pile high, before the pile stretches it upwards. A full pile stands lower than the
 /// player: a taller one would hide the ride's pad behind it.
-constexpr float kNoteStackHeight = 0.26f / MoneyMeshScaleController::kHeightPerWorldUnit;
+constexpr float kNoteStackHeight = 0.65f / MoneyMeshScaleController::kHeightPerWorldUnit;
+/// Where the stacks of a pile stand, across and along, in the order they fill: from the middle out, so that a pile of
+/// a few visits' takings is a few notes in the middle of its tray, and a full one a block that fills it.
+constexpr float kStacksApart = 0.34f;
+constexpr float kRowsApart = 0.19f;
+constexpr int kStackColumns = 3;
+constexpr int kStackRows = 5;
 /// How far the base of a pile's volume reaches across.
 constexpr float kPileReach = 1.2f;
 /// How far inside the edges of that base the stacks stand.
@@ -99,6 +107,21 @@ std::shared_ptr<const AnimationGraph> HubGraph() {
         AnimationGraph{.states = {{.name = "Idle"}, birth}, .next = {{"Birth", "Idle"}}, .blendSeconds = 0});
 }
 
+std::vector<Vec3> StackPlaces() {
+    std::vector<Vec3> places;
+    const auto offset = [](int index, int count) {
+        return static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+    };
+    for (int column = 0; column < kStackColumns; ++column) {
+        for (int row = 0; row < kStackRows; ++row)
+            places.push_back({kStacksApart * offset(column, kStackColumns), 0, kRowsApart * offset(row, kStackRows)});
+    }
+    // Ties go round the middle, so that the notes spread evenly.
+    std::ranges::stable_sort(
+        places, {}, [](Vec3 at) { return std::pair{std::round(glm::length(at) * 100), std::atan2(at.z, at.x)}; });
+    return places;
+}
+
 /// A slightly untidy stack of notes, one unit of a pile high. The pile stretches it upwards.
 MeshPtr NoteStack(const Theme& theme) {
     return SharedMesh("NoteStack" + theme.name, [&theme] {
@@ -108,13 +131,13 @@ MeshPtr NoteStack(const Theme& theme) {
         Model stack;
         for (int i = 0; i < kBundles; ++i) {
             const Model bundle =
-                Box({0.47f, kBundle, 0.27f}, theme.money, 0).Graded(Darker(theme.money, 0.3f), theme.money);
+                Box({0.3f, kBundle, 0.17f}, theme.money, 0).Graded(Darker(theme.money, 0.3f), theme.money);
             stack +=
                 bundle.Yaw(static_cast<float>(4 * ((kBundles - 1 - i) % 3) - 4)).Up(kBundle * static_cast<float>(i));
         }
         const Model face =
-            Patch(RoundedRectOutline({0.39f, 0.2f}, 0.05f, 1), Lighter(theme.money, 0.55f)).Up(kHeight * 1.01f) +
-            Patch(CircleOutline(0.075f, 8), Darker(theme.money, 0.1f)).Up(kHeight * 1.02f);
+            Patch(RoundedRectOutline({0.25f, 0.12f}, 0.035f, 1), Lighter(theme.money, 0.55f)).Up(kHeight * 1.01f) +
+            Patch(CircleOutline(0.05f, 8), Darker(theme.money, 0.1f)).Up(kHeight * 1.02f);
         return stack + face.Yaw(-4);
     });
 }
@@ -143,9 +166,7 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
     AddPart<BirthPuff>().dust = AddBirthDust(markers, GroundOf(plot), theme);
 
     Node& stacks = pile.AddChild("Stacks", kUp * (kFloor + 0.022f));
-    for (const float z : {0.0f, 0.34f, -0.34f}) {
-        for (const float x : {0.275f, -0.275f}) AddModel(stacks, "Stack", NoteStack(theme), {x, 0, z});
-    }
+    for (const Vec3 at : StackPlaces()) AddModel(stacks, "Stack", NoteStack(theme), at);
     const Vec3 front = TowardsCamera(pile);
     pile.Add<BoxCollider>(Vec3{kPileReach, 1, kPileReach} + glm::abs(front) * kInFront,
                           kUp * 0.5f + front * (kInFront / 2));

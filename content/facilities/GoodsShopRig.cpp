@@ -74,12 +74,15 @@ void AddLook(Node& model, const FacilityPlot& plot, const Theme& theme, int /*le
 
 /// How many boxes wait on the pallet, out of how many it holds: on the ground at the pallet's front, between it and the
 /// pad where boxes are put down, so that it reads as the pallet's and not the display's, and the player who stands by
-/// it is drawn over it rather than under it.
+/// it is drawn over it rather than under it. A box at its end says what it counts: goods on the display are not boxes,
+/// and a full display over an empty pallet reads "0/6".
 UITubeShopCount& AddStockCounter(Node& parent) {
     // Flat on the ground it is seen aslant, and larger than it would stand.
     constexpr float kScale = 0.0075f;
-    Node& canvas = WorldCanvas(parent, "Stock", kPallet + Vec3{0, 0.02f, -0.57f}, {150, 48}, Facing::Sky, kScale);
-    const BarParts bar = ProgressBar(canvas, Tone::Yellow, Stretched());
+    constexpr float kBox = 64;
+    Node& canvas = WorldCanvas(parent, "Stock", kPallet + Vec3{0, 0.02f, -0.57f}, {180, 48}, Facing::Sky, kScale);
+    const BarParts bar = ProgressBar(canvas, Tone::Yellow, Stretched({.left = kBox / 2}));
+    Icon(canvas, FacilitySprite("Boxes"), CenteredAt(kMiddleLeft, {kBox / 2, 4}, {kBox, kBox}));
     auto& counter = canvas.Add<UITubeShopCount>();
     counter.countTxt = bar.label;
     counter.countImg = bar.fill;

@@ -97,20 +97,23 @@ Model GateArch(const Ride& ride) {
 }
 
 Model Deck(const Ride& ride) {
-    const Theme& theme = ride.theme;
     const Vec2 size = DeckSize(ride.size);
-    const Vec2 edge = size / 2.0f - 0.13f;
+    const Model onTop = Patch(RoundedRectOutline(size - 0.55f, 0.35f), Lighter(ride.Second(), 0.62f)).Up(0.006f);
+    return Slab(RoundedRectOutline(size, 0.55f), kDeckHeight, Lighter(ride.Main(), 0.15f)) + onTop.Up(kDeckHeight);
+}
+
+/// The fence round the deck, with the gate's arch.
+Model Barrier(const Ride& ride) {
+    const Vec2 edge = DeckSize(ride.size) / 2.0f - 0.13f;
     const float gate = ride.Gate().x;
     const float cut = 0.3f;
     const Line round{{gate - 0.5f, 0, -edge.y},  {cut - edge.x, 0, -edge.y}, {-edge.x, 0, cut - edge.y},
                      {-edge.x, 0, edge.y - cut}, {cut - edge.x, 0, edge.y},  {edge.x - cut, 0, edge.y},
                      {edge.x, 0, edge.y - cut},  {edge.x, 0, cut - edge.y}};
     const Line front{{gate + 0.5f, 0, -edge.y}, {ride.Exit().x - 0.5f, 0, -edge.y}};
-
-    const Model onTop = Patch(RoundedRectOutline(size - 0.55f, 0.35f), Lighter(ride.Second(), 0.62f)).Up(0.006f) +
-                        Fence(round, ride.Trim(), theme) + Fence(front, ride.Trim(), theme) +
-                        GateArch(ride).At(gate, 0, -edge.y);
-    return Slab(RoundedRectOutline(size, 0.55f), kDeckHeight, Lighter(ride.Main(), 0.15f)) + onTop.Up(kDeckHeight);
+    return (Fence(round, ride.Trim(), ride.theme) + Fence(front, ride.Trim(), ride.theme) +
+            GateArch(ride).At(gate, 0, -edge.y))
+        .Up(kDeckHeight);
 }
 
 /// Makes the nodes of a ride's pieces and gathers their movements into one clip.
@@ -193,6 +196,9 @@ RideRange DescribeRides(const RideFamily& family, const Theme& theme) {
 
 RideModel AddRideModel(Node& model, const RideFamily& family, const Ride& ride) {
     AddModel(model, "Deck", Deck(ride), kZero, Material::SeeThrough());
+    // The ride fades while it hides the player, but not its fence: that is what they would walk into, and it hides
+    // little of them, who show through it.
+    AddModel(model, "Fence", Barrier(ride));
     Node& works = model.AddChild("Works", kUp * kDeckHeight);
     Assembly assembly = AssemblyFor(family, ride);
     assembly.Add(works, ride);

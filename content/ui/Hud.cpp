@@ -807,7 +807,7 @@ Label& AddGuideText(Node& frame) {
     return label.SetStyle({.size = 54, .wrap = true, .lineHeight = 1.1f, .ink = {.weight = 0.02f}});
 }
 
-/// It points the way from near the edge of the screen, and the picture of where it leads lies at the edge. Neither
+/// It points the way on past the edge of the screen, and the picture of where it leads lies just inside it. Neither
 /// takes a press: what lies under them still answers.
 UI2DArrow& AddGuideArrow(Node& canvas) {
     constexpr float kSwing = 28;

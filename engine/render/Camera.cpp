@@ -1,12 +1,14 @@
 #include "engine/render/Camera.h"
 
 #include <cmath>
+#include <limits>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -62,5 +64,21 @@ Ray Camera::ScreenToRay(Vec2 screenPoint) const {
 
 void Camera::OnEnable() { PerRun<Roster<Camera>>().Add(*this); }
 void Camera::OnDisable() { PerRun<Roster<Camera>>().Remove(*this); }
+
+std::optional<Rect> DrawnOnScreen(const Node& root, const Camera& camera) {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const MeshRenderer* renderer : RenderersUnder(root)) {
+        const Mat4& pose = renderer->GetNode().WorldMatrix();
+        for (const PackedVertex& vertex : renderer->mesh->Vertices()) {
+            const Vec3 seen = camera.WorldToScreen(Vec3{pose * Vec4{vertex.position, 1}});
+            if (seen.z < 0 && !camera.orthographic) return std::nullopt;
+            low = glm::min(low, Vec2{seen});
+            high = glm::max(high, Vec2{seen});
+        }
+    }
+    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
+    return Rect{low, high - low};
+}
 
 } // namespace engine

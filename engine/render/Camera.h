@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
@@ -49,5 +51,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 };
+
+/// Where a camera draws the meshes under `root`, as a box on the screen, point by point: the box of a mesh in the park,
+/// turned as it is, would lie over far more of the screen than the mesh does. None when nothing of it is drawn, or
+/// when some of it lies behind a perspective lens.
+std::optional<Rect> DrawnOnScreen(const Node& root, const Camera& camera);
 
 } // namespace engine

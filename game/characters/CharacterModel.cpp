@@ -1,6 +1,8 @@
 #include "game/characters/CharacterModel.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 
@@ -35,5 +37,12 @@ void CharacterModel::TakeOff(const Node& wearer, Ref<Animator>& anim) {
     if (anim && anim->GetNode().IsUnder(wearer)) ObjectPool::Instance().ReturnObjectToPool(anim->GetNode());
     anim = nullptr;
 }
+
+void CharacterModel::ForEachShown(const std::function<void(CharacterModel&)>& visit) {
+    PerRun<Roster<CharacterModel>>().ForEach(visit);
+}
+
+void CharacterModel::OnEnable() { PerRun<Roster<CharacterModel>>().Add(*this); }
+void CharacterModel::OnDisable() { PerRun<Roster<CharacterModel>>().Remove(*this); }
 
 } // namespace VELMODEV

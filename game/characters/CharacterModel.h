@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -35,6 +36,12 @@ public:
     /// Gives the model that `anim` moves back to the pool, and clears `anim`. A model that a stage load has already
     /// taken back is left alone, since somebody else may be wearing it by now.
     static void TakeOff(const engine::Node& wearer, engine::Ref<engine::Animator>& anim);
+    /// Visits every body that is shown.
+    static void ForEachShown(const std::function<void(CharacterModel&)>& visit);
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 } // namespace VELMODEV

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/MeshBatch.h"
@@ -99,6 +101,26 @@ TEST_F(Drawing, WhatShowsThroughOutweighsWhatStandsWellInFrontOfItButNotItsOwnPa
     EXPECT_GT(seen.b, 0.2f);
     EXPECT_TRUE(ShowsAt(0, -3, kBlue)) << "Its own part over it hides it.";
     EXPECT_TRUE(ShowsAt(0.8f, -3.8f, kRed));
+}
+
+TEST_F(Drawing, WhatShowsThroughHasARimOfInkWhereItIsHidden) {
+    // A small square whose corners' normals lean out, as on the rounded parts of a figure, made large.
+    constexpr float kHalf = 0.1f;
+    std::array<Vertex, 4> corners{};
+    for (int i = 0; i < 4; ++i) {
+        const Vec3 at{i < 2 ? -kHalf : kHalf, 0, i == 0 || i == 3 ? -kHalf : kHalf};
+        corners[static_cast<std::size_t>(i)] = {at, Normalized(at + Vec3{0, 0.02f, 0}), kRed};
+    }
+    Node& hidden = Show(Mesh::Create(corners, std::array<std::uint32_t, 6>{0, 1, 2, 0, 3, 2}), {0, 1, 0}).GetNode();
+    hidden.SetLocalScale(Vec3{20});
+    hidden.Add<ShowThrough>();
+    Show(Plate(9, kBlue), {0, 3, 0});
+    const Color rim = ToColor(Screenshot().At(50 + 22, 50));
+    EXPECT_LT(rim.r + rim.g + rim.b, 0.5f)
+        << "Just outside the square over the plate: " << rim.r << ", " << rim.g << ", " << rim.b;
+    EXPECT_TRUE(ShowsAt(3, 0, kBlue)) << "Further out the plate is as it is.";
+    const Color inside = ToColor(Screenshot().At(50 + 10, 50));
+    EXPECT_GT(inside.r, inside.b) << "The square shows through the plate in its own colour.";
 }
 
 TEST_F(Drawing, ACrowdAndAWideLandscapeTakeAFewCallsAndOnlyWhatIsInView) {

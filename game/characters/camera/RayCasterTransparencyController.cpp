@@ -1,11 +1,14 @@
 #include "game/characters/camera/RayCasterTransparencyController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/async/Wait.h"
 #include "engine/physics/Queries.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/TargetAlphaController.h"
@@ -33,6 +36,34 @@ std::vector<Ref<MeshRenderer>> FadingBehind(const Collider& collider) {
 
 bool Holds(const std::vector<Ref<MeshRenderer>>& list, const Ref<MeshRenderer>& renderer) {
     return std::ranges::find(list, renderer) != list.end();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+}
+
+/// The renderers of the figures of others that stand close in front of the player, their bodies over the player's on
+/// the screen. In a queue or a crowd the player walks in among them, so close that what shows the player through what
+/// stands well in front of them does not: the figure in front would hide them but for the hat.
+std::vector<Ref<MeshRenderer>> FiguresInFront(const Node& player, const Camera& camera, Vec3 forward) {
+    // A figure further off in front lies over their feet at most.
+    constexpr float kNear = 1.2f;
+    // A little further back, the player is drawn over it.
+    constexpr float kBehind = 0.05f;
+    const Vec3 towards = Normalized(Flat(forward));
+    std::vector<Ref<MeshRenderer>> found;
+    const std::optional<Rect> seen = DrawnOnScreen(player, camera);
+    if (!seen) return found;
+    CharacterModel::ForEachShown([&](const CharacterModel& body) {
+        const Node& figure = body.GetNode();
+        if (figure.IsUnder(player) || !camera.cullingMask.Contains(figure.layer)) return;
+        const Vec3 offset = Flat(figure.Position() - player.Position());
+        if (glm::length(offset) > kNear || glm::dot(offset, towards) > kBehind) return;
+        const std::optional<Rect> over = DrawnOnScreen(figure, camera);
+        if (!over || !Overlap(*over, *seen)) return;
+        for (MeshRenderer* renderer : RenderersUnder(figure)) found.emplace_back(*renderer);
+    });
+    return found;
 }
 
 } // namespace
@@ -78,6 +109,28 @@ void RayCasterTransparencyController::UpdateRaycastAsync() {
     }
     FadeRenderers(fading, changeAlpha);
     transparentList = std::move(faded);
+    FadeFiguresInFront(!player.playerAllStop);
+}
+
+void RayCasterTransparencyController::FadeFiguresInFront(bool playerShown) {
+    const Ref<Camera> camera = Camera::Main();
+    std::vector<Ref<MeshRenderer>> now;
+    if (camera && playerShown) {
+        const Vec3 forward = Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward;
+        now = FiguresInFront(Player::Instance().GetNode(), *camera, forward);
+    }
+    const auto fade = [this](const Ref<MeshRenderer>& renderer, float alpha) {
+        tween::Value(
+            *renderer, [renderer] { return renderer->material.color.a; },
+            [renderer](float value) { renderer->material.color.a = value; }, alpha, transparencyDuration);
+    };
+    for (const Ref<MeshRenderer>& renderer : figuresFaded) {
+        if (renderer && !Holds(now, renderer)) fade(renderer, originAlpha);
+    }
+    for (const Ref<MeshRenderer>& renderer : now) {
+        if (!Holds(figuresFaded, renderer)) fade(renderer, changeAlpha);
+    }
+    figuresFaded = std::move(now);
 }
 
 void RayCasterTransparencyController::FadeRenderers(const std::vector<Ref<MeshRenderer>>& renderers,

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -256,30 +255,15 @@ void ProductionManager::ShowArrows() {
 
 namespace {
 
-/// Where the camera draws the meshes under `root`, as a box on the screen, point by point: the box of a mesh in the
-/// park, turned as it is, would lie over far more of the screen than the mesh does.
-Rect DrawnOnScreen(const Node& root, const Camera& camera) {
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high = -low;
-    for (const MeshRenderer* mesh : RenderersUnder(root)) {
-        for (const PackedVertex& vertex : mesh->mesh->Vertices()) {
-            const Vec2 seen{camera.WorldToScreen(mesh->GetNode().ToWorld(vertex.position))};
-            low = glm::min(low, seen);
-            high = glm::max(high, seen);
-        }
-    }
-    return {low, glm::max(high - low, Vec2{0})};
-}
-
 /// Whether what is drawn under `root` lies over the player's figure on the screen.
 bool LiesOverThePlayer(const Node& root, const Node& player, const Camera& camera) {
     // Far apart in the park, they are far apart on the screen too.
     constexpr float kNear = 4;
     if (glm::length(Flat(root.Position() - player.Position())) > kNear) return false;
-    const Rect over = DrawnOnScreen(root, camera);
-    const Rect figure = DrawnOnScreen(player, camera);
-    return over.min.x < figure.Max().x && figure.min.x < over.Max().x && over.min.y < figure.Max().y &&
-           figure.min.y < over.Max().y;
+    const std::optional<Rect> over = DrawnOnScreen(root, camera);
+    const std::optional<Rect> figure = DrawnOnScreen(player, camera);
+    return over && figure && over->min.x < figure->Max().x && figure->min.x < over->Max().x &&
+           over->min.y < figure->Max().y && figure->min.y < over->Max().y;
 }
 
 /// Fades what is drawn under `root` towards `alpha`, at a steady pace.

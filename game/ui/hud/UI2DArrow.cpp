@@ -8,7 +8,6 @@
 
 #include "engine/async/Wait.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/characters/camera/MainCamera.h"
@@ -97,27 +96,10 @@ bool Inside(const Rect& area, Vec2 point) {
     return point.x > area.min.x && point.x < area.Max().x && point.y > area.min.y && point.y < area.Max().y;
 }
 
-/// The screen box of what is drawn under `root`, or nothing when none of it is drawn or some lies behind the camera.
-std::optional<Rect> DrawnBox(const Node& root, const Camera& camera) {
-    Vec2 low{std::numeric_limits<float>::max()};
-    Vec2 high = -low;
-    for (const MeshRenderer* mesh : RenderersUnder(root)) {
-        const Bounds box = mesh->WorldBounds();
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 seen = camera.WorldToScreen(box.Corner(corner));
-            if (seen.z < 0 && !camera.orthographic) return std::nullopt;
-            low = glm::min(low, Vec2{seen});
-            high = glm::max(high, Vec2{seen});
-        }
-    }
-    if (high.x <= low.x || high.y <= low.y) return std::nullopt;
-    return Rect{low, high - low};
-}
-
 /// Whether at least half of what is drawn of the target lies in the clear view: it is read there as it is, though
 /// the point it stands on may lie just beyond the edge.
 bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
-    const std::optional<Rect> drawn = DrawnBox(target, camera);
+    const std::optional<Rect> drawn = DrawnOnScreen(target, camera);
     if (!drawn) return false;
     const Vec2 shared = glm::max(glm::min(drawn->Max(), view.Max()) - glm::max(drawn->min, view.min), Vec2{0});
     return shared.x * shared.y >= 0.5f * drawn->size.x * drawn->size.y;
@@ -130,7 +112,7 @@ bool ParkArrowInSight(const Ref<Node>& target, const Camera& camera, const Rect&
     if (!director || !director->Arrow3DObj || !director->Arrow3DObj->IsActive() || director->arrowTarget != target)
         return false;
     // Not yet grown in, or nothing drawn.
-    const std::optional<Rect> drawn = DrawnBox(*director->Arrow3DObj, camera);
+    const std::optional<Rect> drawn = DrawnOnScreen(*director->Arrow3DObj, camera);
     return drawn && Inside(view, drawn->Center());
 }
 
@@ -195,9 +177,10 @@ void UI2DArrow::Aim() {
 }
 
 void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
-    // Both lie on the line from the player to the target, where it leaves the screen: the picture outermost, the arrow
-    // just inside it, pointing on. What lies under them is then never taken for what they lead to. On an overlay
-    // canvas a node's position is in pixels.
+    // Both lie on the line from the player to the target, where it leaves the screen: the arrow outermost, pointing on
+    // past the edge, and the picture just inside it. Read together they say "that, over there", not "this, here", as an
+    // arrow that points at a picture would: what lies under them is then never taken for what they lead to. On an
+    // overlay canvas a node's position is in pixels.
     const float scale = ui::OverlayScale();
     const Rect fractions = ui::SafeAreaFractions();
     Rect safe{fractions.min * screen, fractions.size * screen};
@@ -207,10 +190,12 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     const bool withPicture = picture->IsActive();
     const Vec2 arrowHalf = ui::RectOf(*arrowImage).ScreenRect().size / 2.0f;
     const Vec2 pictureHalf = withPicture ? ui::RectOf(*picture).ScreenRect().size / 2.0f : Vec2{0};
+    // The arrow's image swings out from its node, towards the edge, by `reach` and back.
     const float reach = swing * scale;
-    // From the middle of the outer one back to the arrow's middle, its swing included.
-    const float back = withPicture ? Along(way, pictureHalf) + Along(way, arrowHalf) + reach + kGap * scale : reach;
-    const float outermost = Reach(from, way, withPicture ? pictureHalf : arrowHalf, safe);
+    const Vec2 swept = arrowHalf + glm::abs(way) * reach / 2.0f;
+    // From the arrow's node back to the picture's middle.
+    const float back = withPicture ? Along(way, arrowHalf) + Along(way, pictureHalf) + kGap * scale : 0;
+    const float outermost = Reach(from, way, arrowHalf, safe) - reach;
     const auto at = [&](float out) { return from + out * way; };
 
     // Clear of the HUD's buttons, counters and banner, and of what the player needs in the park, where the line leaves
@@ -224,10 +209,10 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     }
     const float touch = kTouch * scale;
     const auto clearOf = [&](const std::vector<Rect>& widgets, float out) {
-        // The arrow swings out and back by `reach`.
-        const Rect arrowBox = Box(at(out - back + reach / 2), arrowHalf + glm::abs(way) * reach / 2.0f);
+        const Rect arrowBox = Box(at(out + reach / 2), swept);
         return std::ranges::none_of(widgets, [&](const Rect& widget) {
-            return Covers(widget, arrowBox, touch) || (withPicture && Covers(widget, Box(at(out), pictureHalf), touch));
+            return Covers(widget, arrowBox, touch) ||
+                   (withPicture && Covers(widget, Box(at(out - back), pictureHalf), touch));
         });
     };
     const float step = 4 * scale;
@@ -245,13 +230,14 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     std::optional<float> clear = firstClearOf(hud);
     if (!clear && !clearOf(counters, outermost)) clear = firstClearOf(counters);
     const float out = clear.value_or(outermost);
-    // However the screen is shaped, the whole of both shows, clear of the banner.
-    const auto inside = [&](Vec2 middle, Vec2 half) {
-        return Vec3{glm::clamp(middle, view.min + half, glm::max(view.Max() - half, view.min + half)), 0};
+    // However the screen is shaped, the whole of both shows, clear of the banner, the arrow's swing included.
+    const auto inside = [&](Vec2 middle, Vec2 half, Vec2 beyond) {
+        const Vec2 least = view.min + half + glm::max(-beyond, Vec2{0});
+        const Vec2 most = view.Max() - half - glm::max(beyond, Vec2{0});
+        return Vec3{glm::clamp(middle, least, glm::max(most, least)), 0};
     };
-    // The arrow's image swings out from its node and back.
-    arrow->SetPosition(inside(at(out - back), arrowHalf));
-    if (withPicture) picture->SetPosition(inside(at(out), pictureHalf));
+    arrow->SetPosition(inside(at(out), arrowHalf, way * reach));
+    if (withPicture) picture->SetPosition(inside(at(out - back), pictureHalf, Vec2{0}));
 }
 
 } // namespace VELMODEV::Component::UI

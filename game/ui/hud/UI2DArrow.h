@@ -12,7 +12,7 @@ namespace VELMODEV::Component::UI {
 
 /// The guide arrow: for as long as its target is out of sight - off the screen, or in the band under the banner - and
 /// the arrow in the park over it is too, it points the way there from near the edge of the view, where the line from
-/// the player to the target leaves it, with the picture of what it leads to at that edge. This node turns with it.
+/// the player to the target leaves it, with the picture of what it leads to just inside it. This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.

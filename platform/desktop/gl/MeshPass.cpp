@@ -117,11 +117,29 @@ void MeshPass::DrawShownThrough(const View& view, GLuint shadowMap) {
     DrawDepth(view.shownThrough, view, view.viewProjection * Compose(-view.forward * kRounding, kNoRotation, kOne));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
-    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    // Where it is hidden; the second bit marks what it covers, so that its outline goes round it. Its parts still
+    // show over each other.
+    constexpr GLuint kVisible = 1;
+    constexpr GLuint kCovered = 2;
+    glStencilMask(kCovered);
+    glStencilFunc(GL_NOTEQUAL, kVisible | kCovered, kVisible);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     glEnable(GL_BLEND);
     glDepthFunc(GL_GREATER);
     DrawShaded(ghosts, view, shadowMap);
+    // Then a rim of ink round what is hidden: behind pink blossom or a crowd in every colour its own colour alone does
+    // not stand out.
+    constexpr float kRim = 0.035f;
+    constexpr Color kInk = Rgb(0x2A1E45, 0.85f);
+    for (MeshDraw& ghost : ghosts) {
+        ghost.tint = kInk;
+        ghost.unlit = true;
+    }
+    // Once over each spot.
+    glStencilMask(0xFF);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    DrawShaded(ghosts, view, shadowMap, kRim);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
     glDepthMask(GL_TRUE);
@@ -138,9 +156,10 @@ void MeshPass::DrawDepth(std::span<const MeshDraw> draws, const View& view, cons
     }
 }
 
-void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLuint shadowMap) {
+void MeshPass::DrawShaded(std::span<const MeshDraw> draws, const View& view, GLuint shadowMap, float inflate) {
     if (draws.empty()) return;
     toon.Use();
+    glUniform1f(toon.Uniform("inflate"), inflate);
     const Vec3 toSun = -view.sun.direction;
     glUniform3fv(toon.Uniform("toSun"), 1, glm::value_ptr(toSun));
     glUniform3fv(toon.Uniform("toEye"), 1, glm::value_ptr(-view.forward));

@@ -39,7 +39,9 @@ private:
     Kept& Upload(const engine::MeshPtr& mesh);
     void DrawDepth(std::span<const engine::MeshDraw> draws, const engine::View& view,
                    const engine::Mat4& viewProjection);
-    void DrawShaded(std::span<const engine::MeshDraw> draws, const engine::View& view, GLuint shadowMap);
+    /// Each surface pushed out along its normal by `inflate`, in the mesh's own units.
+    void DrawShaded(std::span<const engine::MeshDraw> draws, const engine::View& view, GLuint shadowMap,
+                    float inflate = 0);
     /// The batch's triangles are sifted as seen through `viewProjection`.
     void Draw(const engine::MeshDraw& draw, const engine::View& view, const engine::Mat4& viewProjection);
     void Draw(const Geometry& geometry, const IndexBuffer& from, engine::IndexRange range);

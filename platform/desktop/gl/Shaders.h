@@ -26,13 +26,14 @@ uniform vec4 tint, light, shade;
 uniform vec3 toSun, toEye;
 uniform vec3 texel; // Of the shadow map: its width and height in the map, then its side in the world.
 uniform float unlit;
+uniform float inflate; // How far each surface is pushed out along its normal, for an outline.
 invariant gl_Position;
 out vec4 inSun; // Colour and alpha.
 out vec4 inShade; // Colour, and how squarely the surface faces the sun.
 out vec4 inShadowMap; // Place, and the strength of the highlight.
 
 void main() {
-    gl_Position = toClip * vec4(position, 1.0);
+    gl_Position = toClip * vec4(position + normal * inflate, 1.0);
     vec3 world = (toWorld * vec4(position, 1.0)).xyz;
     vec3 n = turnNormal * normal;
     n *= inversesqrt(max(dot(n, n), 1e-30));

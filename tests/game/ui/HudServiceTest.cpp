@@ -300,7 +300,8 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             ASSERT_EQ(guide.picture->IsActive(), toPad);
             const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
             const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
-            const Rect outer = toPad ? picture : arrow;
+            // The arrow points on past the edge, the picture just inside it: "that, over there".
+            const Rect& outer = arrow;
             // How far from the player the line towards the target leaves the screen.
             float edge = std::numeric_limits<float>::max();
             for (int axis = 0; axis < 2; ++axis) {
@@ -339,7 +340,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             EXPECT_FALSE(Overlaps(arrow, PlayerOnScreen()) || (toPad && Overlaps(picture, PlayerOnScreen())))
                 << "Over the player: " << where;
             if (toPad) {
-                EXPECT_GT(out, glm::distance(arrow.Center(), from)) << "The picture lies beyond the arrow.";
+                EXPECT_GT(out, glm::distance(picture.Center(), from)) << "The arrow lies beyond the picture: " << where;
                 EXPECT_FALSE(Overlaps(arrow, picture)) << where;
             }
             // Where it lies over a button or a counter of the HUD, that gives way to it.

@@ -1,0 +1,266 @@
+// What the player needs to see in a park stays in sight and reads for what it is: what they would walk into, the
+// player themselves among others, and how much a pile of takings holds.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "content/kit/Theme.h"
+#include "content/rides/RideModel.h"
+#include "engine/core/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/CharacterModel.h"
+#include "game/characters/camera/CameraMovement.h"
+#include "game/characters/camera/FacilityBehindSystem.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/visitors/VisitorUnit.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/Facility.h"
+#include "game/ui/developer/Cheat.h"
+#include "tests/support/GameTest.h"
+#include "tests/support/Screenshot.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+class Sight : public GameTest, public testing::WithParamInterface<int> {};
+
+bool IsRide(const Building& hub) {
+    return hub._attraction_type1 || hub._attraction_type2 || hub._attraction_type3 || hub._attraction_type4;
+}
+
+/// The points of what is drawn under a model, in the model's own space.
+std::vector<Vec3> PointsOf(const MeshRenderer& renderer, const Node& model) {
+    std::vector<Vec3> points;
+    for (const PackedVertex& vertex : renderer.mesh->Vertices())
+        points.push_back(model.ToLocal(renderer.GetNode().ToWorld(vertex.position)));
+    return points;
+}
+
+// A ride fades while it hides the player; what stands round its deck, which the player walks into, stays whole, so
+// that they see it and walk round it.
+TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
+    // Where a ride's fence stands: along the edges of its deck, a little above it.
+    constexpr float kRim = 0.18f;
+    constexpr float kLow = content::kDeckHeight + 0.1f;
+    constexpr float kHigh = content::kDeckHeight + 0.45f;
+    Play(Stage{GetParam()});
+    int rides = 0;
+    for (const Ref<Building>& hub : CurrentScene().FindAll<Building>(Include::Inactive)) {
+        if (!IsRide(*hub) || !hub->_facility) continue;
+        FacilityBehindSystem& fading = hub->_facility->facilityBehindSys;
+        const Node& levels = hub->GetNode();
+        for (int level = 0; level < levels.ChildCount(); ++level) {
+            for (int variant = 0; variant < levels.Child(level).ChildCount(); ++variant) {
+                const Node& model = levels.Child(level).Child(variant);
+                // A ride's works turn on a deck; a photo spot has none.
+                if (!model.Find("Works")) continue;
+                SCOPED_TRACE(fmt::format("{} at level {}, variant {}", NameOf(hub->_facilityKey), level, variant));
+                ++rides;
+                // The deck, from the lowest of what is drawn.
+                Vec2 low{1e9f};
+                Vec2 high{-1e9f};
+                const auto all = model.GetAllInChildren<MeshRenderer>(Include::Inactive);
+                for (const Ref<MeshRenderer>& renderer : all) {
+                    if (!renderer->mesh) continue;
+                    for (const Vec3 point : PointsOf(*renderer, model)) {
+                        if (point.y > content::kDeckHeight / 2) continue;
+                        low = glm::min(low, Vec2{point.x, point.z});
+                        high = glm::max(high, Vec2{point.x, point.z});
+                    }
+                }
+                ASSERT_LT(low.x, high.x);
+                const auto onTheRim = [&](Vec3 point) {
+                    const Vec2 flat{point.x, point.z};
+                    const Vec2 in = glm::min(flat - low, high - flat);
+                    return point.y > kLow && point.y < kHigh && glm::all(glm::greaterThan(in, Vec2{-0.05f})) &&
+                           std::min(in.x, in.y) < kRim;
+                };
+                fading.meshes.clear();
+                fading.FindMeshRenderers(model);
+                int whole = 0;
+                int faded = 0;
+                for (const Ref<MeshRenderer>& renderer : all) {
+                    if (!renderer->mesh) continue;
+                    const std::vector<Vec3> points = PointsOf(*renderer, model);
+                    const int there = static_cast<int>(std::ranges::count_if(points, onTheRim));
+                    (std::ranges::find(fading.meshes, renderer) != fading.meshes.end() ? faded : whole) += there;
+                }
+                // Some of the works may stand at the deck's edge too.
+                EXPECT_GT(whole, 9 * faded)
+                    << "Of what stands round the deck, " << faded << " points fade and " << whole << " stay whole";
+            }
+        }
+        fading.OnClear();
+    }
+    EXPECT_GT(rides, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, Sight, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
+
+/// A finished park, drawn as on a small phone.
+class DrawnSight : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {270, 480};
+        GameTest::OnLaunch();
+        platform::ProvideOffscreenGraphics();
+    }
+};
+
+/// Leaves out of the picture what is drawn under some nodes, for as long as it lives.
+class LeftOut {
+public:
+    explicit LeftOut(const std::vector<Ref<Node>>& roots) {
+        for (const Ref<Node>& root : roots) {
+            for (MeshRenderer* renderer : RenderersUnder(*root)) {
+                renderer->SetEnabled(false);
+                off.emplace_back(*renderer);
+            }
+        }
+    }
+    LeftOut(const LeftOut&) = delete;
+    LeftOut& operator=(const LeftOut&) = delete;
+    ~LeftOut() {
+        for (const Ref<MeshRenderer>& renderer : off) {
+            if (renderer) renderer->SetEnabled(true);
+        }
+    }
+
+private:
+    std::vector<Ref<MeshRenderer>> off;
+};
+
+/// The figures of everybody but the player.
+std::vector<Ref<Node>> OthersFigures() {
+    std::vector<Ref<Node>> figures;
+    const Node& player = Player::Instance().GetNode();
+    for (const Ref<CharacterModel>& body : CurrentScene().FindAll<CharacterModel>()) {
+        if (!body->GetNode().IsUnder(player)) figures.emplace_back(body->GetNode());
+    }
+    return figures;
+}
+
+/// Of the pixels that a thing changes when nobody else stands round it, the share where it still changes them by at
+/// least `part` as much among others: where it is seen, whole, through a faded figure or through what stands well in
+/// front of it.
+float ShareSeen(const Bitmap& seen, const Bitmap& without, const Bitmap& alone, const Bitmap& neither, float part,
+                int& whole) {
+    const auto apart = [](Pixel a, Pixel b) {
+        const Color x = ToColor(a);
+        const Color y = ToColor(b);
+        return glm::length(Vec3{x.r - y.r, x.g - y.g, x.b - y.b});
+    };
+    whole = 0;
+    int shown = 0;
+    for (std::size_t i = 0; i < seen.pixels.size(); ++i) {
+        const float own = apart(alone.pixels[i], neither.pixels[i]);
+        if (own < 0.1f) continue;
+        ++whole;
+        shown += apart(seen.pixels[i], without.pixels[i]) >= part * own;
+    }
+    return whole > 0 ? static_cast<float>(shown) / static_cast<float>(whole) : 0;
+}
+
+// A player who walks into a queue or a crowd stands among its visitors, closer to the one in front than what shows them
+// through what stands well in front of them reaches: that one fades, so that the player is seen whole, not only their
+// hat.
+TEST_P(DrawnSight, APlayerWhoWalksIntoAQueueIsSeenThroughTheVisitorsInFront) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    ASSERT_TRUE(RunUntil([] { return CurrentScene().FindAll<VisitorUnit>().size() >= 4; }, 120));
+    // Towards the camera, and across the screen.
+    const Vec3 front = -Normalized(Flat(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward));
+    const Vec3 side = glm::cross(kUp, front);
+    Node& player = Player::Instance().GetNode();
+    const Vec3 spot = player.Position();
+    // As in a queue: one a step in front, walked into, and others in front and beside.
+    const std::vector<Vec3> crowd{spot + front * 0.1f, spot + front * 0.6f + side * 0.3f,
+                                  spot + front * 0.5f - side * 0.4f, spot + side * 0.55f};
+    const auto visitors = CurrentScene().FindAll<VisitorUnit>();
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        Node& visitor = visitors.at(i)->GetNode();
+        visitor.Get<NavAgent>()->SetEnabled(false);
+        visitor.SetPosition(crowd[i]).SetRotation(Euler(0, CameraMovement::kYaw + 180, 0));
+    }
+    Run(0.6f);
+    const Bitmap seen = Screenshot();
+    Bitmap without;
+    Bitmap alone;
+    Bitmap neither;
+    {
+        const LeftOut out({Ref<Node>(player)});
+        without = Screenshot();
+    }
+    {
+        const LeftOut others(OthersFigures());
+        alone = Screenshot();
+        const LeftOut out({Ref<Node>(player)});
+        neither = Screenshot();
+    }
+    int whole = 0;
+    const float share = ShareSeen(seen, without, alone, neither, 0.4f, whole);
+    ASSERT_GT(whole, 500) << "The player is in the picture.";
+    // Their shadow counts too, which falls on the others' feet; those still hide a little of them.
+    EXPECT_GT(share, 0.6f) << "Of the " << whole << " pixels of the player";
+}
+
+// A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the
+// player sees from afar which pile is worth the walk. Above the most a pile shows, they all look full.
+TEST_P(DrawnSight, APilesLookGrowsWithWhatItHolds) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    BuildingMoneySpawner& pile = *CurrentScene().FindAll<BuildingMoneySpawner>().at(0);
+    pile.Money = 0;
+    pile.Income();
+    const int visit = pile.Money;
+    ASSERT_GT(visit, 0);
+    struct Look {
+        int amount;
+        /// Of the ground that the full pile covers.
+        float covered;
+        float height;
+    };
+    std::vector<Look> looks;
+    for (const int amount : {3, 7, 15, 40, 117, 300, 770}) {
+        pile.Money = amount - visit;
+        pile.Income();
+        ASSERT_EQ(pile.Money, amount);
+        Look& look = looks.emplace_back(Look{amount, 0, 0});
+        for (const Ref<Node>& stack : pile.GetNode().Find("Stacks")->Children()) {
+            if (!stack->IsActiveSelf()) continue;
+            const Bounds box = stack->Get<MeshRenderer>()->WorldBounds();
+            look.covered += (box.max.x - box.min.x) * (box.max.z - box.min.z);
+            look.height = std::max(look.height, box.max.y - pile.GetNode().Position().y);
+        }
+    }
+    const float full = looks.back().covered;
+    for (Look& look : looks) look.covered /= full;
+    const auto lookOf = [&](int amount) { return *std::ranges::find(looks, amount, &Look::amount); };
+    EXPECT_LE(lookOf(3).covered, 0.25f);
+    EXPECT_LE(lookOf(7).covered, 0.5f);
+    EXPECT_FLOAT_EQ(lookOf(15).covered, 1);
+    for (std::size_t i = 1; i + 1 < looks.size(); ++i) {
+        EXPECT_GT(looks[i].covered * looks[i].height, looks[i - 1].covered * looks[i - 1].height)
+            << looks[i].amount << " against " << looks[i - 1].amount;
+    }
+    EXPECT_EQ(lookOf(770).height, lookOf(300).height) << "A pile shows at most 300.";
+    EXPECT_LT(lookOf(300).height, Player::kFigureHeight) << "A full pile stands lower than the player.";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, DrawnSight, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
+
+} // namespace
