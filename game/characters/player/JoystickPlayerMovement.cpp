@@ -1,5 +1,7 @@
 #include "game/characters/player/JoystickPlayerMovement.h"
 
+#include <algorithm>
+
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -33,6 +35,20 @@ void JoystickPlayerMovement::OnUpdate() {
 
 void JoystickPlayerMovement::PlayMoving() { Walk(UIJoystick::Instance().OneDir(), 1); }
 
+float JoystickPlayerMovement::Reach(float seconds, float topSpeed) {
+    if (topSpeed <= kSetOffSpeed) return topSpeed * seconds;
+    const float gathering = std::min(seconds, (topSpeed - kSetOffSpeed) / kGatheringPace);
+    return (kSetOffSpeed + kGatheringPace * gathering / 2) * gathering + topSpeed * (seconds - gathering);
+}
+
+void JoystickPlayerMovement::OverAPadThatPays() { overAPadAt = GameTime(); }
+
+bool JoystickPlayerMovement::IsOverAPadThatPays() const {
+    // Pads hear of the player at the physics' steps, which some frames have none of.
+    constexpr double kSteps = 0.1;
+    return overAPadAt >= 0 && GameTime() - overAPadAt <= kSteps;
+}
+
 void JoystickPlayerMovement::Walk(Vec3 stick, float share) {
     constexpr float kFramesAhead = 3;
     const Quat view = LookRotation(Flat(Camera::Main()->GetNode().Forward()));
@@ -41,14 +57,20 @@ void JoystickPlayerMovement::Walk(Vec3 stick, float share) {
 
     Node& body = GetNode();
     body.SetRotation(LookRotation(direction));
-    // A whole frame's walk aims a few frames ahead, so that the agent never brakes. A share of one ends where the
-    // agent's step for that share ends, so that it stops there.
-    const float ahead = share < 1 ? share : kFramesAhead;
-    _agent->SetDestination(body.Position() + DeltaTime() * (direction * _agent->speed * ahead));
+    const float top = _agent->speed;
+    const float seconds = DeltaTime() * share;
+    float stride = Reach(walkedSeconds + seconds, top) - Reach(walkedSeconds, top);
+    walkedSeconds += seconds;
+    if (IsOverAPadThatPays()) stride = std::min(stride, kOverAPadSpeed * seconds);
+    // A whole frame's walk at full pace aims a few frames ahead, so that the agent never brakes. A slower one, or a
+    // share of a frame, ends where the agent's step for it ends, so that it stops there.
+    const bool fullPace = share >= 1 && stride >= top * seconds * (1 - 1e-4f);
+    _agent->SetDestination(body.Position() + direction * (fullPace ? top * DeltaTime() * kFramesAhead : stride));
     SetParticleDustActive(true);
 }
 
 void JoystickPlayerMovement::StopMoving() {
+    walkedSeconds = 0;
     _agent->ResetPath();
     SetParticleDustActive(false);
 }
