@@ -57,20 +57,24 @@ void JoystickPlayerMovement::Walk(Vec3 stick, float share) {
 
     Node& body = GetNode();
     body.SetRotation(LookRotation(direction));
-    const float top = _agent->speed;
+    // The agent walks at the pace the walk has gathered over this stretch of it.
+    const float top = _player->movingSpeed();
     const float seconds = DeltaTime() * share;
-    float stride = Reach(walkedSeconds + seconds, top) - Reach(walkedSeconds, top);
+    float pace = top;
+    if (seconds > 0) pace = (Reach(walkedSeconds + seconds, top) - Reach(walkedSeconds, top)) / seconds;
     walkedSeconds += seconds;
-    if (IsOverAPadThatPays()) stride = std::min(stride, kOverAPadSpeed * seconds);
-    // A whole frame's walk at full pace aims a few frames ahead, so that the agent never brakes. A slower one, or a
-    // share of a frame, ends where the agent's step for it ends, so that it stops there.
-    const bool fullPace = share >= 1 && stride >= top * seconds * (1 - 1e-4f);
-    _agent->SetDestination(body.Position() + direction * (fullPace ? top * DeltaTime() * kFramesAhead : stride));
+    if (IsOverAPadThatPays()) pace = std::min(pace, kOverAPadSpeed);
+    _agent->speed = pace;
+    // A whole frame's walk aims a few frames ahead, so that the agent never brakes. A share of one ends where the
+    // agent's step for that share ends, so that it stops there.
+    const float ahead = share < 1 ? share : kFramesAhead;
+    _agent->SetDestination(body.Position() + DeltaTime() * (direction * pace * ahead));
     SetParticleDustActive(true);
 }
 
 void JoystickPlayerMovement::StopMoving() {
     walkedSeconds = 0;
+    _agent->speed = _player->movingSpeed();
     _agent->ResetPath();
     SetParticleDustActive(false);
 }

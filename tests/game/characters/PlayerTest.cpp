@@ -96,7 +96,8 @@ protected:
 
 // A drag walks for as long as it was held, gathering pace as it goes, at a boost's speed too, wherever its moments fall
 // between the frames of a slow window or a quick one: a short drag walks a short way, the same each time, and a drag
-// let go stops where the player was at that moment. Where the host cannot tell when a moment came, a drag walks from the frame before it.
+// let go stops where the player was at that moment. Where the host cannot tell when a moment came, a drag walks from
+// the frame before it.
 TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames) {
     Enter();
     Player& player = ThePlayer();
@@ -192,10 +193,11 @@ TEST_F(Drags, AShortDragFromJustBeforeAPadOfAnySizeStopsOnItOnFootOrOnAnyVehicle
             StandAt(kAside);
             const float walked = Walked(Hold(0, held), true);
             for (const auto& [kind, across] : pads) {
-                EXPECT_GT(walked, kJustBefore) << "a drag of " << held << " s at " << boost << " times walks "
-                                               << walked << " m and does not reach the " << kind;
-                EXPECT_LT(walked, kJustBefore + across) << "a drag of " << held << " s at " << boost << " times walks "
-                                                        << walked << " m, past the " << kind << " " << across << " m across";
+                EXPECT_GT(walked, kJustBefore) << "a drag of " << held << " s at " << boost << " times walks " << walked
+                                               << " m and does not reach the " << kind;
+                EXPECT_LT(walked, kJustBefore + across)
+                    << "a drag of " << held << " s at " << boost << " times walks " << walked << " m, past the " << kind
+                    << " " << across << " m across";
             }
         }
         StandAt(kAside);
