@@ -46,6 +46,7 @@
 #include "game/ui/settings/UISetting.h"
 #include "game/ui/shop/UIShop.h"
 #include "platform/standins/AdCard.h"
+#include "services/app/review/InappReview.h"
 #include "tests/game/ui/HudTest.h"
 
 using namespace engine;
@@ -465,6 +466,85 @@ TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAn
         EXPECT_EQ(ofThePark->contextText->Text(), kEmptyHandsForPhotos);
         Run(3);
         EXPECT_TRUE(Showing<UIMessege>().empty());
+    }
+}
+
+// A tap meant for what was on the screen a moment before - an ad that has just closed itself, the button that opened a
+// screen - presses nothing that has only just come into its place: not what the ad leaves in sight, nor anything of a
+// screen that has only just opened over the park. A moment later the same tap does.
+TEST_F(HudService, ATapPressesNothingThatHasOnlyJustComeIntoItsPlace) {
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<Node&()> target;
+        std::function<bool()> pressed;
+    };
+    const std::vector<Case> cases{{"a screen that has just opened",
+                                   [this] {
+                                       QueueTap(Widget(Hud(), "Settings"));
+                                       Step(2);
+                                   },
+                                   []() -> Node& { return Closer(); }, [] { return OpenScreens() == 0; }},
+                                  {"an ad that has just closed itself",
+                                   [&] {
+                                       for (int wait = 0; wait < 30 && !adIsUp(); ++wait) {
+                                           Run(10);
+                                           InterstitialAd::Instance().PlayInterstitialAd();
+                                           Step();
+                                       }
+                                       ASSERT_TRUE(adIsUp());
+                                       ASSERT_TRUE(RunUntil([&] { return !adIsUp(); }, 3));
+                                   },
+                                   []() -> Node& { return Widget(Hud(), "Map"); }, [] { return OpenScreens() == 1; }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(OpenScreens(), 0);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Node& target = c.target();
+        QueueTap(target);
+        Run(0.6f);
+        EXPECT_FALSE(c.pressed()) << "pressed at once";
+        QueueTap(target);
+        Run(0.6f);
+        EXPECT_TRUE(c.pressed()) << "not pressed a moment later";
+        if (OpenScreens() == 1) QueueTap(Closer());
+        Run(0.6f);
+        ASSERT_TRUE(CanSteer());
+    }
+}
+
+// The store's question about the park lies in the strip between the banner and where the game's own words stand, at
+// every shape of screen: it hides neither, nor more of the park than that strip.
+TEST_F(HudService, TheReviewPromptHidesNeitherTheBannerNorTheGamesWords) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    InterstitialAd::Instance().BannerADStart();
+    const auto shown = [](std::string_view name) -> Ref<Node> {
+        const Ref<Node> node = CurrentScene().PersistentRoot().FindDescendant(name);
+        return node && node->IsActive() ? node : nullptr;
+    };
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        device->screenSize = size;
+        Tamberlo::Core::InappReview::Show();
+        Run(1);
+        const Ref<Node> notice = shown("ReviewNotice");
+        ASSERT_TRUE(notice);
+        const Ref<ui::GivesWay> board = notice->GetInChildren<ui::GivesWay>();
+        ASSERT_TRUE(board);
+        const Rect asked = ui::RectOf(board->GetNode()).ScreenRect();
+        const Rect words = ui::RectOf(UIMessege::Show("Out of money!").canvasGroup->GetNode()).ScreenRect();
+        EXPECT_FALSE(Covers(asked, words, 0)) << "over the game's words";
+        Ref<Node> banner;
+        for (const Ref<Node>& node : CurrentScene().PersistentRoot().Descendants())
+            if (node->name == "Ground" && node->IsActive()) banner = node;
+        ASSERT_TRUE(banner);
+        EXPECT_FALSE(Covers(asked, ui::RectOf(*banner).ScreenRect(), 0)) << "over the banner";
+        EXPECT_LE(asked.Max().y, content::widgets::kBannerRoom * ui::OverlayScale()) << "up in the park";
+        EXPECT_TRUE(RunUntil([&] { return !shown("ReviewNotice"); }, 5));
     }
 }
 
