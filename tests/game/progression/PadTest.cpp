@@ -514,6 +514,32 @@ TEST_F(Pads, LostPadFileIsRebuiltRatherThanReplayed) {
     EXPECT_FALSE(AreaManager::Instance()._areaSetsDict.at(Area::Area01_Unlock)->isLock);
 }
 
+// A pad file written while the tables said otherwise of what opens what: a pad that waited for a step it no longer
+// needs, with all that it needs now paid, goes on offer; one that waits does so for what it needs now, with those of
+// its needs that are paid, and nothing else.
+TEST_F(Pads, APadFileFromOlderTablesFollowsWhatOpensWhatNow) {
+    BuyAllBefore("Clean01Worker_Lv1");
+    ASSERT_TRUE(Pad("Roller01_Unlock").IsBought());
+    ASSERT_FALSE(Pad("Clean01Worker_Lv1").IsBought());
+    // As the park was saved when the teacups' second upgrade waited for the cleaner's.
+    PadFile()._savetriggerdata.erase("KidsDropTower02_Lv2");
+    PadFile()._remainingtriggerkeydata["KidsDropTower02_Lv2"] = {"KidsDropTower02_Lv1"};
+    PadFile()._remainingtriggerkeydata["Roller02_Lv1"] = {"Clean01Worker_Lv1"};
+    PadFile()._remainingtriggerkeydata.erase("Viking_Lv1");
+    TriggerManager::Instance().SaveTriggerData();
+    KillAndResume();
+
+    EXPECT_TRUE(OnOffer().contains("KidsDropTower02_Lv2"));
+    EXPECT_FALSE(PadFile()._remainingtriggerkeydata.contains("KidsDropTower02_Lv2"));
+    EXPECT_FALSE(PadFile()._remainingtriggerkeydata.contains("Roller02_Lv1"));
+    ASSERT_TRUE(PadFile()._remainingtriggerkeydata.contains("Viking_Lv1"));
+    EXPECT_THAT(PadFile()._remainingtriggerkeydata.at("Viking_Lv1"), testing::ElementsAre("Viking_Unlock"));
+    Settle();
+    EXPECT_TRUE(Pad("KidsDropTower02_Lv2").IsLive());
+    // What else was on offer stays so.
+    EXPECT_TRUE(OnOffer().contains("Clean01Worker_Lv1"));
+}
+
 TEST_F(Pads, SavedPadThatTheStageLacksIsSkipped) {
     LocalDatabase::SetData("Stage1_Trigger", R"({"_SAVETRIGGERDATA":{"Zeppelin_Unlock":5,"TicketOffice_Unlock":3}})");
     KillAndResume();
