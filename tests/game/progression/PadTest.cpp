@@ -145,9 +145,10 @@ TEST(OutOfMoneyWords, NameAFigureThatTheMoneyCounterReadsOnlyOnceThereIsEnough) 
         const std::string words = OutOfMoney(due);
         ASSERT_TRUE(words.starts_with(kBefore)) << words;
         const std::string figure = words.substr(kBefore.size(), words.find(" more") - kBefore.size());
-        // The least money for which the counter reads that figure.
+        // The least money for which the counter reads that figure, if it can read it at all.
         int least = 0;
-        while (ExtensionMethods::Convert(least) != figure) ++least;
+        while (least <= 2 * due + 1000 && ExtensionMethods::Convert(least) != figure) ++least;
+        ASSERT_EQ(ExtensionMethods::Convert(least), figure) << "The counter never reads it.";
         EXPECT_GE(least, due) << figure;
         EXPECT_LT(least - due, 100) << figure;
     }
