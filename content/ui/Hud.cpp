@@ -69,6 +69,8 @@ constexpr Vec2 kHudButtonSize{140, 148};
 /// From the top of the safe area to the two columns of buttons.
 constexpr float kColumnsTop = 270;
 constexpr float kColumnGap = 24;
+/// How many buttons the right-hand column holds.
+constexpr int kRightButtons = 4;
 constexpr Vec2 kRideCameraSize{170, 178};
 /// From the bottom of the safe area to the top of the ride camera's button.
 constexpr float kRideCameraTop = kBannerRoom + kToastRoom + kRideCameraSize.y;
