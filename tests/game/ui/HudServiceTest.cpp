@@ -1145,7 +1145,7 @@ TEST_F(HudService, ABoostsTimerKeepsItsPlaceWhileItRunsAndGivesWayThereAtEverySh
         const Ref<UIBuff> rest = Hud().RunningBuff(AdBuff::kRowName, CoolDown);
         PutUnder(serve, serve, boostAt.Center());
         Run(0.5f);
-        EXPECT_LE(AlphaOf(rest->GetNode()), 0.15f) << "It hides the pad.";
+        EXPECT_FLOAT_EQ(AlphaOf(rest->GetNode()), content::kGivingWayAlpha) << "It hides the pad, or has gone.";
         EXPECT_TRUE(same(placeOf(rest), boostAt)) << "It moved away from the pad.";
         EXPECT_NE(ui::TapTargetAt(boostAt.Center()), &rest->GetNode());
         serve.SetPosition(home);
