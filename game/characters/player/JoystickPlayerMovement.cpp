@@ -1,7 +1,5 @@
 #include "game/characters/player/JoystickPlayerMovement.h"
 
-#include <algorithm>
-
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -35,20 +33,6 @@ void JoystickPlayerMovement::OnUpdate() {
 
 void JoystickPlayerMovement::PlayMoving() { Walk(UIJoystick::Instance().OneDir(), 1); }
 
-float JoystickPlayerMovement::Reach(float seconds, float topSpeed) {
-    if (topSpeed <= kSetOffSpeed) return topSpeed * seconds;
-    const float gathering = std::min(seconds, (topSpeed - kSetOffSpeed) / kGatheringPace);
-    return (kSetOffSpeed + kGatheringPace * gathering / 2) * gathering + topSpeed * (seconds - gathering);
-}
-
-void JoystickPlayerMovement::OverAPadThatPays() { overAPadAt = GameTime(); }
-
-bool JoystickPlayerMovement::IsOverAPadThatPays() const {
-    // Pads hear of the player at the physics' steps, which some frames have none of.
-    constexpr double kSteps = 0.1;
-    return overAPadAt >= 0 && GameTime() - overAPadAt <= kSteps;
-}
-
 void JoystickPlayerMovement::Walk(Vec3 stick, float share) {
     constexpr float kFramesAhead = 3;
     const Quat view = LookRotation(Flat(Camera::Main()->GetNode().Forward()));
@@ -57,24 +41,14 @@ void JoystickPlayerMovement::Walk(Vec3 stick, float share) {
 
     Node& body = GetNode();
     body.SetRotation(LookRotation(direction));
-    // The agent walks at the pace the walk has gathered over this stretch of it.
-    const float top = _player->movingSpeed();
-    const float seconds = DeltaTime() * share;
-    float pace = top;
-    if (seconds > 0) pace = (Reach(walkedSeconds + seconds, top) - Reach(walkedSeconds, top)) / seconds;
-    walkedSeconds += seconds;
-    if (IsOverAPadThatPays()) pace = std::min(pace, kOverAPadSpeed);
-    _agent->speed = pace;
     // A whole frame's walk aims a few frames ahead, so that the agent never brakes. A share of one ends where the
     // agent's step for that share ends, so that it stops there.
     const float ahead = share < 1 ? share : kFramesAhead;
-    _agent->SetDestination(body.Position() + DeltaTime() * (direction * pace * ahead));
+    _agent->SetDestination(body.Position() + DeltaTime() * (direction * _agent->speed * ahead));
     SetParticleDustActive(true);
 }
 
 void JoystickPlayerMovement::StopMoving() {
-    walkedSeconds = 0;
-    _agent->speed = _player->movingSpeed();
     _agent->ResetPath();
     SetParticleDustActive(false);
 }

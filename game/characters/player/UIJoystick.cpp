@@ -26,7 +26,6 @@ constexpr Color kHeldTint{0.5f, 0.5f, 0.56f, 1};
 
 void UIJoystick::MoveStick(bool on) {
     isjoyStickMove = on;
-    walkCutShort = walkCutShort || (!on && isDragging);
     LetGo();
     ShowState();
     // A show that froze the player, or a call that frees one who already walks, must not leave a held thumb standing
@@ -84,7 +83,6 @@ void UIJoystick::ShowState() {
 
 void UIJoystick::OnPointerDown(const ui::Pointer& pointer) {
     heldPress.reset();
-    walkCutShort = false;
     // The base goes where the press came down during a ride too, so that a thumb still held when it ends steers
     // from there rather than from wherever the last press was.
     pressId = pointer.id;
@@ -103,7 +101,6 @@ void UIJoystick::OnDrag(const ui::Pointer& pointer) {
     heldPress = pointer;
     Player& player = Player::Instance();
     if (!isjoyStickMove || player.playerAllStop) return;
-    walkCutShort = false;
     if (!isDragging) dragBegan = {FrameCount(), pointer.age};
     isDragging = true;
     player.StartMoving();
@@ -114,7 +111,6 @@ void UIJoystick::OnDrag(const ui::Pointer& pointer) {
 
 void UIJoystick::OnPointerUp(const ui::Pointer& pointer) {
     if (heldPress && heldPress->id == pointer.id) heldPress.reset();
-    if (pressId == pointer.id) walkCutShort = false;
     if (pressId == pointer.id) pressId.reset();
     ShowState();
     if (fader) fader->alpha = 0;

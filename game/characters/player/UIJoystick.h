@@ -29,9 +29,6 @@ public:
     float handleRange = 100;
     bool isDragging = false;
     bool isjoyStickMove = true;
-    /// The game let go of a knob that was walking, and the thumb is still down where it was: the player has not
-    /// stopped of their own accord, and nothing takes that for a stop until the thumb lifts or moves again.
-    bool walkCutShort = false;
 
     /// Switches steering on or off and lets go of the knob. Everybody else goes through Player::PlayerMove.
     /// A press that is still held when steering comes back on takes the knob up again where it is.

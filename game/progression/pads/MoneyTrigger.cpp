@@ -2,7 +2,6 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/ui/Image.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/workers/WorkerSet.h"
 #include "game/core/analytics/FunnelEvent.h"
@@ -75,9 +74,7 @@ void MoneyTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void MoneyTrigger::OnTriggerStay(Collider& other) {
-    if (!Player::Owns(other)) return;
-    _moneyAnimation->Stay();
-    if (_moneyAnimation->isTriggering()) Player::Instance()._playermovement->OverAPadThatPays();
+    if (Player::Owns(other)) _moneyAnimation->Stay();
 }
 
 void MoneyTrigger::OnTriggerExit(Collider& other) {

@@ -108,9 +108,8 @@ void TriggerMoneyAnimation::Stay() {
         }
         return;
     }
-    if (joystick.isDragging || joystick.walkCutShort) {
-        // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it. A
-        // walk that the game cut short, as a popup opened by itself, is still a walk.
+    if (joystick.isDragging) {
+        // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
         if (_cancelSFX) {
             StopPaying();
             unpaidFor = kStepOnAgainToPay;

@@ -1,8 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <string>
-#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -10,16 +8,12 @@
 #include "content/characters/Cast.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/save/DataManager.h"
-#include "game/core/tables/GameInfo.h"
-#include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
@@ -39,7 +33,7 @@ using RidePad = CastTest;
 
 constexpr Vec2 kUpTheScreen{0, 80};
 
-TEST_F(Steering, ThePlayerSetsOffAtOnceGathersPaceAndStopsDead) {
+TEST_F(Steering, ThePlayerMovesAtOnceAtFullSpeedAndStopsDead) {
     Enter();
     const Vec3 start = Here();
     Steer(kUpTheScreen);
@@ -47,8 +41,7 @@ TEST_F(Steering, ThePlayerSetsOffAtOnceGathersPaceAndStopsDead) {
 
     Step(59);
     const Vec3 awayFromCamera = Normalized(Vec3{1, 0, 1});
-    const float walked = JoystickPlayerMovement::Reach(1, ThePlayer().movingSpeed());
-    EXPECT_LT(glm::distance(Here(), start + awayFromCamera * walked), 0.02f);
+    EXPECT_LT(glm::distance(Here(), start + awayFromCamera * ThePlayer().movingSpeed()), 0.02f);
     EXPECT_EQ(ThePlayer().anim->CurrentClip().name, "Walk");
     EXPECT_NEAR(glm::length(UIJoystick::Instance().handle->AnchoredPosition()), 100, 0.01f);
 
@@ -94,10 +87,9 @@ protected:
     }
 };
 
-// A drag walks for as long as it was held, gathering pace as it goes, at a boost's speed too, wherever its moments fall
-// between the frames of a slow window or a quick one: a short drag walks a short way, the same each time, and a drag
-// let go stops where the player was at that moment. Where the host cannot tell when a moment came, a drag walks from
-// the frame before it.
+// A drag walks for as long as it was held, at a boost's speed too, wherever its moments fall between the frames of a
+// slow window or a quick one: a short drag walks a short way, the same each time, and a drag let go stops where the
+// player was at that moment. Where the host cannot tell when a moment came, a drag walks from the frame before it.
 TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames) {
     Enter();
     Player& player = ThePlayer();
@@ -115,138 +107,14 @@ TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames)
         for (int phase = 0; phase < 6; ++phase) {
             StandAt(kAside);
             const float start = (0.05f + static_cast<float>(phase) / 6) / fps;
-            EXPECT_NEAR(Walked(Hold(start, held), true), JoystickPlayerMovement::Reach(held, speed), 0.01f)
+            EXPECT_NEAR(Walked(Hold(start, held), true), speed * held, 0.01f)
                 << fps << " frames a second, boost " << boost << ", held " << held << " s from " << start << " s";
         }
         // Moments unknown: the drag walks from the frame before the one that hands it over to that frame's release.
         StandAt(kAside);
         const float frames = std::ceil(0.5f + held * fps) - 1;
-        EXPECT_NEAR(Walked(Hold(0.5f / fps, held), false), JoystickPlayerMovement::Reach(frames / fps, speed), 0.01f)
+        EXPECT_NEAR(Walked(Hold(0.5f / fps, held), false), speed * frames / fps, 0.01f)
             << fps << " frames a second, moments unknown";
-    }
-}
-
-/// On foot, then on each vehicle of a speed boost.
-std::vector<float> Boosts() {
-    std::vector<float> boosts{1};
-    for (const auto& [name, row] : GameInfo::RvItemSetting()) {
-        if (row.rvType == RVItemType::Speed) boosts.push_back(row.Speedmultiplier);
-    }
-    std::ranges::sort(boosts);
-    return boosts;
-}
-
-/// How far the feet go from first touching a volume to last, walking across it as the screen's rows run.
-float Across(const Collider& volume) {
-    const Shape shape = volume.WorldShape();
-    const Player& player = Player::Instance();
-    const Shape standing = player.GetNode().Get<Collider>()->WorldShape();
-    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
-    const Vec3 across = Flat(Camera::Main()->GetNode().Right());
-    const Vec3 middle = Flat(shape.center);
-    float first = 0;
-    float last = 0;
-    bool touched = false;
-    for (float along = -4; along <= 4; along += 0.005f) {
-        Shape body = standing;
-        body.center = middle + across * along + bodyAboveFeet;
-        if (!body.Overlaps(shape)) continue;
-        if (!std::exchange(touched, true)) first = along;
-        last = along;
-    }
-    return last - first;
-}
-
-// The shortest drag and a short one walk a short way, on foot and on every vehicle alike, so that from just before a
-// pad of any size, the ride's little one too, they stop on it and not past it; a drag held on walks briskly, and the
-// faster for a boost.
-TEST_F(Drags, AShortDragFromJustBeforeAPadOfAnySizeStopsOnItOnFootOrOnAnyVehicle) {
-    Enter({Key::KidsDropTower01});
-    Player& player = ThePlayer();
-    std::vector<std::pair<std::string, float>> pads;
-    const auto add = [&](const std::string& kind, const auto& found) {
-        ASSERT_FALSE(found.empty()) << kind;
-        // At the size it shows at, or rests at between breaths.
-        found.front()->GetNode().SetLocalScale(Vec3{1});
-        pads.emplace_back(kind, Across(*found.front()->template Sibling<Collider>()));
-    };
-    std::vector<Ref<MoneyTrigger>> plates = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    std::erase_if(plates, [](const Ref<MoneyTrigger>& pad) { return pad->TriggerType == TriggerType::End; });
-    add("pay plate", plates);
-    add("serve disc", CurrentScene().FindAll<ServeTrigger>(Include::Inactive));
-    add("ride's pad", CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive));
-    // The body clear of the pad, by this much.
-    constexpr float kJustBefore = 0.05f;
-    constexpr float kShortest = 0.1f;
-    constexpr float kShort = 0.3f;
-    constexpr float kHeldOn = 1.5f;
-    // What setting off may cost a drag that is held on, at most.
-    constexpr float kSettingOff = 0.35f;
-
-    const std::vector<float> boosts = Boosts();
-    ASSERT_EQ(boosts.size(), 4U);
-    float slower = 0;
-    for (const float boost : boosts) {
-        player.itemSpeed = boost;
-        player.PlayerSpeedSetting();
-        for (const float held : {kShortest, kShort}) {
-            StandAt(kAside);
-            const float walked = Walked(Hold(0, held), true);
-            for (const auto& [kind, across] : pads) {
-                EXPECT_GT(walked, kJustBefore) << "a drag of " << held << " s at " << boost << " times walks " << walked
-                                               << " m and does not reach the " << kind;
-                EXPECT_LT(walked, kJustBefore + across)
-                    << "a drag of " << held << " s at " << boost << " times walks " << walked << " m, past the " << kind
-                    << " " << across << " m across";
-            }
-        }
-        StandAt(kAside);
-        const float walked = Walked(Hold(0, kHeldOn), true);
-        EXPECT_GT(walked, player.movingSpeed() * (kHeldOn - kSettingOff)) << boost << " times";
-        EXPECT_GT(walked, slower) << boost << " times";
-        slower = walked;
-    }
-}
-
-// However fast the walk, over a pay pad that would take the player's money it goes no faster than a walk on foot: a
-// thumb that comes off as soon as the rim lights up, or a moment later, leaves the player on the plate, and it pays.
-TEST_F(Drags, OnAnyVehicleAThumbThatComesOffAsThePlateLightsUpLeavesThePlayerOnIt) {
-    // The ticket office is still to be built, and its pad is on offer.
-    Plan({});
-    Play();
-    ASSERT_TRUE(RunUntil(CanSteer));
-    Player& player = ThePlayer();
-    Ref<MoneyTrigger> pad;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const Ref<MoneyTrigger>& each : CurrentScene().FindAll<MoneyTrigger>()) {
-            if (each->IsLive() && each->GetNode().LocalScale() == kOne) pad = each;
-        }
-        return pad.Get() != nullptr;
-    }));
-    const Vec3 across = Flat(Camera::Main()->GetNode().Right());
-    const Vec3 middle = pad->GetNode().Position();
-    constexpr float kFrom = 3;
-    // How long a player takes to see the rim light up and lift the thumb.
-    constexpr float kReaction = 0.4f;
-    for (const float boost : Boosts()) {
-        player.itemSpeed = boost;
-        player.PlayerSpeedSetting();
-        DataManager::user().StageMoney(0);
-        StandAt(middle - across * kFrom);
-        Step(3);
-        DataManager::user().StageMoney(static_cast<float>(pad->_prise));
-        const Vec2 right{80, 0};
-        Touch(Phase::Down);
-        Touch(Phase::Move, right);
-        ASSERT_TRUE(RunUntil([&] { return pad->_moneyAnimation->isTriggering(); }, 3)) << boost << " times";
-        Run(kReaction);
-        Touch(Phase::Up, right);
-        Step(3);
-        EXPECT_TRUE(pad->_moneyAnimation->isTriggering())
-            << "at " << boost << " times the player stopped " << glm::dot(Here() - middle, across) << " m across";
-        Run(0.5f);
-        EXPECT_LT(pad->_moneyAnimation->_currentprise, static_cast<float>(pad->_prise)) << boost << " times";
-        pad->_moneyAnimation->_currentprise = static_cast<float>(pad->_prise);
     }
 }
 
@@ -336,9 +204,9 @@ TEST_F(Steering, TheSameDragWalksAgainAfterAPadRanTheWalletDryOrWasPaid) {
         for (int walk = 0; walk < 2; ++walk) {
             const Vec3 start = Here();
             Steer(kUpTheScreen);
-            Run(0.5f);
+            Run(0.3f);
             Touch(Phase::Up, kUpTheScreen);
-            EXPECT_GT(glm::distance(start, Here()), 1) << how << ", walk " << walk << ": off the plate";
+            EXPECT_GT(glm::distance(start, Here()), 0.5f) << how << ", walk " << walk;
             StandOn(pad);
             Run(2);
             // Building what was paid for is shown first.

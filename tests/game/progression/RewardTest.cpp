@@ -10,7 +10,6 @@
 
 #include "content/characters/Cast.h"
 #include "engine/core/EnumNames.h"
-#include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -19,7 +18,6 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
@@ -568,18 +566,8 @@ TEST_F(Rewards, APileIsCollectedByAWalkOverItAtTopSpeedAndByAStopInFrontThatHide
                 const Ref<TriggerMoney> pile = lay();
                 // At the widest, the body only grazes the notes.
                 const float aside = share * (notesReach(*pile, std::nullopt) + 0.9f * content::kBodyRadius);
-                const Vec3 start = spot - ahead * 3.0f + across * aside;
-                StandAt(start);
+                StandAt(spot - ahead * 3.0f + across * aside);
                 player.movingSpeed(speed);
-                // A walk gathers pace as it goes, wherever it leads: away from the pile first, to come at it at full
-                // speed.
-                const float gathering =
-                    (speed - JoystickPlayerMovement::kSetOffSpeed) / JoystickPlayerMovement::kGatheringPace;
-                for (float walked = 0; walked < gathering; walked += 1 / framesPerSecond) {
-                    thumb.Steer(-ahead);
-                    Step();
-                }
-                player.Sibling<NavAgent>()->Warp(start);
                 for (float walked = 0; walked < 6 / speed; walked += 1 / framesPerSecond) {
                     thumb.Steer(ahead);
                     Step();

@@ -49,8 +49,7 @@ protected:
         Player::Instance().Sibling<NavAgent>()->Warp(start);
         Step();
         bool keptOutOfWalls = true;
-        // Two seconds and the third of one that setting off costs.
-        for (int frame = 0; frame < 140; ++frame) {
+        for (int frame = 0; frame < 120; ++frame) {
             thumb.Steer(heading);
             Step();
             const Vec3 local = glm::inverse(doorway.Rotation()) * (Here() - doorway.Position());

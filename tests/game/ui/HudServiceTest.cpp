@@ -673,7 +673,7 @@ TEST_F(HudService, AFingerHeldWhereAnAdOrAScreenWentAwayWalksAtOnce) {
         if (OpenScreens() == 1) QueueTap(Closer());
         ASSERT_TRUE(RunUntil([&] { return !isUp(); }, 3));
         const Vec3 there = Player::Instance().GetNode().Position();
-        Step(6);
+        Step(3);
         const Vec3 walked = Player::Instance().GetNode().Position() - there;
         EXPECT_GT(glm::length(walked), 0.1f) << "the held finger does not walk";
         // Up the screen is away from the camera.
@@ -684,7 +684,7 @@ TEST_F(HudService, AFingerHeldWhereAnAdOrAScreenWentAwayWalksAtOnce) {
         const Vec3 stopped = Player::Instance().GetNode().Position();
         PerRun<ui::PointerInput>().Push({Phase::Down, kPress, kFinger});
         PerRun<ui::PointerInput>().Push({Phase::Move, kPress + kUp, kFinger});
-        Step(6);
+        Step(3);
         EXPECT_GT(glm::distance(Player::Instance().GetNode().Position(), stopped), 0.1f) << "a new drag does not walk";
         PerRun<ui::PointerInput>().Push({Phase::Up, kPress + kUp, kFinger});
         Run(0.5f);
