@@ -12,8 +12,7 @@ namespace VELMODEV::Ads {
 /// Decides when to ask for an interstitial, the banner and a store review. Whether one is shown is up to the services.
 class InterstitialAd : public Singleton<InterstitialAd> {
 public:
-    /// Asks after `preDelay` seconds and then every two minutes, each time at the first break in the play after that:
-    /// never while the player walks, stands on a pad or watches a show.
+    /// Asks after `preDelay` seconds and then every two minutes.
     engine::Task StartInterstitialAdLoop(int preDelay);
     void StopInterstitialAdLoop();
     /// Asks for one now, if one is ready.

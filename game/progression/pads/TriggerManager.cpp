@@ -176,8 +176,6 @@ void TriggerManager::Trigger_Init() {
         } else {
             BeginFirstVisit();
         }
-    } else {
-        FollowTheTable();
     }
 
     for (const auto& [key, row] : TriggerSettingDic()) {
@@ -216,28 +214,6 @@ void TriggerManager::DropUnknownPads() {
         LogWarning("The saved price of the pad {} was {}, which is out of range; it is now {}.", pad.key(), pad->second,
                    price);
         pad.value() = price;
-    }
-}
-
-void TriggerManager::FollowTheTable() {
-    const StageSettingData& stage = GameInfo::SelectedStageSetting();
-    PaidPads paid;
-    for (const auto& [key, row] : stage.TriggerInfo) {
-        if (Pad(key).IsBought()) MarkPaid(stage, key, paid);
-    }
-    TriggerSaveData laidOut = LayOutPads(stage, paid);
-    auto& offer = _triggerSaveData._savetriggerdata;
-    for (const auto& [key, price] : laidOut._savetriggerdata) {
-        if (offer.contains(key) || paid.contains(key)) continue;
-        LogWarning("The pad {} had all that it needs paid but was not on offer; it is now", key);
-        // As a last prerequisite would have put it there: the last pad, which is never paid, asks nothing.
-        offer[key] = key == kEndTriggerKey ? 0 : price;
-    }
-    // What is on offer stays so, at what is left of its price; the others wait for what they need now.
-    auto& waiting = _triggerSaveData._remainingtriggerkeydata;
-    waiting.clear();
-    for (const auto& [key, met] : laidOut._remainingtriggerkeydata) {
-        if (!offer.contains(key)) waiting[key] = met;
     }
 }
 

@@ -49,10 +49,6 @@ public:
 private:
     void Trigger_Init();
     void DropUnknownPads();
-    /// The table may have changed what opens what since the pad file was written: a pad whose prerequisites are all
-    /// paid goes on offer if it is not, and each one that still waits does so for what it needs now, with those of
-    /// them that are paid.
-    void FollowTheTable();
     void BeginFirstVisit();
     void RebuildFromRecords();
     void ADSetting();

@@ -762,31 +762,6 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Moment::ThePark, Moment::AShopLesson, Moment::AnotherShow)),
     CaseName);
 
-// The grey timer that takes the plaza boost's place counts down to the next offer: as it comes in it says so, and where
-// to find that, and a tap on it shows the sign that will make the offer.
-TEST_F(Rewards, ThePlazaBoostsRestSaysWhatItsTimerCountsDownToAndATapShowsWhere) {
-    PlayPastTutorial();
-    RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
-    row.Duration = 1;
-    row.PostUseRespawnTime = 90;
-    UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
-    ASSERT_TRUE(RunUntil([] { return AdBuff::Instance().RvList == MainPlaceRvList::CoolDown; }, 2));
-    Step();
-    std::vector<std::string> said;
-    for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>()) said.push_back(toast->contextText->Text());
-    EXPECT_THAT(said,
-                testing::Contains("x2 INCOME is over. Its sign offers it again in 01:30: tap the timer to see it"));
-
-    const Ref<UIBuff> rest = UIIndicator::Instance().RunningBuff(AdBuff::kRowName, MainPlaceRvList::CoolDown);
-    ASSERT_TRUE(rest);
-    Run(0.5f);
-    const Node& camera = Camera::Main()->GetNode();
-    const Node& sign = MainPlaceRv::Instance().trigger->GetNode();
-    thumb.Tap(rest->GetNode());
-    EXPECT_TRUE(
-        RunUntil([&] { return glm::distance(camera.Position() - MainCamera::kOffset, sign.Position()) < 0.3f; }, 10));
-}
-
 // A ride from a pickup has nothing in the park to show: tapped, its timer says what it counts down.
 TEST_F(Rewards, ARidesTimerSaysHowLongTheRideLastsWhenTapped) {
     PlayPastTutorial();
@@ -878,66 +853,17 @@ TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsPlate)
 TEST_F(Rewards, InterstitialIsAskedForAfterTheFirstDelayAndThenEveryTwoMinutes) {
     const auto requests = [this] { return std::ranges::count(logLines, "<color=#00ff00>전면광고 송출</color>"); };
     PlayPastTutorial();
-    StepAside();
     Run(130);
     InterstitialAd::Instance().StartInterstitialAdLoop(15);
     Run(14);
     EXPECT_EQ(requests(), 0);
     Run(115);
     EXPECT_EQ(requests(), 1);
-    // Each at the first break after it falls due, here a moment later.
-    Run(13);
+    Run(10);
     EXPECT_EQ(requests(), 2);
     InterstitialAd::Instance().StopInterstitialAdLoop();
     Run(130);
     EXPECT_EQ(requests(), 2);
-}
-
-// An interstitial that falls due while the player walks, stands on a pad or watches a show waits for the next break:
-// the player let go and standing on nothing for a moment, with the screen their own. It is not put off for longer.
-TEST_F(Rewards, AnInterstitialThatFallsDueWaitsForABreakInThePlay) {
-    constexpr float kPastDue = 125;
-    const auto requests = [this] { return std::ranges::count(logLines, "<color=#00ff00>전면광고 송출</color>"); };
-    PlayPastTutorial();
-    StepAside();
-    Run(130);
-    struct Busy {
-        const char* name;
-        std::function<void()> begin;
-        std::function<void()> end;
-    };
-    const std::vector<Busy> busy{{"walking", [&] { thumb.Steer(kRight); },
-                                  [&] {
-                                      thumb.Lift();
-                                      StepAside();
-                                  }},
-                                 {"on a pad",
-                                  [&] {
-                                      Record().StageMoney(0);
-                                      for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
-                                          if (pad->IsLive()) return StandAt(pad->GetNode().Position());
-                                      }
-                                      FAIL() << "No pad is on offer";
-                                  },
-                                  [&] { StepAside(); }},
-                                 {"in a show",
-                                  [] {
-                                      ProductionManager::Instance().mainCamera->CameraWork(
-                                          kPastDue + 5, 1, false, false, {Pad("TicketOffice_Staff").GetNode()});
-                                  },
-                                  [] {}}};
-    // The first falls due a second after the start, each after that two minutes after the one before.
-    InterstitialAd::Instance().StartInterstitialAdLoop(1);
-    for (const Busy& b : busy) {
-        SCOPED_TRACE(b.name);
-        const std::ptrdiff_t before = requests();
-        b.begin();
-        Run(kPastDue);
-        EXPECT_EQ(requests(), before) << "asked for in the middle of it";
-        b.end();
-        EXPECT_TRUE(RunUntil([&] { return requests() == before + 1; }, 10));
-    }
-    InterstitialAd::Instance().StopInterstitialAdLoop();
 }
 
 TEST(BuffTimer, ShowsMinutesAndSecondsAndNeverLessThanNothing) {

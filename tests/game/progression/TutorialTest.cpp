@@ -366,12 +366,8 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
 }
 
 TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseThatOpenTheWayAndSaysSo) {
-    // No shipped park puts a pad with stars behind one without, but a table may: here the train's upgrade waits for the
-    // mechanic's and the photo spot for the carrier of boxes. Then the fourth level but for those two, with the serving
-    // worker, who leads to no stars, left on offer too.
-    TriggerManager::TriggerTable& table = GameInfo::StageSettingInfo().at(Stage::Stage1).TriggerInfo;
-    table.at("Rail01_Lv1").needkey = {"Repair01Worker_Lv1", "Rail01_Unlock"};
-    table.at("PhotoZone_Unlock").needkey = {"Delivery01Worker_Unlock"};
+    // The fourth level but for the train's upgrade and the photo spot, which wait for the mechanic's upgrade and the
+    // carrier of boxes. The serving worker, who leads to no stars, is left on offer too.
     const std::set<std::string> leftOnOffer{"Serve01Worker_Unlock", "Repair01Worker_Lv1", "Delivery01Worker_Unlock"};
     PlayPastTutorial();
     for (const auto& [key, row] : TriggerManager::TriggerSettingDic()) {

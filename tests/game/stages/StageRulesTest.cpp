@@ -349,20 +349,6 @@ TEST_P(StageRules, TheSceneHasOnePadPerRow) {
     EXPECT_EQ(inScene, inTable);
 }
 
-class BlossomMeadowTables : public GameTest {};
-
-// A step that gives no stars, a worker's hire or upgrade, stands where that worker rests, which may be far across the
-// park from where the player is by then: were the stars behind it, the level would wait on a walk back. Such a step
-// goes on offer beside the others and holds up only other such steps, and the last pad waits for every one of them.
-TEST_F(BlossomMeadowTables, NoPadThatGivesStarsWaitsForOneThatGivesNone) {
-    const auto& pads = GameInfo::StageSettingInfo().at(Stage::Stage1).TriggerInfo;
-    for (const auto& [key, pad] : pads) {
-        if (key == kEndTriggerKey || pad.exp <= 0) continue;
-        for (const std::string& needed : pad.needkey)
-            EXPECT_GT(pads.at(needed).exp, 0) << key << " waits for " << needed;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageRules, testing::Range(0, kStageCount),
                          [](const auto& info) { return NameOf(Stage{info.param}); });
 
