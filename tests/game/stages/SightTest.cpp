@@ -83,7 +83,7 @@ TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
                     return point.y > kLow && point.y < kHigh && glm::all(glm::greaterThan(in, Vec2{-0.05f})) &&
                            std::min(in.x, in.y) < kRim;
                 };
-                fading.meshes.clear();
+                fading.meshes->clear();
                 fading.FindMeshRenderers(model);
                 int whole = 0;
                 int faded = 0;
@@ -91,7 +91,7 @@ TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
                     if (!renderer->mesh) continue;
                     const std::vector<Vec3> points = PointsOf(*renderer, model);
                     const int there = static_cast<int>(std::ranges::count_if(points, onTheRim));
-                    (std::ranges::find(fading.meshes, renderer) != fading.meshes.end() ? faded : whole) += there;
+                    (std::ranges::find(*fading.meshes, renderer) != fading.meshes->end() ? faded : whole) += there;
                 }
                 // Some of the works may stand at the deck's edge too.
                 EXPECT_GT(whole, 9 * faded)
