@@ -1,7 +1,6 @@
-#include "content/facilities/Facilities.h"
-
 #include <limits>
 
+#include "content/facilities/Facilities.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Trimmings.h"
 #include "content/ui/Widgets.h"

@@ -250,8 +250,8 @@ TEST_P(DrawnSight, ThePlayerIsSeenBehindWhatStandsInFrontOfThem) {
         Vec3 at;
         Vec3 feet;
     } cases[] = {
-        {"a tree", PerRun<Templates>().Find(fmt::format("Gallery/Props/{}/RoundTree", NameOf(Stage{GetParam()})))
-                       ->Instantiate(),
+        {"a tree",
+         PerRun<Templates>().Find(fmt::format("Gallery/Props/{}/RoundTree", NameOf(Stage{GetParam()})))->Instantiate(),
          spot + front * 1.2f, spot},
         {"a bin", CurrentScene().FindAll<TrashBox>().at(0)->GetNode(), spot + front * 0.6f, spot},
         {"a full pile", pile.GetNode(), spot + front * 0.7f, spot},
