@@ -34,13 +34,15 @@ void RayCasterTransparencyController::OnDestroy() { cancellationTokenSource.Canc
 Task RayCasterTransparencyController::ControllerUpdate(CancelToken token) {
     while (!token.IsCancelled() && !ExtensionMethods::isCancel()) {
         co_await Until([] { return Player::Instance().moving; }, token);
-        UpdateRaycastAsync();
+        UpdateRaycastAsync(token);
         co_await Delay(updateInterval, token);
     }
 }
 
-void RayCasterTransparencyController::UpdateRaycastAsync() {
-    const Vec3 origin = Camera::Main()->GetNode().Position();
+void RayCasterTransparencyController::UpdateRaycastAsync(CancelToken token) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || token.IsCancelled()) return;
+    const Vec3 origin = camera->GetNode().Position();
     const Vec3 direction = Normalized(Player::Instance().GetNode().Position() - origin);
     const std::optional<RayHit> hit = Raycast({origin, direction}, raycastLayer);
     if (!hit) return;
@@ -48,7 +50,7 @@ void RayCasterTransparencyController::UpdateRaycastAsync() {
     const Ref<FacilityBehindSystem> system = SystemOf(*hit->collider);
     if (!system) {
         if (!lastHitRenderer) return;
-        FadeRenderer(originAlpha);
+        FadeRenderer(originAlpha, token);
         lastHitRenderer = nullptr;
         transparentList->clear();
         return;
@@ -58,14 +60,15 @@ void RayCasterTransparencyController::UpdateRaycastAsync() {
     if (system->meshes->empty()) return;
     const Ref<MeshRenderer> first = system->meshes->front();
     if (first != lastHitRenderer) {
-        FadeRenderer(originAlpha);
+        FadeRenderer(originAlpha, token);
         transparentList = system->meshes;
     }
     lastHitRenderer = first;
-    FadeRenderer(changeAlpha);
+    FadeRenderer(changeAlpha, token);
 }
 
-void RayCasterTransparencyController::FadeRenderer(float targetAlpha) const {
+void RayCasterTransparencyController::FadeRenderer(float targetAlpha, CancelToken token) const {
+    if (token.IsCancelled()) return;
     for (const Ref<MeshRenderer>& renderer : *transparentList) {
         if (!renderer || renderer->material.renderQueue != kTransparentQueue ||
             !renderer->material.HasProperty("_RenderingMode")) {

@@ -32,9 +32,9 @@ private:
 
     engine::Task ControllerUpdate(engine::CancelToken token);
     /// One check. It waits for nothing: the fades it starts run on their own.
-    void UpdateRaycastAsync();
+    void UpdateRaycastAsync(engine::CancelToken token);
     /// Starts the fades of `transparentList` and returns at once.
-    void FadeRenderer(float targetAlpha) const;
+    void FadeRenderer(float targetAlpha, engine::CancelToken token) const;
 
     /// Identifies the faded facility: the first of its meshes.
     engine::Ref<engine::MeshRenderer> lastHitRenderer;

@@ -21,10 +21,10 @@ public:
     engine::Ref<engine::ui::Image> buffImg;
     engine::Ref<engine::ui::Label> X2Text;
     engine::Ref<engine::ui::Label> coolDownText;
-    /// Tapping the widget shows what it counts down, when that is a place in the park.
-    engine::Ref<engine::ui::Button> button;
     /// The row of the rewarded-item table, which outlives every widget.
     const RvItemSettingData* data = nullptr;
+    /// Tapping the widget shows what it counts down, when that is a place in the park.
+    engine::Ref<engine::ui::Button> button;
     /// Its place in the HUD's column of timers, counted from the top, which it keeps while it runs.
     std::size_t place = 0;
 

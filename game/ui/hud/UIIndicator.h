@@ -21,11 +21,8 @@ class UIIndicator : public Singleton<UIIndicator> {
 public:
     /// The buttons that grey out together while a pad is being paid or the camera is away.
     std::vector<engine::Ref<UITriggeringActive>> uiBTNs;
-    /// The column of the timers of running boosts, from its top. Each timer keeps its place in it for as long as it
-    /// runs, `buffStep` below the one before: one that ends leaves a gap rather than moving those below it up, and the
-    /// plaza's rest takes the place of its boost, a ride the place of the ride it replaces.
+    /// The column of the timers of running boosts, from its top (see `buffStep`).
     engine::Ref<engine::Node> buffUITrf;
-    float buffStep = 0;
     /// Parent of the flying coins.
     engine::Ref<engine::Node> moneyUITrf;
     engine::Ref<PopUpJoyStick> JoyStick;
@@ -61,6 +58,10 @@ public:
     int minMoneyObj = 2;
     int maxMoneyObj = 12;
     engine::Ref<UIShop> uiShop;
+    /// Each timer in `buffUITrf` keeps its place for as long as it runs, this far below the one before: one that ends
+    /// leaves a gap rather than moving those below it up, and the plaza's rest takes the place of its boost, a ride the
+    /// place of the ride it replaces.
+    float buffStep = 0;
 
     /// Pops a popup in from nothing, and ends a closing animation that it may still be playing.
     static void PopUpUI_Open(engine::Node& popup);

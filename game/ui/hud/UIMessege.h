@@ -88,10 +88,6 @@ inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then 
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
-// What is said as the boost ends and its rest begins: what the grey timer that takes its place counts down to, as
-// "01:30", and how to find where.
-inline constexpr const char* kBoostOverUntil =
-    "x2 INCOME is over. Its sign offers it again in {}: tap the timer to see it";
 // What the timer of a ride that the player got from a pickup says when tapped: how long it still carries them, as
 // "00:45".
 inline constexpr const char* kRideLastsFor = "Your fast ride lasts {} more";

@@ -131,19 +131,16 @@ TEST_F(PlazaRest, ThePadSaysWhenTheBoostIsBack) {
     PlayFinishedPark();
     RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
     row.Duration = 1;
-    row.PostUseRespawnTime = 9;
+    row.PostUseRespawnTime = 6;
     Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
     ASSERT_TRUE(RunUntil([] { return AdBuff::Instance().RvList == MainPlaceRvList::CoolDown; }));
-    // As the rest begins, what its timer counts down to is said once.
-    Step();
-    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME is over. Its sign offers it again in 00:0[89]: tap the "
-                                                   "timer to see it"));
-    ASSERT_TRUE(RunUntil([this] { return LastToast() == "nothing"; }, 3));
+    Run(1);
+    ASSERT_EQ(LastToast(), "nothing");
     Node& pad = MainPlaceRv::Instance().trigger->GetNode();
     ASSERT_TRUE(pad.IsActive());
     Player::Instance().Sibling<NavAgent>()->Warp(pad.Position());
     Run(0.1f);
-    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME again in 00:0[5-7]"));
+    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME again in 00:0[45]"));
 }
 
 TEST_F(PlazaRest, TheBoostGivesWayToOneCooldownTimerWhichSaysWhatItCountsDownWhenTapped) {
