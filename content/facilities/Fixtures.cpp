@@ -42,7 +42,8 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
     return parent.AddChild(fmt::format("Bin{}", number), [&](Node& node) {
         node.SetLocalPosition(position);
         AddModel(node, "Can", Bin(theme));
-        AddDiscVolume(node, kZero, kReach, kInFront);
+        // A player walks up to a bin as to a pad, and stops with the head and shoulders over its ring.
+        AddDiscVolume(node, kZero, kReach, kPadInFront);
         node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
         TrashBox& bin = node.Add<TrashBox>();
         bin._clearPosition = {-0.5f, 0, -0.5f};

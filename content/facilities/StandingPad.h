@@ -14,8 +14,8 @@ inline constexpr float kStandingPadRadius = 0.55f;
 /// The camera looks down over the player's back, so a player who stops just in front of something to stand on hides
 /// it with their body: its volume reaches this much further towards the camera, and answers where the eye says.
 inline constexpr float kInFront = 0.8f;
-/// A pad's volume reaches further: a player who walks up to a pad stops with the head just under its front edge on the
-/// screen, the feet a figure's height before it, and waits there. Bins, piles and pickups stand closer together.
+/// A pad's or a bin's volume reaches further: a player who walks up to one stops with the head just under its front
+/// edge on the screen, the feet a figure's height before it, and waits there. Piles and pickups stand closer together.
 inline constexpr float kPadInFront = 1.45f;
 
 /// Along the ground towards the camera, in the node's own space as it stands now: built in place, a node keeps it.

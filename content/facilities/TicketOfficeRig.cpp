@@ -105,7 +105,7 @@ void Wire(FacilityRig& rig) {
     // in the line hide from the camera the ground just beyond them, and where that is depends on how the office is
     // turned to the camera: the pad in that shade moves out of it.
     Vec3 staff{3.1f, 0, -1.85f};
-    Vec3 upgrade{-2.05f, 0, -3.3f};
+    Vec3 upgrade{-2.05f, 0, -3.55f};
     const Vec3 look = rig.Look();
     if (look.x > FacilityRig::kLooksAcross) {
         staff = {-2, 0, -6.5f}; // the shade falls to +x, over the staff's place

@@ -25,11 +25,11 @@ constexpr Vec2 kFace{240, 200};
 /// World units to a canvas unit. The depth is drawn out to undo the camera's foreshortening.
 constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
 constexpr float kThickness = 0.07f;
-/// The camera looks down over the player's back, so that a player who walks up to a plate stops with the head about its
-/// front edge on the screen, and waits there: the volume reaches this much further towards the camera than the plate
-/// does, to where the head is just over the edge. Not as far as a disc's: the pads that a payment opens stand close by,
-/// and the volume may not reach into them.
-constexpr float kPlateInFront = 1.3f;
+/// The camera looks down over the player's back, so that a player who walks up to a plate stops once the head and
+/// shoulders are over its front edge on the screen, and waits there: the volume reaches this much further towards the
+/// camera than the plate does, to where a quarter of the figure is over the edge. Not as far as a disc's: the pads that
+/// a payment opens stand close by, and the volume may not reach into them.
+constexpr float kPlateInFront = 1.4f;
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
 constexpr int kOverBubbles = 1;

@@ -296,17 +296,19 @@ TEST_F(Carrying, TheTowerMovesOntoAVehicleAndIntoABin) {
 TEST_F(Carrying, ABinHoldsAWalkerOffItsCanOnItsRingFromEverySideAndTakesTheLoad) {
     constexpr float kCanRim = 0.4f;
     constexpr float kRing = 0.8f;
+    // Out of reach of its volume, which reaches well in front of the ring on the camera's side.
+    constexpr float kAway = 3.5f;
     Enter();
     playtest::Thumb thumb;
     for (int side = 0; side < 8; ++side) {
         const float angle = static_cast<float>(side) * kPi / 4 + 0.1f;
         const Vec3 ahead{std::cos(angle), 0, std::sin(angle)};
-        StandAt(kBin - ahead * 2.5f);
+        StandAt(kBin - ahead * kAway);
         Drop(TrashType::Cup, Here());
         Run(0.5f);
         ASSERT_EQ(ThePlayer().GetObjectCount(), 1) << "side " << side;
 
-        float closest = 2.5f;
+        float closest = kAway;
         for (int frame = 0; frame < 90; ++frame) {
             thumb.Steer(ahead);
             Step();

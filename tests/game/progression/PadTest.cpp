@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <set>
 #include <string_view>
@@ -6,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/ExtensionMethods.h"
@@ -205,6 +208,46 @@ TEST_F(Pads, APriceReadsShortForAsLongAsTheWalletHoldsLessThanTheRestOfIt) {
         EXPECT_EQ(pad._text->color != own, c.shortOfIt) << c.wallet << " against " << c.remaining;
     }
     EXPECT_FALSE(pad._moneyAnimation->isTriggering()) << "Nobody has stepped on the pad.";
+}
+
+// A pad tells a player that it has noticed them in the frame in which they come onto it, wherever on its volume
+// that is, as far in front as it answers too: its rim lights up for money that it takes, and in another colour when
+// there is none to take. The feet hide its middle, but not its rim.
+TEST_F(Pads, APadShowsInTheFirstFrameOnItThatItHasNoticedThePlayer) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    const ui::Image& rim = *pad.GetNode().Find("Face/Rim")->Get<ui::Image>();
+    const Color rest = rim.color;
+    Node& self = Player::Instance().GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const Shape volume = pad.GetNode().Get<Collider>()->WorldShape();
+    const Vec3 middle = pad.GetNode().Position();
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    // The front of what it answers.
+    float reach = 0;
+    for (float off = 0;; off += 0.02f) {
+        Shape stands = body.WorldShape();
+        stands.center = middle + towardsCamera * off + bodyAboveFeet;
+        if (!stands.Overlaps(volume)) break;
+        reach = off;
+    }
+    ASSERT_GT(reach, 1);
+    std::set<std::array<float, 3>> looks;
+    for (const float wallet : {price * 4, 0.0f}) {
+        for (const float off : {0.0f, reach}) {
+            StepAside();
+            ASSERT_EQ(rim.color, rest);
+            Record().StageMoney(wallet);
+            Player::Instance().Sibling<NavAgent>()->Warp(middle + towardsCamera * off);
+            Step();
+            EXPECT_NE(rim.color, rest) << "the rim shows nothing in the first frame " << off << " m before the middle, "
+                                       << (wallet > 0 ? "with money" : "with none");
+            looks.insert({rim.color.r, rim.color.g, rim.color.b});
+        }
+    }
+    // One look for paying and another for taking nothing, wherever the player stands.
+    EXPECT_EQ(looks.size(), 2U);
 }
 
 // A player who has begun to pay and shuffles about on the plate pays nothing more until they step off and on; as they

@@ -89,6 +89,8 @@ struct Drawn {
     Ref<Node> owner;
     /// Where a player could stand on it, round its edge, on the ground.
     std::vector<Vec3> outline;
+    /// What is drawn of it.
+    Ref<Node> drawing;
 };
 
 /// A flat round pad drawn on a canvas: the disc that fills the canvas.
@@ -125,11 +127,11 @@ std::vector<Drawn> EverythingDrawnToStandOn() {
         if (!parent) continue;
         const float ground = parent->Position().y;
         if (node->name == "Plate" && node->Get<MeshRenderer>()) {
-            drawn.push_back({parent->name + " plate", *parent, VerticesUnder(*node, ground)});
+            drawn.push_back({parent->name + " plate", *parent, VerticesUnder(*node, ground), node});
         } else if (node->name == "Plate" && node->Find("Face")) {
-            drawn.push_back({parent->name + " disc", *parent, DiscOf(*node->Find("Face"), ground)});
+            drawn.push_back({parent->name + " disc", *parent, DiscOf(*node->Find("Face"), ground), node});
         } else if (node->name == "Mat" || node->name == "Stacks" || node->name == "Tray") {
-            drawn.push_back({parent->name + " " + node->name, *parent, VerticesUnder(*node, ground)});
+            drawn.push_back({parent->name + " " + node->name, *parent, VerticesUnder(*node, ground), node});
         }
     }
     return drawn;
@@ -525,6 +527,108 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         }
     }
     EXPECT_GT(things, 100);
+}
+
+// A player who comes at a plate, a disc, a bin's mat or a pile from in front, straight or aslant, looks to be on it
+// once their figure stands over its picture with the head and shoulders, as the camera looks down over their back:
+// there they stop, and there it must answer. From behind and from the sides the eye reads the feet, and the feet on it
+// are answered on every side. A ride's pad boards only those on its disc, as the feet say. On every shape of screen,
+// with each park's own figure. What does not reach so far yet is listed with how far short it stops, so that it
+// can only come nearer.
+TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
+    ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
+    const Camera& camera = *Camera::Viewing();
+    Node& self = Player::Instance().GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    // Over the picture by this share of the figure's height and half its width: the head and shoulders hide its edge.
+    constexpr float kShareOver = 0.25f;
+    // Straight from the camera's side, and aslant up to this far from it either way.
+    constexpr float kAslant = 60;
+    constexpr int kWays = 5;
+    constexpr float kStep = 0.02f;
+
+    enum Kind { kPlate, kServe, kRepair, kBin, kPile, kFacility, kKinds };
+    constexpr std::array<const char*, kKinds> kNames{
+        "pay pad's plate", "serve pad's disc", "repair pad's disc", "bin's mat", "pile", "facility's disc"};
+    // How far short of the eye each still stops, in metres, park by park.
+    constexpr std::array<std::array<float, kKinds>, kStageCount> kStillShort{{
+        {0.00f, 0.00f, 0.00f, 0.00f, 0.28f, 0.26f},
+        {0.28f, 0.00f, 0.00f, 0.00f, 0.62f, 0.58f},
+        {0.00f, 0.02f, 0.02f, 0.00f, 0.20f, 0.14f},
+        {0.00f, 0.02f, 0.02f, 0.00f, 0.20f, 0.08f},
+        {0.00f, 0.00f, 0.00f, 0.00f, 0.20f, 0.08f},
+        {0.00f, 0.00f, 0.00f, 0.00f, 0.18f, 0.00f},
+        {0.00f, 0.00f, 0.00f, 0.00f, 0.18f, 0.06f},
+    }};
+    const auto kindOf = [](const Drawn& thing) -> std::optional<Kind> {
+        const std::string& owner = thing.owner->name;
+        if (thing.what.ends_with(" plate")) return kPlate;
+        if (owner == "RidePad") return std::nullopt;
+        if (owner == "ServePad") return kServe;
+        if (owner == "RepairPad") return kRepair;
+        if (thing.what.ends_with(" Mat")) return kBin;
+        if (thing.what.ends_with(" Stacks") || thing.what.ends_with(" Tray")) return kPile;
+        return kFacility;
+    };
+    std::array<int, kKinds> things{};
+    std::array<float, kKinds> shortBy{};
+    std::array<std::string, kKinds> example;
+
+    for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = screen;
+        Step();
+        const std::optional<Rect> figure = DrawnOnScreen(self, camera);
+        ASSERT_TRUE(figure);
+        const Vec2 here{camera.WorldToScreen(self.Position())};
+        for (const Drawn& thing : EverythingDrawnToStandOn()) {
+            const std::optional<Kind> kind = kindOf(thing);
+            if (!kind) continue;
+            ++things.at(*kind);
+            const Shape volume = VolumeOf(thing, volumes)->WorldShape();
+            // What the camera draws of it: a pile stands tall over its tray.
+            const std::vector<Vec3> drawnOf = DrawnOf(*thing.drawing);
+            const Bounds picture = OnScreen(camera, drawnOf.empty() ? thing.outline : drawnOf);
+            Vec3 middle = kZero;
+            for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
+            for (int way = 0; way < kWays; ++way) {
+                const float turn = -kAslant + 2 * kAslant * static_cast<float>(way) / (kWays - 1);
+                const Vec3 out = Euler(0, turn, 0) * towardsCamera;
+                float answered = 0;
+                float over = 0;
+                for (float off = 0; off < 5; off += kStep) {
+                    const Vec3 feet = middle + out * off;
+                    Shape stands = body.WorldShape();
+                    stands.center = feet + bodyAboveFeet;
+                    if (stands.Overlaps(volume)) answered = off;
+                    const Vec2 shift = Vec2{camera.WorldToScreen(feet)} - here;
+                    const Vec2 low = figure->min + shift;
+                    const Vec2 high = figure->Max() + shift;
+                    const float across = std::min(high.x, picture.max.x) - std::max(low.x, picture.min.x);
+                    const float upright = std::min(high.y, picture.max.y) - std::max(low.y, picture.min.y);
+                    if (across >= figure->size.x / 2 && upright >= figure->size.y * kShareOver) over = off;
+                }
+                if (over - answered <= shortBy.at(*kind)) continue;
+                shortBy.at(*kind) = over - answered;
+                example.at(*kind) = fmt::format(
+                    "the {} under {} answers a figure {:.0f} degrees aslant only {:.2f} m "
+                    "from its middle, which stands over it up to {:.2f} m, on a screen of "
+                    "{:.0f} by {:.0f}",
+                    thing.what, thing.owner->Parent()->name, turn, answered, over, screen.x, screen.y);
+            }
+        }
+    }
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const float listed = kStillShort.at(GetParam()).at(kind);
+        EXPECT_GT(things.at(kind), 0) << kNames.at(kind);
+        EXPECT_LE(shortBy.at(kind), listed + kStep / 2)
+            << "a " << kNames.at(kind) << " stops " << shortBy.at(kind) << " m short: " << example.at(kind);
+        if (listed > 0)
+            EXPECT_GT(shortBy.at(kind), listed - 0.05f - kStep)
+                << "a " << kNames.at(kind) << " now stops only " << shortBy.at(kind) << " m short: list that";
+    }
 }
 
 /// What the player reads off the ground: a pay pad's plate or its price, a disc to stand on, the face of a sign
