@@ -3,9 +3,9 @@
 #include <limits>
 #include <map>
 #include <set>
-#include <utility>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -84,7 +84,6 @@ protected:
             if (pad && pad->_text && pad->IsLive() && !pad->IsBought()) keys.push_back(key);
         return keys;
     }
-
 };
 
 /// The pads that still open half under the HUD or at the screen's edge where the player stands to pay the pad before,
@@ -94,29 +93,42 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
     static const std::map<std::pair<int, int>, std::set<std::string>> left{
         {{0, 0}, {"Area01_Unlock", "Area03_Unlock", "GoodsShop_02_Unlock", "Roller03_Lv2", "Serve01Worker_Unlock"}},
         {{0, 1}, {"GoodsShop_02_Unlock", "Serve01Worker_Unlock"}},
-        {{0, 2}, {"Delivery01Worker_Unlock", "GoodsShop_02_Unlock", "Roller01_Unlock", "Serve01Worker_Unlock"}},
-        {{0, 3}, {"GoodsShop_02_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock", "Roller02_Unlock", "Roller03_Unlock", "Serve01Worker_Unlock", "SnackShop_Unlock", "Viking_Lv1", "Viking_Unlock"}},
+        {{0, 2}, {"Delivery01Worker_Unlock", "GoodsShop_02_Unlock", "Roller01_Unlock"}},
+        {{0, 3},
+         {"GoodsShop_02_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock",
+          "Roller02_Unlock", "Roller03_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
         {{1, 0}, {"Roller01_Unlock", "TicketOffice_Staff"}},
-        {{1, 1}, {"Repair01Worker_Lv1", "Roller01_Unlock", "Roller04_Unlock"}},
-        {{1, 2}, {"KidsDropTower01_Lv1", "Repair01Worker_Lv1", "Roller03_Lv1"}},
-        {{1, 3}, {"Playground01_Unlock", "Repair01Worker_Lv1", "Roller01_Lv2", "Roller04_Lv2"}},
-        {{2, 0}, {"KidsRide01_Lv2", "KidsRide01_Unlock", "Roller03_Lv1", "Roller05_Lv1", "Roller06_Lv1", "Roller06_Lv2", "Serve01Worker_Unlock"}},
-        {{2, 1}, {"KidsRide01_Lv2", "KidsRide01_Unlock", "Roller03_Lv1", "Roller06_Lv1", "Roller06_Lv2", "Serve01Worker_Unlock"}},
-        {{2, 2}, {"GoodsShop_01_Unlock", "KidsRide01_Lv1", "KidsRide01_Lv2", "KidsRide01_Unlock", "Rail01_Lv1", "Roller03_Lv1", "Roller06_Lv1", "Serve01Worker_Unlock"}},
+        {{1, 1}, {"Roller01_Unlock", "Roller04_Unlock"}},
+        {{1, 2}, {"KidsDropTower01_Lv1", "Roller03_Lv1"}},
+        {{1, 3}, {"Playground01_Unlock", "Roller01_Lv2", "Roller04_Lv2"}},
+        {{2, 0},
+         {"KidsRide01_Lv2", "KidsRide01_Unlock", "Roller03_Lv1", "Roller05_Lv1", "Roller06_Lv1", "Roller06_Lv2",
+          "Serve01Worker_Unlock"}},
+        {{2, 1},
+         {"KidsRide01_Lv2", "KidsRide01_Unlock", "Roller03_Lv1", "Roller06_Lv1", "Roller06_Lv2",
+          "Serve01Worker_Unlock"}},
+        {{2, 2},
+         {"GoodsShop_01_Unlock", "KidsRide01_Lv1", "KidsRide01_Lv2", "KidsRide01_Unlock", "Rail01_Lv1", "Roller03_Lv1",
+          "Roller06_Lv1", "Serve01Worker_Unlock"}},
         {{2, 3}, {"Area01_Unlock", "KidsRide01_Unlock", "PhotoZone_Unlock", "Serve01Worker_Unlock"}},
         {{3, 2}, {"Serve01Worker_Unlock", "Viking_Lv1"}},
         {{3, 3}, {"Rail01_Unlock", "Roller02_Unlock", "Serve01Worker_Lv1", "Serve01Worker_Unlock", "SnackShop_Unlock"}},
         {{4, 0}, {"Clean01Worker_Unlock", "KidsRide01_Unlock", "KidsRide02_Lv1"}},
         {{4, 1}, {"Delivery01Worker_Unlock", "KidsRide02_Lv1", "Roller07_Unlock"}},
         {{4, 2}, {"Delivery01Worker_Unlock", "Rail02_Unlock", "Roller04_Lv1", "Roller07_Unlock"}},
-        {{4, 3}, {"Delivery01Worker_Unlock", "GoodsShop_01_Unlock", "KidsRide03_Lv1", "Roller07_Unlock", "Serve01Worker_Unlock", "SnackShop_Unlock", "Viking_Lv2"}},
+        {{4, 3},
+         {"Delivery01Worker_Unlock", "GoodsShop_01_Unlock", "KidsRide03_Lv1", "Roller07_Unlock", "Serve01Worker_Unlock",
+          "SnackShop_Unlock", "Viking_Lv2"}},
         {{5, 0}, {"PhotoZone_Unlock", "SnackShop_Unlock"}},
         {{5, 1}, {"KidsRide01_Lv2", "PhotoZone_Unlock"}},
-        {{5, 3}, {"Area01_Unlock", "KidsRide01_Lv1", "KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
-        {{6, 0}, {"Area02_Unlock", "DropTower_Unlock", "GoodsShop_02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
+        {{5, 3}, {"KidsRide01_Lv1", "KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
+        {{6, 0},
+         {"Area02_Unlock", "DropTower_Unlock", "GoodsShop_02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
         {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "DropTower_Unlock", "GoodsShop_02_Unlock", "Rail01_Lv2"}},
         {{6, 2}, {"Area02_Unlock", "Delivery01Worker_Lv1", "DropTower_Unlock", "KidsRide01_Lv1", "Rail01_Lv2"}},
-        {{6, 3}, {"Area02_Unlock", "Clean02Worker_Unlock", "Delivery01Worker_Lv1", "KidsRide03_Lv1", "KidsRide04_Lv2", "Rail01_Lv2", "Rail02_Lv1", "Roller01_Lv2", "Serve01Worker_Unlock"}},
+        {{6, 3},
+         {"Area02_Unlock", "Clean02Worker_Unlock", "Delivery01Worker_Lv1", "KidsRide03_Lv1", "KidsRide04_Lv2",
+          "Rail01_Lv2", "Rail02_Lv1", "Roller01_Lv2", "Serve01Worker_Unlock"}},
     };
     return left;
 }
