@@ -148,7 +148,8 @@ public:
 /// clear, and not at once, so that it reads as standing aside on purpose rather than blinking as the player walks. A
 /// widget with a place aside (the guide text) moves there instead while that place is clear. The counters and the star
 /// gauge keep their figures whole, over a faint plate: the money must read at every moment, and a figure drawn whole
-/// over a plate that the thing under it shows through reads as the HUD's, not as one with what lies under it. The
+/// over a plate that the thing under it shows through reads as the HUD's, not as one with what lies under it. While a
+/// show holds the player they give way to nothing, and read whole over the band at the top of the screen. The
 /// guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps clear along its line
 /// where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
@@ -175,6 +176,10 @@ private:
         const bool screenOpen = UIJoystick::Instance().UnderAScreen();
         const std::vector<Canvas*> canvases = screenOpen ? Canvas::BackToFront() : std::vector<Canvas*>{};
         const std::vector<ScreenPart> screenParts = ScreenParts(canvases, screen);
+        // While a show holds the player, the bands frame what it shows in the middle of the view and there is no way
+        // on to walk: the counters and the star gauge stay whole over the top band, to read what the show pays or
+        // costs, and the stars that fly in.
+        const bool showHolds = UIJoystick::Instance().ShowHolds();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             // A widget that keeps its figure whole fades by its other parts, and by itself only under a screen.
@@ -188,8 +193,8 @@ private:
                     for (const Ref<Node>& part : marked->fading) Fade(*part, false, faint);
                 continue;
             }
-            const bool covers =
-                marked->asides.empty() ? hides(DrawnBox(widget, screen)) : StepAside(*marked, hides, screen);
+            const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
+                                                                                   : StepAside(*marked, hides, screen));
             marked->clearFor = covers ? 0 : marked->clearFor + RealDeltaTime();
             const bool givesWay = marked->clearFor < kClearSeconds;
             for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
