@@ -32,7 +32,6 @@
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
-#include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
@@ -138,8 +137,9 @@ public:
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
-/// a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
-/// sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
+/// a pad to stand on, money waiting on a pile, a sign that says what opens an area, the plaza's sign whatever its
+/// boost is doing (a counter or the timer over it while the boost runs, and what peeks out round it, read as one: "0
+/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
 /// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
 /// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
 /// half hidden and walks towards. Faint, what lies under it reads through it, and it still reads as there, in its
@@ -626,7 +626,7 @@ private:
             if (pad->_text) addFace(*pad->_text);
         }
         for (const Ref<Collider>& volume : standing) {
-            if (volume && volume->GetNode().IsActive() && Answers(volume->GetNode())) addPad(volume->GetNode());
+            if (volume && volume->GetNode().IsActive()) addPad(volume->GetNode());
         }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
@@ -655,15 +655,6 @@ private:
                 addSeen(sign->GetNode());
         }
         return needed;
-    }
-
-    /// Whether standing on a pad does anything now. While the plaza's boost runs, and while it rests after, its pad
-    /// does nothing and its plate only shows the phase that the HUD's timer counts: nothing gives way to it, least of
-    /// all that timer, which would leave the plate to be read as the HUD's.
-    static bool Answers(const Node& pad) {
-        if (!pad.Get<MainPlaceTriggerController>()) return true;
-        const Ref<AdBuff> boost = AdBuff::Existing();
-        return !boost || !boost->IsBuffActive;
     }
 
     bool gathered = false;

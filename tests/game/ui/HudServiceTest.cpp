@@ -978,29 +978,53 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
     }
 }
 
-TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAllTheTimerThatCountsIt) {
+// The plaza's sign says what it offers, what it doubles while the boost runs and that it rests after: whatever the
+// boost is doing, a widget over it gives way, lest a counter's figure over it read as one with what peeks out round it
+// ("0 INCOME"). The counters and the gauge keep their figures whole over a faint plate; the boost's own timer, which
+// looks like the sign, steps aside whole rather than lie over it.
+TEST_F(HudService, EveryWidgetGivesWayToThePlazasSignWhateverItsBoostIsDoingAtEveryShapeOfScreen) {
     using enum MainPlaceRvList;
     PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
     RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
-    row.Duration = row.PostUseRespawnTime = 4;
+    row.Duration = row.PostUseRespawnTime = 1000;
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
-    Node& settings = Widget(Hud(), "Settings");
-    const auto over = [&](Node& widget) {
-        PutUnder(plaza, plaza, MiddleOf(widget));
-        Run(0.5f);
-        return AlphaOf(widget);
-    };
-
-    Hud().CreateBuff(AdBuff::kRowName, Dollars);
-    for (const MainPlaceRvList phase : {Dollars, CoolDown}) {
+    const Vec3 home = plaza.Position();
+    // Visitors' takings fill the piles, which lie under one widget or another at some shape of the screen.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    const Status& gauge = *Hud()._status;
+    const std::vector<Ref<Node>> widgets{
+        Widget(Hud(), "Settings"), Banner(), Hud().moneyBarUITrf,
+        MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(), gauge.GetNode()};
+    for (const MainPlaceRvList phase : {None, Dollars, CoolDown}) {
+        if (phase == Dollars) Hud().CreateBuff(AdBuff::kRowName, Dollars);
+        if (phase == CoolDown) Hud().RemoveBuff(row);
         ASSERT_TRUE(RunUntil([&] { return AdBuff::Instance().RvList == phase; }));
-        ASSERT_TRUE(Hud().RunningBuff(AdBuff::kRowName, phase));
-        // Standing there does nothing now, and the plate behind must not be taken for the HUD's timer.
-        EXPECT_EQ(over(*Hud().buffUITrf), 1) << NameOf(phase);
-        EXPECT_EQ(over(settings), 1) << NameOf(phase);
+        for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+            device->screenSize = size;
+            plaza.SetPosition(home + Vec3{1000, 0, 0});
+            Run(kBackWhole);
+            for (const Ref<Node>& widget : widgets) {
+                SCOPED_TRACE(
+                    fmt::format("{} over the plaza's sign, {}, at {}x{}", widget->name, NameOf(phase), size.x, size.y));
+                ASSERT_EQ(Faded(*widget), 1);
+                PutUnder(plaza, plaza, ui::DrawnBox(*widget).Center());
+                Run(0.5f);
+                EXPECT_EQ(Faded(*widget), Faint(*widget));
+                plaza.SetPosition(home + Vec3{1000, 0, 0});
+                Run(kBackWhole);
+            }
+            if (phase == None) continue;
+            Node& timer = *Hud().buffUITrf;
+            const Rect own = ui::DrawnBox(timer);
+            PutUnder(plaza, plaza, own.Center());
+            Run(0.5f);
+            SCOPED_TRACE(fmt::format("the timer, {}, at {}x{}", NameOf(phase), size.x, size.y));
+            EXPECT_EQ(Opacity(timer), 1) << "It is not gone.";
+            EXPECT_TRUE(timer.Get<ui::GivesWay>()->standsAside) << "It stands aside.";
+            EXPECT_FALSE(Covers(ui::DrawnBox(timer), own, 0.05f)) << "It is out of the way.";
+        }
     }
-    ASSERT_TRUE(RunUntil([] { return !AdBuff::Instance().IsBuffActive; }));
-    EXPECT_EQ(over(settings), content::kGivingWayAlpha) << "On offer again, its pad is one to stand on.";
 }
 
 // A running boost's timer must be found while it counts, and must not hide what the player needs either: over a pad it
