@@ -29,7 +29,12 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
+#include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
@@ -53,6 +58,7 @@
 #include "game/ui/shop/UserSkinStat.h"
 #include "game/ui/widgets/SafeArea.h"
 #include "game/ui/widgets/UITriggeringActive.h"
+#include "game/ui/widgets/UITubeShopCount.h"
 #include "game/ui/widgets/WorkerList.h"
 
 using namespace content::widgets;
@@ -137,7 +143,8 @@ public:
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
-/// a pad to stand on, money waiting on a pile, a sign that says what opens an area, the plaza's sign whatever its
+/// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile,
+/// the count of boxes on a shop's pallet, a sign that says what opens an area, the plaza's sign whatever its
 /// boost is doing (a counter or the timer over it while the boost runs, and what peeks out round it, read as one: "0
 /// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
 /// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
@@ -488,8 +495,8 @@ private:
         return group ? *group : widget.Add<ui::CanvasGroup>();
     }
 
-    /// The volumes of the pads to stand on and the signs that say what opens an area, which do not change: the pay
-    /// pads are asked for each time.
+    /// The volumes of the pads to stand on, the plates of those whose volume is the facility's own, and the signs,
+    /// which do not change: the pay pads are asked for each time.
     void Gather() {
         gathered = true;
         for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
@@ -497,9 +504,22 @@ private:
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
             const Node& node = volume->GetNode();
             if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>() ||
-                node.Get<MainPlaceTriggerController>())
+                node.Get<MainPlaceTriggerController>() || node.Get<StorageRetrun>())
                 standing.emplace_back(volume);
         }
+        // Where goods are taken, put down and handed over, and the bins: the plate drawn on the ground, not the
+        // volume, which is the whole facility's.
+        const auto addPlates = [this](const auto& pads) {
+            for (const auto& pad : pads)
+                if (pad->shadow) plates.emplace_back(pad->shadow);
+        };
+        addPlates(CurrentScene().FindAll<GoodsStorageTrigger>(Include::Inactive));
+        addPlates(CurrentScene().FindAll<GoodsShop>(Include::Inactive));
+        addPlates(CurrentScene().FindAll<SnackShop>(Include::Inactive));
+        addPlates(CurrentScene().FindAll<TrashBox>(Include::Inactive));
+        // How many boxes wait on a shop's pallet: a figure on the ground, which the player reads to know what to fetch.
+        for (const Ref<GoodsShop>& shop : CurrentScene().FindAll<GoodsShop>(Include::Inactive))
+            if (shop->countUI) plates.emplace_back(shop->countUI->GetNode());
         for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
             piles.emplace_back(pile);
         for (const Ref<ui::Button>& button : CurrentScene().FindAll<ui::Button>(Include::Inactive)) {
@@ -628,6 +648,9 @@ private:
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addPad(volume->GetNode());
         }
+        for (const Ref<Node>& plate : plates) {
+            if (plate && plate->IsActive()) addPad(*plate);
+        }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
             if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
@@ -659,6 +682,7 @@ private:
 
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
+    std::vector<Ref<Node>> plates;
     std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
     std::vector<Ref<ui::Button>> panelButtons;

@@ -24,6 +24,11 @@
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/StorageRetrun.h"
+#include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/boost/AdBuff.h"
@@ -45,6 +50,7 @@
 #include "game/ui/settings/SnsPopUp.h"
 #include "game/ui/settings/UISetting.h"
 #include "game/ui/shop/UIShop.h"
+#include "game/ui/widgets/UITubeShopCount.h"
 #include "platform/standins/AdCard.h"
 #include "tests/game/ui/HudTest.h"
 
@@ -817,12 +823,19 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
     // The others fill as visitors come and go, and lie behind one widget or another at some shape of the screen.
     for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
         if (other != &pile) other->GetNode().SetActive(false);
+    const GoodsShop& shop = The<GoodsShop>();
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a pad on offer", pad},
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
-        {"money on a pile", pile.GetNode()}};
+        {"money on a pile", pile.GetNode()},
+        {"the pad where goods are taken", The<GoodsStorageTrigger>().shadow},
+        {"the pad where they are handed back", The<StorageRetrun>().GetNode()},
+        {"the pad where a shop's goods are put down", shop.shadow},
+        {"the pallet's count of boxes", shop.countUI->GetNode()},
+        {"the snack shop's pad", The<SnackShop>().shadow},
+        {"a bin", The<TrashBox>().shadow}};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -897,7 +910,10 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
                         << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
                     for (const Ref<Node>& figure : figures)
                         EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whatever lies under it.";
-                    EXPECT_EQ(Faded(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+                    // A thing as large as a bin's mat may reach under the next button too.
+                    Node& social = Widget(Hud(), "Social");
+                    if (ShownAndUnder(*thing, ui::DrawnBox(social)).second < 1)
+                        EXPECT_EQ(Faded(social), 1) << "Only what covers it gives way.";
                     EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
                         << "A press on what shows there walks, as anywhere in the park.";
 
