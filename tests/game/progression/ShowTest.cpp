@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ui/Hud.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -494,6 +495,45 @@ TEST_P(Shows, KeepTheCountersAndTheStarGaugeWholeWhileTheyHoldThePlayerAtEverySh
         }
     }
     EXPECT_GT(checked, 0) << "no show held the player for long";
+}
+
+// Once a show is over and the player may walk, every widget of the HUD is drawn: whole, or faint where it gives way to
+// something under it, but never gone, the star gauge and the buttons above all. A premium upgrade by video, a level's
+// popup, an ad: none of what came and went on the way leaves one out.
+TEST_P(Shows, LeaveEveryWidgetOfTheHudDrawnOnceThePlayerMayWalk) {
+    // What a screen hid comes back over this long.
+    constexpr float kComeBack = 1;
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    const auto opacity = [](Node& part) {
+        float alpha = 1;
+        for (Ref<Node> node{part}; node; node = node->Parent())
+            if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>()) alpha *= group->alpha;
+        return alpha;
+    };
+    float freeFor = 0;
+    int checked = 0;
+    const double end = GameTime() + 30;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool free = CanSteer() && !player.playerAllStop && OpenPopup().empty();
+        freeFor = free ? freeFor + 1 / framesPerSecond : 0;
+        if (freeFor < kComeBack) continue;
+        ++checked;
+        for (ui::GivesWay* widget : ui::GivesWay::All()) {
+            // The banner and the review prompt come and go on their own.
+            if (!widget->GetNode().GetInParents<UIIndicator>()) continue;
+            for (const Ref<Node>& part : widget->Fading()) {
+                if (!part->IsActive()) continue;
+                ASSERT_GE(opacity(*part), content::kGivingWayAlpha - 0.01f) << fmt::format(
+                    "{} of {}, {:.2f} s after the player could walk", part->name, widget->GetNode().name, freeFor);
+            }
+        }
+        ASSERT_TRUE(UIIndicator::Instance()._status->GetNode().IsActive()) << "the star gauge is gone";
+    }
+    EXPECT_GT(checked, 0);
 }
 
 using ShowWords = Shows;
