@@ -84,6 +84,14 @@ std::vector<Ref<Node>> PadsShowing() {
     return showing;
 }
 
+/// How opaque a part is drawn, with all the groups over it.
+float Opacity(Node& part) {
+    float alpha = 1;
+    for (Ref<Node> node{part}; node; node = node->Parent())
+        if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
 std::vector<Ref<Node>> Nodes(std::initializer_list<Ref<Node>> nodes) { return std::vector<Ref<Node>>(nodes); }
 
 Ref<Node> FacilityNode(FacilityKeys key) { return FacilityManager::Instance().Find(key)->GetNode(); }
@@ -467,13 +475,6 @@ TEST_P(Shows, KeepTheCountersAndTheStarGaugeWholeWhileTheyHoldThePlayerAtEverySh
     const std::array<Ref<Node>, 3> widgets{
         hud.moneyBarUITrf, MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(),
         hud._status->GetNode()};
-    // How opaque a part is drawn, with all the groups over it.
-    const auto opacity = [](Node& part) {
-        float alpha = 1;
-        for (Ref<Node> node{part}; node; node = node->Parent())
-            if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>()) alpha *= group->alpha;
-        return alpha;
-    };
     float heldFor = 0;
     int frame = 0;
     int checked = 0;
@@ -488,7 +489,7 @@ TEST_P(Shows, KeepTheCountersAndTheStarGaugeWholeWhileTheyHoldThePlayerAtEverySh
         ++checked;
         for (const Ref<Node>& widget : widgets) {
             for (const Ref<Node>& part : widget->Get<ui::GivesWay>()->Fading()) {
-                ASSERT_GT(opacity(*part), 0.99f)
+                ASSERT_GT(Opacity(*part), 0.99f)
                     << fmt::format("{} of {} at {}x{}, {:.2f} s into the hold", part->name, widget->name,
                                    device->screenSize.x, device->screenSize.y, heldFor);
             }
@@ -506,12 +507,6 @@ TEST_P(Shows, LeaveEveryWidgetOfTheHudDrawnOnceThePlayerMayWalk) {
     const Show& show = GetParam();
     show.begin(*this);
     const Player& player = Player::Instance();
-    const auto opacity = [](Node& part) {
-        float alpha = 1;
-        for (Ref<Node> node{part}; node; node = node->Parent())
-            if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>()) alpha *= group->alpha;
-        return alpha;
-    };
     float freeFor = 0;
     int checked = 0;
     const double end = GameTime() + 30;
@@ -527,7 +522,7 @@ TEST_P(Shows, LeaveEveryWidgetOfTheHudDrawnOnceThePlayerMayWalk) {
             if (!widget->GetNode().GetInParents<UIIndicator>()) continue;
             for (const Ref<Node>& part : widget->Fading()) {
                 if (!part->IsActive()) continue;
-                ASSERT_GE(opacity(*part), content::kGivingWayAlpha - 0.01f) << fmt::format(
+                ASSERT_GE(Opacity(*part), content::kGivingWayAlpha - 0.01f) << fmt::format(
                     "{} of {}, {:.2f} s after the player could walk", part->name, widget->GetNode().name, freeFor);
             }
         }
