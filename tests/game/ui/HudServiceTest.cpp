@@ -1621,7 +1621,9 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     const Ref<Node> hud = Hud().GetNode();
     StageTravel::Begin(Stage::Stage2);
     ASSERT_TRUE(RunUntil([&] { return !hud; }, 10));
-    EXPECT_EQ(AlphaOf(banner), 1);
+    // The next park's HUD may have begun, in that same frame, to fade it for what lies behind it there.
+    const float step = (1 - content::kGivingWayAlpha) / (framesPerSecond * content::kGiveWaySeconds);
+    EXPECT_GE(AlphaOf(banner), 1 - step - 1e-4f) << "It is not left faint.";
 }
 
 /// The box on the screen of a widget on a canvas in the park, as it lies now.
