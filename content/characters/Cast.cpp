@@ -20,6 +20,7 @@
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/camera/RayCasterTransparencyController.h"
 #include "game/characters/carrying/ObjShaker.h"
+#include "game/characters/player/FiguresInFront.h"
 #include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
@@ -136,6 +137,7 @@ void BuildPlayer(Node& root, Vec3 position) {
     player.objShaker = AddShaker(root);
     // Never lost behind a tree, a bin, a pile or a crowd; what it carries would only show through its own back.
     root.Add<ShowThrough>().leftOut = {player.objShaker->GetNode()};
+    root.Add<FiguresInFront>();
     player._canvas = AddHeadSign(root);
     player.playerCamera = AddRideCamera(root);
     player.particleDust = root.AddChild("Dust", {0, 0.1f, -0.15f});
@@ -192,6 +194,11 @@ Player& AddPlayer(Node& parent, Vec3 position) {
 }
 
 MainCamera& AddCameraRig(Node& parent) {
+    // The ray to the player's feet ends here when nothing is in its way, so that a faded facility comes back.
+    parent.AddChild("RayStop", [](Node& floor) {
+        floor.layer = LayerNamed("Occluder");
+        floor.Add<BoxCollider>(Vec3{1000, 1, 1000}, Vec3{0, -0.5f, 0});
+    });
     const Node& rig = parent.AddChild("Main Camera", [](Node& root) {
         root.SetRotation(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0));
         Camera& camera = root.Add<Camera>();

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "content/facilities/Facilities.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Trimmings.h"
@@ -5,7 +7,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Layer.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/TargetAlphaController.h"
 #include "game/facilities/hub/BuildingAnimController.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
@@ -88,6 +90,33 @@ GoodsStorageTrigger& AddStoragePad(Node& room) {
     return storage;
 }
 
+/// The roof, and the volume in which it fades: inside the room, and behind it as the camera looks, where the roof hides
+/// much of the player.
+TargetAlphaController& AddRoofFading(Node& room, const Theme& theme) {
+    // Short of the walls, so that passing by in front of them leaves the roof alone.
+    constexpr Vec2 kWithin = kHalf - 0.4f;
+    // The roof's top hides the feet of one this far behind the back wall, and half of them a little nearer.
+    constexpr float kBehind = 2.5f;
+    constexpr float kHeight = 1;
+    Node& inside = room.AddChild("Inside");
+    // Its box lies as the camera looks, so that it reaches out behind the room whichever way the room faces.
+    inside.SetRotation(Euler(0, CameraMovement::kYaw, 0));
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Vec2 corner : {kWithin, -kWithin, Vec2{kWithin.x, -kWithin.y}, Vec2{-kWithin.x, kWithin.y}}) {
+        const Vec3 at = inside.ToLocal(room.ToWorld(Vec3{corner.x, 0, corner.y}));
+        low = glm::min(low, Vec2{at.x, at.z});
+        high = glm::max(high, Vec2{at.x, at.z});
+    }
+    high.y += kBehind;
+    const Vec2 middle = (low + high) / 2.0f;
+    inside.Add<BoxCollider>(Vec3{high.x - low.x, kHeight, high.y - low.y}, Vec3{middle.x, kHeight / 2, middle.y});
+    auto& fading = inside.Add<TargetAlphaController>();
+    fading._meshRenderer = AddModel(room, "Roof", Roof(theme), kZero, Material::SeeThrough()).Get<MeshRenderer>();
+    fading.enterAlpha = 0.3f;
+    return fading;
+}
+
 void BuildStaffRoom(Node& room, const Theme& theme) {
     AddModel(room, "Walls", Walls(theme) + Conveyor(theme));
     AddSwingDoors(room, {0, 0, 0.1f - kHalf.y}, 0, kDoorway, theme);
@@ -98,14 +127,7 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
     }
     room.Add<NavObstacle>(Footprint::Box({2 * kHalf.x, 1}, {0, kHalf.y - 0.5f}));
 
-    // The roof fades while it hides the player from the camera: inside the room, or behind it.
-    constexpr float kRoofTop = 3.1f;
-    Node& inside = room.AddChild("Inside");
-    inside.layer = LayerNamed("Occluder");
-    inside.Add<BoxCollider>(Vec3{2 * kHalf.x, kRoofTop, 2 * kHalf.y}, kUp * (kRoofTop / 2));
-    auto& fading = inside.Add<TargetAlphaController>();
-    fading._meshRenderer = AddModel(room, "Roof", Roof(theme), kZero, Material::SeeThrough()).Get<MeshRenderer>();
-    fading.enterAlpha = 0.3f;
+    TargetAlphaController& fading = AddRoofFading(room, theme);
 
     Node& returns = room.AddChild("ReturnPad", kReturn);
     AddStandingPad(returns, kZero, "Return", ColorOf(Tone::Purple));

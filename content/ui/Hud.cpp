@@ -343,7 +343,7 @@ private:
     }
 
     /// Moves a widget that has other places to the first clear one, or back, and answers whether it still hides
-    /// something. A widget that a layout fits to what it holds, the column of timers, keeps its size in every place.
+    /// something. A widget that a layout fits to what it holds keeps its size in every place.
     template <typename Hides>
     static bool StepAside(ui::GivesWay& marked, const Hides& hides, const Rect& screen) {
         Node& widget = marked.GetNode();
@@ -748,20 +748,17 @@ Node& AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
     return column;
 }
 
-/// The timers of the running boosts, under the left-hand column's first button. Each counts down something the player
-/// has paid for or may still go to, and must stay in sight: where one of them would hide what the player needs, they
-/// move as one below the right-hand column, and give way only where that is taken too.
+/// The timers of the running boosts, down the left-hand side under its first button. Each counts down something the
+/// player has paid for or may still go to, and is found where it was, every time: it keeps its place for as long as it
+/// runs, and where it would hide what the player needs it gives way there, as the buttons do. The column ends well
+/// above the toasts and the banner at every shape of screen, so that neither is ever laid over a timer.
 void AddTimers(Node& frame, UIIndicator& hud) {
+    constexpr float kTimerHeight = 176;
+    constexpr float kTimerGap = 16;
     const float top = kColumnsTop + kHudButtonSize.y + kColumnGap;
-    Node& timers = Column(frame, At(kTopLeft, {kEdge, -top}, {kHudButtonSize.x, 0}), 16, kTop, Fit::Height);
-    timers.name = "Timers";
-    const float belowTheRight = kColumnsTop + kRightButtons * (kHudButtonSize.y + kColumnGap);
-    // Then low on the left, above the banner, and low on the right, above the ride camera's button.
-    timers.Add<ui::GivesWay>().asides = {
-        At(kTopRight, {-kEdge, -belowTheRight}, {kHudButtonSize.x, 0}),
-        At(kBottomLeft, {kEdge, kBannerRoom + kColumnGap}, {kHudButtonSize.x, 0}),
-        At(kBottomRight, {-kEdge, kRideCameraTop + kColumnGap}, {kHudButtonSize.x, 0})};
+    Node& timers = AddRect(frame, "Timers", At(kTopLeft, {kEdge, -top}, {kHudButtonSize.x, 0}));
     hud.buffUITrf = timers;
+    hud.buffStep = kTimerHeight + kTimerGap;
 }
 
 /// The buttons of a column, each in a slot of its own: one that shows keeps its slot for as long as it shows, so that a

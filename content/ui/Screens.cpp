@@ -60,6 +60,7 @@ void BuildCoin(Node& root) {
 
 void BuildBuffTimer(Node& root) {
     RectOf(root).Place(Sized(144, 176));
+    root.Add<ui::GivesWay>();
     Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
     auto& press = root.Add<Button>();
     press.face = dial;

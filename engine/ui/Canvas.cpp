@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
@@ -154,6 +155,7 @@ std::vector<Canvas*> Canvas::BackToFront() {
 
 void Canvas::OnEnable() {
     Painter::OnEnable();
+    shownAt = RealTime();
     PerRun<Roster<Canvas>>().Add(*this);
     CoverScreen();
 }

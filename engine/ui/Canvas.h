@@ -50,6 +50,8 @@ public:
 
     /// The enabled canvases, from back to front.
     static std::vector<Canvas*> BackToFront();
+    /// When it was last enabled, in real seconds.
+    double ShownAt() const { return shownAt; }
 
 private:
     void OnEnable() override;
@@ -58,6 +60,7 @@ private:
 
     Vec2 coveredScreen;
     std::uint32_t coveringPose = 0;
+    double shownAt = 0;
 };
 
 /// Fades a node and everything below it, and can let the pointer through them.

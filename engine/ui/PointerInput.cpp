@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/ui/EventSystem.h"
 
@@ -76,13 +77,31 @@ void PointerInput::Handle(const PointerEvent& event) {
     }
 }
 
-void PointerInput::Press(Touch& touch) {
+void PointerInput::Settle() { settledAt = RealTime() + kSettleSeconds; }
+
+bool PointerInput::Settling(const Ref<Node>& hit, Vec2 at) const {
+    const double now = RealTime();
+    if (now < settledAt) return true;
+    const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
+    if (!canvas || now >= canvas->ShownAt() + kSettleSeconds) return false;
+    // Only a canvas that has come up over something already there that a tap would reach.
+    return std::ranges::any_of(HitsAt(at), [&](const Ref<Node>& under) {
+        const Ref<Canvas> beneath = under->GetInParents<Canvas>();
+        return beneath && beneath != canvas && beneath->ShownAt() < canvas->ShownAt();
+    });
+}
+
+void PointerInput::Press(Touch& touch) const {
     const Ref<Node> hit = HitAt(touch.pointer.position);
     touch.pressed = NearestWith<PointerHandler>(hit);
     touch.dragged = NearestWith<DragHandler>(hit);
     touch.aimed = touch.pressed || touch.dragged;
+    // What has only just come up in the place of something else takes up a drag, but no tap: that was meant for what it
+    // replaced, as a tap to close an ad that has already closed itself, or is the second of the taps that brought it.
+    touch.clicks = !Settling(hit, touch.pointer.position);
     Enter(touch, hit);
-    Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);
+    if (touch.clicks || touch.pressed == touch.dragged)
+        Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);
 }
 
 void PointerInput::HandOver(Touch& touch) {
@@ -92,6 +111,7 @@ void PointerInput::HandOver(Touch& touch) {
     // press end, hidden as it is.
     Release(touch, false);
     touch.aimed = false;
+    touch.clicks = true;
     touch.dragging = false;
     const Vec2 now = touch.pointer.position;
     touch.pointer.position = touch.pointer.pressPosition;
@@ -126,7 +146,7 @@ void PointerInput::Move(Touch& touch) {
 
 void PointerInput::Release(Touch& touch, bool mayClick) {
     const Pointer& pointer = touch.pointer;
-    const bool clicks = mayClick && !touch.dragging && touch.pressed == TapTargetAt(pointer.position);
+    const bool clicks = mayClick && touch.clicks && !touch.dragging && touch.pressed == TapTargetAt(pointer.position);
     Send(touch.pressed, &PointerHandler::OnPointerUp, pointer, Reach::HiddenToo);
     if (clicks) Send(touch.pressed, &PointerHandler::OnPointerClick, pointer);
     if (touch.dragging) Send(touch.dragged, &DragHandler::OnEndDrag, pointer, Reach::HiddenToo);

@@ -28,8 +28,15 @@ class PointerInput {
 public:
     /// How far a pointer moves before it drags, in canvas units.
     static constexpr float kDragThreshold = 20;
+    /// How long a canvas that has just been shown over another that was there before, or everything after a call to
+    /// Settle, takes a press only as the beginning of a drag, in real seconds: a tap meant for what was there a moment
+    /// before, or the second tap of the one that changed the screen, presses nothing that has only just come into its
+    /// way.
+    static constexpr float kSettleSeconds = 0.4f;
 
     void Push(const PointerEvent& event) { queue.push_back(event); }
+    /// Something that covered the screen has gone: for a moment no press clicks what it leaves in sight.
+    void Settle();
     /// A press and its release.
     void PushTap(Vec2 position);
     void Dispatch();
@@ -49,13 +56,17 @@ private:
         bool dragging = false;
         /// Whether it went down on a widget, which may go away while it is held.
         bool aimed = false;
+        /// Whether its release may click: not that of a press on what had only just come up.
+        bool clicks = true;
         Ref<Node> pressed;
         Ref<Node> dragged;
         std::vector<Ref<Node>> entered;
     };
 
     void Handle(const PointerEvent& event);
-    static void Press(Touch& touch);
+    void Press(Touch& touch) const;
+    /// Whether a press on this widget, there, may now be no more than the beginning of a drag.
+    bool Settling(const Ref<Node>& hit, Vec2 at) const;
     static void HandOver(Touch& touch);
     static void Move(Touch& touch);
     static void Release(Touch& touch, bool mayClick);
@@ -66,6 +77,7 @@ private:
     Vec2 position;
     bool wentDown = false;
     bool wentUp = false;
+    double settledAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace engine::ui

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/PointerInput.h"
 #include "platform/standins/Sheets.h"
 
 using namespace engine;
@@ -87,6 +88,8 @@ void AdCard::Close(bool watchedToTheEnd) {
     if (!closed) return;
     GetNode().SetActive(false);
     GetNode().Destroy();
+    // A tap meant for the card, which may have closed itself just before, presses nothing that it leaves in sight.
+    PerRun<ui::PointerInput>().Settle();
     PerRun<Clock>().Release();
     closed(watchedToTheEnd);
 }

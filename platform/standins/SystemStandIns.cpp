@@ -45,14 +45,16 @@ class NotificationsStandIn final : public Notifications {
     int lastId = 0;
 };
 
+/// One low strip, just above the banner and below where the game's own words stand, so that it hides neither them nor
+/// more of the park than it must while it is up.
 void BuildNotice(Node& root) {
     Sheet(root, kNoticeDepth);
     root.Add<CanvasGroup>().alpha = 0;
-    Node& board = Picture(root, "Widgets/Panel", At(kBottom, {0, 110}, {700, 230})).GetNode();
+    Node& board = Picture(root, "Widgets/Panel", At(kBottom, {0, 98}, {900, 88})).GetNode();
     // It fades in and out by the root's group; the board's own one lets it give way to the game behind it.
     board.Add<GivesWay>();
-    Picture(board, "StandIns/Stars", At(kTop, {0, -34}, {400, 80}));
-    Words(board, "Enjoying the park? Tell a friend!", 38, kInk, Across(0, 44, 66, 30));
+    Picture(board, "StandIns/Stars", At(kMiddleLeft, {30, 0}, {180, 36}));
+    Words(board, "Enjoying the park? Tell a friend!", 34, kInk, At(kMiddleRight, {-30, 0}, {640, 64}));
 }
 
 Task ShowNotice(std::function<void()> done) {

@@ -30,7 +30,7 @@ void FacilityBehindSystem::OnStart() {
 }
 
 void FacilityBehindSystem::OnClear() {
-    meshes.clear();
+    meshes->clear();
     if (const Ref<Node> model = GetModeling()) FindMeshRenderers(*model);
 }
 
@@ -59,7 +59,7 @@ void FacilityBehindSystem::FindMeshRenderers(const Node& root) {
         const Ref<MeshRenderer> renderer = child.Get<MeshRenderer>();
         if (renderer && std::ranges::count(shaderName, renderer->material.shader) > 0 &&
             renderer->material.renderQueue == kTransparentQueue) {
-            meshes.push_back(renderer);
+            meshes->push_back(renderer);
         }
     }
 }

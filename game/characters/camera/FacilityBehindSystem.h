@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,18 @@ class MeshRenderer;
 
 namespace VELMODEV {
 
+using MeshList = std::vector<engine::Ref<engine::MeshRenderer>>;
+
 /// The box by which the camera's ray learns that a facility hides the player, and the meshes that then fade.
 /// It belongs on the layer "Occluder".
 class FacilityBehindSystem : public engine::Component {
 public:
-    /// The see-through renderers of the model shown at the last OnClear.
-    std::vector<engine::Ref<engine::MeshRenderer>> meshes;
+    /// The see-through renderers of the model shown at the last OnClear. It stays one list, which OnClear refills:
+    /// whoever fades the facility holds on to it.
+    const std::shared_ptr<MeshList> meshes = std::make_shared<MeshList>();
     engine::Ref<Facility> facility;
-    /// The shaders whose see-through materials may fade.
+    /// The shaders whose see-through materials may fade. Every facility model is drawn with the one toon shader, with
+    /// or without its ink outline.
     std::vector<std::string_view> shaderName{engine::kToonShader};
     bool cameraMove = false;
     /// The box's size at each level; empty to leave it alone.

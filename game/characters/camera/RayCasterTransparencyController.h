@@ -1,10 +1,12 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
+#include "engine/async/Cancel.h"
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
 #include "game/characters/Fwd.h"
+#include "game/characters/camera/FacilityBehindSystem.h"
 
 namespace engine {
 class MeshRenderer;
@@ -12,11 +14,11 @@ class MeshRenderer;
 
 namespace VELMODEV {
 
-/// Fades the facilities that stand between the follow camera and any part of the player, walking or standing still, and
-/// the figures that stand close in front of them.
+/// While the player walks, fades the facility that a ray from the camera to the player meets, and brings it back once
+/// the ray meets something else. One facility at most is faded at a time.
 class RayCasterTransparencyController : public engine::Component {
 public:
-    /// The layer of the boxes by which facilities learn that they hide the player.
+    /// Must include the ground: only a ray that meets something else brings a faded facility back.
     engine::LayerMask raycastLayer;
     float transparencyDuration = 0.2f;
     float originAlpha = 1;
@@ -26,15 +28,19 @@ private:
     static constexpr float updateInterval = 0.2f;
 
     void OnStart() override;
+    void OnDestroy() override;
 
-    engine::Task ControllerUpdate();
+    engine::Task ControllerUpdate(engine::CancelToken token);
+    /// One check. It waits for nothing: the fades it starts run on their own.
     void UpdateRaycastAsync();
-    void FadeRenderers(const std::vector<engine::Ref<engine::MeshRenderer>>& renderers, float targetAlpha) const;
-    /// Fades the visitors and workers who stand close in front of the player, and brings back those who no longer do.
-    void FadeFiguresInFront(bool playerShown);
+    /// Starts the fades of `transparentList` and returns at once.
+    void FadeRenderer(float targetAlpha) const;
 
-    std::vector<engine::Ref<engine::MeshRenderer>> transparentList;
-    std::vector<engine::Ref<engine::MeshRenderer>> figuresFaded;
+    /// Identifies the faded facility: the first of its meshes.
+    engine::Ref<engine::MeshRenderer> lastHitRenderer;
+    /// What is now faded; once a facility has been, that facility's own list.
+    std::shared_ptr<MeshList> transparentList = std::make_shared<MeshList>();
+    engine::CancelSource cancellationTokenSource;
 };
 
 } // namespace VELMODEV

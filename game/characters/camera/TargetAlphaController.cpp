@@ -10,7 +10,8 @@ using namespace engine;
 namespace VELMODEV {
 
 void TargetAlphaController::OnCreate() {
-    if (!_meshRenderer->material.HasProperty(propertyName)) LogError("Wrong Shader");
+    material = &_meshRenderer->material;
+    if (!material->HasProperty(propertyName)) LogError("Wrong Shader");
     enterColor = kWhite.WithAlpha(enterAlpha);
 }
 
@@ -25,9 +26,11 @@ void TargetAlphaController::OnTriggerExit(Collider& other) {
 }
 
 void TargetAlphaController::ColorChanger(Color color) {
+    // The material is the renderer's, and the tween dies with it.
     tween::Value(
-        *this, [this] { return _meshRenderer->material.GetColor(propertyName); },
-        [this](Color value) { _meshRenderer->material.SetColor(propertyName, value); }, color, duration);
+        *_meshRenderer, [faded = material, property = propertyName] { return faded->GetColor(property); },
+        [faded = material, property = propertyName](Color value) { faded->SetColor(property, value); }, color,
+        duration);
 }
 
 } // namespace VELMODEV

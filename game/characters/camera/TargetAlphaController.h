@@ -8,18 +8,21 @@
 
 namespace engine {
 class MeshRenderer;
-}
+struct Material;
+} // namespace engine
 
 namespace VELMODEV {
 
-/// Fades one mesh, such as a roof, while the player is inside a trigger volume, or, on the layer "Occluder", while its
-/// box hides the player from the camera.
+/// Fades one mesh, such as a roof, while the player is inside a trigger volume.
 class TargetAlphaController : public engine::Component {
 public:
     engine::Ref<engine::MeshRenderer> _meshRenderer;
     float enterAlpha = 0;
+    engine::Color enterColor;
     engine::Color exitColor = engine::kWhite;
     std::string propertyName = "_BaseColor";
+    /// The renderer's own, taken when this is created.
+    engine::Material* material = nullptr;
     float duration = 0.2f;
 
     void AlphaDown() { ColorChanger(enterColor); }
@@ -31,8 +34,6 @@ private:
     void OnCreate() override;
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
-
-    engine::Color enterColor;
 };
 
 } // namespace VELMODEV

@@ -91,6 +91,9 @@ void UIBuff::Init(const RvItemSettingData& row) {
 
     if (plaza) {
         SetMainPlaceRVUI(row.mainPlaceKey);
+        // The grey timer that comes in the boost's place counts down to the next offer, which its sign in the park
+        // makes; a tap on it shows where.
+        if (coolingDown) UIMessege::Explain(fmt::format(fmt::runtime(kBoostOverUntil), FormatTime(currentBuffTime)));
     } else {
         SetBasicTimerUI();
     }

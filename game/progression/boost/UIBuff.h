@@ -25,6 +25,8 @@ public:
     engine::Ref<engine::ui::Button> button;
     /// The row of the rewarded-item table, which outlives every widget.
     const RvItemSettingData* data = nullptr;
+    /// Its place in the HUD's column of timers, counted from the top, which it keeps while it runs.
+    std::size_t place = 0;
 
     void Init(const RvItemSettingData& row);
     /// Ends the countdown early, and has the HUD remove the widget.

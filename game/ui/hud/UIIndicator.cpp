@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
@@ -108,14 +109,40 @@ void UIIndicator::PopUpConfirmUI(std::function<void()> action, RVItem& rvItem, c
     PopUpUI_Open(*confirmUI->popup);
 }
 
+std::size_t UIIndicator::PlaceOfBuff(const std::string& key, const RvItemSettingData& row) const {
+    if (passingOn && passingOn->data == &row) return passingOn->place;
+    std::vector<bool> taken;
+    const auto take = [&taken](std::size_t place) {
+        taken.resize(std::max(taken.size(), place + 1));
+        taken[place] = true;
+    };
+    for (const auto& [running, widget] : timerDictionary) {
+        if (!widget || !widget->data) continue;
+        const bool bothRides = row.rvType == RVItemType::Speed && widget->data->rvType == RVItemType::Speed;
+        if (running == key || bothRides) return widget->place;
+        take(widget->place);
+    }
+    if (passingOn) take(passingOn->place);
+    return static_cast<std::size_t>(std::ranges::find(taken, false) - taken.begin());
+}
+
 void UIIndicator::CreateBuff(const std::string& name, MainPlaceRvList mainplace) {
     RvItemSettingData& row = GameInfo::RvItemSetting().at(name);
+    const std::size_t place = PlaceOfBuff(KeyOfBuff(name, mainplace), row);
     StopBuff(KeyOfBuff(name, mainplace));
     if (row.rvType == RVItemType::Speed) StopRideBoosts();
 
     Node& widget = ObjectPool::Instance().GetObjectFromPool(buffKey);
     widget.SetParent(buffUITrf);
     widget.ResetLocalPose().SetActive(true);
+    if (const Ref<ui::RectTransform> rect = widget.Get<ui::RectTransform>(); rect && buffStep > 0) {
+        rect->Place(ui::At(ui::kTop, {0, -static_cast<float>(place) * buffStep}, rect->SizeDelta()));
+    }
+    // A timer that gave way the last time it was shown starts whole.
+    if (const Ref<ui::CanvasGroup> group = widget.Get<ui::CanvasGroup>()) {
+        group->alpha = 1;
+        group->blocksPointer = true;
+    }
 
     if (mainplace != MainPlaceRvList::None) row.mainPlaceKey = mainplace;
     if (row.rvType == RVItemType::MainPlaceRV && mainplace == MainPlaceRvList::Dollars) {
@@ -127,6 +154,7 @@ void UIIndicator::CreateBuff(const std::string& name, MainPlaceRvList mainplace)
     }
 
     if (const Ref<UIBuff> countdown = widget.Get<UIBuff>()) {
+        countdown->place = place;
         timerDictionary[KeyOfBuff(row.nameKey, mainplace)] = countdown;
         countdown->Init(row);
     }
@@ -162,7 +190,9 @@ void UIIndicator::RemoveBuff(const RvItemSettingData& data) {
         AdBuff::Instance().EndCoolDown();
     } else if (phase == MainPlaceRvList::Dollars) {
         AdBuff::Instance().EndBuff();
+        passingOn = running.mapped();
         CreateBuff(data.nameKey, MainPlaceRvList::CoolDown);
+        passingOn = nullptr;
     } else if (data.rvType == RVItemType::Speed) {
         Player& player = Player::Instance();
         player.itemSpeed = 1;

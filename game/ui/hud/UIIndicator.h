@@ -21,7 +21,11 @@ class UIIndicator : public Singleton<UIIndicator> {
 public:
     /// The buttons that grey out together while a pad is being paid or the camera is away.
     std::vector<engine::Ref<UITriggeringActive>> uiBTNs;
+    /// The column of the timers of running boosts, from its top. Each timer keeps its place in it for as long as it
+    /// runs, `buffStep` below the one before: one that ends leaves a gap rather than moving those below it up, and the
+    /// plaza's rest takes the place of its boost, a ride the place of the ride it replaces.
     engine::Ref<engine::Node> buffUITrf;
+    float buffStep = 0;
     /// Parent of the flying coins.
     engine::Ref<engine::Node> moneyUITrf;
     engine::Ref<PopUpJoyStick> JoyStick;
@@ -101,6 +105,8 @@ private:
     void OnStart() override;
 
     void StopBuff(const std::string& key);
+    /// The place in the column for a new timer of that row: the one of the timer it replaces, else the first free.
+    std::size_t PlaceOfBuff(const std::string& key, const RvItemSettingData& row) const;
     void StopRideBoosts();
     void LaunchCoin(engine::Vec3 from, engine::Ref<engine::Node> destination, const std::string& sprite);
     static void CreatEffect();
@@ -108,6 +114,8 @@ private:
     /// Seconds since the last coin left; overlapping flights share it.
     float timer = 0;
     engine::Ref<engine::Node> openScreen;
+    /// The plaza's boost that is ending, whose place its rest takes.
+    engine::Ref<UIBuff> passingOn;
 };
 
 } // namespace VELMODEV::Component::UI

@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
 #include "game/characters/player/UIJoystick.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/text/LanguageManager.h"
 #include "game/core/text/TextRebuilder.h"
@@ -80,11 +81,14 @@ void Refusal::Tell(const char* why) {
 
 namespace {
 
-/// In full digits, in groups of three.
+/// As the money counter and the pads write money, and never less than is due: the counter cuts its figure down to the
+/// hundred, so a player who collects until it reads this much has enough. 1,236 reads "1.3k", 1,200 "1.2k".
 std::string Due(int shortfall) {
-    std::string digits = std::to_string(std::max(shortfall, 0));
-    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3) digits.insert(at, ",");
-    return digits;
+    constexpr int kShortFrom = 1000;
+    constexpr int kShortStep = 100;
+    int due = std::max(shortfall, 0);
+    if (due >= kShortFrom) due = (due + kShortStep - 1) / kShortStep * kShortStep;
+    return ExtensionMethods::Convert(due);
 }
 
 } // namespace

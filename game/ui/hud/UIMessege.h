@@ -81,13 +81,17 @@ inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
 // What hands that hold litter are told: on the first pick-up in a park, and when a load has been carried a long while.
 inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
-// What a money pad says to a player with no money at all, and to one whose money it has taken, with the whole amount
-// still due, rounded up, as "1,021".
+// What a money pad says to a player with no money at all, and to one whose money it has taken, with the amount still
+// due written as the counters write money, rounded up, as "1.1k" for 1,021.
 inline constexpr const char* kCollectMoneyFirst = "No money yet! Collect {}, then step on again";
 inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then step on again";
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
+// What is said as the boost ends and its rest begins: what the grey timer that takes its place counts down to, as
+// "01:30", and how to find where.
+inline constexpr const char* kBoostOverUntil =
+    "x2 INCOME is over. Its sign offers it again in {}: tap the timer to see it";
 // What the timer of a ride that the player got from a pickup says when tapped: how long it still carries them, as
 // "00:45".
 inline constexpr const char* kRideLastsFor = "Your fast ride lasts {} more";
@@ -98,8 +102,9 @@ inline constexpr const char* kWatchToTheEnd = "Watch the video to the end for x2
 inline constexpr const char* kTooFewTickets = "Too few tickets! Step off and on again, then watch the video";
 inline constexpr const char* kStepOnAgainForTheBoost = "Step off and on again to ask for x2 INCOME";
 
-/// What a pad that has taken the last of the money says while `shortfall` more is needed: the whole amount in full
-/// digits, never shortened to thousands, so that a player who collects it has enough.
+/// What a pad that has taken the last of the money says while `shortfall` more is needed: written as the money counter
+/// writes money, so that the two read alike, and rounded up to what that can show, so that a player who collects until
+/// the counter reads it has enough.
 std::string OutOfMoney(int shortfall);
 /// The same for a player who came with no money.
 std::string CollectMoneyFirst(int shortfall);

@@ -124,6 +124,7 @@ TEST_F(Pointers, TheFrontmostCanvasThatTakesInputGetsTheTap) {
     Canvas& canvas = popup.Add<Canvas>(Placement::Overlay, 5);
     Toggle& toggle = Widget<Toggle>(Stretched(), popup);
     Button& button = CountedButton();
+    Run(PointerInput::kSettleSeconds + 0.1f);
     Tap();
     EXPECT_TRUE(toggle.IsOn());
 
@@ -137,6 +138,38 @@ TEST_F(Pointers, TheFrontmostCanvasThatTakesInputGetsTheTap) {
     EXPECT_EQ(TapTargetAt(kMiddle), &button.GetNode());
     button.GetNode().SetLocalScale(0);
     EXPECT_FALSE(TapTargetAt(kMiddle));
+}
+
+// A canvas that has only just come up over another takes a press as the beginning of a drag but not as a tap, which
+// was meant for what lay there before; nor does anything for a moment after the screen is settled anew. A canvas that
+// comes up over nothing, and any after that moment, takes a tap at once.
+TEST_F(Pointers, ACanvasJustShownOverAnotherTakesADragButNoTapForAMoment) {
+    Button& beneath = CountedButton();
+    Tap();
+    ASSERT_EQ(clicks, 1) << "over nothing";
+    Node& popup = Node::Create("Popup");
+    popup.Add<Canvas>(Placement::Overlay, 5);
+    int popupClicks = 0;
+    Widget<Button>(Stretched(), popup).onClick.Subscribe([&] { ++popupClicks; });
+    Recorder& strip = Widget<Recorder>(At(kBottom, {0, 0}, {1080, 200}), popup);
+    Tap();
+    Drag({270, 20}, {270, 120});
+    Touch(Phase::Up, {270, 120});
+    EXPECT_EQ(popupClicks, 0);
+    EXPECT_TRUE(strip.story.starts_with("down begin drag ")) << strip.story;
+    EXPECT_TRUE(strip.story.ends_with(" up end ")) << strip.story;
+    Run(PointerInput::kSettleSeconds + 0.1f);
+    Tap();
+    EXPECT_EQ(popupClicks, 1);
+
+    popup.SetActive(false);
+    PerRun<PointerInput>().Settle();
+    Tap();
+    EXPECT_EQ(clicks, 1) << "while the screen settles";
+    Run(PointerInput::kSettleSeconds + 0.1f);
+    Tap();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(beneath.IsPressed());
 }
 
 TEST_F(Pointers, AButtonInTheWorldIsTouchedThroughTheCamera) {

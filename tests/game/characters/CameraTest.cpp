@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "content/kit/Outlines.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
@@ -149,7 +150,7 @@ TEST_F(CameraWork, ANewZoomReplacesTheRunningOne) {
 
 /// How much of the player's figure, as the camera draws it, the meshes of a model that are nearer the camera cover: of
 /// each mesh, the outline round its vertices in front of the player.
-float ShareOfThePlayerHiddenBy(const std::vector<Ref<MeshRenderer>>& meshes, Vec3 feet) {
+float ShareOfThePlayerHiddenBy(const MeshList& meshes, Vec3 feet) {
     const Camera& camera = *Camera::Main();
     const Vec3 forward = camera.GetNode().Forward();
     std::vector<Vec2> figure;
@@ -171,61 +172,183 @@ float ShareOfThePlayerHiddenBy(const std::vector<Ref<MeshRenderer>>& meshes, Vec
     return hidden / content::SignedArea(drawn);
 }
 
-// Wherever a facility or the storage's roof hides much of the player from the camera, at their feet or only their
-// head, it fades, whether they walk there or stand still; well clear of it, it is whole again.
+class Fading : public CameraWork {
+protected:
+    /// Away from the camera, beyond what stands in front.
+    static Vec3 Away() { return Normalized(Flat(-MainCamera::kOffset)); }
+    static FacilityBehindSystem& SystemOf(Key key) { return HubOf(key)._facility->facilityBehindSys; }
+    /// A copy of the see-through meshes of a facility's model, which fading does not change.
+    static MeshList MeshesOf(Key key) {
+        FacilityBehindSystem& system = SystemOf(key);
+        system.OnClear();
+        return *system.meshes;
+    }
+    static Vec3 Behind(Key key, float beyond = 1.5f) { return HubOf(key).GetNode().Position() + Away() * beyond; }
+    static std::vector<float> AlphasOf(const MeshList& meshes) {
+        std::vector<float> alphas;
+        for (const Ref<MeshRenderer>& mesh : meshes) alphas.push_back(mesh->material.color.a);
+        return alphas;
+    }
+    static std::vector<float> All(const MeshList& meshes, float alpha) {
+        return std::vector<float>(meshes.size(), alpha);
+    }
+
+    /// The player walks on the spot there a while, and stops.
+    void WalkAt(Vec3 place) {
+        StandAt(place);
+        ThePlayer().StartMoving();
+        Run(0.7f);
+        ThePlayer().StopMoveing();
+        Run(0.3f);
+    }
+};
+
 TEST_F(CameraWork, AFacilityWhoseSavedVariantItsModelsLackHasNothingToFade) {
     Enter({Key::Rail01});
     Building& hub = HubOf(Key::Rail01);
     FacilityBehindSystem& occluder = hub._facility->facilityBehindSys;
     BuildingData& record = *hub._buildingData;
     occluder.OnClear();
-    ASSERT_FALSE(occluder.meshes.empty());
+    ASSERT_FALSE(occluder.meshes->empty());
     for (const int variant : {hub._facility->VariantCount(record.Level), -1}) {
         record.ModelingIndex = variant;
         EXPECT_NO_THROW(occluder.OnClear()) << "variant " << variant;
-        EXPECT_TRUE(occluder.meshes.empty()) << "variant " << variant;
+        EXPECT_TRUE(occluder.meshes->empty()) << "variant " << variant;
     }
 }
 
-TEST_F(CameraWork, WhatHidesThePlayerFadesWhetherTheyWalkOrStandStill) {
-    constexpr float kMuchHidden = 0.3f;
+// Only a walk changes what is faded: a player who stops behind a facility keeps it faded, and one who stops clear of it
+// leaves it faded until they walk on.
+TEST_F(Fading, AFacilityFadesWhileThePlayerWalksBehindItAndNothingChangesWhileTheyStandStill) {
     Enter({Key::Rail01});
-    FacilityBehindSystem& occluder = HubOf(Key::Rail01)._facility->facilityBehindSys;
-    occluder.OnClear();
-    const Ref<MeshRenderer> roof = StaffRoom::Instance().goodsStorageAlphaController->_meshRenderer;
+    const MeshList tower = MeshesOf(Key::Rail01);
+    ASSERT_FALSE(tower.empty());
+
+    WalkAt(Behind(Key::Rail01));
+    EXPECT_EQ(AlphasOf(tower), All(tower, 0.3f));
+    Run(2);
+    EXPECT_EQ(AlphasOf(tower), All(tower, 0.3f)) << "standing behind it";
+    StandAt(kAside);
+    Run(2);
+    EXPECT_EQ(AlphasOf(tower), All(tower, 0.3f)) << "standing clear of it, having not walked there";
+    WalkAt(kAside);
+    EXPECT_EQ(AlphasOf(tower), All(tower, 1)) << "having walked clear of it";
+}
+
+// One facility is faded at a time: the one the ray meets last, or none once it meets the ground. What has no model to
+// fade, or nothing see-through in it, changes nothing.
+TEST_F(Fading, OneFacilityAtATimeFadesAndWhatHasNothingToFadeChangesNothing) {
+    Plan({Key::Rail01, Key::KidsRide01, Key::Roller01});
+    for (const Key key : {Key::TicketOffice, Key::Rail01, Key::KidsRide01}) RecordOf(key) = {.Level = 0};
+    Play();
+    ASSERT_TRUE(RunUntil(CanSteer));
+    ASSERT_TRUE(RecordOf(Key::Roller01).Islocked());
+    const MeshList tower = MeshesOf(Key::Rail01);
+    const MeshList rocker = MeshesOf(Key::KidsRide01);
+    ASSERT_FALSE(tower.empty());
+    ASSERT_FALSE(rocker.empty());
+
+    const struct {
+        const char* walk;
+        Vec3 place;
+        float tower;
+        float rocker;
+    } walks[] = {
+        {"behind the tower", Behind(Key::Rail01), 0.3f, 1},
+        {"behind the rocker", Behind(Key::KidsRide01, 1), 1, 0.3f},
+        {"behind the flume, which is not built", Behind(Key::Roller01, 0), 1, 0.3f},
+        {"behind the tower again", Behind(Key::Rail01), 0.3f, 1},
+        {"clear of everything", kAside, 1, 1},
+    };
+    for (const auto& [walk, place, towerAlpha, rockerAlpha] : walks) {
+        WalkAt(place);
+        EXPECT_EQ(AlphasOf(tower), All(tower, towerAlpha)) << "the tower, after a walk " << walk;
+        EXPECT_EQ(AlphasOf(rocker), All(rocker, rockerAlpha)) << "the rocker, after a walk " << walk;
+    }
+}
+
+// Of a facility's meshes only those drawn see-through with a shader that can fade take part.
+TEST_F(Fading, OnlySeeThroughMaterialsThatCanFadeEverFade) {
+    Enter({Key::Rail01});
+    const MeshList tower = MeshesOf(Key::Rail01);
+    ASSERT_FALSE(tower.empty());
     const struct {
         const char* what;
-        std::vector<Ref<MeshRenderer>> meshes;
-        Vec3 middle;
-    } hiders[] = {
-        {"the tower", occluder.meshes, HubOf(Key::Rail01).GetNode().Position()},
-        {"the storage's roof", {roof}, roof->GetNode().Position()},
+        Material material;
+    } cases[] = {
+        {"opaque", {.renderQueue = kOpaqueQueue}},
+        {"without a rendering mode", {.shader = kUnlitShader, .renderQueue = kTransparentQueue}},
     };
-    // Away from the camera, beyond it.
-    const Vec3 away = Normalized(Flat(-MainCamera::kOffset));
-    for (const auto& [what, meshes, middle] : hiders) {
-        ASSERT_FALSE(meshes.empty());
-        const auto alpha = [&meshes] { return meshes.front()->material.color.a; };
-        int hiddenPlaces = 0;
-        for (const bool walking : {true, false}) {
-            for (float beyond = 0; beyond < 9; beyond += 0.5f) {
-                // Clear of it, it comes back whole.
-                StandAt(kAside);
-                Run(0.5f);
-                ASSERT_FLOAT_EQ(alpha(), 1) << what << " by the side after " << beyond - 0.5f << " m beyond";
-                StandAt(middle + away * beyond);
-                if (walking) ThePlayer().StartMoving();
-                Run(0.6f);
-                if (walking) ThePlayer().StopMoveing();
-                const float hidden = ShareOfThePlayerHiddenBy(meshes, Here());
-                if (hidden < kMuchHidden) continue;
-                ++hiddenPlaces;
-                EXPECT_FLOAT_EQ(alpha(), 0.3f) << what << (walking ? ", walking " : ", standing ") << beyond
-                                               << " m beyond, " << hidden << " hidden";
-            }
-        }
-        EXPECT_GT(hiddenPlaces, 4) << what;
+    for (const auto& [what, material] : cases) {
+        for (const Ref<MeshRenderer>& mesh : tower) mesh->material = material;
+        WalkAt(Behind(Key::Rail01));
+        EXPECT_EQ(AlphasOf(tower), All(tower, 1)) << what;
+        WalkAt(kAside);
     }
+}
+
+TEST_F(Fading, TheHitVolumeTakesTheSizeOfItsLevelUnlessItHasNone) {
+    Enter({Key::Rail01});
+    FacilityBehindSystem& system = SystemOf(Key::Rail01);
+    BoxCollider& box = system.Sibling<BoxCollider>();
+    ASSERT_FALSE(system.levelColSizes.empty());
+    RecordOf(Key::Rail01).Level = 1;
+    system.ColSizeUp();
+    EXPECT_EQ(box.size, system.levelColSizes.at(1));
+    const Vec3 before = box.size;
+    system.levelColSizes.clear();
+    RecordOf(Key::Rail01).Level = 2;
+    system.ColSizeUp();
+    EXPECT_EQ(box.size, before);
+}
+
+// Wherever the tower hides much of the walking player from the camera, at their feet or only their head, it fades;
+// clear of it, it is whole again.
+TEST_F(Fading, WhereverATowerHidesMuchOfTheWalkingPlayerItFades) {
+    constexpr float kMuchHidden = 0.3f;
+    Enter({Key::Rail01});
+    const MeshList tower = MeshesOf(Key::Rail01);
+    ASSERT_FALSE(tower.empty());
+    int hiddenPlaces = 0;
+    for (float beyond = 0; beyond < 9; beyond += 0.5f) {
+        WalkAt(kAside);
+        ASSERT_EQ(AlphasOf(tower), All(tower, 1)) << "by the side after " << beyond - 0.5f << " m beyond";
+        WalkAt(Behind(Key::Rail01, beyond));
+        const float hidden = ShareOfThePlayerHiddenBy(tower, Here());
+        if (hidden < kMuchHidden) continue;
+        ++hiddenPlaces;
+        EXPECT_EQ(AlphasOf(tower).front(), 0.3f) << beyond << " m beyond, " << hidden << " hidden";
+    }
+    EXPECT_GT(hiddenPlaces, 4);
+}
+
+// The storage's roof fades while the player is inside the room or behind it, where it would hide them; entering and
+// leaving at once leaves it whole, since the last fade decides.
+TEST_F(Fading, TheStoragesRoofFadesWhileThePlayerIsInsideTheRoomOrBehindIt) {
+    Enter();
+    const TargetAlphaController& fading = StaffRoom::Instance().goodsStorageAlphaController;
+    const Ref<MeshRenderer> roof = fading._meshRenderer;
+    const Vec3 room = fading.GetNode().Position();
+    const auto alpha = [&roof] { return roof->material.color.a; };
+    const struct {
+        const char* where;
+        Vec3 place;
+        float alpha;
+    } places[] = {
+        {"inside", room, 0.3f},
+        {"behind", room + Away() * 3.5f, 0.3f},
+        {"in front", room - Away() * 3.5f, 1},
+        {"aside", kAside, 1},
+    };
+    for (const auto& [where, place, expected] : places) {
+        StandAt(place);
+        Run(0.5f);
+        EXPECT_FLOAT_EQ(alpha(), expected) << where;
+    }
+    StandAt(room);
+    StandAt(kAside);
+    Run(0.5f);
+    EXPECT_FLOAT_EQ(alpha(), 1) << "in and out at once";
 }
 
 } // namespace

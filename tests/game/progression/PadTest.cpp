@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <string_view>
 
 #include <gmock/gmock.h>
 
@@ -91,46 +92,66 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
 }
 
-// A pad that has taken the last of the money names the whole amount still to collect, which its price, shortened to
-// thousands, may hide; the words keep count as money comes in while the player stands there, until there is enough.
-// A player who comes with no money at all is told the whole price.
-TEST_F(Pads, APadOutOfMoneyNamesTheWholeAmountStillDueAndKeepsCount) {
+// A pad that has taken the last of the money names the amount still to collect as the counters write money, rounded up
+// to what they can show, so that a player who collects until the money counter reads it has enough; the words keep
+// count as money comes in while the player stands there, until there is enough. A player who comes with no money at
+// all is told the whole price.
+TEST_F(Pads, APadOutOfMoneyNamesWhatIsStillDueAsTheCountersWriteMoneyAndKeepsCount) {
     constexpr float kCrumb = 0.01f;
     MoneyTrigger& pad = First();
     pad._prise = 4000;
     pad.SetCost();
     Record().StageMoney(0);
     StandAt(pad.GetNode().Position());
-    EXPECT_TRUE(RunUntil([] { return Says("No money yet! Collect 4,000, then step on again"); }, 1.5f));
+    EXPECT_TRUE(RunUntil([] { return Says("No money yet! Collect 4.0k, then step on again"); }, 1.5f));
     struct Case {
         int shortfall;
         const char* words;
     };
     for (const Case& c : {Case{1, "Out of money! Collect 1 more, then step on again"},
-                          Case{21, "Out of money! Collect 21 more, then step on again"},
                           Case{999, "Out of money! Collect 999 more, then step on again"},
-                          Case{1021, "Out of money! Collect 1,021 more, then step on again"}}) {
+                          Case{1000, "Out of money! Collect 1.0k more, then step on again"},
+                          Case{1200, "Out of money! Collect 1.2k more, then step on again"},
+                          Case{3999, "Out of money! Collect 4.0k more, then step on again"},
+                          Case{1201, "Out of money! Collect 1.3k more, then step on again"},
+                          Case{1236, "Out of money! Collect 1.3k more, then step on again"}}) {
         StepAside();
         pad.SetCost();
         Record().StageMoney(static_cast<float>(pad._prise - c.shortfall));
         StandAt(pad.GetNode().Position());
-        EXPECT_TRUE(RunUntil([&] { return Says(c.words); }, 1.5f)) << c.shortfall;
-        EXPECT_EQ(Record().StageMoney(), 0) << c.shortfall;
+        EXPECT_TRUE(RunUntil([&] { return Record().StageMoney() == 0 && Says(c.words); }, 1.5f)) << c.shortfall;
         EXPECT_NEAR(Remaining(), static_cast<float>(c.shortfall), kCrumb) << c.shortfall;
     }
 
-    // The player stays on the pad, 1,021 short, and money comes in.
+    // The player stays on the pad, 1,236 short, and money comes in.
     Record().StageMoney(1000);
-    EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 21 more, then step on again"); }, 0.5f));
-    EXPECT_FALSE(Says("Out of money! Collect 1,021 more, then step on again")) << "The old count is left on screen.";
-    Record().StageMoney(1020.5f);
+    EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 236 more, then step on again"); }, 0.5f));
+    EXPECT_FALSE(Says("Out of money! Collect 1.3k more, then step on again")) << "The old count is left on screen.";
+    Record().StageMoney(1235.5f);
     EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 1 more, then step on again"); }, 0.5f));
-    Record().StageMoney(1021);
+    Record().StageMoney(1236);
     EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
-    EXPECT_NEAR(Remaining(), 1021, kCrumb);
+    EXPECT_NEAR(Remaining(), 1236, kCrumb);
     StepAside();
     StandAt(pad.GetNode().Position());
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// However short the wallet is, the counter that reads the figure the words name holds enough: the counter cuts down to
+// the hundred, and the words round up to it.
+TEST(OutOfMoneyWords, NameAFigureThatTheMoneyCounterReadsOnlyOnceThereIsEnough) {
+    constexpr std::string_view kBefore = "Out of money! Collect ";
+    for (const int due : {1, 99, 999, 1000, 1001, 1099, 1100, 1236, 9999, 10'050, 123'456}) {
+        const std::string words = OutOfMoney(due);
+        ASSERT_TRUE(words.starts_with(kBefore)) << words;
+        const std::string figure = words.substr(kBefore.size(), words.find(" more") - kBefore.size());
+        // The least money for which the counter reads that figure, if it can read it at all.
+        int least = 0;
+        while (least <= 2 * due + 1000 && ExtensionMethods::Convert(least) != figure) ++least;
+        ASSERT_EQ(ExtensionMethods::Convert(least), figure) << "The counter never reads it.";
+        EXPECT_GE(least, due) << figure;
+        EXPECT_LT(least - due, 100) << figure;
+    }
 }
 
 // A wallet that runs dry on a pad leaves one figure for what is still due: the price on the pad, the pad file and the

@@ -762,6 +762,31 @@ INSTANTIATE_TEST_SUITE_P(
                      testing::Values(Moment::ThePark, Moment::AShopLesson, Moment::AnotherShow)),
     CaseName);
 
+// The grey timer that takes the plaza boost's place counts down to the next offer: as it comes in it says so, and where
+// to find that, and a tap on it shows the sign that will make the offer.
+TEST_F(Rewards, ThePlazaBoostsRestSaysWhatItsTimerCountsDownToAndATapShowsWhere) {
+    PlayPastTutorial();
+    RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    row.Duration = 1;
+    row.PostUseRespawnTime = 90;
+    UIIndicator::Instance().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    ASSERT_TRUE(RunUntil([] { return AdBuff::Instance().RvList == MainPlaceRvList::CoolDown; }, 2));
+    Step();
+    std::vector<std::string> said;
+    for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>()) said.push_back(toast->contextText->Text());
+    EXPECT_THAT(said,
+                testing::Contains("x2 INCOME is over. Its sign offers it again in 01:30: tap the timer to see it"));
+
+    const Ref<UIBuff> rest = UIIndicator::Instance().RunningBuff(AdBuff::kRowName, MainPlaceRvList::CoolDown);
+    ASSERT_TRUE(rest);
+    Run(0.5f);
+    const Node& camera = Camera::Main()->GetNode();
+    const Node& sign = MainPlaceRv::Instance().trigger->GetNode();
+    thumb.Tap(rest->GetNode());
+    EXPECT_TRUE(
+        RunUntil([&] { return glm::distance(camera.Position() - MainCamera::kOffset, sign.Position()) < 0.3f; }, 10));
+}
+
 // A ride from a pickup has nothing in the park to show: tapped, its timer says what it counts down.
 TEST_F(Rewards, ARidesTimerSaysHowLongTheRideLastsWhenTapped) {
     PlayPastTutorial();

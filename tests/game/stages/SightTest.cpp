@@ -10,9 +10,12 @@
 #include "content/kit/Theme.h"
 #include "content/rides/RideModel.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Templates.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
@@ -21,6 +24,7 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
+#include "game/facilities/upkeep/TrashBox.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
@@ -83,7 +87,7 @@ TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
                     return point.y > kLow && point.y < kHigh && glm::all(glm::greaterThan(in, Vec2{-0.05f})) &&
                            std::min(in.x, in.y) < kRim;
                 };
-                fading.meshes.clear();
+                fading.meshes->clear();
                 fading.FindMeshRenderers(model);
                 int whole = 0;
                 int faded = 0;
@@ -91,7 +95,7 @@ TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
                     if (!renderer->mesh) continue;
                     const std::vector<Vec3> points = PointsOf(*renderer, model);
                     const int there = static_cast<int>(std::ranges::count_if(points, onTheRim));
-                    (std::ranges::find(fading.meshes, renderer) != fading.meshes.end() ? faded : whole) += there;
+                    (std::ranges::find(*fading.meshes, renderer) != fading.meshes->end() ? faded : whole) += there;
                 }
                 // Some of the works may stand at the deck's edge too.
                 EXPECT_GT(whole, 9 * faded)
@@ -170,6 +174,26 @@ float ShareSeen(const Bitmap& seen, const Bitmap& without, const Bitmap& alone, 
     return whole > 0 ? static_cast<float>(shown) / static_cast<float>(whole) : 0;
 }
 
+/// ShareSeen of the player, among what is drawn under `others`.
+float ShareOfThePlayerSeen(const std::vector<Ref<Node>>& others, int& whole) {
+    const Ref<Node> player = Player::Instance().GetNode();
+    const Bitmap seen = Screenshot();
+    Bitmap without;
+    Bitmap alone;
+    Bitmap neither;
+    {
+        const LeftOut out({player});
+        without = Screenshot();
+    }
+    {
+        const LeftOut apart(others);
+        alone = Screenshot();
+        const LeftOut out({player});
+        neither = Screenshot();
+    }
+    return ShareSeen(seen, without, alone, neither, 0.4f, whole);
+}
+
 // A player who walks into a queue or a crowd stands among its visitors, closer to the one in front than what shows them
 // through what stands well in front of them reaches: that one fades, so that the player is seen whole, not only their
 // hat.
@@ -194,25 +218,62 @@ TEST_P(DrawnSight, APlayerWhoWalksIntoAQueueIsSeenThroughTheVisitorsInFront) {
         visitor.SetPosition(crowd[i]).SetRotation(Euler(0, CameraMovement::kYaw + 180, 0));
     }
     Run(0.6f);
-    const Bitmap seen = Screenshot();
-    Bitmap without;
-    Bitmap alone;
-    Bitmap neither;
-    {
-        const LeftOut out({Ref<Node>(player)});
-        without = Screenshot();
-    }
-    {
-        const LeftOut others(OthersFigures());
-        alone = Screenshot();
-        const LeftOut out({Ref<Node>(player)});
-        neither = Screenshot();
-    }
     int whole = 0;
-    const float share = ShareSeen(seen, without, alone, neither, 0.4f, whole);
+    const float share = ShareOfThePlayerSeen(OthersFigures(), whole);
     ASSERT_GT(whole, 500) << "The player is in the picture.";
     // Their shadow counts too, which falls on the others' feet; those still hide a little of them.
     EXPECT_GT(share, 0.6f) << "Of the " << whole << " pixels of the player";
+}
+
+// Wherever the player stands, they are seen: behind a tree, a bin or a full pile, and standing still behind a ride
+// that has just been built over them, which does not fade for one who does not walk.
+TEST_P(DrawnSight, ThePlayerIsSeenBehindWhatStandsInFrontOfThem) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    // Towards the camera.
+    const Vec3 front = -Normalized(Flat(Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward));
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    const Vec3 spot = player.Position();
+    const auto hubs = CurrentScene().FindAll<Building>();
+    const auto ride = std::ranges::find_if(hubs, [](const Ref<Building>& hub) { return IsRide(*hub); });
+    ASSERT_NE(ride, hubs.end());
+    BuildingMoneySpawner& pile = *CurrentScene().FindAll<BuildingMoneySpawner>().at(0);
+    pile.Money = 300;
+    pile.Income();
+    const struct {
+        const char* what;
+        Ref<Node> hider;
+        /// Where the hider stands, and the player.
+        Vec3 at;
+        Vec3 feet;
+    } cases[] = {
+        {"a tree",
+         PerRun<Templates>().Find(fmt::format("Gallery/Props/{}/RoundTree", NameOf(Stage{GetParam()})))->Instantiate(),
+         spot + front * 1.2f, spot},
+        {"a bin", CurrentScene().FindAll<TrashBox>().at(0)->GetNode(), spot + front * 0.6f, spot},
+        {"a full pile", pile.GetNode(), spot + front * 0.7f, spot},
+        {"a ride", (*ride)->GetNode(), (*ride)->GetNode().Position(), (*ride)->GetNode().Position() - front * 1.5f},
+    };
+    for (const auto& [what, hider, at, feet] : cases) {
+        SCOPED_TRACE(what);
+        const Vec3 home = hider->Position();
+        // A pile walked into would be picked up.
+        const auto volumes = hider->GetAllInChildren<Collider>();
+        for (const Ref<Collider>& volume : volumes) volume->SetEnabled(false);
+        hider->SetPosition(at);
+        player.SetPosition(feet);
+        Run(0.6f);
+        ASSERT_FALSE(Player::Instance().moving);
+        int whole = 0;
+        const float share = ShareOfThePlayerSeen({hider}, whole);
+        hider->SetPosition(home);
+        for (const Ref<Collider>& volume : volumes) volume->SetEnabled(true);
+        ASSERT_GT(whole, 500) << "The player is in the picture.";
+        EXPECT_GT(share, 0.5f) << "Of the " << whole << " pixels of the player";
+    }
 }
 
 // A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the

@@ -52,6 +52,7 @@
 #include "game/ui/shop/UIShop.h"
 #include "game/ui/widgets/UITubeShopCount.h"
 #include "platform/standins/AdCard.h"
+#include "services/app/review/InappReview.h"
 #include "tests/game/ui/HudTest.h"
 
 using namespace engine;
@@ -136,16 +137,19 @@ TEST_F(PlazaRest, ThePadSaysWhenTheBoostIsBack) {
     PlayFinishedPark();
     RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
     row.Duration = 1;
-    row.PostUseRespawnTime = 6;
+    row.PostUseRespawnTime = 9;
     Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
     ASSERT_TRUE(RunUntil([] { return AdBuff::Instance().RvList == MainPlaceRvList::CoolDown; }));
-    Run(1);
-    ASSERT_EQ(LastToast(), "nothing");
+    // As the rest begins, what its timer counts down to is said once.
+    Step();
+    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME is over. Its sign offers it again in 00:0[89]: tap the "
+                                                   "timer to see it"));
+    ASSERT_TRUE(RunUntil([this] { return LastToast() == "nothing"; }, 3));
     Node& pad = MainPlaceRv::Instance().trigger->GetNode();
     ASSERT_TRUE(pad.IsActive());
     Player::Instance().Sibling<NavAgent>()->Warp(pad.Position());
     Run(0.1f);
-    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME again in 00:0[45]"));
+    EXPECT_THAT(LastToast(), testing::MatchesRegex("x2 INCOME again in 00:0[5-7]"));
 }
 
 TEST_F(PlazaRest, TheBoostGivesWayToOneCooldownTimerWhichSaysWhatItCountsDownWhenTapped) {
@@ -491,6 +495,85 @@ TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAn
         EXPECT_EQ(ofThePark->contextText->Text(), kEmptyHandsForPhotos);
         Run(3);
         EXPECT_TRUE(Showing<UIMessege>().empty());
+    }
+}
+
+// A tap meant for what was on the screen a moment before - an ad that has just closed itself, the button that opened a
+// screen - presses nothing that has only just come into its place: not what the ad leaves in sight, nor anything of a
+// screen that has only just opened over the park. A moment later the same tap does.
+TEST_F(HudService, ATapPressesNothingThatHasOnlyJustComeIntoItsPlace) {
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<Node&()> target;
+        std::function<bool()> pressed;
+    };
+    const std::vector<Case> cases{{"a screen that has just opened",
+                                   [this] {
+                                       QueueTap(Widget(Hud(), "Settings"));
+                                       Step(2);
+                                   },
+                                   []() -> Node& { return Closer(); }, [] { return OpenScreens() == 0; }},
+                                  {"an ad that has just closed itself",
+                                   [&] {
+                                       for (int wait = 0; wait < 30 && !adIsUp(); ++wait) {
+                                           Run(10);
+                                           InterstitialAd::Instance().PlayInterstitialAd();
+                                           Step();
+                                       }
+                                       ASSERT_TRUE(adIsUp());
+                                       ASSERT_TRUE(RunUntil([&] { return !adIsUp(); }, 3));
+                                   },
+                                   []() -> Node& { return Widget(Hud(), "Map"); }, [] { return OpenScreens() == 1; }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(OpenScreens(), 0);
+        ASSERT_NO_FATAL_FAILURE(c.before());
+        Node& target = c.target();
+        QueueTap(target);
+        Run(0.6f);
+        EXPECT_FALSE(c.pressed()) << "pressed at once";
+        QueueTap(target);
+        Run(0.6f);
+        EXPECT_TRUE(c.pressed()) << "not pressed a moment later";
+        if (OpenScreens() == 1) QueueTap(Closer());
+        Run(0.6f);
+        ASSERT_TRUE(CanSteer());
+    }
+}
+
+// The store's question about the park lies in the strip between the banner and where the game's own words stand, at
+// every shape of screen: it hides neither, nor more of the park than that strip.
+TEST_F(HudService, TheReviewPromptHidesNeitherTheBannerNorTheGamesWords) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    InterstitialAd::Instance().BannerADStart();
+    const auto shown = [](std::string_view name) -> Ref<Node> {
+        const Ref<Node> node = CurrentScene().PersistentRoot().FindDescendant(name);
+        return node && node->IsActive() ? node : nullptr;
+    };
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        device->screenSize = size;
+        Tamberlo::Core::InappReview::Show();
+        Run(1);
+        const Ref<Node> notice = shown("ReviewNotice");
+        ASSERT_TRUE(notice);
+        const Ref<ui::GivesWay> board = notice->GetInChildren<ui::GivesWay>();
+        ASSERT_TRUE(board);
+        const Rect asked = ui::RectOf(board->GetNode()).ScreenRect();
+        const Rect words = ui::RectOf(UIMessege::Show("Out of money!").canvasGroup->GetNode()).ScreenRect();
+        EXPECT_FALSE(Covers(asked, words, 0)) << "over the game's words";
+        Ref<Node> banner;
+        for (const Ref<Node>& node : CurrentScene().PersistentRoot().Descendants())
+            if (node->name == "Ground" && node->IsActive()) banner = node;
+        ASSERT_TRUE(banner);
+        EXPECT_FALSE(Covers(asked, ui::RectOf(*banner).ScreenRect(), 0)) << "over the banner";
+        EXPECT_LE(asked.Max().y, content::widgets::kBannerRoom * ui::OverlayScale()) << "up in the park";
+        EXPECT_TRUE(RunUntil([&] { return !shown("ReviewNotice"); }, 5));
     }
 }
 
@@ -997,7 +1080,7 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
 // The plaza's sign says what it offers, what it doubles while the boost runs and that it rests after: whatever the
 // boost is doing, a widget over it gives way, lest a counter's figure over it read as one with what peeks out round it
 // ("0 INCOME"). The counters and the gauge keep their figures whole over a faint plate; the boost's own timer, which
-// looks like the sign, steps aside whole rather than lie over it.
+// looks like the sign, goes faint in its place as the buttons do.
 TEST_F(HudService, EveryWidgetGivesWayToThePlazasSignWhateverItsBoostIsDoingAtEveryShapeOfScreen) {
     using enum MainPlaceRvList;
     PlayFinishedPark();
@@ -1016,11 +1099,13 @@ TEST_F(HudService, EveryWidgetGivesWayToThePlazasSignWhateverItsBoostIsDoingAtEv
         if (phase == Dollars) Hud().CreateBuff(AdBuff::kRowName, Dollars);
         if (phase == CoolDown) Hud().RemoveBuff(row);
         ASSERT_TRUE(RunUntil([&] { return AdBuff::Instance().RvList == phase; }));
+        std::vector<Ref<Node>> over = widgets;
+        if (phase != None) over.emplace_back(Hud().RunningBuff(AdBuff::kRowName, phase)->GetNode());
         for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
             device->screenSize = size;
             plaza.SetPosition(home + Vec3{1000, 0, 0});
             Run(kBackWhole);
-            for (const Ref<Node>& widget : widgets) {
+            for (const Ref<Node>& widget : over) {
                 SCOPED_TRACE(
                     fmt::format("{} over the plaza's sign, {}, at {}x{}", widget->name, NameOf(phase), size.x, size.y));
                 ASSERT_EQ(Faded(*widget), 1);
@@ -1030,65 +1115,80 @@ TEST_F(HudService, EveryWidgetGivesWayToThePlazasSignWhateverItsBoostIsDoingAtEv
                 plaza.SetPosition(home + Vec3{1000, 0, 0});
                 Run(kBackWhole);
             }
-            if (phase == None) continue;
-            Node& timer = *Hud().buffUITrf;
-            const Rect own = ui::DrawnBox(timer);
-            PutUnder(plaza, plaza, own.Center());
-            Run(0.5f);
-            SCOPED_TRACE(fmt::format("the timer, {}, at {}x{}", NameOf(phase), size.x, size.y));
-            EXPECT_EQ(Opacity(timer), 1) << "It is not gone.";
-            EXPECT_TRUE(timer.Get<ui::GivesWay>()->standsAside) << "It stands aside.";
-            EXPECT_FALSE(Covers(ui::DrawnBox(timer), own, 0.05f)) << "It is out of the way.";
         }
     }
 }
 
-// A running boost's timer must be found while it counts, and must not hide what the player needs either: over a pad it
-// moves to a clear place, whole, on the screen, and goes back once its own place is clear again.
-TEST_F(HudService, ABoostsTimerStepsAsideFromWhatItWouldHideAndStaysInSightAtEveryShapeOfScreen) {
+// A running boost's timer is found where it was, every time: it keeps its place while it counts, whatever starts or
+// ends meanwhile, and never lies where the toasts or the banner stand. Over a pad it gives way there, as the buttons
+// do, and is whole in the same place once the pad is clear.
+TEST_F(HudService, ABoostsTimerKeepsItsPlaceWhileItRunsAndGivesWayThereAtEveryShapeOfScreen) {
+    using enum MainPlaceRvList;
     PlayFinishedPark();
-    GameInfo::RvItemSetting().at(AdBuff::kRowName).Duration = 1000;
-    Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
-    Hud().CreateBuff("Broom", MainPlaceRvList::None);
-    const Ref<UIBuff> timer = Hud().RunningBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
-    ASSERT_TRUE(timer);
-    Node& dial = *timer->GetNode().Find("Dial");
-    // What is drawn of it: the alphas of the groups over it multiplied.
-    const auto drawn = [&] {
-        float alpha = 1;
-        for (Ref<Node> node{dial}; node; node = node->Parent()) alpha *= AlphaOf(*node);
-        return alpha;
-    };
+    RvItemSettingData& plaza = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    plaza.Duration = 1;
+    plaza.PostUseRespawnTime = 1000;
+    // The piles fill as visitors come and go, and one may lie behind a timer, which is then out of its way.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    const auto dialOf = [](const Ref<UIBuff>& timer) -> Node& { return *timer->GetNode().Find("Dial"); };
+    const auto placeOf = [&](const Ref<UIBuff>& timer) { return ui::RectOf(dialOf(timer)).ScreenRect(); };
+    const auto same = [](const Rect& a, const Rect& b) { return glm::distance(a.min, b.min) < 0.5f; };
     Node& serve = The<ServeTrigger>().GetNode();
     const Vec3 home = serve.Position();
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         device->screenSize = size;
-        Run(0.5f);
-        const auto inSight = [&](const Rect& rect) {
-            return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= size.x && rect.Max().y <= size.y;
-        };
-        const Rect before = ui::RectOf(dial).ScreenRect();
-        ASSERT_TRUE(inSight(before));
-        ASSERT_EQ(drawn(), 1);
+        Hud().CreateBuff("KickScooter", None);
+        Hud().CreateBuff(AdBuff::kRowName, Dollars);
+        Hud().CreateBuff("Mascot1", None);
+        Run(0.2f);
+        const Ref<UIBuff> boost = Hud().RunningBuff(AdBuff::kRowName, Dollars);
+        const Ref<UIBuff> mascot = Hud().RunningBuff("Mascot1", None);
+        ASSERT_TRUE(boost && mascot);
+        const Rect boostAt = placeOf(boost);
+        const Rect mascotAt = placeOf(mascot);
+        const Rect rideAt = placeOf(Hud().RunningBuff("KickScooter", None));
 
-        PutUnder(serve, serve, before.Center());
-        Run(0.5f);
-        const Rect aside = ui::RectOf(dial).ScreenRect();
-        EXPECT_EQ(drawn(), 1) << "It is not gone.";
-        EXPECT_TRUE(inSight(aside));
-        EXPECT_FALSE(Covers(aside, before, 0.05f)) << "It is out of the way.";
-        EXPECT_EQ(ui::TapTargetAt(aside.Center()), &timer->GetNode()) << "and answers a tap there.";
+        // The boost ends, and its rest takes its place; the ride is swapped for another, which takes the ride's.
+        ASSERT_TRUE(RunUntil([] { return Hud().RunningBuff(AdBuff::kRowName, CoolDown) != nullptr; }, 2));
+        EXPECT_TRUE(same(placeOf(Hud().RunningBuff(AdBuff::kRowName, CoolDown)), boostAt)) << "The rest moved.";
+        EXPECT_TRUE(same(placeOf(mascot), mascotAt)) << "The mascot's moved when the boost ended.";
+        Hud().CreateBuff("Segway", None);
+        Run(0.1f);
+        EXPECT_TRUE(same(placeOf(Hud().RunningBuff("Segway", None)), rideAt)) << "The new ride stands elsewhere.";
+        EXPECT_TRUE(same(placeOf(mascot), mascotAt));
+        // The ride ends: what stands below it stays where it is, and a new one comes back to the gap.
+        Hud().RunningBuff("Segway", None)->StopBuff();
+        Run(0.1f);
+        EXPECT_TRUE(same(placeOf(mascot), mascotAt)) << "The mascot's moved up when the ride ended.";
+        Hud().CreateBuff("Broom", None);
+        Run(0.1f);
+        EXPECT_TRUE(same(placeOf(Hud().RunningBuff("Broom", None)), rideAt));
 
+        // Each in sight, clear of the toasts' band and the banner's at the foot.
+        const float scale = ui::OverlayScale();
+        for (const Rect& at : {boostAt, mascotAt, rideAt}) {
+            EXPECT_GE(at.min.x, 0);
+            EXPECT_LE(at.Max().y, size.y);
+            EXPECT_GE(at.min.y, (content::widgets::kBannerRoom + content::widgets::kToastRoom) * scale)
+                << "Down where the toasts and the banner stand.";
+        }
+
+        // A pad under one: it gives way where it stands, and takes no press there; it is still there after.
+        const Ref<UIBuff> rest = Hud().RunningBuff(AdBuff::kRowName, CoolDown);
+        PutUnder(serve, serve, boostAt.Center());
+        Run(0.5f);
+        EXPECT_FLOAT_EQ(AlphaOf(rest->GetNode()), content::kGivingWayAlpha) << "It hides the pad, or has gone.";
+        EXPECT_TRUE(same(placeOf(rest), boostAt)) << "It moved away from the pad.";
+        EXPECT_NE(ui::TapTargetAt(boostAt.Center()), &rest->GetNode());
         serve.SetPosition(home);
-        Run(0.5f);
-        EXPECT_EQ(drawn(), 1);
-        EXPECT_TRUE(inSight(ui::RectOf(dial).ScreenRect()));
+        Run(1.5f);
+        EXPECT_TRUE(same(placeOf(rest), boostAt));
+
+        for (const auto& [key, timer] : std::map(Hud().timerDictionary)) Ref(timer)->StopBuff();
+        for (const auto& [key, timer] : std::map(Hud().timerDictionary)) Ref(timer)->StopBuff();
+        ASSERT_TRUE(Hud().timerDictionary.empty());
     }
-    // Its own place is under the first button on the left, and it goes back there once that is clear.
-    serve.SetPosition(home + Vec3{1000, 0, 0});
-    Run(0.5f);
-    EXPECT_FALSE(Hud().buffUITrf->Get<ui::GivesWay>()->standsAside);
 }
 
 TEST_F(HudService, UnderAScreenOpenOverTheParkNothingOfTheHudGivesWayToThePark) {
