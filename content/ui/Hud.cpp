@@ -29,10 +29,14 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/StorageRetrun.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
+#include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
-#include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
@@ -54,6 +58,7 @@
 #include "game/ui/shop/UserSkinStat.h"
 #include "game/ui/widgets/SafeArea.h"
 #include "game/ui/widgets/UITriggeringActive.h"
+#include "game/ui/widgets/UITubeShopCount.h"
 #include "game/ui/widgets/WorkerList.h"
 
 using namespace content::widgets;
@@ -138,8 +143,10 @@ public:
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
-/// a pad to stand on that answers now (the plaza's boost among them while it is on offer), money waiting on a pile, a
-/// sign that says what opens an area, the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
+/// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile,
+/// the count of boxes on a shop's pallet, a sign that says what opens an area, the plaza's sign whatever its
+/// boost is doing (a counter or the timer over it while the boost runs, and what peeks out round it, read as one: "0
+/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
 /// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
 /// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
 /// half hidden and walks towards. Faint, what lies under it reads through it, and it still reads as there, in its
@@ -148,7 +155,8 @@ public:
 /// clear, and not at once, so that it reads as standing aside on purpose rather than blinking as the player walks. A
 /// widget with a place aside (the guide text) moves there instead while that place is clear. The counters and the star
 /// gauge keep their figures whole, over a faint plate: the money must read at every moment, and a figure drawn whole
-/// over a plate that the thing under it shows through reads as the HUD's, not as one with what lies under it. The
+/// over a plate that the thing under it shows through reads as the HUD's, not as one with what lies under it. While a
+/// show holds the player they give way to nothing, and read whole over the band at the top of the screen. The
 /// guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps clear along its line
 /// where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
@@ -175,6 +183,10 @@ private:
         const bool screenOpen = UIJoystick::Instance().UnderAScreen();
         const std::vector<Canvas*> canvases = screenOpen ? Canvas::BackToFront() : std::vector<Canvas*>{};
         const std::vector<ScreenPart> screenParts = ScreenParts(canvases, screen);
+        // While a show holds the player, the bands frame what it shows in the middle of the view and there is no way
+        // on to walk: the counters and the star gauge stay whole over the top band, to read what the show pays or
+        // costs, and the stars that fly in.
+        const bool showHolds = UIJoystick::Instance().ShowHolds();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             // A widget that keeps its figure whole fades by its other parts, and by itself only under a screen.
@@ -188,8 +200,8 @@ private:
                     for (const Ref<Node>& part : marked->fading) Fade(*part, false, faint);
                 continue;
             }
-            const bool covers =
-                marked->asides.empty() ? hides(DrawnBox(widget, screen)) : StepAside(*marked, hides, screen);
+            const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
+                                                                                   : StepAside(*marked, hides, screen));
             marked->clearFor = covers ? 0 : marked->clearFor + RealDeltaTime();
             const bool givesWay = marked->clearFor < kClearSeconds;
             for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
@@ -483,8 +495,8 @@ private:
         return group ? *group : widget.Add<ui::CanvasGroup>();
     }
 
-    /// The volumes of the pads to stand on and the signs that say what opens an area, which do not change: the pay
-    /// pads are asked for each time.
+    /// The volumes of the pads to stand on, the plates of those whose volume is the facility's own, and the signs,
+    /// which do not change: the pay pads are asked for each time.
     void Gather() {
         gathered = true;
         for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
@@ -492,9 +504,22 @@ private:
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
             const Node& node = volume->GetNode();
             if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>() ||
-                node.Get<MainPlaceTriggerController>())
+                node.Get<MainPlaceTriggerController>() || node.Get<StorageRetrun>())
                 standing.emplace_back(volume);
         }
+        // Where goods are taken, put down and handed over, and the bins: the plate drawn on the ground, not the
+        // volume, which is the whole facility's.
+        const auto addPlates = [this](const auto& pads) {
+            for (const auto& pad : pads)
+                if (pad->shadow) plates.emplace_back(pad->shadow);
+        };
+        addPlates(CurrentScene().FindAll<GoodsStorageTrigger>(Include::Inactive));
+        addPlates(CurrentScene().FindAll<GoodsShop>(Include::Inactive));
+        addPlates(CurrentScene().FindAll<SnackShop>(Include::Inactive));
+        addPlates(CurrentScene().FindAll<TrashBox>(Include::Inactive));
+        // How many boxes wait on a shop's pallet: a figure on the ground, which the player reads to know what to fetch.
+        for (const Ref<GoodsShop>& shop : CurrentScene().FindAll<GoodsShop>(Include::Inactive))
+            if (shop->countUI) plates.emplace_back(shop->countUI->GetNode());
         for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
             piles.emplace_back(pile);
         for (const Ref<ui::Button>& button : CurrentScene().FindAll<ui::Button>(Include::Inactive)) {
@@ -621,7 +646,10 @@ private:
             if (pad->_text) addFace(*pad->_text);
         }
         for (const Ref<Collider>& volume : standing) {
-            if (volume && volume->GetNode().IsActive() && Answers(volume->GetNode())) addPad(volume->GetNode());
+            if (volume && volume->GetNode().IsActive()) addPad(volume->GetNode());
+        }
+        for (const Ref<Node>& plate : plates) {
+            if (plate && plate->IsActive()) addPad(*plate);
         }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
@@ -652,17 +680,9 @@ private:
         return needed;
     }
 
-    /// Whether standing on a pad does anything now. While the plaza's boost runs, and while it rests after, its pad
-    /// does nothing and its plate only shows the phase that the HUD's timer counts: nothing gives way to it, least of
-    /// all that timer, which would leave the plate to be read as the HUD's.
-    static bool Answers(const Node& pad) {
-        if (!pad.Get<MainPlaceTriggerController>()) return true;
-        const Ref<AdBuff> boost = AdBuff::Existing();
-        return !boost || !boost->IsBuffActive;
-    }
-
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
+    std::vector<Ref<Node>> plates;
     std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
     std::vector<Ref<ui::Button>> panelButtons;

@@ -1,25 +1,42 @@
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <initializer_list>
+#include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "content/ui/Hud.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInput.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/camera/TargetAlphaController.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/workers/MoveWorker.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/facilities/FacilityManager.h"
+#include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/Facility.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/MaintenanceManager.h"
 #include "game/facilities/upkeep/MaintenanceSystem.h"
+#include "game/progression/areas/AreaManager.h"
+#include "game/progression/areas/AreaSet.h"
+#include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "tests/game/progression/ProgressionTest.h"
@@ -50,9 +67,51 @@ struct Show {
     std::function<void(class Shows&)> answer;
     /// What the show itself holds the player for once the camera is home.
     float holdSeconds = 0;
+    /// What is new that the show is there to show, besides the pads that go on offer during it.
+    std::function<std::vector<Ref<Node>>()> about = [] { return std::vector<Ref<Node>>{}; };
+    /// The longest that it holds the player in one spell, in seconds of game time.
+    float length = 0;
 };
 
 void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
+
+/// The pads on offer that are drawn now, those that open an area among them.
+std::vector<Ref<Node>> PadsShowing() {
+    std::vector<Ref<Node>> showing;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>()) showing.emplace_back(pad->GetNode());
+    for (const Ref<AreaUnlockTrigger>& pad : CurrentScene().FindAll<AreaUnlockTrigger>())
+        showing.emplace_back(pad->GetNode());
+    return showing;
+}
+
+/// How opaque a part is drawn, with all the groups over it.
+float Opacity(Node& part) {
+    float alpha = 1;
+    for (Ref<Node> node{part}; node; node = node->Parent())
+        if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
+std::vector<Ref<Node>> Nodes(std::initializer_list<Ref<Node>> nodes) { return std::vector<Ref<Node>>(nodes); }
+
+Ref<Node> FacilityNode(FacilityKeys key) { return FacilityManager::Instance().Find(key)->GetNode(); }
+
+std::vector<Ref<Node>> Workers() {
+    std::vector<Ref<Node>> workers;
+    const WorkerManager& all = WorkerManager::Instance();
+    for (const Ref<WorkerStaff>& staff : all.allStaff)
+        if (staff) workers.emplace_back(staff->GetNode());
+    for (const Ref<MoveWorker>& worker : all.moveWorkers)
+        if (worker) workers.emplace_back(worker->GetNode());
+    return workers;
+}
+
+std::vector<Ref<Node>> AreaCentres() {
+    std::vector<Ref<Node>> centres;
+    for (const auto& [area, set] : AreaManager::Instance()._areaSetsDict)
+        if (set && set->centerPos) centres.push_back(set->centerPos);
+    return centres;
+}
 
 class Shows : public ProgressionTest, public testing::WithParamInterface<Show> {
 public:
@@ -72,6 +131,7 @@ public:
         PlayPastTutorial();
         BuyAllBefore(key);
         Pay(key);
+        paidAt = Player::Instance().GetNode().Position();
         StepAside();
     }
     /// A ride that has broken down, and the tour of broken rides that the wrench button asks for.
@@ -167,6 +227,8 @@ public:
         return returns;
     }
 
+    /// Where the player stood on the pad that was paid last.
+    Vec3 paidAt{std::numeric_limits<float>::infinity()};
     /// Times the joystick came back while a show held the camera.
     int freedUnderAShow = 0;
     bool couldSteer = true;
@@ -331,6 +393,144 @@ TEST_P(Shows, LeaveTheWayOnInSightOnceThePlayerMayWalk) {
     if (checked == 0) GTEST_SKIP() << "no pad was pointed at while the player was free";
 }
 
+// Each show holds the player for as long as the table says, which is what its waits and legs add up to in this park,
+// so that a change to a show's length is seen. While the camera holds still away from the player, what it holds on is
+// what is new - a pad that went on offer, the worker just hired, the ride just built or broken, the area just opened -
+// in the clear middle of the view.
+TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
+    // The middle of the view, where a thing held on reads at once.
+    constexpr float kMiddle = 0.2f;
+    // Still for this long, the camera holds rather than turns round.
+    constexpr float kHoldsAfter = 0.2f;
+    // A pad grows in when it goes on offer; until it has, there is nothing to see there yet.
+    constexpr float kGrown = 0.95f;
+    const Show& show = GetParam();
+    show.begin(*this);
+    std::set<const Node*> before;
+    for (const Ref<Node>& pad : PadsShowing()) before.insert(&*pad);
+    const Camera& camera = *Camera::Main();
+    const Player& player = Player::Instance();
+    Vec3 lastPlace = camera.GetNode().Position();
+    float stillFor = 0;
+    bool sawNew = false;
+    Vec3 heldAt{0};
+    double spell = 0;
+    double longest = 0;
+    const auto newInTheMiddle = [&] {
+        std::vector<Ref<Node>> news = show.about();
+        for (const Ref<Node>& pad : PadsShowing())
+            if (!before.contains(&*pad)) news.push_back(pad);
+        const Vec2 size = camera.PixelSize();
+        return std::ranges::any_of(news, [&](const Ref<Node>& thing) {
+            const Vec2 seen = Vec2{camera.WorldToScreen(thing->Position())} / size;
+            const bool pad = thing->Get<MoneyTrigger>() || thing->Get<AreaUnlockTrigger>();
+            const bool there = !pad || (thing->IsActive() && thing->LocalScale().x >= kGrown);
+            return there && std::min({seen.x, seen.y, 1 - seen.x, 1 - seen.y}) > kMiddle;
+        });
+    };
+    const double end = GameTime() + 30;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool held = OpenPopup().empty() && !CanSteer() && !player.playerAllStop;
+        spell = held ? spell + 1 / framesPerSecond : 0;
+        longest = std::max(longest, spell);
+
+        const Vec3 place = camera.GetNode().Position();
+        // Put aside by the test as the pad was paid, the player is not where the camera rests a moment more.
+        const bool home = glm::distance(place, player.GetNode().Position() + MainCamera::kOffset) < 0.5f ||
+                          glm::distance(place, paidAt + MainCamera::kOffset) < 0.5f;
+        const bool still = glm::distance(place, lastPlace) < 1e-3f && held && !home;
+        lastPlace = place;
+        if (still) {
+            heldAt = place - MainCamera::kOffset;
+            stillFor += 1 / framesPerSecond;
+            sawNew = sawNew || newInTheMiddle();
+            continue;
+        }
+        if (stillFor >= kHoldsAfter) {
+            EXPECT_TRUE(sawNew) << fmt::format(
+                "the camera held for {:.2f} s up to {:.2f} s on nothing new, at ({:.1f}, "
+                "{:.1f})",
+                stillFor, GameTime(), heldAt.x, heldAt.z);
+        }
+        stillFor = 0;
+        sawNew = false;
+    }
+    RecordProperty("longest", fmt::format("{:.2f}", longest));
+    EXPECT_NEAR(longest, show.length, 2.5 / framesPerSecond) << "the show holds the player for another length now";
+}
+
+// Whatever the shape of the screen, for as long as a show holds the player and its bands are in, the money, the
+// tickets and the star level read whole over the top band: there is no way on to walk that they could hide, and they
+// say what the show pays or costs.
+TEST_P(Shows, KeepTheCountersAndTheStarGaugeWholeWhileTheyHoldThePlayerAtEveryShape) {
+    constexpr std::array kShapes{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
+    // What gave way before the show may still be coming back.
+    constexpr float kComeBack = 1;
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    const UIIndicator& hud = UIIndicator::Instance();
+    const std::array<Ref<Node>, 3> widgets{
+        hud.moneyBarUITrf, MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(),
+        hud._status->GetNode()};
+    float heldFor = 0;
+    int frame = 0;
+    int checked = 0;
+    const double end = GameTime() + 25;
+    while (GameTime() < end) {
+        device->screenSize = kShapes.at(static_cast<std::size_t>(frame++) % kShapes.size());
+        show.answer(*this);
+        Step();
+        const bool held = OpenPopup().empty() && !CanSteer() && !player.playerAllStop && BandsIn() > 0.99f;
+        heldFor = held ? heldFor + 1 / framesPerSecond : 0;
+        if (heldFor < kComeBack) continue;
+        ++checked;
+        for (const Ref<Node>& widget : widgets) {
+            for (const Ref<Node>& part : widget->Get<ui::GivesWay>()->Fading()) {
+                ASSERT_GT(Opacity(*part), 0.99f)
+                    << fmt::format("{} of {} at {}x{}, {:.2f} s into the hold", part->name, widget->name,
+                                   device->screenSize.x, device->screenSize.y, heldFor);
+            }
+        }
+    }
+    EXPECT_GT(checked, 0) << "no show held the player for long";
+}
+
+// Once a show is over and the player may walk, every widget of the HUD is drawn: whole, or faint where it gives way to
+// something under it, but never gone, the star gauge and the buttons above all. A premium upgrade by video, a level's
+// popup, an ad: none of what came and went on the way leaves one out.
+TEST_P(Shows, LeaveEveryWidgetOfTheHudDrawnOnceThePlayerMayWalk) {
+    // What a screen hid comes back over this long.
+    constexpr float kComeBack = 1;
+    const Show& show = GetParam();
+    show.begin(*this);
+    const Player& player = Player::Instance();
+    float freeFor = 0;
+    int checked = 0;
+    const double end = GameTime() + 30;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool free = CanSteer() && !player.playerAllStop && OpenPopup().empty();
+        freeFor = free ? freeFor + 1 / framesPerSecond : 0;
+        if (freeFor < kComeBack) continue;
+        ++checked;
+        for (ui::GivesWay* widget : ui::GivesWay::All()) {
+            // The banner and the review prompt come and go on their own.
+            if (!widget->GetNode().GetInParents<UIIndicator>()) continue;
+            for (const Ref<Node>& part : widget->Fading()) {
+                if (!part->IsActive()) continue;
+                ASSERT_GE(Opacity(*part), content::kGivingWayAlpha - 0.01f) << fmt::format(
+                    "{} of {}, {:.2f} s after the player could walk", part->name, widget->GetNode().name, freeFor);
+            }
+        }
+        ASSERT_TRUE(UIIndicator::Instance()._status->GetNode().IsActive()) << "the star gauge is gone";
+    }
+    EXPECT_GT(checked, 0);
+}
+
 using ShowWords = Shows;
 
 TEST_F(ShowWords, TheLookAtTheFirstRideSaysWhatItShowsForAsLongAsItLasts) {
@@ -361,25 +561,49 @@ std::vector<Show> AllShows() {
         test.Answer("UI_LevelUp", "Continue");
         test.Choose(0);
     };
+    // What each show is about, and the longest spell it holds the player for: a pad's show waits 1.5 s with the
+    // player before the camera sets off, takes from 0.75 s to 3 s a leg by the distance and looks 0.5 s at each pad;
+    // what a hire, a level, a tour or a lesson adds is its own.
+    const auto ticketOffice = [] { return Nodes({FacilityNode(FacilityKeys::TicketOffice)}); };
+    const auto firstRide = [] { return Nodes({FacilityNode(FacilityKeys::KidsRide01)}); };
+    const auto dropTower = [] { return Nodes({FacilityNode(FacilityKeys::KidsDropTower01)}); };
+    const auto goodsShop = [] {
+        const StaffRoom& room = StaffRoom::Instance();
+        return Nodes({FacilityNode(FacilityKeys::GoodsShop_01),
+                      room.goodsStorageAlphaController ? Ref<Node>(room.goodsStorageAlphaController->GetNode())
+                                                       : Ref<Node>(room.goodsStorageTrigger->GetNode())});
+    };
+    const auto plaza = [] {
+        const Ref<UIBuff> timer = CurrentScene().FindActive<UIBuff>();
+        return timer && timer->Subject() ? Nodes({timer->Subject()}) : Nodes({});
+    };
+    const auto thePlayer = [] { return Nodes({Player::Instance().GetNode()}); };
+    const auto none = [] { return Nodes({}); };
     return {
-        {"APadsTour", [](Shows& test) { test.BuyAndPay("KidsRide01_Unlock"); }, plainly},
-        {"TheTicketOfficesLevel", [](Shows& test) { test.BuyAndPay("TicketOffice_Lv1"); }, plainly},
-        {"AStaffHireAndTheLevelUpPopup", [](Shows& test) { test.BuyAndPay("TicketOffice_Staff"); }, plainly},
+        {"APadsTour", [](Shows& test) { test.BuyAndPay("KidsRide01_Unlock"); }, plainly, 0, none, 3.68f},
+        {"TheTicketOfficesLevel", [](Shows& test) { test.BuyAndPay("TicketOffice_Lv1"); }, plainly, 0, ticketOffice,
+         4.98f},
+        {"AStaffHireAndTheLevelUpPopup", [](Shows& test) { test.BuyAndPay("TicketOffice_Staff"); }, plainly, 0, Workers,
+         4.83f},
         {"TheLevelUpPopupByVideo", [](Shows& test) { test.BuyAndPay("TicketOffice_Staff"); },
-         [](Shows& test) { test.Answer("UI_LevelUp", "Video"); }},
-        {"AWorkersHire", [](Shows& test) { test.BuyAndPay("Repair01Worker_Unlock"); }, plainly},
-        {"TheChooser", [](Shows& test) { test.BuyAndPay("KidsDropTower01_Lv1"); }, plainly},
+         [](Shows& test) { test.Answer("UI_LevelUp", "Video"); }, 0, Workers, 4.83f},
+        {"AWorkersHire", [](Shows& test) { test.BuyAndPay("Repair01Worker_Unlock"); }, plainly, 0, Workers, 3.73f},
+        {"TheChooser", [](Shows& test) { test.BuyAndPay("KidsDropTower01_Lv1"); }, plainly, 0, dropTower, 2.93f},
         {"TheChooserByVideo", [](Shows& test) { test.BuyAndPay("KidsDropTower01_Lv1"); },
          [](Shows& test) {
              test.Choose(2);
              test.Answer("UI_LevelUp", "Continue");
-         }},
-        {"ABrokenRidesTour", [](Shows& test) { test.BreakARide(); }, plainly},
-        {"TheGoodsShopsTwoTours", [](Shows& test) { test.BuyAndPay("GoodsShop_01_Unlock"); }, plainly},
-        {"TheBoostsTimer", [](Shows& test) { test.TapTheBoostsTimer(); }, nothing},
-        {"TheTutorialsLookAtTheFirstRide", [](Shows& test) { test.PlayUpToTheFirstRidesVisit(); }, nothing},
-        {"AnAreasUnlock", [](Shows& test) { test.BuyAndPay("Area01_Unlock"); }, plainly},
-        {"TheOpeningCelebrationAndTheFirstStep", [](Shows& test) { test.PayFirstPad(); }, nothing, 3.5f},
+         },
+         0, dropTower, 2.93f},
+        {"ABrokenRidesTour", [](Shows& test) { test.BreakARide(); }, plainly, 0, firstRide, 1.65f},
+        {"TheGoodsShopsTwoTours", [](Shows& test) { test.BuyAndPay("GoodsShop_01_Unlock"); }, plainly, 0, goodsShop,
+         10.33f},
+        {"TheBoostsTimer", [](Shows& test) { test.TapTheBoostsTimer(); }, nothing, 0, plaza, 1.78f},
+        {"TheTutorialsLookAtTheFirstRide", [](Shows& test) { test.PlayUpToTheFirstRidesVisit(); }, nothing, 0,
+         firstRide, 8.9f},
+        {"AnAreasUnlock", [](Shows& test) { test.BuyAndPay("Area01_Unlock"); }, plainly, 0, AreaCentres, 6.72f},
+        {"TheOpeningCelebrationAndTheFirstStep", [](Shows& test) { test.PayFirstPad(); }, nothing, 3.5f, thePlayer,
+         9.68f},
     };
 }
 

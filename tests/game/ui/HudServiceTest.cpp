@@ -24,6 +24,11 @@
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/shops/GoodsShop.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/StorageRetrun.h"
+#include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/boost/AdBuff.h"
@@ -45,6 +50,7 @@
 #include "game/ui/settings/SnsPopUp.h"
 #include "game/ui/settings/UISetting.h"
 #include "game/ui/shop/UIShop.h"
+#include "game/ui/widgets/UITubeShopCount.h"
 #include "platform/standins/AdCard.h"
 #include "services/app/review/InappReview.h"
 #include "tests/game/ui/HudTest.h"
@@ -897,12 +903,19 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
     // The others fill as visitors come and go, and lie behind one widget or another at some shape of the screen.
     for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
         if (other != &pile) other->GetNode().SetActive(false);
+    const GoodsShop& shop = The<GoodsShop>();
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a pad on offer", pad},
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
-        {"money on a pile", pile.GetNode()}};
+        {"money on a pile", pile.GetNode()},
+        {"the pad where goods are taken", The<GoodsStorageTrigger>().shadow},
+        {"the pad where they are handed back", The<StorageRetrun>().GetNode()},
+        {"the pad where a shop's goods are put down", shop.shadow},
+        {"the pallet's count of boxes", shop.countUI->GetNode()},
+        {"the snack shop's pad", The<SnackShop>().shadow},
+        {"a bin", The<TrashBox>().shadow}};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -977,7 +990,10 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
                         << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
                     for (const Ref<Node>& figure : figures)
                         EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whatever lies under it.";
-                    EXPECT_EQ(Faded(Widget(Hud(), "Social")), 1) << "Only what covers it gives way.";
+                    // A thing as large as a bin's mat may reach under the next button too.
+                    Node& social = Widget(Hud(), "Social");
+                    if (ShownAndUnder(*thing, ui::DrawnBox(social)).second < 1)
+                        EXPECT_EQ(Faded(social), 1) << "Only what covers it gives way.";
                     EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
                         << "A press on what shows there walks, as anywhere in the park.";
 
@@ -1058,29 +1074,46 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
     }
 }
 
-TEST_F(HudService, WhileThePlazaBoostRunsOrRestsNothingGivesWayToItsPadLeastOfAllTheTimerThatCountsIt) {
+// The plaza's sign says what it offers, what it doubles while the boost runs and that it rests after: whatever the
+// boost is doing, a widget over it gives way, lest a counter's figure over it read as one with what peeks out round it
+// ("0 INCOME"). The counters and the gauge keep their figures whole over a faint plate; the boost's own timer, which
+// looks like the sign, goes faint in its place as the buttons do.
+TEST_F(HudService, EveryWidgetGivesWayToThePlazasSignWhateverItsBoostIsDoingAtEveryShapeOfScreen) {
     using enum MainPlaceRvList;
     PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
     RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
-    row.Duration = row.PostUseRespawnTime = 4;
+    row.Duration = row.PostUseRespawnTime = 1000;
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
-    Node& settings = Widget(Hud(), "Settings");
-    const auto over = [&](Node& widget) {
-        PutUnder(plaza, plaza, MiddleOf(widget));
-        Run(0.5f);
-        return AlphaOf(widget);
-    };
-
-    Hud().CreateBuff(AdBuff::kRowName, Dollars);
-    for (const MainPlaceRvList phase : {Dollars, CoolDown}) {
+    const Vec3 home = plaza.Position();
+    // Visitors' takings fill the piles, which lie under one widget or another at some shape of the screen.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    const Status& gauge = *Hud()._status;
+    const std::vector<Ref<Node>> widgets{
+        Widget(Hud(), "Settings"), Banner(), Hud().moneyBarUITrf,
+        MoneyUI::Instance().passticket->GetNode().GetInParents<ui::GivesWay>()->GetNode(), gauge.GetNode()};
+    for (const MainPlaceRvList phase : {None, Dollars, CoolDown}) {
+        if (phase == Dollars) Hud().CreateBuff(AdBuff::kRowName, Dollars);
+        if (phase == CoolDown) Hud().RemoveBuff(row);
         ASSERT_TRUE(RunUntil([&] { return AdBuff::Instance().RvList == phase; }));
-        ASSERT_TRUE(Hud().RunningBuff(AdBuff::kRowName, phase));
-        // Standing there does nothing now, and the plate behind must not be taken for the HUD's timer.
-        EXPECT_EQ(over(Hud().RunningBuff(AdBuff::kRowName, phase)->GetNode()), 1) << NameOf(phase);
-        EXPECT_EQ(over(settings), 1) << NameOf(phase);
+        std::vector<Ref<Node>> over = widgets;
+        if (phase != None) over.emplace_back(Hud().RunningBuff(AdBuff::kRowName, phase)->GetNode());
+        for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+            device->screenSize = size;
+            plaza.SetPosition(home + Vec3{1000, 0, 0});
+            Run(kBackWhole);
+            for (const Ref<Node>& widget : over) {
+                SCOPED_TRACE(
+                    fmt::format("{} over the plaza's sign, {}, at {}x{}", widget->name, NameOf(phase), size.x, size.y));
+                ASSERT_EQ(Faded(*widget), 1);
+                PutUnder(plaza, plaza, ui::DrawnBox(*widget).Center());
+                Run(0.5f);
+                EXPECT_EQ(Faded(*widget), Faint(*widget));
+                plaza.SetPosition(home + Vec3{1000, 0, 0});
+                Run(kBackWhole);
+            }
+        }
     }
-    ASSERT_TRUE(RunUntil([] { return !AdBuff::Instance().IsBuffActive; }));
-    EXPECT_EQ(over(settings), content::kGivingWayAlpha) << "On offer again, its pad is one to stand on.";
 }
 
 // A running boost's timer is found where it was, every time: it keeps its place while it counts, whatever starts or
@@ -1685,7 +1718,9 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
     const Ref<Node> hud = Hud().GetNode();
     StageTravel::Begin(Stage::Stage2);
     ASSERT_TRUE(RunUntil([&] { return !hud; }, 10));
-    EXPECT_EQ(AlphaOf(banner), 1);
+    // The next park's HUD may have begun, in that same frame, to fade it for what lies behind it there.
+    const float step = (1 - content::kGivingWayAlpha) / (framesPerSecond * content::kGiveWaySeconds);
+    EXPECT_GE(AlphaOf(banner), 1 - step - 1e-4f) << "It is not left faint.";
 }
 
 /// The box on the screen of a widget on a canvas in the park, as it lies now.

@@ -269,7 +269,7 @@ protected:
             {"the settings", [this] { return OpenFromHud<UISetting>("Settings"); }},
             {"the social pages",
              [this] {
-                 QueueTap(Widget(Hud(), "Social"));
+                 PressFromHud("Social");
                  Step(2);
                  const Ref<SnsPopUp> social = ShowingPanel(&SnsPopUp::allSnsPopupUI);
                  return Opened{social->GetNode(), [social] { social->CloseBtn(); }};
@@ -298,16 +298,19 @@ protected:
         }
         return nullptr;
     }
-    /// Taps a button of the HUD and returns the screen of that kind that it opened, which is just coming in. A button
-    /// that is out of the way of something in the park at this shape of window takes no tap: it is pressed as a tap
-    /// would once it is back.
-    template <class Screen>
-    Opened OpenFromHud(std::string_view button) {
+    void PressFromHud(std::string_view button) {
         Node& widget = Widget(Hud(), button);
         if (ui::TapTargetAt(MiddleOf(widget)) == &widget)
             QueueTap(widget);
         else
             widget.Get<ui::Button>()->onClick();
+    }
+    /// Taps a button of the HUD and returns the screen of that kind that it opened, which is just coming in. A button
+    /// that is out of the way of something in the park at this shape of window takes no tap: it is pressed as a tap
+    /// would once it is back.
+    template <class Screen>
+    Opened OpenFromHud(std::string_view button) {
+        PressFromHud(button);
         Step(2);
         const Ref<Node> root = The<Screen>().GetNode();
         return {root, [root] { QueueTap(Widget(*root->Get<Screen>(), "Close")); }};
