@@ -74,6 +74,8 @@ inline constexpr const char* kBringBoxes = "Bring goods boxes from the storage";
 inline constexpr const char* kShopStorageFull = "This shop is full: take the boxes to another shop or the storage";
 inline constexpr const char* kBringFood = "Bring food from the counter";
 inline constexpr const char* kServeFoodFirst = "Serve the food first";
+// What hands full of food are told while no diner waits for it.
+inline constexpr const char* kNoDinerWaits = "No diner waits for food: put it in a bin";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
 inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take photos";
 inline constexpr const char* kEmptyHandsToRide = "Empty your hands to ride";
