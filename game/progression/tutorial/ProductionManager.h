@@ -91,8 +91,6 @@ public:
     /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
     /// while there is one; else, and told to use a bin, a bin. The caption says what to do at the place pointed at.
     void SendToEmptyHands(bool foodToATable);
-    /// Whether the caption is leading the hands to a bin or a table now: what turned them away need not be said again.
-    bool LeadsTheHands() const;
     /// The celebration of the park's opening.
     engine::Task DancingStart();
     /// Shows the first goods shop, then the storage that supplies it.

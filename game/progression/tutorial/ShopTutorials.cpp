@@ -1,6 +1,5 @@
 #include "engine/async/Wait.h"
 #include "engine/navigation/NavAgent.h"
-#include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
@@ -146,10 +145,6 @@ void ProductionManager::SendToEmptyHands(bool foodToATable) {
     emptyingHands = EmptyHandsThenOn(foodToATable);
 }
 
-bool ProductionManager::LeadsTheHands() const {
-    return emptyingHands.IsRunning() && _tutorialText && _tutorialText->GetNode().IsActive();
-}
-
 Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
     // Food goes to a table that waits for it, or while none does, like all but goods, in a bin; a diner who sits down
     // meanwhile is worth the walk.
@@ -157,9 +152,10 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
         std::vector<Ref<Node>> found = foodToATable ? TablesWaitingForFood(false) : std::vector<Ref<Node>>{};
         return found.empty() ? OpenBins() : found;
     };
+    // What turned the hands away has said why; the caption says what to do at the place the arrows show.
     const auto caption = [foodToATable](const Ref<Node>& place) -> std::string {
-        if (place && place->Get<SnackShopTable>()) return kServeFoodFirst;
-        return foodToATable ? kNoDinerWaits : kEmptyHandsFirst;
+        if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
+        return foodToATable ? kNoDinerWaits : kHandsToTheBin;
     };
     co_await GuideToSoonest(caption, places, [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
     // A lesson that has begun meanwhile has the arrows now.

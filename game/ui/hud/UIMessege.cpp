@@ -77,12 +77,11 @@ void Refusal::Tell(const char* why) {
         told = false;
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         told = true;
-        // Said where no bin or table may be in sight, it shows the way to one, and the caption says what to do there.
+        // Said where no bin or table may be in sight, it shows the way to one.
         const std::string_view said(why);
-        const Ref<ProductionManager> director = ProductionManager::Existing();
-        if (director && (said == kEmptyHandsFirst || said == kServeFoodFirst))
-            director->SendToEmptyHands(said == kServeFoodFirst);
-        if (!director || !director->LeadsTheHands()) UIMessege::Explain(why);
+        UIMessege::Explain(why);
+        if (said == kEmptyHandsFirst || said == kServeFoodFirst)
+            ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }
 }
 

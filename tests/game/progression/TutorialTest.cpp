@@ -713,6 +713,14 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     ASSERT_NE(pointed, nullptr);
     EXPECT_LT(WalkTo(pointed->GetNode()), WalkTo(soonest->GetNode()) + 2.5f);
 
+    // The storage turns the hands away too, for the reason that the caption gives: it is not said twice at once.
+    StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
+    for (float ran = 0; ran < 1.5f; ran += 1 / framesPerSecond) {
+        Step();
+        ASSERT_FALSE(Says(GetParam().asks)) << "after " << ran << " s";
+    }
+    ASSERT_TRUE(AwaitCaption(GetParam().asks, 0.1f));
+
     // Far from every bin the arrow at the edge of the screen shows a bin.
     StandAt(start);
     const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
@@ -803,7 +811,7 @@ TEST_P(HandsTurnedAway, AreLedToTheSoonestBinAndThenBackToThePadsOnOffer) {
 
     StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
     ASSERT_TRUE(AwaitCaption(GetParam().asks, 3));
-    // The caption says it: a toast that said it too would only be read twice.
+    // The toast says why, the caption what to do: never the same words twice at once.
     for (float ran = 0; ran < 1.5f; ran += 1 / framesPerSecond) {
         Step();
         ASSERT_EQ(ToastsSaying(GetParam().asks), 0) << "after " << ran << " s";
@@ -842,7 +850,7 @@ TEST_F(HandsTurnedAway, WithFoodTheyAreLedToTheTableWhereADinerWaitsForIt) {
     ProductionManager::Instance().SendToEmptyHands(true);
     Run(0.5f);
     EXPECT_TRUE(ArrowStandsOver(table->GetNode()));
-    EXPECT_TRUE(AwaitCaption(kServeFoodFirst, 1));
+    EXPECT_TRUE(AwaitCaption(kFoodToTheTable, 1));
 }
 
 TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTableToABin) {
@@ -861,7 +869,7 @@ TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTable
     ASSERT_EQ(player.GetObjectCount(), 4);
     ProductionManager::Instance().SendToEmptyHands(true);
     Run(0.5f);
-    ASSERT_EQ(WhatTheGuideSays(), (Said{"table", kServeFoodFirst}));
+    ASSERT_EQ(WhatTheGuideSays(), (Said{"table", kFoodToTheTable}));
 
     // Served, and stepped away, with food left over: wherever the arrow goes, the words say what to do there.
     Ref<SnackShopTable> table;
@@ -872,7 +880,7 @@ TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTable
     ASSERT_TRUE(RunUntil([&] { return !table->WantsFood(); }, 10));
     StandAt(start);
     ASSERT_GT(player.GetObjectCount(), 0);
-    const std::map<std::string, std::string> wordsAt{{"table", kServeFoodFirst}, {"bin", kNoDinerWaits}};
+    const std::map<std::string, std::string> wordsAt{{"table", kFoodToTheTable}, {"bin", kNoDinerWaits}};
     std::set<std::string> pointedAt;
     for (float ran = 0; ran < 6 && player.GetObjectCount() > 0; ran += 1 / framesPerSecond) {
         Step();
@@ -881,13 +889,14 @@ TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTable
         if (said.place == "nothing" || (said.place == "table" && waitingTables() == 0)) continue;
         pointedAt.insert(said.place);
         ASSERT_EQ(said.words, wordsAt.at(said.place)) << "after " << ran << " s";
+        ASSERT_FALSE(Says(said.words)) << "said twice after " << ran << " s";
     }
     EXPECT_TRUE(pointedAt.contains("bin")) << "No bin was pointed at while no diner waited";
 }
 
 INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
-                         testing::Values(Hands{"cupcakes", TrashType::Food, kEmptyHands},
-                                         Hands{"litter", TrashType::Trash, kEmptyHands}));
+                         testing::Values(Hands{"cupcakes", TrashType::Food, kHandsToTheBin},
+                                         Hands{"litter", TrashType::Trash, kHandsToTheBin}));
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
                          testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
