@@ -89,7 +89,7 @@ public:
     /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
     /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
-    /// while there is one; else, and told to use a bin, a bin.
+    /// while there is one; else, and told to use a bin, a bin. The caption says what to do at the place pointed at.
     void SendToEmptyHands(bool foodToATable);
     /// The celebration of the park's opening.
     engine::Task DancingStart();
@@ -140,9 +140,11 @@ private:
     void KeepTheArrowOverThePlayer();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
     void Guide(const std::string& text, engine::Node& target);
-    /// Shows the text, and until `done` keeps the arrows on whichever of the places the player would reach soonest,
-    /// which changes as they walk.
-    engine::Task GuideToSoonest(const std::string& text, std::function<std::vector<engine::Ref<engine::Node>>()> places,
+    /// What the caption says while the arrows point at a place.
+    using CaptionOf = std::function<std::string(const engine::Ref<engine::Node>&)>;
+    /// Until `done` keeps the arrows on whichever of the places the player would reach soonest, which changes as they
+    /// walk, and the caption on what to do there.
+    engine::Task GuideToSoonest(CaptionOf caption, std::function<std::vector<engine::Ref<engine::Node>>()> places,
                                 std::function<bool()> done);
     /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
     engine::Task HandsFreeFor(TrashType kind);

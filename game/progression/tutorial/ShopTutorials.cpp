@@ -33,6 +33,11 @@ bool CarriesOtherThan(TrashType kind) {
 
 std::vector<Ref<Node>> OpenBins() { return TrashManager::Instance().OpenBins(); }
 
+/// The same words wherever the arrows point.
+std::function<std::string(const Ref<Node>&)> Saying(std::string words) {
+    return [words = std::move(words)](const Ref<Node>&) { return words; };
+}
+
 /// The food court's tables where a diner waits for food; with `orAny`, every table while none does.
 std::vector<Ref<Node>> TablesWaitingForFood(bool orAny) {
     std::vector<Ref<Node>> waiting;
@@ -93,7 +98,7 @@ Task ProductionManager::SnackShop_Tutorial() {
     } while (CarriesOtherThan(TrashType::Food));
     // The table where the first diner sits, which need not be the first; any other that waits for food will do too.
     co_await GuideToSoonest(
-        "Please bring food to the visitors", [] { return TablesWaitingForFood(true); },
+        Saying("Please bring food to the visitors"), [] { return TablesWaitingForFood(true); },
         [] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
 }
@@ -103,19 +108,24 @@ void ProductionManager::Guide(const std::string& text, Node& target) {
     TutorialGuideText(text);
 }
 
-Task ProductionManager::GuideToSoonest(const std::string& text, std::function<std::vector<Ref<Node>>()> places,
+Task ProductionManager::GuideToSoonest(CaptionOf caption, std::function<std::vector<Ref<Node>>()> places,
                                        std::function<bool()> done) {
     // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
     constexpr float kLookAgain = 0.25f;
 
-    TutorialGuideText(text);
     Ref<Node> pointed;
+    std::optional<std::string> said;
     bool first = true;
     while (!done()) {
         const Ref<Node> soonest = SoonestReached(places(), pointed);
         if (first || soonest != pointed) TutorialArrow(soonest);
         pointed = soonest;
         first = false;
+        // The words go with the place the arrows show: what was true of the last may not be of this one.
+        if (std::string words = caption(soonest); words != said) {
+            TutorialGuideText(words);
+            said = std::move(words);
+        }
         co_await Delay(kLookAgain);
     }
 }
@@ -125,7 +135,8 @@ Task ProductionManager::HandsFreeFor(TrashType kind) {
     if (!CarriesOtherThan(kind) || Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox ||
         OpenBins().empty())
         co_return;
-    co_await GuideToSoonest(kEmptyHandsFirst, OpenBins, [] { return Player::Instance().GetObjectCount() == 0; });
+    co_await GuideToSoonest(Saying(kEmptyHandsFirst), OpenBins,
+                            [] { return Player::Instance().GetObjectCount() == 0; });
 }
 
 void ProductionManager::SendToEmptyHands(bool foodToATable) {
@@ -135,14 +146,18 @@ void ProductionManager::SendToEmptyHands(bool foodToATable) {
 }
 
 Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
-    // Food goes to a table that waits for it, or with none, like all but goods, in a bin.
-    const bool toTables = foodToATable && !TablesWaitingForFood(false).empty();
-    const auto places = [toTables] {
-        std::vector<Ref<Node>> found = toTables ? TablesWaitingForFood(false) : OpenBins();
+    // Food goes to a table that waits for it, or while none does, like all but goods, in a bin; a diner who sits down
+    // meanwhile is worth the walk.
+    const auto places = [foodToATable] {
+        std::vector<Ref<Node>> found = foodToATable ? TablesWaitingForFood(false) : std::vector<Ref<Node>>{};
         return found.empty() ? OpenBins() : found;
     };
-    co_await GuideToSoonest(toTables ? kServeFoodFirst : kEmptyHandsFirst, places,
-                            [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
+    // What turned the hands away has said why; the caption says what to do at the place the arrows show.
+    const auto caption = [foodToATable](const Ref<Node>& place) -> std::string {
+        if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
+        return foodToATable ? kNoDinerWaits : kHandsToTheBin;
+    };
+    co_await GuideToSoonest(caption, places, [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
     // A lesson that has begun meanwhile has the arrows now.
     if (isTutorial) co_return;
     TutorialGuideText(std::nullopt);

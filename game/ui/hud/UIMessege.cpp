@@ -18,6 +18,7 @@
 #include "game/core/text/TextRebuilder.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIIndicator.h"
 
 using namespace engine;
 
@@ -47,6 +48,11 @@ struct Explained {
 } // namespace
 
 void UIMessege::Explain(const std::string& why) {
+    // What the guide caption says already would only be read twice.
+    if (const Ref<UIIndicator> hud = UIIndicator::Existing(); hud && hud->_tutoraltext) {
+        const ui::Label& caption = hud->_tutoraltext;
+        if (caption.GetNode().IsActive() && caption.Text() == why) return;
+    }
     Ref<UIMessege>& last = PerRun<Explained>().toast;
     if (!last || !last->GetNode().IsActive()) {
         last = Show(why);
@@ -71,9 +77,9 @@ void Refusal::Tell(const char* why) {
         told = false;
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         told = true;
-        UIMessege::Explain(why);
         // Said where no bin or table may be in sight, it shows the way to one.
         const std::string_view said(why);
+        UIMessege::Explain(why);
         if (said == kEmptyHandsFirst || said == kServeFoodFirst)
             ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }

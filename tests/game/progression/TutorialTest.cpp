@@ -622,17 +622,50 @@ protected:
         std::vector<Ref<Node>> held;
         player.GetAllObject(player.GetTransportableObjectType(), held);
         for (const Ref<Node>& item : held) ObjectPool::Instance().ReturnObjectToPool(item);
-        for (int count = 0; kind != TrashType::None && count < 2; ++count) {
+        if (kind != TrashType::None) Hold(kind, 2);
+        ASSERT_EQ(player.GetObjectCount(), kind == TrashType::None ? 0 : 2);
+        Pay(pad);
+    }
+
+    /// Drops that many things of a kind where the player stands, which they pick up.
+    void Hold(TrashType kind, int count) {
+        for (int dropped = 0; dropped < count; ++dropped) {
             Node& node = ObjectPool::Instance().GetObjectFromPool("Trash");
-            node.SetPosition(player.GetNode().Position()).SetActive(true);
+            node.SetPosition(Player::Instance().GetNode().Position()).SetActive(true);
             Trashes& item = node.Get<Trashes>();
             item._trashType = kind;
             item.ResetTrash({}, {}, {});
             item.Init();
             Run(0.3f);
         }
-        ASSERT_EQ(player.GetObjectCount(), kind == TrashType::None ? 0 : 2);
-        Pay(pad);
+    }
+
+    /// The toasts on the screen that say these words.
+    static int ToastsSaying(const std::string& words) {
+        int saying = 0;
+        for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>())
+            saying += toast->GetNode().IsActive() && toast->contextText->Text() == words;
+        return saying;
+    }
+
+    /// What the guide shows now: the kind of place under the arrow, and the caption's words while it is up.
+    struct Said {
+        std::string place;
+        std::string words;
+        bool operator==(const Said&) const = default;
+    };
+    static Said WhatTheGuideSays() {
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        std::string place = "nothing";
+        if (BinUnderTheArrow()) place = "bin";
+        const Ref<Building> hub = FacilityManager::Instance()._buildingDic.contains(FacilityKeys::SnackShop)
+                                      ? FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)
+                                      : nullptr;
+        if (hub && hub->_snackShop) {
+            for (const Ref<SnackShopTable>& table : hub->_snackShop->tableList)
+                if (table->GetNode().IsActive() && ArrowStandsOver(table->GetNode())) place = "table";
+        }
+        return {place, caption.GetNode().IsActive() ? caption.Text() : ""};
     }
 
     [[nodiscard]] bool AwaitCaption(const std::string& text, float limitSeconds = 30) {
@@ -679,6 +712,14 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     const Ref<TrashBox> pointed = BinUnderTheArrow();
     ASSERT_NE(pointed, nullptr);
     EXPECT_LT(WalkTo(pointed->GetNode()), WalkTo(soonest->GetNode()) + 2.5f);
+
+    // The storage turns the hands away too, for the reason that the caption gives: it is not said twice at once.
+    StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
+    for (float ran = 0; ran < 1.5f; ran += 1 / framesPerSecond) {
+        Step();
+        ASSERT_FALSE(Says(GetParam().asks)) << "after " << ran << " s";
+    }
+    ASSERT_TRUE(AwaitCaption(GetParam().asks, 0.1f));
 
     // Far from every bin the arrow at the edge of the screen shows a bin.
     StandAt(start);
@@ -770,7 +811,12 @@ TEST_P(HandsTurnedAway, AreLedToTheSoonestBinAndThenBackToThePadsOnOffer) {
 
     StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
     ASSERT_TRUE(AwaitCaption(GetParam().asks, 3));
-    Run(0.5f);
+    // The toast says why, the caption what to do: never the same words twice at once.
+    for (float ran = 0; ran < 1.5f; ran += 1 / framesPerSecond) {
+        Step();
+        ASSERT_EQ(ToastsSaying(GetParam().asks), 0) << "after " << ran << " s";
+    }
+    EXPECT_EQ(WhatTheGuideSays(), (Said{"bin", GetParam().asks}));
     const Ref<TrashBox> soonest =
         std::ranges::min(OpenBins(), {}, [](const Ref<TrashBox>& bin) { return WalkTo(bin->GetNode()); });
     const Ref<TrashBox> pointed = BinUnderTheArrow();
@@ -804,12 +850,53 @@ TEST_F(HandsTurnedAway, WithFoodTheyAreLedToTheTableWhereADinerWaitsForIt) {
     ProductionManager::Instance().SendToEmptyHands(true);
     Run(0.5f);
     EXPECT_TRUE(ArrowStandsOver(table->GetNode()));
-    EXPECT_TRUE(AwaitCaption(kServeFoodFirst, 1));
+    EXPECT_TRUE(AwaitCaption(kFoodToTheTable, 1));
+}
+
+TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTableToABin) {
+    Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
+    Settle();
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    const auto waitingTables = [&] {
+        return std::ranges::count_if(shop.tableList, [](const Ref<SnackShopTable>& table) {
+            return table->GetNode().IsActive() && table->WantsFood();
+        });
+    };
+    ASSERT_TRUE(RunUntil([&] { return waitingTables() > 0; }, 90));
+    // More than a table's diners can eat.
+    Hold(TrashType::Food, 2);
+    Player& player = Player::Instance();
+    ASSERT_EQ(player.GetObjectCount(), 4);
+    ProductionManager::Instance().SendToEmptyHands(true);
+    Run(0.5f);
+    ASSERT_EQ(WhatTheGuideSays(), (Said{"table", kFoodToTheTable}));
+
+    // Served, and stepped away, with food left over: wherever the arrow goes, the words say what to do there.
+    Ref<SnackShopTable> table;
+    for (const Ref<SnackShopTable>& each : shop.tableList)
+        if (each->GetNode().IsActive() && ArrowStandsOver(each->GetNode())) table = each;
+    ASSERT_NE(table, nullptr);
+    StandAt(table->GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return !table->WantsFood(); }, 10));
+    StandAt(start);
+    ASSERT_GT(player.GetObjectCount(), 0);
+    const std::map<std::string, std::string> wordsAt{{"table", kFoodToTheTable}, {"bin", kNoDinerWaits}};
+    std::set<std::string> pointedAt;
+    for (float ran = 0; ran < 6 && player.GetObjectCount() > 0; ran += 1 / framesPerSecond) {
+        Step();
+        const Said said = WhatTheGuideSays();
+        // The arrow moves at its next look, the words with it.
+        if (said.place == "nothing" || (said.place == "table" && waitingTables() == 0)) continue;
+        pointedAt.insert(said.place);
+        ASSERT_EQ(said.words, wordsAt.at(said.place)) << "after " << ran << " s";
+        ASSERT_FALSE(Says(said.words)) << "said twice after " << ran << " s";
+    }
+    EXPECT_TRUE(pointedAt.contains("bin")) << "No bin was pointed at while no diner waited";
 }
 
 INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
-                         testing::Values(Hands{"cupcakes", TrashType::Food, kEmptyHands},
-                                         Hands{"litter", TrashType::Trash, kEmptyHands}));
+                         testing::Values(Hands{"cupcakes", TrashType::Food, kHandsToTheBin},
+                                         Hands{"litter", TrashType::Trash, kHandsToTheBin}));
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
                          testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
