@@ -118,14 +118,14 @@ Task ProductionManager::GuideToSoonest(CaptionOf caption, std::function<std::vec
     bool first = true;
     while (!done()) {
         const Ref<Node> soonest = SoonestReached(places(), pointed);
-        if (first || soonest != pointed) TutorialArrow(soonest);
-        pointed = soonest;
-        first = false;
         // The words go with the place the arrows show: what was true of the last may not be of this one.
         if (std::string words = caption(soonest); words != said) {
             TutorialGuideText(words);
             said = std::move(words);
         }
+        if (first || soonest != pointed) TutorialArrow(soonest);
+        pointed = soonest;
+        first = false;
         co_await Delay(kLookAgain);
     }
 }
