@@ -210,9 +210,15 @@ void FileStore::CommitGroup(std::string_view failureLeadIn) {
                 PerRun<Disk>().Write(staged.back(), content, Durability::Process);
                 journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
             }
+            // The journal is staged beside the files and goes to the device with them, in one wait: it counts only
+            // once renamed, and that comes after both are there.
+            const std::string journalPath = PathOf(kJournal);
+            ClearWayTo(journalPath);
+            staged.push_back(journalPath + kStaged);
+            PerRun<Disk>().Write(staged.back(), journal, Durability::Process);
             if (durability == Durability::Device) PerRun<Disk>().FlushFiles(staged);
             journalPending = true;
-            Replace(PathOf(kJournal), journal, durability);
+            PerRun<Disk>().Rename(staged.back(), journalPath, durability);
             FinishJournal(durability);
         }
         for (const auto& entry : grouped) unappended.erase(entry.first);

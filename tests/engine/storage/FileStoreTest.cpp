@@ -138,8 +138,9 @@ TEST_F(FileStoreTest, GroupCutShortAnywhereLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(outcomes, (std::set<std::string>{"oldoldold", "newnewnew"}));
 }
 
-// A group that must outlast a power cut waits for the device once for all its files, once for its journal and once
-// for each folder, in the order that leaves the old state or the new after a cut anywhere.
+// A group that must outlast a power cut waits for the device once for all its files and its journal together, once for
+// the journal's folder and once for the folders renamed into, in the order that leaves the old state or the new after a
+// cut anywhere: the journal counts only once renamed, after all it names is on the device.
 TEST_F(FileStoreTest, GroupMadeToOutlastAPowerCutWaitsForTheDeviceOnceForEachStep) {
     SaveAll("old");
     const auto disk = std::make_shared<ListeningDisk>();
@@ -147,9 +148,9 @@ TEST_F(FileStoreTest, GroupMadeToOutlastAPowerCutWaitsForTheDeviceOnceForEachSte
     SaveAll("new");
     const std::string folder = fs::path(Files().PathOf("")).parent_path().filename();
     EXPECT_THAT(disk->heard,
-                ElementsAre("write c.staged", "write a.staged", "write b.staged", "flush 3 files",
-                            "write save.journal.staged flushed", "rename save.journal flushed", "rename c", "rename a",
-                            "rename b", "flush folders " + folder + " saves", "remove save.journal"));
+                ElementsAre("write c.staged", "write a.staged", "write b.staged", "write save.journal.staged",
+                            "flush 4 files", "rename save.journal flushed", "rename c", "rename a", "rename b",
+                            "flush folders " + folder + " saves", "remove save.journal"));
     Relaunch();
     EXPECT_EQ(States(), "newnewnew");
 }
