@@ -1,5 +1,6 @@
 #include "content/progression/Pads.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "content/characters/Cast.h"
@@ -8,6 +9,7 @@
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "game/characters/camera/CameraMovement.h"
+#include "game/core/save/DataManager.h"
 #include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadKinds.h"
@@ -27,8 +29,10 @@ constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
 constexpr float kThickness = 0.07f;
 /// The camera looks down over the player's back, so that a player who walks up to a plate stops once the head and
 /// shoulders are over its front edge on the screen, and waits there: the volume reaches this much further towards the
-/// camera than the plate does, to where a quarter of the figure is over the edge. Not as far as a disc's: the pads that
-/// a payment opens stand close by, and the volume may not reach into them.
+/// camera than the plate does, to where a quarter of the ringmaster is over the edge, and less far for a shorter figure
+/// (`FigureReach`). No further: a player told to step off and on again who walks off towards the camera is off as soon
+/// as the figure stands clear of the plate, grown as it is under them. Nor further for a taller figure, or than a
+/// disc: the pads that a payment opens stand close by, and the volume may not reach into them.
 constexpr float kPlateInFront = 1.4f;
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
@@ -111,7 +115,8 @@ Node& AddPadPlate(Node& pad, Color rim) {
     pad.SetRotation(Euler(0, CameraMovement::kYaw, 0));
     // The camera looks along the pad's +z.
     const float depth = size.y * 0.8f;
-    const float front = size.y / 2 + kPlateInFront - kBodyRadius;
+    const float reach = kPlateInFront + std::min(0.0f, FigureReach(DataManager::user().SelectedStage));
+    const float front = size.y / 2 + reach - kBodyRadius;
     pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, depth / 2 + front}, Vec3{0, 0.5f, (depth / 2 - front) / 2});
     AddModel(pad, "Plate", Slab(RoundedRectOutline(size, 0.28f, 5), kThickness, Darker(rim, 0.12f), 0.01f));
 
