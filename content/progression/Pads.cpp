@@ -1,14 +1,20 @@
 #include "content/progression/Pads.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "content/characters/Cast.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/camera/CameraMovement.h"
+#include "game/characters/player/Player.h"
 #include "game/core/save/DataManager.h"
 #include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/pads/PadKeys.h"
@@ -75,6 +81,44 @@ private:
     Look shown = Look::Rest;
 };
 
+/// What a pad builds and what it costs read over whoever stands or waits on it, but not over the player: while the
+/// player stands in front of the plate, their figure over its picture on the screen, the two go faint where the figure
+/// meets them, so that the player sees the head still over the plate, and steps on or off as the eye says.
+class LetsThePlayerShow : public engine::Component {
+public:
+    explicit LetsThePlayerShow(std::vector<Ref<CanvasGroup>> parts) : parts(std::move(parts)) {}
+
+private:
+    static constexpr float kFaint = 0.4f;
+    static constexpr float kFadeSeconds = 0.15f;
+    /// Only a player this close can stand over the plate's picture.
+    static constexpr float kNear = 3;
+
+    void OnUpdate() override {
+        const Ref<Player> player = Player::Existing();
+        const Ref<Camera> camera = Camera::Main();
+        std::optional<Rect> figure;
+        if (player && camera) {
+            const Vec3 offset = Flat(player->GetNode().Position() - GetNode().Position());
+            const Vec3 towardsCamera = Flat(GetNode().Rotation() * -kForward);
+            if (glm::length(offset) < kNear && glm::dot(offset, towardsCamera) > 0)
+                figure = DrawnOnScreen(player->GetNode(), *camera);
+        }
+        const float step = DeltaTime() / kFadeSeconds * (1 - kFaint);
+        for (const Ref<CanvasGroup>& part : parts) {
+            const bool meets = figure && figure->Overlaps(part->GetNode().Get<RectTransform>()->ScreenRect());
+            const float target = meets ? kFaint : 1;
+            part->alpha =
+                part->alpha < target ? std::min(target, part->alpha + step) : std::max(target, part->alpha - step);
+        }
+    }
+    void OnDisable() override {
+        for (const Ref<CanvasGroup>& part : parts) part->alpha = 1;
+    }
+
+    std::vector<Ref<CanvasGroup>> parts;
+};
+
 MoneyTrigger& AddKind(Node& node, TriggerType type) {
     if (type == TriggerType::_Unlock) return node.Add<UnlockMoneyTrigger>();
     if (type == TriggerType::_Staff) return node.Add<StaffTrigger>();
@@ -106,6 +150,8 @@ void AddFace(MoneyTrigger& pad) {
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
     pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());
+    pad.GetNode().Add<LetsThePlayerShow>(
+        std::vector<Ref<CanvasGroup>>{icons.Add<CanvasGroup>(), price.Add<CanvasGroup>()});
 }
 
 } // namespace
