@@ -41,6 +41,7 @@
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/rides/Attraction_Type2.h"
 #include "game/facilities/rides/Attraction_Type3.h"
+#include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
@@ -1872,6 +1873,91 @@ TEST_P(PadVolumes, APlayerWhoStopsInAnotherVolumeTouchesNoRidesPad) {
         }
     }
     EXPECT_THAT(touching, testing::IsEmpty());
+}
+
+// A pickup opens its offer to a player who stops on it, and a player who walks in short drags stops all along the way.
+// So no pickup lies on a way between two places that the player goes to: the pads of the park's table, the counters,
+// piles, shelves, tables, bins, the storage and the rides' pads. Whoever walks between two places with a third between
+// them, inside the circle that the two span, passes by the third; so the ways are the shortest walks between
+// neighbours, which longer walks are made of. A thumb holds its heading to a few degrees, half a metre over such a
+// walk.
+TEST_P(PadVolumes, NoPickupLiesOnTheWayBetweenTwoNeighbouringPlacesThePlayerGoesTo) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Shape standing = Player::Instance().GetNode().Get<Collider>()->WorldShape();
+    const unsigned walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
+    constexpr float kSway = 0.5f;
+
+    std::vector<std::pair<std::string, Vec2>> places;
+    for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        const Node& owner = volume->GetNode();
+        if (!volume->isTrigger || volume->isBody) continue;
+        const Vec2 at = content::OnPlan(owner.Position());
+        if (const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>()) {
+            if (pad->TriggerType != TriggerType::End) places.emplace_back(pad->_triggerKey, at);
+        } else if (volume->IsLive() && ((AnswersThePlayer(owner) && !owner.Get<Building>()) || owner.Get<GoodsShop>() ||
+                                        owner.Get<SnackShop>() || owner.Get<SnackShopTable>())) {
+            places.emplace_back(owner.name + " of " + owner.Parent()->name, at);
+        }
+    }
+    ASSERT_GT(places.size(), 50U);
+    struct Way {
+        std::string between;
+        std::vector<Vec2> corners;
+    };
+    std::vector<Way> ways;
+    for (std::size_t from = 0; from < places.size(); ++from) {
+        for (std::size_t to = from + 1; to < places.size(); ++to) {
+            const Vec2 a = places[from].second;
+            const Vec2 b = places[to].second;
+            const float apart = glm::distance(a, b);
+            const bool passesAnother = std::ranges::any_of(places, [&](const auto& place) {
+                const Vec2 c = place.second;
+                return c != a && c != b &&
+                       std::pow(glm::distance(a, c), 2.0f) + std::pow(glm::distance(c, b), 2.0f) < apart * apart;
+            });
+            if (passesAnother) continue;
+            Way way{places[from].first + " to " + places[to].first, {a}};
+            for (const Vec3& corner : FindNavPath(content::OnGround(a), content::OnGround(b), walkable))
+                way.corners.push_back(content::OnPlan(corner));
+            ways.push_back(std::move(way));
+        }
+    }
+    EXPECT_GT(ways.size(), places.size());
+
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    int points = 0;
+    std::vector<std::string> onAWay;
+    for (const RVCreatePoint::Points* area :
+         {&spawner.area0Points, &spawner.area1Points, &spawner.area2Points, &spawner.area3Points}) {
+        for (const Ref<Node>& point : *area) {
+            ++points;
+            RVItem& pickup = spawner.SetRV(RVItemType::Money, 0);
+            pickup.GetNode().SetPosition(point->Position());
+            Step();
+            const Shape volume = pickup.GetNode().Get<Collider>()->WorldShape();
+            spawner.ReturnRvItemToPool(pickup);
+            // The body and the ball meet at about the same height.
+            const float reach = volume.radius + standing.radius + kSway;
+            const Vec2 middle = content::OnPlan(volume.center);
+            std::vector<std::string> crossing;
+            for (const Way& way : ways) {
+                for (std::size_t i = 1; i < way.corners.size(); ++i) {
+                    if (DistanceToLeg(middle, way.corners[i - 1], way.corners[i]) < reach) {
+                        crossing.push_back(way.between);
+                        break;
+                    }
+                }
+            }
+            if (!crossing.empty())
+                onAWay.push_back(fmt::format("({:.1f}, {:.1f}) on {} ways, such as {}", point->Position().x,
+                                             point->Position().z, crossing.size(), crossing.front()));
+        }
+    }
+    EXPECT_GE(points, 5);
+    EXPECT_THAT(onAWay, testing::IsEmpty())
+        << onAWay.size() << " of " << points << " points, " << ways.size() << " ways";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),
