@@ -104,7 +104,7 @@ private:
             if (glm::length(offset) < kNear && glm::dot(offset, towardsCamera) > 0)
                 figure = DrawnOnScreen(player->GetNode(), *camera);
         }
-        const float step = DeltaTime() / kFadeSeconds * (1 - kFaint);
+        const float step = RealDeltaTime() / kFadeSeconds * (1 - kFaint);
         for (const Ref<CanvasGroup>& part : parts) {
             const bool meets = figure && figure->Overlaps(part->GetNode().Get<RectTransform>()->ScreenRect());
             const float target = meets ? kFaint : 1;
