@@ -1,5 +1,8 @@
 #include "content/characters/Cast.h"
 
+#include <array>
+#include <cstddef>
+
 #include "content/characters/Items.h"
 #include "content/characters/Mascots.h"
 #include "content/characters/PlayerSkins.h"
@@ -188,6 +191,12 @@ void BuildStaff(Node& root) {
 }
 
 } // namespace
+
+float FigureReach(Enums::Stage stage) {
+    // The wizard's hat stands tallest, and every other park's own figure is a head lower than the ringmaster's hat.
+    constexpr std::array kReach{0.0f, 0.2f, -0.1f, -0.1f, -0.1f, -0.1f, -0.1f};
+    return kReach.at(static_cast<std::size_t>(stage));
+}
 
 Player& AddPlayer(Node& parent, Vec3 position) {
     return *parent.AddChild("Player", [position](Node& root) { BuildPlayer(root, position); }).Get<Player>();

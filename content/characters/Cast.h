@@ -10,6 +10,11 @@ namespace content {
 /// The radius of the ball, resting on the ground, with which a character touches trigger volumes.
 inline constexpr float kBodyRadius = 0.3f;
 
+/// How much further in front of its feet than the first park's ringmaster the park's own figure stands over the ground
+/// on the screen, in metres along the ground; less than nothing for a shorter figure. Whatever answers a figure that
+/// stands over its picture from in front, and lets go of one clear of it, reaches that much further towards the camera.
+float FigureReach(VELMODEV::Enums::Stage stage);
+
 /// Add the player before the camera rig.
 VELMODEV::Player& AddPlayer(engine::Node& parent, engine::Vec3 position);
 /// The follow camera, and the fading of facilities that hide the player.

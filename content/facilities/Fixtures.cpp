@@ -43,7 +43,7 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
         node.SetLocalPosition(position);
         AddModel(node, "Can", Bin(theme));
         // A player walks up to a bin as to a pad, and stops with the head and shoulders over its ring.
-        AddDiscVolume(node, kZero, kReach, kPadInFront);
+        AddDiscVolume(node, kZero, kReach, kStepOnInFront + FigureReach(theme.stage));
         node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
         TrashBox& bin = node.Add<TrashBox>();
         bin._clearPosition = {-0.5f, 0, -0.5f};

@@ -14,9 +14,13 @@ inline constexpr float kStandingPadRadius = 0.55f;
 /// The camera looks down over the player's back, so a player who stops just in front of something to stand on hides
 /// it with their body: its volume reaches this much further towards the camera, and answers where the eye says.
 inline constexpr float kInFront = 0.8f;
-/// A pad's or a bin's volume reaches further: a player who walks up to one stops with the head just under its front
-/// edge on the screen, the feet a figure's height before it, and waits there. Piles and pickups stand closer together.
+/// A pad's volume reaches further: a player who walks up to one stops with the head just under its front edge on the
+/// screen, the feet a figure's height before it, and waits there. Piles and pickups stand closer together.
 inline constexpr float kPadInFront = 1.45f;
+/// A bin, which takes what the player carries only as they step on, reaches as far as the ringmaster stands over it by
+/// a quarter, and as much further as the park's own figure reaches (`FigureReach`): no further, for a player who walks
+/// off it towards the camera is off once the figure stands clear of it, and may pick up more and step on again.
+inline constexpr float kStepOnInFront = 1.2f;
 
 /// Along the ground towards the camera, in the node's own space as it stands now: built in place, a node keeps it.
 engine::Vec3 TowardsCamera(const engine::Node& node);

@@ -1,13 +1,21 @@
 #include "content/progression/Pads.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "content/characters/Cast.h"
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/camera/CameraMovement.h"
+#include "game/characters/player/Player.h"
+#include "game/core/save/DataManager.h"
 #include "game/progression/areas/AreaUnlockTrigger.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadKinds.h"
@@ -27,8 +35,10 @@ constexpr Vec2 kFaceScale{0.0055f, 0.0074f};
 constexpr float kThickness = 0.07f;
 /// The camera looks down over the player's back, so that a player who walks up to a plate stops once the head and
 /// shoulders are over its front edge on the screen, and waits there: the volume reaches this much further towards the
-/// camera than the plate does, to where a quarter of the figure is over the edge. Not as far as a disc's: the pads that
-/// a payment opens stand close by, and the volume may not reach into them.
+/// camera than the plate does, to where a quarter of the ringmaster is over the edge, and less far for a shorter figure
+/// (`FigureReach`). No further: a player told to step off and on again who walks off towards the camera is off as soon
+/// as the figure stands clear of the plate, grown as it is under them. Nor further for a taller figure, or than a
+/// disc: the pads that a payment opens stand close by, and the volume may not reach into them.
 constexpr float kPlateInFront = 1.4f;
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
@@ -71,6 +81,44 @@ private:
     Look shown = Look::Rest;
 };
 
+/// What a pad builds and what it costs read over whoever stands or waits on it, but not over the player: while the
+/// player stands in front of the plate, their figure over its picture on the screen, the two go faint where the figure
+/// meets them, so that the player sees the head still over the plate, and steps on or off as the eye says.
+class LetsThePlayerShow : public engine::Component {
+public:
+    explicit LetsThePlayerShow(std::vector<Ref<CanvasGroup>> parts) : parts(std::move(parts)) {}
+
+private:
+    static constexpr float kFaint = 0.4f;
+    static constexpr float kFadeSeconds = 0.15f;
+    /// Only a player this close can stand over the plate's picture.
+    static constexpr float kNear = 3;
+
+    void OnUpdate() override {
+        const Ref<Player> player = Player::Existing();
+        const Ref<Camera> camera = Camera::Main();
+        std::optional<Rect> figure;
+        if (player && camera) {
+            const Vec3 offset = Flat(player->GetNode().Position() - GetNode().Position());
+            const Vec3 towardsCamera = Flat(GetNode().Rotation() * -kForward);
+            if (glm::length(offset) < kNear && glm::dot(offset, towardsCamera) > 0)
+                figure = DrawnOnScreen(player->GetNode(), *camera);
+        }
+        const float step = RealDeltaTime() / kFadeSeconds * (1 - kFaint);
+        for (const Ref<CanvasGroup>& part : parts) {
+            const bool meets = figure && figure->Overlaps(part->GetNode().Get<RectTransform>()->ScreenRect());
+            const float target = meets ? kFaint : 1;
+            part->alpha =
+                part->alpha < target ? std::min(target, part->alpha + step) : std::max(target, part->alpha - step);
+        }
+    }
+    void OnDisable() override {
+        for (const Ref<CanvasGroup>& part : parts) part->alpha = 1;
+    }
+
+    std::vector<Ref<CanvasGroup>> parts;
+};
+
 MoneyTrigger& AddKind(Node& node, TriggerType type) {
     if (type == TriggerType::_Unlock) return node.Add<UnlockMoneyTrigger>();
     if (type == TriggerType::_Staff) return node.Add<StaffTrigger>();
@@ -102,6 +150,8 @@ void AddFace(MoneyTrigger& pad) {
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
     pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());
+    pad.GetNode().Add<LetsThePlayerShow>(
+        std::vector<Ref<CanvasGroup>>{icons.Add<CanvasGroup>(), price.Add<CanvasGroup>()});
 }
 
 } // namespace
@@ -111,7 +161,8 @@ Node& AddPadPlate(Node& pad, Color rim) {
     pad.SetRotation(Euler(0, CameraMovement::kYaw, 0));
     // The camera looks along the pad's +z.
     const float depth = size.y * 0.8f;
-    const float front = size.y / 2 + kPlateInFront - kBodyRadius;
+    const float reach = kPlateInFront + std::min(0.0f, FigureReach(DataManager::user().SelectedStage));
+    const float front = size.y / 2 + reach - kBodyRadius;
     pad.Add<BoxCollider>(Vec3{size.x * 0.8f, 1, depth / 2 + front}, Vec3{0, 0.5f, (depth / 2 - front) / 2});
     AddModel(pad, "Plate", Slab(RoundedRectOutline(size, 0.28f, 5), kThickness, Darker(rim, 0.12f), 0.01f));
 

@@ -88,6 +88,10 @@ struct Rect {
     Vec2 Max() const { return min + size; }
     Vec2 Center() const { return min + size * 0.5f; }
     bool Contains(Vec2 point) const;
+    /// Whether the two share more than an edge.
+    bool Overlaps(const Rect& other) const {
+        return min.x < other.Max().x && other.min.x < Max().x && min.y < other.Max().y && other.min.y < Max().y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

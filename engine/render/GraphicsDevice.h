@@ -45,7 +45,7 @@ public:
     virtual void LetGoOfUnseen() = 0;
     /// Gives a mesh that is drawn on its own (see ViewBuilder::DrawsApart) what it needs on the device, ahead of the
     /// frame that first draws it. It is kept for as long as the mesh lives. A mesh drawn on its own that was not
-    /// prepared, as a small one is while it fades, goes again once it has not been drawn so for a while.
+    /// prepared, as one made after the scene loaded, goes again once it has not been drawn so for a while.
     virtual void Prepare(const MeshPtr& mesh) = 0;
     virtual DeviceHoldings Holdings() const = 0;
 };

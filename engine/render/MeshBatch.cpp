@@ -1,5 +1,7 @@
 #include "engine/render/MeshBatch.h"
 
+#include <cmath>
+
 #include "engine/render/TriangleSieve.h"
 
 namespace engine {
@@ -52,7 +54,10 @@ void MeshBatch::Add(const BatchedMesh& batched) {
     vertices.insert(vertices.end(), mesh.Vertices().begin(), mesh.Vertices().end());
     const glm::mat3 turn{pose};
     const Vec3 shift{pose[3]};
-    const glm::mat3 turnNormal = NormalMatrix(pose);
+    // As long as the pose's scale makes them, so that a surface pushed out along its normals for an outline goes as
+    // far as in a mesh drawn apart.
+    const float volume = std::abs(glm::determinant(turn));
+    const glm::mat3 turnNormal = NormalMatrix(pose) / (volume > 0 ? std::cbrt(volume) : 1.0f);
     for (PackedVertex& vertex : std::span(vertices).subspan(base)) {
         vertex.position = turn * vertex.position + shift;
         vertex.normal = turnNormal * vertex.normal;

@@ -44,8 +44,9 @@ struct View {
     bool plain = false;
     /// None when no camera looks at the world, and there is only the overlay.
     std::optional<ShadowMap> shadowMap;
-    /// The small meshes, drawn together: those that only cast a shadow, those that cast one and are seen, and those
-    /// that are only seen.
+    /// The small meshes, drawn together: those that only cast a shadow, those that cast one and are seen, those that
+    /// are only seen, then those seen faded, whose shadows are among the first, and those shown through what stands in
+    /// front of them, as they are besides.
     std::vector<BatchedMesh> batched;
     /// The triangles that show, for every call but the batch's.
     std::vector<std::uint32_t> indices;

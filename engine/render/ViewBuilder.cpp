@@ -42,13 +42,12 @@ bool ViewBuilder::SeesShadowOf(const Bounds& box) const {
            viewpoint.SeesSwept(box, view.sun.direction * drop / std::max(-view.sun.direction.y, kLowestSun));
 }
 
-bool ViewBuilder::BatchesSolid(const Mesh& mesh, const Material& material) {
-    return material.shader != kUnlitShader && material.color.a >= 1 && mesh.Vertices().size() <= kMostBatchedVertices &&
-           MeshBatch::Fits(mesh);
+bool ViewBuilder::Batches(const Mesh& mesh, const Material& material) {
+    return material.shader != kUnlitShader && mesh.Vertices().size() <= kMostBatchedVertices && MeshBatch::Fits(mesh);
 }
 
 bool ViewBuilder::DrawsApart(const Mesh& mesh, const Material& material) {
-    return !BatchesSolid(mesh, material) || mesh.Glassy().count > 0;
+    return !Batches(mesh, material) || mesh.Glassy().count > 0;
 }
 
 void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& material) {
@@ -64,8 +63,15 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
         if (range.count > 0) draws.push_back({mesh, range, pose, material.color, unlit});
     };
     if (seen) draw(view.glassy, mesh->Glassy());
-    if (BatchesSolid(*mesh, material)) {
-        (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back({mesh, pose, material.color});
+    if (Batches(*mesh, material)) {
+        const BatchedMesh batched{mesh, pose, material.color};
+        if (!faded) {
+            (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back(batched);
+            return;
+        }
+        // Its shadow is as dark as ever.
+        if (casts) onlyCasting.push_back(batched);
+        if (seen) fading.push_back(batched);
         return;
     }
     if (seen) draw(faded ? view.faded : view.solid, mesh->Solid());
@@ -75,7 +81,11 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
 void ViewBuilder::AddShownThrough(const MeshPtr& mesh, const Mat4& pose, const Material& material) {
     if (!mesh || material.color.a <= 0 || material.shader == kUnlitShader) return;
     if (!viewpoint.Sees(mesh->LocalBounds().Transformed(pose))) return;
-    if (mesh->Solid().count > 0) view.shownThrough.push_back({mesh, mesh->Solid(), pose, material.color, false});
+    if (Batches(*mesh, material)) {
+        shownThrough.push_back({mesh, pose, material.color});
+    } else if (mesh->Solid().count > 0) {
+        view.shownThrough.push_back({mesh, mesh->Solid(), pose, material.color, false});
+    }
 }
 
 void ViewBuilder::Add(const StaticScenery& scenery) {
@@ -147,8 +157,14 @@ void ViewBuilder::FinishBatch() {
     const std::uint32_t firstSeen = pack(onlyCasting);
     const std::uint32_t endOfCasters = pack(castingAndSeen);
     const std::uint32_t end = pack(onlySeen);
+    const std::uint32_t endOfFaded = pack(fading);
+    const std::uint32_t endOfShownThrough = pack(shownThrough);
     if (endOfCasters > 0) view.casters.push_back({nullptr, {0, endOfCasters}});
     if (end > firstSeen) view.solid.insert(view.solid.begin(), {nullptr, {firstSeen, end - firstSeen}});
+    // Each keeps its own tint, see-through as it fades, in its vertices.
+    if (endOfFaded > end) view.faded.insert(view.faded.begin(), {nullptr, {end, endOfFaded - end}});
+    if (endOfShownThrough > endOfFaded)
+        view.shownThrough.insert(view.shownThrough.begin(), {nullptr, {endOfFaded, endOfShownThrough - endOfFaded}});
 }
 
 void ViewBuilder::FinishPainters() {

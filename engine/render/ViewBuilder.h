@@ -35,8 +35,9 @@ private:
         float distance;
     };
 
-    /// Whether its solid triangles join the frame's batch.
-    static bool BatchesSolid(const Mesh& mesh, const Material& material);
+    /// Whether its solid triangles join the frame's batch: among the solid meshes, the faded ones while it fades, and
+    /// those shown through what stands in front of them if it is.
+    static bool Batches(const Mesh& mesh, const Material& material);
     bool SeesShadowOf(const Bounds& box) const;
     void AddMeshParticles(const ParticleSystem& system);
     void FinishBatch();
@@ -50,6 +51,8 @@ private:
     std::vector<BatchedMesh> onlyCasting;
     std::vector<BatchedMesh> castingAndSeen;
     std::vector<BatchedMesh> onlySeen;
+    std::vector<BatchedMesh> fading;
+    std::vector<BatchedMesh> shownThrough;
     std::vector<PlacedPainter> painters;
 };
 

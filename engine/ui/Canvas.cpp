@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pen.h"
 
@@ -156,6 +157,7 @@ std::vector<Canvas*> Canvas::BackToFront() {
 void Canvas::OnEnable() {
     Painter::OnEnable();
     shownAt = RealTime();
+    shownOnCalendar = PointerInput::CalendarSeconds();
     PerRun<Roster<Canvas>>().Add(*this);
     CoverScreen();
 }

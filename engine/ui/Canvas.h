@@ -50,8 +50,9 @@ public:
 
     /// The enabled canvases, from back to front.
     static std::vector<Canvas*> BackToFront();
-    /// When it was last enabled, in real seconds.
+    /// When it was last enabled, in real seconds, and by the calendar (see CalendarSeconds).
     double ShownAt() const { return shownAt; }
+    double ShownOnCalendar() const { return shownOnCalendar; }
 
 private:
     void OnEnable() override;
@@ -61,6 +62,7 @@ private:
     Vec2 coveredScreen;
     std::uint32_t coveringPose = 0;
     double shownAt = 0;
+    double shownOnCalendar = 0;
 };
 
 /// Fades a node and everything below it, and can let the pointer through them.

@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Device.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
@@ -77,13 +79,23 @@ void PointerInput::Handle(const PointerEvent& event) {
     }
 }
 
-void PointerInput::Settle() { settledAt = RealTime() + kSettleSeconds; }
+double PointerInput::CalendarSeconds() {
+    const Device* device = Find<Device>();
+    return device ? static_cast<double>(device->Now().utcMilliseconds) / 1000 : 0;
+}
+
+void PointerInput::Settle() {
+    settledAt = RealTime() + kSettleSeconds;
+    settledOnCalendar = CalendarSeconds() + kSettleSeconds;
+}
 
 bool PointerInput::Settling(const Ref<Node>& hit, Vec2 at) const {
     const double now = RealTime();
-    if (now < settledAt) return true;
+    const double today = CalendarSeconds();
+    if (now < settledAt && today < settledOnCalendar) return true;
     const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
-    if (!canvas || now >= canvas->ShownAt() + kSettleSeconds) return false;
+    if (!canvas || now >= canvas->ShownAt() + kSettleSeconds || today >= canvas->ShownOnCalendar() + kSettleSeconds)
+        return false;
     // Only a canvas that has come up over something already there that a tap would reach.
     return std::ranges::any_of(HitsAt(at), [&](const Ref<Node>& under) {
         const Ref<Canvas> beneath = under->GetInParents<Canvas>();

@@ -34,6 +34,10 @@ public:
     /// way.
     static constexpr float kSettleSeconds = 0.4f;
 
+    /// The device's calendar in seconds, or 0 with no device. A game held still by whatever runs it, between frames,
+    /// still shows its screen meanwhile: the calendar counts that time as time to see it in, the real time does not.
+    static double CalendarSeconds();
+
     void Push(const PointerEvent& event) { queue.push_back(event); }
     /// Something that covered the screen has gone: for a moment no press clicks what it leaves in sight.
     void Settle();
@@ -78,6 +82,7 @@ private:
     bool wentDown = false;
     bool wentUp = false;
     double settledAt = -std::numeric_limits<double>::infinity();
+    double settledOnCalendar = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace engine::ui

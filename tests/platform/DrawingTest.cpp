@@ -214,7 +214,7 @@ TEST_F(Drawing, PicturesLeftUnseenAreLetGoOldestFirstBeyondABudgetAndDrawnAgainW
     EXPECT_TRUE(ShowsAt(0, 0, kBlue));
 }
 
-TEST_F(Drawing, AMeshDrawnOnItsOwnOnlyWhileItFadesLeavesTheDeviceSoonAfter) {
+TEST_F(Drawing, AMeshDrawnOnItsOwnOnlyForAWhileLeavesTheDeviceSoonAfter) {
     platform::ProvideOffscreenGraphics();
     GraphicsDevice& graphics = Use<GraphicsDevice>();
     const auto settle = [] {
@@ -226,12 +226,38 @@ TEST_F(Drawing, AMeshDrawnOnItsOwnOnlyWhileItFadesLeavesTheDeviceSoonAfter) {
     MeshRenderer& model = Show(Plate(2, kRed), {0, 1, 0});
     model.material = {.color = kWhite.WithAlpha(0.5f), .castsShadow = false};
     DrawAndPresent();
+    EXPECT_EQ(graphics.Holdings().meshes, before) << "A small mesh fades in the frame's batch.";
+    model.material = Material::Unlit();
+    DrawAndPresent();
     EXPECT_EQ(graphics.Holdings().meshes, before + 1);
 
     model.material = {};
     settle();
     EXPECT_EQ(graphics.Holdings().meshes, before);
     EXPECT_TRUE(ShowsAt(0, 0, kRed));
+}
+
+TEST_F(Drawing, FadedModelsAndTheManyPartsOfWhatShowsThroughTakeAFewCallsAndLookTheSame) {
+    // Figures that fade in front of the player, as many parts each as a body, and their shadows.
+    for (const float x : {-4.0f, -2.0f, 0.0f, 2.0f}) {
+        for (int part = 0; part < 6; ++part) {
+            Show(Plate(1, kRed), {x, 1 + 0.01f * static_cast<float>(part), -3}).material = {.color =
+                                                                                                kWhite.WithAlpha(0.5f)};
+        }
+    }
+    // The player, of as many parts, under a roof.
+    Node& hidden = Node::Create("Hidden").SetPosition({0, 1, 3});
+    hidden.Add<ShowThrough>();
+    for (int part = 0; part < 6; ++part) {
+        Show(Plate(0.4f, kRed), {-1 + 0.4f * static_cast<float>(part), 1, 3}).GetNode().SetParent(hidden);
+    }
+    Show(Plate(4, kBlue), {0, 3, 3}).material.castsShadow = false;
+
+    EXPECT_TRUE(ShowsAt(-2, -3, Rgb(0xFF8080))) << "A faded model shows its nearest surface.";
+    EXPECT_TRUE(ShowsAt(-3, -3, Rgb(0x909090))) << "Its shadow falls as dark as ever.";
+    const Color seen = ToColor(Screenshot().At(50, 50 - 30));
+    EXPECT_GT(seen.r, seen.b) << "The parts show through the roof.";
+    EXPECT_LE(PerRun<Renderer>().Counts().drawCalls, 8);
 }
 
 TEST_F(Drawing, ANewSceneLetsGoOfWhatOnlyTheSceneBeforeShowed) {

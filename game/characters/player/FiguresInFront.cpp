@@ -22,10 +22,6 @@ bool Holds(const std::vector<Ref<MeshRenderer>>& list, const Ref<MeshRenderer>& 
     return std::ranges::find(list, renderer) != list.end();
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-}
-
 /// The renderers of the figures of others that stand close in front of the player, their bodies over the player's on
 /// the screen.
 std::vector<Ref<MeshRenderer>> StandingInFront(const Node& player, const Camera& camera) {
@@ -43,7 +39,7 @@ std::vector<Ref<MeshRenderer>> StandingInFront(const Node& player, const Camera&
         const Vec3 offset = Flat(figure.Position() - player.Position());
         if (glm::length(offset) > kNear || glm::dot(offset, towards) > kBehind) return;
         const std::optional<Rect> over = DrawnOnScreen(figure, camera);
-        if (!over || !Overlap(*over, *seen)) return;
+        if (!over || !over->Overlaps(*seen)) return;
         for (MeshRenderer* renderer : RenderersUnder(figure)) found.emplace_back(*renderer);
     });
     return found;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr float kAppearDelay = 0.4f;
 constexpr float kAppearSeconds = 0.6f;
-constexpr float kTrodOnScale = 1.1f;
 constexpr float kSwellSeconds = 0.2f;
 // What float steps leave of a price that the wallet covered exactly.
 constexpr float kCrumb = 0.01f;

@@ -26,6 +26,9 @@ public:
     /// Runs once, when the price is paid in full.
     std::function<void()> _onFullFilled;
 
+    /// How much the pad swells while the player stands on it.
+    static constexpr float kTrodOnScale = 1.1f;
+
     void Init(std::function<void()> onFullFilled);
     /// Brings the gauge and the label up to date.
     void ShowPrice() const;

@@ -262,8 +262,7 @@ bool LiesOverThePlayer(const Node& root, const Node& player, const Camera& camer
     if (glm::length(Flat(root.Position() - player.Position())) > kNear) return false;
     const std::optional<Rect> over = DrawnOnScreen(root, camera);
     const std::optional<Rect> figure = DrawnOnScreen(player, camera);
-    return over && figure && over->min.x < figure->Max().x && figure->min.x < over->Max().x &&
-           over->min.y < figure->Max().y && figure->min.y < over->Max().y;
+    return over && figure && over->Overlaps(*figure);
 }
 
 /// Fades what is drawn under `root` towards `alpha`, at a steady pace.

@@ -170,6 +170,17 @@ TEST_F(Pointers, ACanvasJustShownOverAnotherTakesADragButNoTapForAMoment) {
     Tap();
     EXPECT_EQ(clicks, 2);
     EXPECT_FALSE(beneath.IsPressed());
+
+    // A game held still between two frames went on showing its screen: that time was there to see it in.
+    popup.SetActive(true);
+    device->AdvanceCalendar(1);
+    Tap();
+    EXPECT_EQ(popupClicks, 2) << "shown a second before, with the game held still";
+    popup.SetActive(false);
+    PerRun<PointerInput>().Settle();
+    device->AdvanceCalendar(1);
+    Tap();
+    EXPECT_EQ(clicks, 3) << "settled a second before, with the game held still";
 }
 
 TEST_F(Pointers, AButtonInTheWorldIsTouchedThroughTheCamera) {

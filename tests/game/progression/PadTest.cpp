@@ -480,9 +480,6 @@ TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
     const ui::RectTransform& plate = ui::RectOf(*pad.GetNode().Find("Face"));
     // With nothing to pay the pad with, it stays.
     Record().StageMoney(0);
-    const auto overlaps = [](const Rect& a, const Rect& b) {
-        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-    };
     for (const Vec3 offset : {Vec3{0}, Vec3{-0.9f, 0, -0.9f}, Vec3{0.9f, 0, 0.9f}, Vec3{-1.2f, 0, 0}}) {
         StandAt(pad.GetNode().Position() + offset);
         Run(1.5f);
@@ -492,7 +489,7 @@ TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
         const ui::RectTransform& figure = ui::RectOf(*amount->_moneyImg->GetNode().Parent());
         for (int frame = 0; amount->GetNode().IsActive() && frame < 90; ++frame) {
             Step();
-            if (!overlaps(figure.ScreenRect(), plate.ScreenRect())) continue;
+            if (!figure.ScreenRect().Overlaps(plate.ScreenRect())) continue;
             ADD_FAILURE() << "The amount lies over the price at frame " << frame << ", from a step to " << offset.x
                           << "," << offset.z;
             break;
@@ -500,6 +497,31 @@ TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
         EXPECT_TRUE(pad.GetNode().IsActive());
         StepAside();
         Run(1);
+    }
+}
+
+// A pad's icon and price read over whoever stands or waits on it, but not over the player who stands in front of its
+// plate, the head over it on the screen: there they go faint, so that the player sees that they still stand on it.
+// Behind the plate, or well away from it, they are whole.
+TEST_F(Pads, APadsPriceGoesFaintOverThePlayerInFrontOfItsPlateAndIsWholeElsewhere) {
+    MoneyTrigger& pad = First();
+    Record().StageMoney(0);
+    const Ref<ui::CanvasGroup> price = pad._text->GetNode().Parent()->Get<ui::CanvasGroup>();
+    const Ref<ui::CanvasGroup> icon = pad._TriggerImage->GetNode().Parent()->Get<ui::CanvasGroup>();
+    ASSERT_TRUE(price && icon);
+    const Vec3 towardsCamera = Flat(pad.GetNode().Rotation() * -kForward);
+    const struct {
+        float inFront;
+        bool faint;
+    } kCases[] = {{1.2f, true}, {0, false}, {-1.0f, false}, {4, false}};
+    for (const auto& [inFront, faint] : kCases) {
+        StandAt(pad.GetNode().Position() + towardsCamera * inFront);
+        Run(1);
+        EXPECT_EQ(price->alpha < 0.5f, faint) << "a step " << inFront << " m in front of the plate";
+        if (!faint) EXPECT_EQ(icon->alpha, 1) << "a step " << inFront << " m in front of the plate";
+        StepAside();
+        Run(1);
+        EXPECT_EQ(price->alpha, 1);
     }
 }
 

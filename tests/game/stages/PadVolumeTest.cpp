@@ -27,6 +27,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
@@ -40,6 +41,7 @@
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/rides/Attraction_Type2.h"
 #include "game/facilities/rides/Attraction_Type3.h"
+#include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/GoodsStorageTrigger.h"
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
@@ -52,6 +54,7 @@
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadRecovery.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/progression/pads/TriggerMoneyAnimation.h"
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/rewards/RVItem.h"
 #include "game/ui/developer/Cheat.h"
@@ -529,6 +532,41 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
     EXPECT_GT(things, 100);
 }
 
+enum Kind { kPlate, kServe, kRepair, kBin, kPile, kFacility, kKinds };
+constexpr std::array<const char*, kKinds> kNames{
+    "pay pad's plate", "serve pad's disc", "repair pad's disc", "bin's mat", "pile", "facility's disc"};
+
+/// What sort of thing to stand on it is; none for a ride's pad, which boards only those on its disc.
+std::optional<Kind> KindOf(const Drawn& thing) {
+    const std::string& owner = thing.owner->name;
+    if (thing.what.ends_with(" plate")) return kPlate;
+    if (owner == "RidePad") return std::nullopt;
+    if (owner == "ServePad") return kServe;
+    if (owner == "RepairPad") return kRepair;
+    if (thing.what.ends_with(" Mat")) return kBin;
+    if (thing.what.ends_with(" Stacks") || thing.what.ends_with(" Tray")) return kPile;
+    return kFacility;
+}
+
+/// How far a figure drawn in this box lies over a picture, across and upright, in pixels: negative where they do not
+/// meet that way.
+Vec2 Over(Vec2 low, Vec2 high, const Bounds& picture) {
+    return {std::min(high.x, picture.max.x) - std::max(low.x, picture.min.x),
+            std::min(high.y, picture.max.y) - std::max(low.y, picture.min.y)};
+}
+
+/// What the camera draws of a thing to stand on: a pile stands tall over its tray.
+Bounds PictureOf(const Camera& camera, const Drawn& thing) {
+    const std::vector<Vec3> drawnOf = DrawnOf(*thing.drawing);
+    return OnScreen(camera, drawnOf.empty() ? thing.outline : drawnOf);
+}
+
+Vec3 MiddleOf(const std::vector<Vec3>& outline) {
+    Vec3 middle = kZero;
+    for (const Vec3& point : outline) middle += point / static_cast<float>(outline.size());
+    return middle;
+}
+
 // A player who comes at a plate, a disc, a bin's mat or a pile from in front, straight or aslant, looks to be on it
 // once their figure stands over its picture with the head and shoulders, as the camera looks down over their back:
 // there they stop, and there it must answer. From behind and from the sides the eye reads the feet, and the feet on it
@@ -550,9 +588,6 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
     constexpr int kWays = 5;
     constexpr float kStep = 0.02f;
 
-    enum Kind { kPlate, kServe, kRepair, kBin, kPile, kFacility, kKinds };
-    constexpr std::array<const char*, kKinds> kNames{
-        "pay pad's plate", "serve pad's disc", "repair pad's disc", "bin's mat", "pile", "facility's disc"};
     // How far short of the eye each still stops, in metres, park by park.
     constexpr std::array<std::array<float, kKinds>, kStageCount> kStillShort{{
         {0.00f, 0.00f, 0.00f, 0.00f, 0.28f, 0.26f},
@@ -563,16 +598,6 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
         {0.00f, 0.00f, 0.00f, 0.00f, 0.18f, 0.00f},
         {0.00f, 0.00f, 0.00f, 0.00f, 0.18f, 0.06f},
     }};
-    const auto kindOf = [](const Drawn& thing) -> std::optional<Kind> {
-        const std::string& owner = thing.owner->name;
-        if (thing.what.ends_with(" plate")) return kPlate;
-        if (owner == "RidePad") return std::nullopt;
-        if (owner == "ServePad") return kServe;
-        if (owner == "RepairPad") return kRepair;
-        if (thing.what.ends_with(" Mat")) return kBin;
-        if (thing.what.ends_with(" Stacks") || thing.what.ends_with(" Tray")) return kPile;
-        return kFacility;
-    };
     std::array<int, kKinds> things{};
     std::array<float, kKinds> shortBy{};
     std::array<std::string, kKinds> example;
@@ -584,15 +609,12 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
         ASSERT_TRUE(figure);
         const Vec2 here{camera.WorldToScreen(self.Position())};
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
-            const std::optional<Kind> kind = kindOf(thing);
+            const std::optional<Kind> kind = KindOf(thing);
             if (!kind) continue;
             ++things.at(*kind);
             const Shape volume = VolumeOf(thing, volumes)->WorldShape();
-            // What the camera draws of it: a pile stands tall over its tray.
-            const std::vector<Vec3> drawnOf = DrawnOf(*thing.drawing);
-            const Bounds picture = OnScreen(camera, drawnOf.empty() ? thing.outline : drawnOf);
-            Vec3 middle = kZero;
-            for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
+            const Bounds picture = PictureOf(camera, thing);
+            const Vec3 middle = MiddleOf(thing.outline);
             for (int way = 0; way < kWays; ++way) {
                 const float turn = -kAslant + 2 * kAslant * static_cast<float>(way) / (kWays - 1);
                 const Vec3 out = Euler(0, turn, 0) * towardsCamera;
@@ -604,11 +626,8 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
                     stands.center = feet + bodyAboveFeet;
                     if (stands.Overlaps(volume)) answered = off;
                     const Vec2 shift = Vec2{camera.WorldToScreen(feet)} - here;
-                    const Vec2 low = figure->min + shift;
-                    const Vec2 high = figure->Max() + shift;
-                    const float across = std::min(high.x, picture.max.x) - std::max(low.x, picture.min.x);
-                    const float upright = std::min(high.y, picture.max.y) - std::max(low.y, picture.min.y);
-                    if (across >= figure->size.x / 2 && upright >= figure->size.y * kShareOver) over = off;
+                    const Vec2 meets = Over(figure->min + shift, figure->Max() + shift, picture);
+                    if (meets.x >= figure->size.x / 2 && meets.y >= figure->size.y * kShareOver) over = off;
                 }
                 if (over - answered <= shortBy.at(*kind)) continue;
                 shortBy.at(*kind) = over - answered;
@@ -628,6 +647,175 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
         if (listed > 0)
             EXPECT_GT(shortBy.at(kind), listed - 0.05f - kStep)
                 << "a " << kNames.at(kind) << " now stops only " << shortBy.at(kind) << " m short: list that";
+    }
+}
+
+/// Whether what a volume does for the player starts only as they step into it, and they may want it again without
+/// going far: after a step off and on again, as a pay pad or the plaza's sign asks, or to empty their hands into a bin
+/// or onto the return pad beside the storage. A shop takes goods from a player who has been to the staff room for them.
+bool StartsAsOneStepsOn(const Node& node) {
+    return node.Get<MoneyTrigger>() || node.Get<MainPlaceTriggerController>() || node.Get<TrashBox>() ||
+           node.Get<StorageRetrun>();
+}
+
+// A player who walks off a plate, a bin's mat or the return pad, on any side, straight or aslant, looks to have left
+// it once their figure stands clear of its picture, and there it must let them go: a pay pad that a move has stopped,
+// or that was shown under them, takes nothing more until they step off and on again, and a bin or the return pad takes
+// what they carry only as they step on. Clear is the figure's box and the picture not meeting on the screen, but for a
+// tenth of the figure's width across, a hand or a wheel over the side, and a tenth of its height at its top, the crown
+// of a hat or the tips of ears over the near edge with the face below it. From behind the eye reads the feet: no share
+// of the figure may be over the far edge. Facing the way they walk off, on foot and on each ride, on every shape of
+// screen, with a pay pad grown as it grows under the player. The park's own figure is let go everywhere; a shorter one
+// from the shop, which may be worn in every park, is held a little further on, listed below so that it can only come
+// nearer: the volume may not be shorter for it, or the park's own figure would have to step further on.
+TEST_P(PadVolumes, AFigureClearOfWhatIsDrawnToStandOnIsOffItAsTheEyeSays) {
+    ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
+    const Camera& camera = *Camera::Viewing();
+    Player& player = Player::Instance();
+    Node& self = player.GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    constexpr float kSliver = 0.1f;
+    constexpr int kWays = 16;
+    constexpr float kStep = 0.02f;
+    constexpr float kFar = 4;
+    constexpr std::array kScreens{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
+    constexpr std::array kRides{RideState::None, RideState::KickScooter, RideState::Segway, RideState::Broom};
+    constexpr std::array kChecked{kPlate, kBin, kFacility};
+    // How far beyond where they stand clear of it figures are still held, in metres, park by park, for each kind
+    // checked. The sixth park's count stands lowest of the parks' own figures, but its plates and bins may not be
+    // shorter than the other parks', or a player who walks up to one and stops with the head just over its edge would
+    // not be on it.
+    constexpr std::array<std::array<float, kChecked.size()>, kStageCount> kOwnStillHeld{{
+        {0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 0},
+        {0, 0, 0},
+        {0.06f, 0.08f, 0},
+        {0, 0, 0},
+    }};
+    // The ninja is the shortest figure in the shop.
+    constexpr std::array<std::array<float, kChecked.size()>, kStageCount> kBoughtStillHeld{{
+        {0.14f, 0.14f, 0},
+        {0.14f, 0.34f, 0},
+        {0.02f, 0.04f, 0},
+        {0.02f, 0.04f, 0},
+        {0.02f, 0.04f, 0},
+        {0.02f, 0.04f, 0},
+        {0.02f, 0.04f, 0},
+    }};
+
+    // Each figure's drawn box about its feet on the screen, facing each way it may walk off: by screen and way.
+    struct Figure {
+        std::string who;
+        bool own;
+        Vec2 low;
+        Vec2 high;
+    };
+    std::array<std::array<std::vector<Figure>, kWays>, kScreens.size()> figures;
+    const auto turnOf = [](int way) { return 360.0f * static_cast<float>(way) / kWays; };
+    const auto outOf = [&](int way) { return Euler(0, turnOf(way), 0) * towardsCamera; };
+    const std::string ownSkin = player.anim->GetNode().name;
+    for (const auto& [id, skin] : GameInfo::skinPackageDatas()) {
+        // The other parks' own figures are not worn here.
+        const bool bought = skin.costVideo > 0 || skin.costDia > 0;
+        if (skin.skinCode != ownSkin && !bought) continue;
+        CharacterModel::TakeOff(self, player.anim);
+        player.anim = CharacterModel::PutOn(self, skin.skinCode).anim;
+        for (const RideState ride : kRides) {
+            player.rideState = ride;
+            player.SetAnimState();
+            Run(0.3f);
+            for (std::size_t screen = 0; screen < kScreens.size(); ++screen) {
+                device->screenSize = kScreens.at(screen);
+                Step();
+                const Vec2 feet{camera.WorldToScreen(self.Position())};
+                for (int way = 0; way < kWays; ++way) {
+                    self.SetRotation(LookRotation(outOf(way)));
+                    const std::optional<Rect> drawn = DrawnOnScreen(self, camera);
+                    ASSERT_TRUE(drawn) << skin.skinCode;
+                    figures.at(screen).at(way).push_back({fmt::format("{} {}", skin.skinCode, NameOf(ride)),
+                                                          skin.skinCode == ownSkin, drawn->min - feet,
+                                                          drawn->Max() - feet});
+                }
+            }
+        }
+    }
+    ASSERT_GT(figures.front().front().size(), 4 * kRides.size());
+
+    struct Worst {
+        float by = 0;
+        std::string example;
+    };
+    // By kind, for the park's own figure and for those bought.
+    std::array<std::array<Worst, 2>, kKinds> held{};
+    std::array<int, kKinds> things{};
+    for (std::size_t screen = 0; screen < kScreens.size(); ++screen) {
+        device->screenSize = kScreens.at(screen);
+        Step();
+        for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+            pad->GetNode().SetLocalScale(Vec3{TriggerMoneyAnimation::kTrodOnScale});
+        }
+        for (const Drawn& thing : EverythingDrawnToStandOn()) {
+            const std::optional<Kind> kind = KindOf(thing);
+            const Ref<Collider> answers = VolumeOf(thing, volumes);
+            if (!kind || !StartsAsOneStepsOn(answers->GetNode())) continue;
+            ++things.at(*kind);
+            const Shape volume = answers->WorldShape();
+            const Bounds picture = PictureOf(camera, thing);
+            const Vec3 middle = MiddleOf(thing.outline);
+            for (int way = 0; way < kWays; ++way) {
+                const Vec3 out = outOf(way);
+                // Where the feet are on the screen, step by step out from the middle, and the last step held.
+                std::vector<Vec2> feet;
+                float last = 0;
+                for (float off = 0; off < kFar; off += kStep) {
+                    const Vec3 at = middle + out * off;
+                    Shape stands = body.WorldShape();
+                    stands.center = at + bodyAboveFeet;
+                    if (stands.Overlaps(volume)) last = off;
+                    feet.emplace_back(camera.WorldToScreen(at));
+                }
+                for (const Figure& figure : figures.at(screen).at(way)) {
+                    const Vec2 size = figure.high - figure.low;
+                    float meets = 0;
+                    for (std::size_t i = 0; i < feet.size(); ++i) {
+                        const Vec2 low = figure.low + feet[i];
+                        const Vec2 over = Over(low, figure.high + feet[i], picture);
+                        const bool crownOver = low.y < picture.min.y;
+                        if (over.x > size.x * kSliver && over.y > (crownOver ? size.y * kSliver : 0))
+                            meets = kStep * static_cast<float>(i);
+                    }
+                    const float clear = meets + kStep;
+                    Worst& worst = held.at(*kind).at(figure.own ? 0 : 1);
+                    if (last - clear <= worst.by) continue;
+                    worst.by = last - clear;
+                    worst.example = fmt::format(
+                        "the {} under {} holds {} walking off {:.0f} degrees round from the camera's side up to "
+                        "{:.2f} m from its middle, clear of it from {:.2f} m, on a screen of {:.0f} by {:.0f}",
+                        thing.what, thing.owner->Parent()->name, figure.who, turnOf(way), last, clear,
+                        kScreens.at(screen).x, kScreens.at(screen).y);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < kChecked.size(); ++i) {
+        const Kind kind = kChecked.at(i);
+        EXPECT_GT(things.at(kind), 0) << kNames.at(kind);
+        for (const bool own : {true, false}) {
+            const Worst& worst = held.at(kind).at(own ? 0 : 1);
+            const float listed = (own ? kOwnStillHeld : kBoughtStillHeld).at(GetParam()).at(i);
+            const char* whose = own ? "the park's own figure" : "a figure from the shop";
+            EXPECT_LE(worst.by, listed + kStep / 2) << "a " << kNames.at(kind) << " holds " << whose << " " << worst.by
+                                                    << " m after it is clear: " << worst.example;
+            if (listed > kStep)
+                EXPECT_GT(worst.by, listed - 0.05f - kStep)
+                    << "a " << kNames.at(kind) << " now holds " << whose << " only " << worst.by
+                    << " m after it is clear: list that";
+        }
     }
 }
 
@@ -1685,6 +1873,91 @@ TEST_P(PadVolumes, APlayerWhoStopsInAnotherVolumeTouchesNoRidesPad) {
         }
     }
     EXPECT_THAT(touching, testing::IsEmpty());
+}
+
+// A pickup opens its offer to a player who stops on it, and a player who walks in short drags stops all along the way.
+// So no pickup lies on a way between two places that the player goes to: the pads of the park's table, the counters,
+// piles, shelves, tables, bins, the storage and the rides' pads. Whoever walks between two places with a third between
+// them, inside the circle that the two span, passes by the third; so the ways are the shortest walks between
+// neighbours, which longer walks are made of. A thumb holds its heading to a few degrees, half a metre over such a
+// walk.
+TEST_P(PadVolumes, NoPickupLiesOnTheWayBetweenTwoNeighbouringPlacesThePlayerGoesTo) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Shape standing = Player::Instance().GetNode().Get<Collider>()->WorldShape();
+    const unsigned walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
+    constexpr float kSway = 0.5f;
+
+    std::vector<std::pair<std::string, Vec2>> places;
+    for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        const Node& owner = volume->GetNode();
+        if (!volume->isTrigger || volume->isBody) continue;
+        const Vec2 at = content::OnPlan(owner.Position());
+        if (const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>()) {
+            if (pad->TriggerType != TriggerType::End) places.emplace_back(pad->_triggerKey, at);
+        } else if (volume->IsLive() && ((AnswersThePlayer(owner) && !owner.Get<Building>()) || owner.Get<GoodsShop>() ||
+                                        owner.Get<SnackShop>() || owner.Get<SnackShopTable>())) {
+            places.emplace_back(owner.name + " of " + owner.Parent()->name, at);
+        }
+    }
+    ASSERT_GT(places.size(), 50U);
+    struct Way {
+        std::string between;
+        std::vector<Vec2> corners;
+    };
+    std::vector<Way> ways;
+    for (std::size_t from = 0; from < places.size(); ++from) {
+        for (std::size_t to = from + 1; to < places.size(); ++to) {
+            const Vec2 a = places[from].second;
+            const Vec2 b = places[to].second;
+            const float apart = glm::distance(a, b);
+            const bool passesAnother = std::ranges::any_of(places, [&](const auto& place) {
+                const Vec2 c = place.second;
+                return c != a && c != b &&
+                       std::pow(glm::distance(a, c), 2.0f) + std::pow(glm::distance(c, b), 2.0f) < apart * apart;
+            });
+            if (passesAnother) continue;
+            Way way{places[from].first + " to " + places[to].first, {a}};
+            for (const Vec3& corner : FindNavPath(content::OnGround(a), content::OnGround(b), walkable))
+                way.corners.push_back(content::OnPlan(corner));
+            ways.push_back(std::move(way));
+        }
+    }
+    EXPECT_GT(ways.size(), places.size());
+
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    int points = 0;
+    std::vector<std::string> onAWay;
+    for (const RVCreatePoint::Points* area :
+         {&spawner.area0Points, &spawner.area1Points, &spawner.area2Points, &spawner.area3Points}) {
+        for (const Ref<Node>& point : *area) {
+            ++points;
+            RVItem& pickup = spawner.SetRV(RVItemType::Money, 0);
+            pickup.GetNode().SetPosition(point->Position());
+            Step();
+            const Shape volume = pickup.GetNode().Get<Collider>()->WorldShape();
+            spawner.ReturnRvItemToPool(pickup);
+            // The body and the ball meet at about the same height.
+            const float reach = volume.radius + standing.radius + kSway;
+            const Vec2 middle = content::OnPlan(volume.center);
+            std::vector<std::string> crossing;
+            for (const Way& way : ways) {
+                for (std::size_t i = 1; i < way.corners.size(); ++i) {
+                    if (DistanceToLeg(middle, way.corners[i - 1], way.corners[i]) < reach) {
+                        crossing.push_back(way.between);
+                        break;
+                    }
+                }
+            }
+            if (!crossing.empty())
+                onAWay.push_back(fmt::format("({:.1f}, {:.1f}) on {} ways, such as {}", point->Position().x,
+                                             point->Position().z, crossing.size(), crossing.front()));
+        }
+    }
+    EXPECT_GE(points, 5);
+    EXPECT_THAT(onAWay, testing::IsEmpty())
+        << onAWay.size() << " of " << points << " points, " << ways.size() << " ways";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, PadVolumes, testing::Range(0, kStageCount),

@@ -258,10 +258,6 @@ Vec3 GroundUnder(Vec2 point) {
     return ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y);
 }
 
-bool Overlaps(const Rect& a, const Rect& b) {
-    return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
-}
-
 /// Whether a box covers more of another than a corner that touches: that share of the smaller one.
 bool Covers(const Rect& a, const Rect& b, float share) {
     const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
@@ -344,11 +340,11 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
             const bool clearOfCounters = clearOf(true);
             EXPECT_TRUE(atEdge || clear || clearOfCounters) << where;
             EXPECT_TRUE(clearOfCounters) << "Over " << covered << ", whose figures are read all the time: " << where;
-            EXPECT_FALSE(Overlaps(arrow, PlayerOnScreen()) || (toPad && Overlaps(picture, PlayerOnScreen())))
+            EXPECT_FALSE(arrow.Overlaps(PlayerOnScreen()) || (toPad && picture.Overlaps(PlayerOnScreen())))
                 << "Over the player: " << where;
             if (toPad) {
                 EXPECT_GT(out, glm::distance(picture.Center(), from)) << "The arrow lies beyond the picture: " << where;
-                EXPECT_FALSE(Overlaps(arrow, picture)) << where;
+                EXPECT_FALSE(arrow.Overlaps(picture)) << where;
             }
             // Where it lies over a button or a counter of the HUD, that gives way to it.
             for (const ui::GivesWay* marked : ui::GivesWay::All()) {
@@ -1821,7 +1817,7 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
                 EXPECT_LE(glm::length(shown.Center() - at.Center() - onThePlate),
                           glm::length(plate) + glm::length(shown.size));
             } else {
-                EXPECT_FALSE(Overlaps(shown, Rect{{0, 0}, size})) << "It goes out with its pad.";
+                EXPECT_FALSE(shown.Overlaps(Rect{{0, 0}, size})) << "It goes out with its pad.";
             }
             slide(size / 2.0f);
             EXPECT_NEAR(glm::distance(price().Center() - BoxInThePark(face).Center(), onThePlate), 0, 0.5f)
