@@ -10,9 +10,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/PointerInput.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Pen.h"
+#include "engine/ui/PointerInput.h"
 
 namespace engine::ui {
 namespace {
