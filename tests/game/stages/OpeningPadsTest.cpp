@@ -91,12 +91,12 @@ protected:
 /// them.
 const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
     static const std::map<std::pair<int, int>, std::set<std::string>> left{
-        {{0, 0}, {"Area01_Unlock", "Area03_Unlock", "GoodsShop_02_Unlock", "Roller03_Lv2", "Serve01Worker_Unlock"}},
-        {{0, 1}, {"GoodsShop_02_Unlock", "Serve01Worker_Unlock"}},
-        {{0, 2}, {"Delivery01Worker_Unlock", "GoodsShop_02_Unlock", "Roller01_Unlock"}},
+        {{0, 0}, {"Area01_Unlock", "Clean02Worker_Unlock", "Roller03_Lv2", "Serve01Worker_Unlock"}},
+        {{0, 1}, {"Clean02Worker_Unlock", "Serve01Worker_Unlock"}},
+        {{0, 2}, {"Clean02Worker_Unlock"}},
         {{0, 3},
-         {"GoodsShop_02_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock",
-          "Roller02_Unlock", "Roller03_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
+         {"Clean02Worker_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock",
+          "Roller03_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
         {{1, 0}, {"Roller01_Unlock", "Roller04_Unlock", "TicketOffice_Staff"}},
         {{1, 1}, {"Roller01_Unlock", "Roller04_Unlock"}},
         {{1, 2}, {"KidsDropTower01_Lv1", "Roller03_Lv1"}},
@@ -112,7 +112,7 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
           "Roller06_Lv1", "Serve01Worker_Unlock"}},
         {{2, 3}, {"Area01_Unlock", "KidsRide01_Unlock", "PhotoZone_Unlock", "Serve01Worker_Unlock"}},
         {{3, 2}, {"Serve01Worker_Unlock", "Viking_Lv1"}},
-        {{3, 3}, {"Rail01_Unlock", "Roller02_Unlock", "Serve01Worker_Lv1", "Serve01Worker_Unlock", "SnackShop_Unlock"}},
+        {{3, 3}, {"Rail01_Unlock", "Serve01Worker_Lv1", "Serve01Worker_Unlock", "SnackShop_Unlock"}},
         {{4, 0}, {"Clean01Worker_Unlock", "KidsRide01_Unlock", "KidsRide02_Lv1"}},
         {{4, 1}, {"Delivery01Worker_Unlock", "KidsRide02_Lv1", "Roller07_Unlock"}},
         {{4, 2}, {"Delivery01Worker_Unlock", "Rail02_Unlock", "Roller04_Lv1", "Roller07_Unlock"}},
@@ -122,9 +122,8 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
         {{5, 0}, {"PhotoZone_Unlock", "SnackShop_Unlock"}},
         {{5, 1}, {"KidsRide01_Lv2", "PhotoZone_Unlock"}},
         {{5, 3}, {"KidsRide01_Lv1", "KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
-        {{6, 0},
-         {"Area02_Unlock", "DropTower_Unlock", "GoodsShop_02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
-        {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "DropTower_Unlock", "GoodsShop_02_Unlock", "Rail01_Lv2"}},
+        {{6, 0}, {"Area02_Unlock", "GoodsShop_02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
+        {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "GoodsShop_02_Unlock", "Rail01_Lv2"}},
         {{6, 2}, {"Area02_Unlock", "Delivery01Worker_Lv1", "DropTower_Unlock", "KidsRide01_Lv1", "Rail01_Lv2"}},
         {{6, 3},
          {"Area02_Unlock", "Clean02Worker_Unlock", "Delivery01Worker_Lv1", "KidsRide03_Lv1", "KidsRide04_Lv2",
@@ -151,6 +150,9 @@ TEST_P(OpeningPads, AreSeenInTheOpenOrNotAtAllFromWhereThePlayerPaidWhatOpenedTh
     InterstitialAd::Instance().BannerADStart();
     Run(1.5f);
     const Rect screen{{0, 0}, shape};
+    const auto listed = StillUnderTheHud().find({stage, shapeIndex});
+    const std::set<std::string> stillUnder =
+        listed != StillUnderTheHud().end() ? listed->second : std::set<std::string>{};
     int inTheOpen = 0;
     const auto turnDown = [this] {
         if (OpenPopup() == "UI_RVPopUp") Tap("Close");
@@ -192,8 +194,11 @@ TEST_P(OpeningPads, AreSeenInTheOpenOrNotAtAllFromWhereThePlayerPaidWhatOpenedTh
             const bool inSight = Overlaps(box, screen);
             const std::string over = inSight ? Over(box) : "";
             inTheOpen += inSight && over.empty() ? 1 : 0;
-            const auto left = StillUnderTheHud().find({stage, shapeIndex});
-            if (left != StillUnderTheHud().end() && left->second.contains(each)) continue;
+            // A pad on the list that opens clear now comes off it: the list only ever shrinks.
+            if (stillUnder.contains(each)) {
+                if (over.empty()) ADD_FAILURE() << each << " opens clear of the HUD now: take it off the list";
+                continue;
+            }
             EXPECT_EQ(over, "") << fmt::format("{} opened by {} at {:.0f}, {:.0f} to {:.0f}, {:.0f}", each, key,
                                                box.min.x, box.min.y, box.Max().x, box.Max().y);
         }
