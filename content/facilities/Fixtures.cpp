@@ -18,18 +18,23 @@ namespace content {
 
 namespace {
 
-Model Bin(const Theme& theme) {
-    const Color green = Rgb(0x4fc98a);
+constexpr Color kBinGreen = Rgb(0x4fc98a);
+
+Model Can(const Theme& theme) {
     const Model can =
         Lathe({{0.27f, 0}, {0.35f, 0.62f}, {0.4f, 0.64f}, {0.4f, 0.74f}, {0.29f, 0.76f}, {0.27f, 0.6f}, {0, 0.6f}},
-              Bands({green, theme.cream, theme.cream, theme.cream, Darker(green, 0.5f), theme.ink}), 12);
-    const Model lid =
-        (Dome(0.38f, green).Scaled(1, 0.35f, 1) + Patch(CircleOutline(0.38f, 12), green).Scaled(1, -1, 1) +
-         Torus(0.36f, 0.05f, theme.cream, 12, 4) + Sphere(0.07f, theme.cream, 5).Up(0.16f))
-            .At(0, 0, -0.38f)
-            .Pitch(100)
-            .At(0, 0.7f, 0.36f);
-    return (can + lid + Emblem(theme, 0.15f).At(0, 0.34f, -0.32f)).Yaw(45);
+              Bands({kBinGreen, theme.cream, theme.cream, theme.cream, Darker(kBinGreen, 0.5f), theme.ink}), 12);
+    return (can + Emblem(theme, 0.15f).At(0, 0.34f, -0.32f)).Yaw(45);
+}
+
+/// Open, standing up behind the can.
+Model Lid(const Theme& theme) {
+    return (Dome(0.38f, kBinGreen).Scaled(1, 0.35f, 1) + Patch(CircleOutline(0.38f, 12), kBinGreen).Scaled(1, -1, 1) +
+            Torus(0.36f, 0.05f, theme.cream, 12, 4) + Sphere(0.07f, theme.cream, 5).Up(0.16f))
+        .At(0, 0, -0.38f)
+        .Pitch(100)
+        .At(0, 0.7f, 0.36f)
+        .Yaw(45);
 }
 
 } // namespace
@@ -41,7 +46,8 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
     constexpr float kCanRadius = 0.4f;
     return parent.AddChild(fmt::format("Bin{}", number), [&](Node& node) {
         node.SetLocalPosition(position);
-        AddModel(node, "Can", Bin(theme));
+        AddModel(node, "Can", Can(theme));
+        AddModel(node, "Lid", Lid(theme));
         // A player walks up to a bin as to a pad, and stops with the head and shoulders over its ring.
         AddDiscVolume(node, kZero, kReach, kStepOnInFront + FigureReach(theme.stage));
         node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
@@ -55,7 +61,8 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
 
 void RegisterBinPicture(const Theme& theme) {
     PerRun<Sprites>().AddPortrait(SpritePath(TrashBox::kPicture, theme),
-                                  [&theme](Node& node) { AddModel(node, "Can", Bin(theme)); }, {.pitch = 20, .yaw = 0});
+                                  [&theme](Node& node) { AddModel(node, "Can", Can(theme) + Lid(theme)); },
+                                  {.pitch = 20, .yaw = 0});
 }
 
 Node& AddSwingDoors(Node& parent, Vec3 position, float yaw, float width, const Theme& theme) {
