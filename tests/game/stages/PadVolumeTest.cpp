@@ -658,6 +658,74 @@ bool StartsAsOneStepsOn(const Node& node) {
            node.Get<StorageRetrun>();
 }
 
+// A player who walks up to a bin from behind or from a side is drawn over its can, which hides the ring behind it: the
+// eye says they stand at the bin once the can hides their feet and shins, the lowest quarter of the figure and half its
+// width, and there it must take what they carry. Not so for the lid, which stands open behind the can: a figure over
+// that alone stands further back. Straight from behind and aslant round to either side, facing the bin, on every shape
+// of screen, with each park's own figure.
+TEST_P(PadVolumes, AFigureWhoseFeetABinsCanHidesFromBehindIsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
+    const Camera& camera = *Camera::Viewing();
+    Node& self = Player::Instance().GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    constexpr float kShareHidden = 0.25f;
+    // From one side round behind to the other, a way every fifteen degrees.
+    constexpr int kWays = 13;
+    constexpr float kStep = 0.02f;
+
+    int bins = 0;
+    float shortBy = 0;
+    std::string example;
+    for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = screen;
+        Step();
+        for (const Drawn& thing : EverythingDrawnToStandOn()) {
+            if (KindOf(thing) != kBin) continue;
+            ++bins;
+            const Shape volume = VolumeOf(thing, volumes)->WorldShape();
+            const Node& can = *thing.owner->Find("Can");
+            std::vector<Vec3> drawn;
+            for (const Ref<MeshRenderer>& renderer : can.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+                for (const PackedVertex& vertex : renderer->mesh->Vertices())
+                    drawn.push_back(renderer->GetNode().ToWorld(vertex.position));
+            }
+            const Bounds picture = OnScreen(camera, drawn);
+            const Vec3 middle = thing.owner->Position();
+            for (int way = 0; way < kWays; ++way) {
+                const float turn = 90 + 180 * static_cast<float>(way) / (kWays - 1);
+                const Vec3 out = Euler(0, turn, 0) * towardsCamera;
+                self.SetRotation(LookRotation(-out));
+                const std::optional<Rect> figure = DrawnOnScreen(self, camera);
+                ASSERT_TRUE(figure);
+                const Vec2 here{camera.WorldToScreen(self.Position())};
+                float answered = 0;
+                float hidden = 0;
+                for (float off = 0; off < 3; off += kStep) {
+                    const Vec3 feet = middle + out * off;
+                    Shape stands = body.WorldShape();
+                    stands.center = feet + bodyAboveFeet;
+                    if (stands.Overlaps(volume)) answered = off;
+                    const Vec2 shift = Vec2{camera.WorldToScreen(feet)} - here;
+                    const Vec2 meets = Over(figure->min + shift, figure->Max() + shift, picture);
+                    if (meets.x >= figure->size.x / 2 && meets.y >= figure->size.y * kShareHidden) hidden = off;
+                }
+                if (hidden - answered <= shortBy) continue;
+                shortBy = hidden - answered;
+                example = fmt::format(
+                    "the {} under {} answers a figure {:.0f} degrees round from the camera's side "
+                    "only {:.2f} m from the can's middle, whose feet and shins it hides up to {:.2f} "
+                    "m, on a screen of {:.0f} by {:.0f}",
+                    thing.what, thing.owner->Parent()->name, turn, answered, hidden, screen.x, screen.y);
+            }
+        }
+    }
+    EXPECT_GT(bins, 0);
+    EXPECT_LE(shortBy, kStep / 2) << "a bin stops " << shortBy << " m short: " << example;
+}
+
 // A player who walks off a plate, a bin's mat or the return pad, on any side, straight or aslant, looks to have left
 // it once their figure stands clear of its picture, and there it must let them go: a pay pad that a move has stopped,
 // or that was shown under them, takes nothing more until they step off and on again, and a bin or the return pad takes
