@@ -306,6 +306,7 @@ private:
                 if (upTo > 0) by[axis] = std::min(upTo, size + readable.min[axis] - screen.min[axis]);
                 if (downTo < 0) by[axis] = std::max(downTo, -size - (screen.Max()[axis] - readable.Max()[axis]));
             }
+            by.x += OutFromUnderTheSides({low + by, high - low}, screen);
             // Slid as far as it goes and still out of sight, it may as well lie at home; so does the price of a pad
             // whose plate has gone wholly out of sight, which would read as a thing of its own beside the edge arrow.
             std::vector<Outline> plate;
@@ -317,6 +318,31 @@ private:
             constexpr float kStill = 1e-3f;
             if (glm::distance(wanted, now) > kStill) rect.SetAnchoredPosition(wanted);
         }
+    }
+
+    /// How far across a price on the screen steps, towards the middle, to lie clear of the buttons and timers down the
+    /// sides of the screen: read through a faint button, it reads as neither, and beside it, as its pad's. The guide
+    /// text steps aside by itself, and the counters and the banner lie in the bands that the price keeps out of.
+    static float OutFromUnderTheSides(Rect price, const Rect& screen) {
+        float by = 0;
+        // A column is cleared widget by widget: a step clear of one may meet the next.
+        constexpr int kPasses = 3;
+        for (int pass = 0; pass < kPasses; ++pass) {
+            bool stepped = false;
+            for (ui::GivesWay* marked : ui::GivesWay::All()) {
+                Node& widget = marked->GetNode();
+                if (!widget.IsActive() || !marked->asides.empty() || !marked->fading.empty()) continue;
+                const Rect drawn = DrawnBox(widget, screen);
+                if (drawn.size.x > screen.size.x / 2 || !drawn.Overlaps(price)) continue;
+                const bool onTheRight = drawn.Center().x > screen.Center().x;
+                const float step = onTheRight ? drawn.min.x - price.Max().x : drawn.Max().x - price.min.x;
+                price.min.x += step;
+                by += step;
+                stepped = true;
+            }
+            if (!stepped) break;
+        }
+        return by;
     }
 
     /// Down to `faint` while it gives way, back to whole after: each at its own steady pace, which takes it from the

@@ -1823,6 +1823,30 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
             EXPECT_NEAR(glm::distance(price().Center() - BoxInThePark(face).Center(), onThePlate), 0, 0.5f)
                 << "Back in the open, it lies where its pad puts it.";
         }
+        // Under a button or a timer down a side of the screen, it steps in beside it, clear of the whole column.
+        std::vector<Node*> sides;
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            Node& widget = marked->GetNode();
+            if (widget.IsActive() && marked->asides.empty() && marked->fading.empty() &&
+                ui::DrawnBox(widget).size.x < size.x / 2)
+                sides.push_back(&widget);
+        }
+        ASSERT_GE(sides.size(), 4u) << "The buttons down the right and the office's on the left.";
+        for (Node* widget : sides) {
+            SCOPED_TRACE(fmt::format("under {} at {}x{}", widget->name, size.x, size.y));
+            slide(ui::DrawnBox(*widget).Center() - onThePlate);
+            const Rect shown = price();
+            for (Node* other : sides)
+                // Within a rounding of the edge it stepped to.
+                EXPECT_FALSE(Rect({shown.min + 0.5f, shown.size - 1.0f}).Overlaps(ui::DrawnBox(*other)))
+                    << "Under " << other->name;
+            EXPECT_GE(shown.min.x, readable.min.x - 1);
+            EXPECT_LE(shown.Max().x, readable.Max().x + 1);
+            EXPECT_LE(glm::length(shown.Center() - BoxInThePark(face).Center() - onThePlate),
+                      glm::length(plate) + glm::length(shown.size))
+                << "It stays by its plate.";
+        }
+        slide(size / 2.0f);
     }
 }
 
