@@ -268,7 +268,8 @@ private:
     /// A pad's price reads whole while some of its plate is in sight at the edge of the view, not cut by the screen's
     /// edge nor under the counters or the banner: it slides in along that edge, as far as it takes, but no further than
     /// its own size past the screen's edge, so that it goes on out with its pad, which the edge arrow shows from then
-    /// on; out of sight it lies at home again. Back in the open it lies where its pad puts it.
+    /// on; out of sight it lies at home again. Under a button or a timer down a side of the screen it steps in beside
+    /// the column. Back in the open it lies where its pad puts it.
     static void KeepPricesInSight(const Camera& camera, const Rect& screen) {
         const Rect readable = ReadableArea(screen);
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
