@@ -198,8 +198,9 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     const auto at = [&](float out) { return from + out * way; };
 
     // Clear of the HUD's buttons, counters and banner, and of what the player needs in the park, where the line leaves
-    // room, moving in towards the player. Where nothing is clear near the edge, clear at least of the counters, whose
-    // figures are read all the time; what else of the HUD it lies on gives way to it, and it to what lies in the park.
+    // room, moving in towards the player, or else along the edge. Where nothing is clear, clear at least of what lies
+    // in the park and of the counters, whose figures are read all the time; what else of the HUD it lies on gives way
+    // to it, and it to what lies in the park.
     std::vector<Rect> hud = keepClearOf;
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
