@@ -192,15 +192,15 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     const Vec2 pictureHalf = withPicture ? ui::RectOf(*picture).ScreenRect().size / 2.0f : Vec2{0};
     // The arrow's image swings out from its node, towards the edge, by `reach` and back.
     const float reach = swing * scale;
-    const Vec2 swept = arrowHalf + glm::abs(way) * reach / 2.0f;
     // From the arrow's node back to the picture's middle.
     const float back = withPicture ? Along(way, arrowHalf) + Along(way, pictureHalf) + kGap * scale : 0;
     const float outermost = Reach(from, way, arrowHalf, safe) - reach;
     const auto at = [&](float out) { return from + out * way; };
 
     // Clear of the HUD's buttons, counters and banner, and of what the player needs in the park, where the line leaves
-    // room, moving in towards the player. Where nothing is clear near the edge, clear at least of the counters, whose
-    // figures are read all the time; what else of the HUD it lies on gives way to it, and it to what lies in the park.
+    // room, moving in towards the player, or else along the edge. Where nothing is clear, clear at least of what lies
+    // in the park and of the counters, whose figures are read all the time; what else of the HUD it lies on gives way
+    // to it, and it to what lies in the park.
     std::vector<Rect> hud = keepClearOf;
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
@@ -208,13 +208,24 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         if (!widget->fading.empty()) counters.push_back(hud.back());
     }
     const float touch = kTouch * scale;
-    const auto clearOf = [&](const std::vector<Rect>& widgets, float out) {
-        const Rect arrowBox = Box(at(out + reach / 2), swept);
+    // However the screen is shaped, the whole of both shows, clear of the banner, the arrow's swing included.
+    const auto inside = [&](Vec2 middle, Vec2 half, Vec2 beyond) {
+        const Vec2 least = view.min + half + glm::max(-beyond, Vec2{0});
+        const Vec2 most = view.Max() - half - glm::max(beyond, Vec2{0});
+        return glm::clamp(middle, least, glm::max(most, least));
+    };
+    const auto arrowAt = [&](Vec2 node) { return inside(node, arrowHalf, way * reach); };
+    const auto pictureAt = [&](Vec2 node) { return inside(node - back * way, pictureHalf, Vec2{0}); };
+    // Where the arrow's node at that point would put both, the arrow judged with its swing all round, as the HUD judges
+    // what it lies over.
+    const auto clearAt = [&](const std::vector<Rect>& widgets, Vec2 node) {
+        const Rect arrowSeen = Box(arrowAt(node), arrowHalf + reach);
         return std::ranges::none_of(widgets, [&](const Rect& widget) {
-            return Covers(widget, arrowBox, touch) ||
-                   (withPicture && Covers(widget, Box(at(out - back), pictureHalf), touch));
+            return Covers(widget, arrowSeen, touch) ||
+                   (withPicture && Covers(widget, Box(pictureAt(node), pictureHalf), touch));
         });
     };
+    const auto clearOf = [&](const std::vector<Rect>& widgets, float out) { return clearAt(widgets, at(out)); };
     const float step = 4 * scale;
     const auto firstClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<float> {
         // Counted in steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
@@ -227,17 +238,41 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         }
         return std::nullopt;
     };
-    std::optional<float> clear = firstClearOf(hud);
-    if (!clear && !clearOf(counters, outermost)) clear = firstClearOf(counters);
-    const float out = clear.value_or(outermost);
-    // However the screen is shaped, the whole of both shows, clear of the banner, the arrow's swing included.
-    const auto inside = [&](Vec2 middle, Vec2 half, Vec2 beyond) {
-        const Vec2 least = view.min + half + glm::max(-beyond, Vec2{0});
-        const Vec2 most = view.Max() - half - glm::max(beyond, Vec2{0});
-        return Vec3{glm::clamp(middle, least, glm::max(most, least)), 0};
+    // Where nothing on the line is clear, as where the player stands near the edge that it leaves by, along that edge
+    // towards the nearest spot that is: it still points that way, and it is seen, where over a thing that the player
+    // needs it would give way to it wholly.
+    const Vec2 base = at(outermost);
+    // The line leaves by a side when it reaches one before the top or the foot.
+    const auto toEdge = [&](int axis) {
+        return std::abs(way[axis]) < 1e-5f ? std::numeric_limits<float>::max()
+                                           : Reach(from, way * Vec2{axis == 0, axis == 1}, arrowHalf, safe);
     };
-    arrow->SetPosition(inside(at(out), arrowHalf, way * reach));
-    if (withPicture) picture->SetPosition(inside(at(out - back), pictureHalf, Vec2{0}));
+    const Vec2 edge = toEdge(0) <= toEdge(1) ? Vec2{0, 1} : Vec2{1, 0};
+    const Rect room{safe.min + arrowHalf, glm::max(safe.size - 2.0f * arrowHalf, Vec2{0})};
+    const auto firstAlongTheEdge = [&](const std::vector<Rect>& widgets) -> std::optional<Vec2> {
+        const int steps = step > 0 ? static_cast<int>(std::min(kInward * scale / step, 1000.0f)) : 0;
+        for (int taken = 1; taken <= steps; ++taken) {
+            for (const float side : {1.0f, -1.0f}) {
+                Vec2 node = base + side * static_cast<float>(taken) * step * edge;
+                if (Inside(room, node) && clearAt(widgets, node)) return node;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<Vec2> {
+        if (const std::optional<float> out = firstClearOf(widgets)) return at(*out);
+        return firstAlongTheEdge(widgets);
+    };
+    // Clear of all, else of what the player needs in the park and the counters, the rest of the HUD giving way to it,
+    // else of the counters alone.
+    std::vector<Rect> needed = keepClearOf;
+    needed.insert(needed.end(), counters.begin(), counters.end());
+    std::optional<Vec2> spot = firstSpotClearOf(hud);
+    if (!spot) spot = firstSpotClearOf(needed);
+    if (!spot && !clearOf(counters, outermost)) spot = firstSpotClearOf(counters);
+    const Vec2 node = spot.value_or(base);
+    arrow->SetPosition(Vec3{arrowAt(node), 0});
+    if (withPicture) picture->SetPosition(Vec3{pictureAt(node), 0});
 }
 
 } // namespace VELMODEV::Component::UI

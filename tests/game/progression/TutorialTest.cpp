@@ -4,15 +4,19 @@
 
 #include <gmock/gmock.h>
 
+#include "content/kit/Theme.h"
+#include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
 #include "game/characters/camera/CameraMovement.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
@@ -29,6 +33,7 @@
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
+#include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
@@ -535,6 +540,129 @@ TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
 // Each raises a star level and opens two or three pads, shown one after the other.
 INSTANTIATE_TEST_SUITE_P(AfterTheTutorial, PadsOpeningTogether,
                          testing::Values("TicketOffice_Staff", "SnackShop_Unlock"));
+
+/// A park played in the order of its table at a shape of screen, past the first park's tutorial, which points the way
+/// itself.
+class TheWayOn : public Tutorial, public testing::WithParamInterface<std::tuple<int, Vec2>> {
+protected:
+    /// Whether the screen is another's for now: a popup, a show of the camera or of a worker, a lesson, a ride, the
+    /// choice of a variant. The way on is shown again when it is over.
+    static bool ScreenIsTaken() {
+        const ProductionManager& director = ProductionManager::Instance();
+        return !OpenPopup().empty() || !director.IsStageFree() || !director.isBuildingChoise ||
+               director.mainCamera->MainCameraCanMove() || Player::Instance().playerAllStop || !CanSteer();
+    }
+
+    /// The pads on offer whose rows present them with the camera or the arrow, by key; the others are shown as they
+    /// are, and found where they stand.
+    static std::string PresentedPadsOnOffer() {
+        const TriggerManager::TriggerTable& table = TriggerManager::TriggerSettingDic();
+        std::string keys;
+        for (const MoneyTrigger* pad : PadsOnOffer()) {
+            const auto row = table.find(pad->_triggerKey);
+            if (row != table.end() && (row->second.isCamMove || row->second.isOnlyArrow))
+                keys += (keys.empty() ? "" : ", ") + pad->_triggerKey;
+        }
+        return keys;
+    }
+
+    /// Empty while the arrows point at a pad on offer, over it in view or from the edge of the screen, or at a place
+    /// where the words say what to do first; else what is amiss. A pad going on offer grows in before they are drawn.
+    static std::string WhyTheWayOnIsNotShown() {
+        const ProductionManager& director = ProductionManager::Instance();
+        const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+        const Ref<Node> target = director.arrowTarget;
+        if (!target || !director.Arrow3DObj || !director.Arrow3DObj->IsActive()) return "the arrows point at nothing";
+        const MoneyTrigger* pad = PadUnderTheArrow();
+        const std::string name = pad ? pad->_triggerKey : target->name;
+        if (!pad && !UIIndicator::Instance()._tutoraltext->GetNode().IsActive())
+            return fmt::format("the arrows point at {}, and no words say why", name);
+        if (pad && pad->GetNode().LocalScale().x < 1) return "";
+        if (!edge.ArrowBool) return fmt::format("the arrow at the edge has stopped following {}", name);
+        if (!edge.arrow->IsActive()) return ArrowDrawn() ? "" : fmt::format("the arrow over {} is not drawn", name);
+        // At the edge it is seen: not switched off, and not given way to what lies under it.
+        const Ref<ui::CanvasGroup> faded = edge.GetNode().Get<ui::CanvasGroup>();
+        if (!edge.arrowImage->IsLive() || (faded && faded->alpha < 0.5f)) {
+            const Vec3 player = Player::Instance().GetNode().Position();
+            return fmt::format("the arrow at the edge to {} is not seen from ({:.1f}, {:.1f})", name, player.x,
+                               player.z);
+        }
+        return "";
+    }
+};
+
+// Whenever the screen is the player's and a pad that its row presents is on offer, the arrows show the way on to a
+// pad on offer, or to what the words say to do first: after a show, a popup or a chooser, when several pads open at
+// once, while the next stars wait for a worker's pad, wherever the player stands, in every park and shape of screen.
+TEST_P(TheWayOn, IsShownWheneverThereIsAPadToGoTo) {
+    const auto [stage, shape] = GetParam();
+    // A whole park is long to play, and thirty frames a second are enough to see a gap.
+    framesPerSecond = 30;
+    // Between what ends and what begins, a frame may pass.
+    constexpr float kBlink = 0.2f;
+    // Now and then no spot at the edge is clear of what the player needs, and the arrow there gives way to it.
+    constexpr float kLeft = 3;
+    SkipTutorial();
+    Play(Stage{stage});
+    device->screenSize = shape;
+    start = Player::Instance().GetNode().Position();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(1.5f);
+
+    float lost = 0;
+    float lostInAll = 0;
+    std::string worst;
+    float longest = 0;
+    const auto watch = [&] {
+        if (OpenPopup() == "UI_RVPopUp") Tap("Close");
+        const std::string onOffer = ScreenIsTaken() ? "" : PresentedPadsOnOffer();
+        const std::string why = onOffer.empty() ? "" : WhyTheWayOnIsNotShown();
+        if (why.empty() && lost > kBlink) lostInAll += lost;
+        lost = why.empty() ? 0 : lost + 1 / framesPerSecond;
+        if (lost > longest) {
+            longest = lost;
+            worst = fmt::format("for {:.1f} s {} at {:.1f} s, with {} on offer", lost, why, GameTime(), onOffer);
+        }
+    };
+    int paid = 0;
+    for (const auto& [key, row] : TriggerManager::TriggerSettingDic()) {
+        MoneyTrigger& pad = Pad(key);
+        if (pad.IsBought() || !pad._text) continue;
+        StepAside();
+        ASSERT_TRUE(RunUntil([&] {
+            watch();
+            return pad.IsLive() && pad.GetNode().LocalScale() == kOne;
+        })) << key
+            << " is not on offer";
+        Record().AddMoney(pad._prise);
+        // A pad that appeared under the player, or was held by a popup, waits for the next step on it.
+        for (int step = 0; step < 3 && pad.IsLive(); ++step) {
+            StandAt(pad.GetNode().Position());
+            (void)RunUntil(
+                [&] {
+                    watch();
+                    return !pad.IsLive();
+                },
+                4);
+            if (pad.IsLive()) StepAside();
+        }
+        if (pad.IsLive()) break;
+        ++paid;
+        ASSERT_NO_FATAL_FAILURE(Settle(watch));
+    }
+    EXPECT_GT(paid, 30);
+    EXPECT_LE(lostInAll, kLeft) << "The longest: " << worst;
+    RecordProperty("unguided seconds", fmt::format("{:.2f}", lostInAll));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStageAndShape, TheWayOn,
+                         testing::Combine(testing::Range(0, content::kStageCount),
+                                          testing::Values(Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960},
+                                                          Vec2{960, 540})),
+                         [](const auto& info) {
+                             const Vec2 shape = std::get<1>(info.param);
+                             return fmt::format("Stage{}At{}x{}", std::get<0>(info.param) + 1, shape.x, shape.y);
+                         });
 
 /// The step, and for how many seconds it has run.
 class InterruptedTutorial : public Tutorial, public testing::WithParamInterface<std::tuple<int, float>> {};

@@ -383,10 +383,16 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     Node& tickets = *panel.canvas->GetNode().FindDescendant("PassTicketBTN");
     Node& video = *panel.canvas->GetNode().FindDescendant("ADBTN");
     const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
+    // Over a thing that the player needs, they move along the edge to a spot clear of it, or else give way to it.
+    const auto clearOrGivesWay = [&](Node& thing) {
+        const Rect under = ui::RectOf(thing).ScreenRect();
+        const bool over = ui::RectOf(*guide.picture).ScreenRect().Overlaps(under) ||
+                          ui::RectOf(guide.arrowImage->GetNode()).ScreenRect().Overlaps(under);
+        return !over || (AlphaOf(guide.GetNode()) <= 0.15f && AlphaOf(*guide.picture) <= 0.15f);
+    };
     PutUnder(panel.canvas->GetNode(), tickets, picture.Center());
     Run(0.5f);
-    EXPECT_LE(AlphaOf(guide.GetNode()), 0.15f) << "The arrow gives way,";
-    EXPECT_LE(AlphaOf(*guide.picture), 0.15f) << "and its picture with it.";
+    EXPECT_TRUE(clearOrGivesWay(tickets)) << "The arrow and its picture keep clear of the button.";
     const auto parts = [&](Vec2 point) {
         std::vector<std::string> names;
         for (const Ref<Node>& hit : ui::HitsAt(point)) {
@@ -430,7 +436,7 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     // It pops up first.
     ASSERT_TRUE(RunUntil([&] { return offered.LocalScale() == kOne; }, 2));
     Run(0.5f);
-    EXPECT_LE(AlphaOf(*guide.picture), 0.15f) << "It gives way to a price.";
+    EXPECT_TRUE(clearOrGivesWay((*other)->_text->GetNode())) << "It keeps clear of a price.";
     offered.SetPosition(home);
     offered.SetActive(wasActive);
     Run(0.5f);
