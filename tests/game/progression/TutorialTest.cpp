@@ -600,8 +600,9 @@ TEST_P(TheWayOn, IsShownWheneverThereIsAPadToGoTo) {
     framesPerSecond = 30;
     // Between what ends and what begins, a frame may pass.
     constexpr float kBlink = 0.2f;
-    // Now and then no spot at the edge is clear of what the player needs, and the arrow there gives way to it.
-    constexpr float kLeft = 3;
+    // Now and then no spot at the edge is clear of what the player needs, and the arrow there gives way to it: most
+    // often on a wide screen, where a price that steps in beside the buttons down the side takes the edge's room too.
+    constexpr float kLeft = 4;
     SkipTutorial();
     Play(Stage{stage});
     device->screenSize = shape;
