@@ -652,6 +652,8 @@ TEST_P(TheWayOn, IsShownWheneverThereIsAPadToGoTo) {
         ASSERT_NO_FATAL_FAILURE(Settle(watch));
     }
     EXPECT_GT(paid, 30);
+    // A gap still open when the park is done counts too.
+    if (lost > kBlink) lostInAll += lost;
     EXPECT_LE(lostInAll, kLeft) << "The longest: " << worst;
     RecordProperty("unguided seconds", fmt::format("{:.2f}", lostInAll));
 }
