@@ -882,16 +882,7 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
     // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
-    // Every pad of a finished park is bought: one is put on offer again, with its price.
-    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
-        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
-    });
-    ASSERT_NE(offered, pads.end());
-    Node& pad = (*offered)->GetNode();
-    const bool padWasActive = pad.IsActive();
-    pad.SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
+    Node& pad = PadOnOfferAgain().GetNode();
     Run(0.5f);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
@@ -1013,7 +1004,6 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
             }
         }
     }
-    pad.SetActive(padWasActive);
 }
 
 TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryShapeOfScreen) {
@@ -1744,16 +1734,8 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
     InterstitialAd::Instance().StopInterstitialAdLoop();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
-    // Every pad of a finished park is bought: one is put on offer again, with its price.
-    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
-        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
-    });
-    ASSERT_NE(offered, pads.end());
-    MoneyTrigger& trigger = **offered;
+    MoneyTrigger& trigger = PadOnOfferAgain();
     Node& pad = trigger.GetNode();
-    pad.SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
     Node& face = *pad.FindDescendant("Face");
     Node& label = trigger._text->GetNode();
     const auto price = [&] {
@@ -1936,19 +1918,13 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     ASSERT_FALSE(signs.empty());
     LockTrigger& sign = *signs.front();
     sign.GetNode().SetActive(true);
-    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
-        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
-    });
-    ASSERT_NE(offered, pads.end());
-    Node& pad = (*offered)->GetNode();
-    pad.SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
+    MoneyTrigger& offered = PadOnOfferAgain();
+    Node& pad = offered.GetNode();
     // The camera stays where it is, for the player to be walked under a widget too.
     The<MainCamera>().SetEnabled(false);
     Node& player = Player::Instance().GetNode();
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
-    Node& price = *(*offered)->_text->GetNode().Parent();
+    Node& price = *offered._text->GetNode().Parent();
 
     struct Thing {
         std::string what;
