@@ -42,8 +42,8 @@ dtQueryFilter FilterFor(unsigned areaMask) {
     return filter;
 }
 
-/// Each tile hangs on the patches alone, so they are built side by side: an area that opens touches a dozen, and one
-/// tile takes a millisecond or two. They join the mesh in the same order whichever thread built them.
+/// Each tile hangs on the patches alone, so they are built side by side: an area that opens touches a dozen, and each
+/// takes a few milliseconds. They join the mesh in the same order whichever thread built them.
 std::vector<std::vector<unsigned char>> BuildTiles(std::span<const TileKey> keys,
                                                    std::span<const NavMesh::Patch> patches) {
     constexpr unsigned kMostBuilders = 4;
@@ -64,6 +64,7 @@ std::vector<std::vector<unsigned char>> BuildTiles(std::span<const TileKey> keys
         const std::size_t helpers =
             std::min<std::size_t>({keys.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostBuilders}) - 1;
         std::vector<std::jthread> builders;
+        builders.reserve(helpers);
         for (std::size_t helper = 0; helper < helpers; ++helper) builders.emplace_back(build);
         build();
     }

@@ -14,8 +14,8 @@ inline constexpr float kNavTileMargin = 0.5f;
 
 /// Gives the area to every walkable cell of the field whose centre lies inside the outline, by the crossings of its
 /// edges with each row: the cells that Recast's marking of a convex polygon takes, found without testing each cell in
-/// the outline's bounds against every edge, which is slow for an outline of a hundred corners over a whole tile, as a
-/// closed area's or a pond's. It holds for any simple outline, convex or not.
+/// the outline's bounds against every edge, which is slow for an outline of many corners over whole tiles, as the
+/// water round a park, its corners bent smooth. It holds for any simple outline, convex or not.
 void MarkNavOutline(std::span<const Vec3> corners, unsigned char area, rcCompactHeightfield& field);
 
 /// One tile in Detour's format; empty where there is nothing to walk on.
