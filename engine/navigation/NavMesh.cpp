@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
+#include <exception>
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <thread>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -37,6 +40,38 @@ dtQueryFilter FilterFor(unsigned areaMask) {
     dtQueryFilter filter;
     filter.setIncludeFlags(static_cast<unsigned short>(areaMask & kAllNavAreas));
     return filter;
+}
+
+/// Each tile hangs on the patches alone, so they are built side by side: an area that opens touches a dozen, and each
+/// takes a few milliseconds. They join the mesh in the same order whichever thread built them.
+std::vector<std::vector<unsigned char>> BuildTiles(std::span<const TileKey> keys,
+                                                   std::span<const NavMesh::Patch> patches) {
+    constexpr unsigned kMostBuilders = 4;
+    std::vector<std::vector<unsigned char>> built(keys.size());
+    if (keys.empty()) return built;
+    std::vector<std::exception_ptr> failures(keys.size());
+    std::atomic<std::size_t> next = 0;
+    const auto build = [&] {
+        for (std::size_t index; (index = next++) < keys.size();) {
+            try {
+                built[index] = BuildNavTile(keys[index].first, keys[index].second, patches);
+            } catch (...) {
+                failures[index] = std::current_exception();
+            }
+        }
+    };
+    {
+        const std::size_t helpers =
+            std::min<std::size_t>({keys.size(), std::max(std::thread::hardware_concurrency(), 1U), kMostBuilders}) - 1;
+        std::vector<std::jthread> builders;
+        builders.reserve(helpers);
+        for (std::size_t helper = 0; helper < helpers; ++helper) builders.emplace_back(build);
+        build();
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+    return built;
 }
 
 } // namespace
@@ -130,9 +165,12 @@ void NavMesh::Rebuild(std::span<const Patch> patches, std::span<const Bounds> ch
             }
         }
     }
-    for (const auto& [x, z] : stale) {
+    const std::vector<TileKey> keys(stale.begin(), stale.end());
+    std::vector<std::vector<unsigned char>> built = BuildTiles(keys, patches);
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const auto [x, z] = keys[index];
         if (const dtTileRef old = detour->mesh.getTileRefAt(x, z, 0)) detour->mesh.removeTile(old, nullptr, nullptr);
-        auto& tile = detour->tiles[{x, z}] = BuildNavTile(x, z, patches);
+        auto& tile = detour->tiles[keys[index]] = std::move(built[index]);
         if (!tile.empty()) detour->mesh.addTile(tile.data(), static_cast<int>(tile.size()), 0, 0, nullptr);
     }
 }

@@ -31,6 +31,9 @@ constexpr float kEdgeErrorCells = 1.1f;
 constexpr int kNarrowestCells = 2;
 static_assert(kClearanceCells + kNarrowestCells <= kBorderCells);
 
+/// What a mark reaches, below and above the ground.
+constexpr float kMarkedDepth = 2;
+
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
@@ -150,8 +153,40 @@ void RasterizeSurface(rcContext& context, const NavMesh::Patch& patch, rcHeightf
     }
 }
 
-void Mark(rcContext& context, const std::vector<Vec3>& corners, unsigned char area, rcCompactHeightfield& field) {
-    rcMarkConvexPolyArea(&context, &corners.front().x, static_cast<int>(corners.size()), -2, 2, area, field);
+struct MarkedCells {
+    int fromX;
+    int toX;
+    int lowSpan;
+    int highSpan;
+};
+
+/// The cells of a row whose centres the outline holds, by the crossings of its edges with the row's centre line.
+void MarkRow(std::span<const Vec3> corners, int z, const MarkedCells& cells, unsigned char area,
+             std::vector<float>& crossings, rcCompactHeightfield& field) {
+    const float centreZ = field.bmin[2] + (static_cast<float>(z) + 0.5f) * field.cs;
+    // Each crossing is reckoned as a point test reckons it, so that a cell on the edge falls on the same side.
+    crossings.clear();
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vec3& a = corners[i];
+        const Vec3& b = corners[j];
+        if ((a.z > centreZ) != (b.z > centreZ)) crossings.push_back((b.x - a.x) * (centreZ - a.z) / (b.z - a.z) + a.x);
+    }
+    if (crossings.empty()) return;
+    std::ranges::sort(crossings);
+    std::size_t passed = 0;
+    for (int x = cells.fromX; x <= cells.toX; ++x) {
+        const float centreX = field.bmin[0] + (static_cast<float>(x) + 0.5f) * field.cs;
+        while (passed < crossings.size() && crossings[passed] <= centreX) ++passed;
+        if (passed == crossings.size()) return;
+        if (passed % 2 == 0) continue;
+        const rcCompactCell& cell =
+            field.cells[static_cast<std::size_t>(x) + static_cast<std::size_t>(z) * field.width];
+        for (unsigned span = cell.index; span < cell.index + cell.count; ++span) {
+            const int height = field.spans[span].y;
+            if (field.areas[span] != RC_NULL_AREA && height >= cells.lowSpan && height <= cells.highSpan)
+                field.areas[span] = area;
+        }
+    }
 }
 
 /// The convex outline with each edge moved outwards.
@@ -198,6 +233,29 @@ std::vector<unsigned char> Pack(int tileX, int tileZ, rcPolyMesh& polygons) {
 
 } // namespace
 
+void MarkNavOutline(std::span<const Vec3> corners, unsigned char area, rcCompactHeightfield& field) {
+    if (corners.size() < 3) return;
+    Vec3 low = corners.front();
+    Vec3 high = corners.front();
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    // Whole cells, truncated towards zero, as a point test over the outline's bounds counts them.
+    const auto cell = [&field](float at, int axis) {
+        return static_cast<int>((at - field.bmin[axis]) / (axis == 1 ? field.ch : field.cs));
+    };
+    if (cell(high.x, 0) < 0 || cell(low.x, 0) >= field.width || cell(high.z, 2) < 0 || cell(low.z, 2) >= field.height)
+        return;
+    const MarkedCells cells{.fromX = std::max(cell(low.x, 0), 0),
+                            .toX = std::min(cell(high.x, 0), field.width - 1),
+                            .lowSpan = cell(-kMarkedDepth, 1),
+                            .highSpan = cell(kMarkedDepth, 1)};
+    std::vector<float> crossings;
+    for (int z = std::max(cell(low.z, 2), 0), toZ = std::min(cell(high.z, 2), field.height - 1); z <= toZ; ++z)
+        MarkRow(corners, z, cells, area, crossings, field);
+}
+
 std::vector<unsigned char> BuildNavTile(int tileX, int tileZ, std::span<const NavMesh::Patch> patches) {
     const Vec3 origin = Vec3{tileX, 0, tileZ} * kNavTileSize;
     const Vec3 margin{kNavTileMargin, 0.5f, kNavTileMargin};
@@ -217,11 +275,11 @@ std::vector<unsigned char> BuildNavTile(int tileX, int tileZ, std::span<const Na
 
     const Owned<rcCompactHeightfield> ground(rcAllocCompactHeightfield(), rcFreeCompactHeightfield);
     Require(rcBuildCompactHeightfield(&context, 3, 1, *field, *ground));
-    forEach(Role::Obstacle, [&](const auto& patch) { Mark(context, patch.corners, RC_NULL_AREA, *ground); });
+    forEach(Role::Obstacle, [&](const auto& patch) { MarkNavOutline(patch.corners, RC_NULL_AREA, *ground); });
     Require(rcErodeWalkableArea(&context, kClearanceCells, *ground));
     LeaveOutNarrows(*ground, kNarrowestCells);
     forEach(Role::Area, [&](const auto& patch) {
-        Mark(context, Widened(patch.corners, kNavClearance), RecastArea(patch.area), *ground);
+        MarkNavOutline(Widened(patch.corners, kNavClearance), RecastArea(patch.area), *ground);
     });
     GiveNarrowsToAreas(*ground, kNarrowestCells, RecastArea(0));
     Require(rcBuildRegionsMonotone(&context, *ground, kBorderCells, kSmallestRegionCells, kMergedRegionCells));
