@@ -286,8 +286,9 @@ private:
     /// edge nor under the counters or the banner: it slides in along that edge, as far as it takes, but no further than
     /// its own size past the screen's edge, so that it goes on out with its pad, which the edge arrow shows from then
     /// on; out of sight, behind the bands of a show too, it lies at home again, lest it read as a thing of its own.
-    /// Under a button or a timer down a side of the screen it steps in beside the column. Back in the open it lies
-    /// where its pad puts it.
+    /// Under a button or a timer down a side of the screen it stays on its plate, which the button gives way to:
+    /// stepped in beside the column, it read as the price of whatever pad lay there. Back in the open it lies where its
+    /// pad puts it.
     void KeepPricesInSight(const Camera& camera, const Rect& screen) const {
         const Rect readable = ReadableArea(screen);
         const Rect inSight = BetweenTheBands(screen);
@@ -326,7 +327,6 @@ private:
                 if (upTo > 0) by[axis] = std::min(upTo, size + readable.min[axis] - screen.min[axis]);
                 if (downTo < 0) by[axis] = std::max(downTo, -size - (screen.Max()[axis] - readable.Max()[axis]));
             }
-            by.x += OutFromUnderTheSides({low + by, high - low}, screen);
             // Slid as far as it goes and still out of sight, it may as well lie at home; so does the price of a pad
             // whose plate has gone wholly out of sight, which would read as a thing of its own beside the edge arrow.
             std::vector<Outline> plate;
@@ -338,31 +338,6 @@ private:
             constexpr float kStill = 1e-3f;
             if (glm::distance(wanted, now) > kStill) rect.SetAnchoredPosition(wanted);
         }
-    }
-
-    /// How far across a price on the screen steps, towards the middle, to lie clear of the buttons and timers down the
-    /// sides of the screen: read through a faint button, it reads as neither, and beside it, as its pad's. The guide
-    /// text steps aside by itself, and the counters and the banner lie in the bands that the price keeps out of.
-    static float OutFromUnderTheSides(Rect price, const Rect& screen) {
-        float by = 0;
-        // A column is cleared widget by widget: a step clear of one may meet the next.
-        constexpr int kPasses = 3;
-        for (int pass = 0; pass < kPasses; ++pass) {
-            bool stepped = false;
-            for (ui::GivesWay* marked : ui::GivesWay::All()) {
-                Node& widget = marked->GetNode();
-                if (!widget.IsActive() || !marked->asides.empty() || !marked->fading.empty()) continue;
-                const Rect drawn = DrawnBox(widget, screen);
-                if (drawn.size.x > screen.size.x / 2 || !drawn.Overlaps(price)) continue;
-                const bool onTheRight = drawn.Center().x > screen.Center().x;
-                const float step = onTheRight ? drawn.min.x - price.Max().x : drawn.Max().x - price.min.x;
-                price.min.x += step;
-                by += step;
-                stepped = true;
-            }
-            if (!stepped) break;
-        }
-        return by;
     }
 
     /// Keeps how long the spot behind a widget has been clear, and answers whether it still gives way to what was

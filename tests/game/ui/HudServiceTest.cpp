@@ -1831,28 +1831,28 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
         UIJoystick::Instance().isjoyStickMove = true;
         Run(ShowBands::kSlideSeconds + 0.1f);
         slide(size / 2.0f);
-        // Under a button or a timer down a side of the screen, it steps in beside it, clear of the whole column.
+        // Under a button or a timer down a side of the screen it stays on its plate, and reads through the button,
+        // which goes faint over it: stepped in beside the column, it read as the price of whatever pad lay there.
         std::vector<Node*> sides;
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
-            if (widget.IsActive() && marked->asides.empty() && marked->fading.empty() &&
-                ui::DrawnBox(widget).size.x < size.x / 2)
+            // The banner's room at the foot is a band the price keeps out of, as above.
+            const Rect drawn = ui::DrawnBox(widget);
+            if (widget.IsActive() && marked->asides.empty() && marked->fading.empty() && drawn.size.x < size.x / 2 &&
+                drawn.min.y >= readable.min.y)
                 sides.push_back(&widget);
         }
         ASSERT_GE(sides.size(), 4u) << "The buttons down the right and the office's on the left.";
         for (Node* widget : sides) {
             SCOPED_TRACE(fmt::format("under {} at {}x{}", widget->name, size.x, size.y));
             slide(ui::DrawnBox(*widget).Center() - onThePlate);
+            Run(1);
+            // A widget at the very edge of the screen leaves it only as far as it slides in to read whole.
             const Rect shown = price();
-            for (Node* other : sides)
-                // Within a rounding of the edge it stepped to.
-                EXPECT_FALSE(Rect({shown.min + 0.5f, shown.size - 1.0f}).Overlaps(ui::DrawnBox(*other)))
-                    << "Under " << other->name;
-            EXPECT_GE(shown.min.x, readable.min.x - 1);
-            EXPECT_LE(shown.Max().x, readable.Max().x + 1);
-            EXPECT_LE(glm::length(shown.Center() - BoxInThePark(face).Center() - onThePlate),
-                      glm::length(plate) + glm::length(shown.size))
-                << "It stays by its plate.";
+            const bool atTheEdge = shown.min.x <= readable.min.x + 1 || shown.Max().x >= readable.Max().x - 1;
+            EXPECT_TRUE(shown.Overlaps(ui::DrawnBox(*widget)) || atTheEdge)
+                << "It stays under the button, with its plate.";
+            EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha) << "The button over it goes faint.";
         }
         slide(size / 2.0f);
     }
