@@ -95,9 +95,8 @@ Model Kiosk(const Theme& theme, int level, int variant) {
                           Box({kCounterWidth, 0.08f, 0.6f}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
     // The step for the back row of food.
     const float stepLength = kFoodSpacing * (kFoodInARow - 1) + 0.5f;
-    const Model step =
-        Box({stepLength, kStepHeight - 0.05f, 0.28f}, theme.cream, 0.04f) +
-        Box({stepLength + 0.04f, 0.05f, 0.32f}, Lighter(trim, 0.5f), 0.02f).Up(kStepHeight - 0.05f);
+    const Model step = Box({stepLength, kStepHeight - 0.05f, 0.28f}, theme.cream, 0.04f) +
+                       Box({stepLength + 0.04f, 0.05f, 0.32f}, Lighter(trim, 0.5f), 0.02f).Up(kStepHeight - 0.05f);
     // The cook's corner is shut at both ends of the counter.
     const Model side =
         Box({kSideWidth, kCounterHeight - 0.08f, kSideDepth}, main) +
@@ -200,12 +199,14 @@ Sprite FoodIcon(const Theme& theme) {
 
 /// Food is handed over on the disc, and to whoever comes up against the counter where the food stands, from the front
 /// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches the volume is
-/// handed food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
+/// handed food, or told to empty hands that hold litter, so it keeps clear of those who serve or clear the nearest
+/// tables: towards the camera it reaches only a little beyond the disc.
 void AddServingVolume(Node& hub, Vec3 disc) {
-    // Where the middle of a figure may stand: against the counter in front of the food and against its end beside it,
-    // on the disc, and as far towards the camera beyond it as stands one who hides it, but no further along.
-    const float end = kCounterWidth / 2 + kBodyRadius + 0.1f;
-    const Vec3 onward = TowardsCamera(hub) * kInFront;
+    // Where the middle of a figure may stand: against the counter in front of the food, on the disc and a step beyond
+    // it towards the camera, but not round the end of the counter, where the pile is collected.
+    constexpr float kBeyondTheDisc = 0.2f;
+    constexpr float end = kCounterWidth / 2;
+    const Vec3 onward = TowardsCamera(hub) * kBeyondTheDisc;
     Bounds middles{{FoodColumn(kFoodInARow - 1), 0, kCounterFront - kBodyRadius}, {end, 0, kCounterZ}};
     for (const Vec3 at : {disc, disc + onward}) {
         middles.Enclose(at - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
@@ -239,9 +240,9 @@ void Wire(FacilityRig& rig) {
     shop.workerStackingPos = rig.Turned(pad);
     for (int slot = 0; slot < SnackShopTable::maxCount * TablesAt(2); ++slot) {
         const bool back = slot >= kFoodInARow;
-        shop.foodsCreatePos.emplace_back(rig.Marker({FoodColumn(slot % kFoodInARow),
-                                                     kCounterHeight + (back ? kStepHeight : 0),
-                                                     back ? kBackRowZ : kFrontRowZ}));
+        shop.foodsCreatePos.emplace_back(
+            rig.Marker({FoodColumn(slot % kFoodInARow), kCounterHeight + (back ? kStepHeight : 0),
+                        back ? kBackRowZ : kFrontRowZ}));
     }
 
     rig.hub.attractionUsingTimer = 5;

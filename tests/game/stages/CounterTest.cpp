@@ -1,6 +1,6 @@
-// Food is taken where the eye looks for it: a player who walks up to the disc from any side, to where the lesson's arrow
-// points, or up against the counter where its food stands, from the front or along it, gets it; one who walks up to the
-// counter away from the food gets none; and nobody walks round into the cook's corner.
+// Food is taken where the eye looks for it: a player who walks up to the disc from any side, to where the lesson's
+// arrow points, or up against the counter where its food stands, from the front or along it, gets it; one who walks up
+// to the counter away from the food gets none; and nobody walks round into the cook's corner.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -22,7 +22,9 @@
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
 #include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/bot/Thumb.h"
@@ -87,20 +89,17 @@ std::vector<Approach> Approaches(const SnackShop& shop) {
         const Vec3 food = Flat(shop.foodsCreatePos[slot]->Position());
         walks.push_back({fmt::format("the food of slot {}", slot), food + c.out * kRunUp, food, 0, true});
     }
-    // Along the counter's front to the food from beyond it, and to the counter's end beside it.
+    // Along the counter's front to the food from beyond it.
     const Vec3 last = c.middle - c.along * c.halfLength;
-    const Vec3 first = c.middle + c.along * c.halfLength;
     walks.push_back({"along the front", last + c.out * 0.5f - c.along * kRunUp, last, 0, true});
-    walks.push_back({"the end beside the food", first + c.along * kRunUp, first, 0, true});
-    walks.push_back({"the end aslant", first + (c.along + c.out) * (kRunUp * 0.7f), first, 0, true});
     for (const float turn : {-60.0f, 0.0f, 60.0f}) {
         const Vec3 from = Euler(0, turn, 0) * c.out * kRunUp;
         walks.push_back({fmt::format("the disc from {} degrees", turn), disc + from, disc, 0.2f, true});
     }
     walks.push_back({"the arrow", arrow + c.out * kRunUp, arrow, 0, true});
     for (const float side : {-1.0f, 1.0f})
-        walks.push_back({fmt::format("the arrow aslant {}", side), arrow + (c.out + side * c.along) * kRunUp, arrow, 0,
-                         true});
+        walks.push_back(
+            {fmt::format("the arrow aslant {}", side), arrow + (c.out + side * c.along) * kRunUp, arrow, 0, true});
     // The counter further along, where the served visitor stands and no food is.
     const Vec3 far = last - c.along * 1.6f;
     walks.push_back({"the counter away from the food", far + c.out * kRunUp, far, 0, away(far)});
@@ -212,8 +211,27 @@ TEST_P(Counters, TheArrowStandsOverWhereFoodIsHandedOut) {
     std::optional<Vec3> against;
     for (float way = 0; way < 2 && !against; way += kStep) against = NearestNavPoint(under + out * way, kStep, walker);
     ASSERT_TRUE(against);
-    EXPECT_TRUE(handedFood(*against)) << "against the counter under the arrow, at " << against->x << ", "
-                                      << against->z;
+    EXPECT_TRUE(handedFood(*against)) << "against the counter under the arrow, at " << against->x << ", " << against->z;
+}
+
+// Whoever comes up against a table to serve it or clear it stands clear of the counter's volume, which would hand them
+// more food, or turn away the litter in their hands, in every model of the shop.
+TEST_P(Counters, NoneWhoServesATableIsHandedFood) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    const Facility& facility = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_facility;
+    const SnackShop& shop = *facility.GetNode().GetInChildren<SnackShop>();
+    const Shape counter = shop.Sibling<Collider>()->WorldShape();
+    const auto tables = facility.GetNode().GetAllInChildren<SnackShopTable>(Include::Inactive);
+    ASSERT_FALSE(tables.empty());
+    for (const Ref<SnackShopTable>& table : tables) {
+        // As far round the table's volume as a figure that touches it reaches.
+        Shape reached = table->Sibling<Collider>()->WorldShape();
+        reached.halfSize += Vec3{2 * content::kBodyRadius, 0, 2 * content::kBodyRadius};
+        EXPECT_FALSE(reached.Overlaps(counter)) << table->GetNode().Parent()->name << "/" << table->GetNode().name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, Counters, testing::Range(0, kStageCount),
