@@ -198,22 +198,17 @@ Sprite FoodIcon(const Theme& theme) {
 }
 
 /// Food is handed over on the disc, and to whoever comes up against the counter where the food stands, from the front
-/// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches the volume is
-/// handed food, or told to empty hands that hold litter, so it keeps clear of those who serve or clear the nearest
-/// tables: towards the camera it reaches only a little beyond the disc.
+/// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
+/// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
 void AddServingVolume(Node& hub, Vec3 disc) {
-    // Where the middle of a figure may stand: against the counter in front of the food, on the disc and a step beyond
-    // it towards the camera, but not round the end of the counter, where the pile is collected.
-    constexpr float kBeyondTheDisc = 0.2f;
-    constexpr float end = kCounterWidth / 2;
-    const Vec3 onward = TowardsCamera(hub) * kBeyondTheDisc;
-    Bounds middles{{FoodColumn(kFoodInARow - 1), 0, kCounterFront - kBodyRadius}, {end, 0, kCounterZ}};
-    for (const Vec3 at : {disc, disc + onward}) {
-        middles.Enclose(at - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
-        middles.Enclose(at + Vec3{kStandingPadRadius, 0, kStandingPadRadius});
-    }
-    middles.min.x = std::max(middles.min.x, -end);
-    middles.max.x = std::min(middles.max.x, end);
+    // Where the middle of a figure may stand: against the counter in front of the food, on the disc and as far beyond
+    // its edge towards the camera as stands one who hides it.
+    const Vec3 hides = disc + TowardsCamera(hub) * (kStandingPadRadius + kInFront);
+    Bounds middles{{FoodColumn(kFoodInARow - 1), 0, kCounterFront - kBodyRadius}, {FoodColumn(0), 0, kCounterZ}};
+    middles.Enclose(disc - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
+    middles.Enclose(disc + Vec3{kStandingPadRadius, 0, kStandingPadRadius});
+    middles.Enclose(hides - Vec3{kBodyRadius, 0, kBodyRadius});
+    middles.Enclose(hides + Vec3{kBodyRadius, 0, kBodyRadius});
     // A figure touches it with its body once its middle is within that of it.
     constexpr float kMargin = 0.016f;
     const Vec3 body{kBodyRadius - kMargin, 0, kBodyRadius - kMargin};

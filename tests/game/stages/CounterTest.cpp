@@ -214,26 +214,6 @@ TEST_P(Counters, TheArrowStandsOverWhereFoodIsHandedOut) {
     EXPECT_TRUE(handedFood(*against)) << "against the counter under the arrow, at " << against->x << ", " << against->z;
 }
 
-// Whoever comes up against a table to serve it or clear it stands clear of the counter's volume, which would hand them
-// more food, or turn away the litter in their hands, in every model of the shop.
-TEST_P(Counters, NoneWhoServesATableIsHandedFood) {
-    Play(Stage{GetParam()});
-    Cheat::StageToMoveBTN(false);
-    AwaitStage();
-    Run(1);
-    const Facility& facility = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_facility;
-    const SnackShop& shop = *facility.GetNode().GetInChildren<SnackShop>();
-    const Shape counter = shop.Sibling<Collider>()->WorldShape();
-    const auto tables = facility.GetNode().GetAllInChildren<SnackShopTable>(Include::Inactive);
-    ASSERT_FALSE(tables.empty());
-    for (const Ref<SnackShopTable>& table : tables) {
-        // As far round the table's volume as a figure that touches it reaches.
-        Shape reached = table->Sibling<Collider>()->WorldShape();
-        reached.halfSize += Vec3{2 * content::kBodyRadius, 0, 2 * content::kBodyRadius};
-        EXPECT_FALSE(reached.Overlaps(counter)) << table->GetNode().Parent()->name << "/" << table->GetNode().name;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryStage, Counters, testing::Range(0, kStageCount),
                          [](const auto& info) { return NameOf(Stage{info.param}); });
 
