@@ -69,11 +69,21 @@ Model Dish(const Theme& theme) {
     return {};
 }
 
+/// What a meal leaves: a paper plate, brown and crumpled where it was held, a smear of the park's food, a screwed-up
+/// napkin and crumbs. Nothing of the white and coloured tray that food comes on, so that the player sees at a glance
+/// whether they hold a meal or litter.
 Model Leftovers(const Theme& theme) {
-    return Tray(theme) + Patch(FlowerOutline(0.12f, 5, 0.7f), Darker(theme.Accent(0), 0.3f)).At(0.03f, 0.04f, 0.02f) +
-           Sphere(0.075f, kSnow, 6).Lumpy(0.02f, IntOf(theme.stage)).Faceted().At(-0.08f, 0.09f, -0.04f) +
-           Sphere(0.03f, kBiscuit, 4).At(0.12f, 0.06f, 0).Around(3) +
-           Straw(theme.Accent(0)).Roll(-60).At(0, 0.06f, 0.07f);
+    constexpr Color kKraft = Rgb(0xaaa284);
+    constexpr Color kNapkin = Rgb(0xd8d3c2);
+    const int seed = IntOf(theme.stage);
+    const Model plate = Lathe({{0.2f, 0}, {0.23f, 0.06f}, {0.19f, 0.045f}, {0, 0.03f}},
+                              Bands({kKraft, Darker(kKraft, 0.2f), Darker(kKraft, 0.1f)}), 9)
+                            .Lumpy(0.012f, seed)
+                            .Faceted()
+                            .Pitch(-10);
+    return plate + Patch(FlowerOutline(0.1f, 5, 0.6f), Darker(theme.Accent(0), 0.45f)).At(0.05f, 0.05f, 0.04f) +
+           Sphere(0.09f, kNapkin, 6).Lumpy(0.03f, seed).Faceted().Scaled(1, 0.65f, 1).At(-0.06f, 0.075f, -0.04f) +
+           Sphere(0.03f, Darker(kBiscuit, 0.2f), 4).At(0.12f, 0.06f, -0.02f).Around(3);
 }
 
 Model PaperCup() {
@@ -83,10 +93,17 @@ Model PaperCup() {
         .Up(0.09f);
 }
 
+/// A used towel, stained.
 Model Towel() {
     constexpr Color kStripe = Rgb(0x4fc3f0);
+    constexpr Color kStain = Rgb(0xa8844f);
+    constexpr float kTop = 0.065f + 0.07f + 0.006f;
     return Box({0.46f, 0.07f, 0.34f}, kSnow, 0.03f) + Box({0.42f, 0.07f, 0.3f}, kSnow, 0.03f).Yaw(12).Up(0.065f) +
-           Box({0.06f, 0.075f, 0.305f}, kStripe, 0).Row(3, {0.125f, 0, 0}).Yaw(12).Up(0.065f);
+           Box({0.06f, 0.075f, 0.305f}, kStripe, 0).Row(3, {0.125f, 0, 0}).Yaw(12).Up(0.065f) +
+           (Patch(FlowerOutline(0.075f, 6, 0.7f), kStain).At(-0.06f, 0, 0.05f) +
+            Patch(FlowerOutline(0.05f, 5, 0.6f), kStain).At(0.1f, 0, -0.07f))
+               .Yaw(12)
+               .Up(kTop);
 }
 
 Model Crate() {

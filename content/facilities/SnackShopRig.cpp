@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -32,11 +33,25 @@ constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
+/// Its top, end to end.
+constexpr float kCounterWidth = 3.5f;
 /// The panels from the ends of the counter back to the house.
 constexpr float kSideWidth = 0.24f;
 constexpr float kSideDepth = 0.95f;
 constexpr float kSideX = 1.5f;
 constexpr float kSideZ = 1.6f;
+/// The food stands in two rows at one end of the counter, close behind the disc: the front row on the counter, the
+/// back row on a step, as many to a row as the smallest shop has tables' worth, so that what it makes is all in front.
+constexpr int kFoodInARow = 4;
+constexpr float kFoodSpacing = 0.42f;
+constexpr float kFoodEnd = 1.48f;
+constexpr float kFrontRowZ = 0.83f;
+constexpr float kBackRowZ = 1.1f;
+constexpr float kStepHeight = 0.28f;
+/// The counter's front, where a figure stops against it.
+constexpr float kCounterFront = kCounterZ - 0.225f;
+
+float FoodColumn(int column) { return kFoodEnd - kFoodSpacing * static_cast<float>(column); }
 
 /// The park's own snack, as the player carries it, so that the sign on the roof says what the shop sells.
 Model Treat(const Theme& theme, int variant) {
@@ -77,13 +92,18 @@ Model Kiosk(const Theme& theme, int level, int variant) {
 
     const Model counter = Box({3.2f, kCounterHeight - 0.08f, 0.45f}, main) +
                           Box({0.2f, 0.4f, 0.47f}, theme.cream, 0).Row(7, kRight * 0.44f).Up(0.05f) +
-                          Box({3.5f, 0.08f, 0.6f}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
+                          Box({kCounterWidth, 0.08f, 0.6f}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
+    // The step for the back row of food.
+    const float stepLength = kFoodSpacing * (kFoodInARow - 1) + 0.5f;
+    const Model step = Box({stepLength, kStepHeight - 0.05f, 0.28f}, theme.cream, 0.04f) +
+                       Box({stepLength + 0.04f, 0.05f, 0.32f}, Lighter(trim, 0.5f), 0.02f).Up(kStepHeight - 0.05f);
     // The cook's corner is shut at both ends of the counter.
     const Model side =
         Box({kSideWidth, kCounterHeight - 0.08f, kSideDepth}, main) +
         Box({kSideWidth + 0.06f, 0.08f, kSideDepth}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
     return house.At(0, 0, 2.4f) + counter.At(0, 0, kCounterZ) + side.At(kSideX, 0, kSideZ) +
-           side.At(-kSideX, 0, kSideZ);
+           side.At(-kSideX, 0, kSideZ) +
+           step.At((FoodColumn(0) + FoodColumn(kFoodInARow - 1)) / 2, kCounterHeight, kBackRowZ);
 }
 
 Model TableSet(const Theme& theme, int level, int variant) {
@@ -177,6 +197,25 @@ Sprite FoodIcon(const Theme& theme) {
     return own ? own : FacilitySprite("Food");
 }
 
+/// Food is handed over on the disc, and to whoever comes up against the counter where the food stands, from the front
+/// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
+/// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
+void AddServingVolume(Node& hub, Vec3 disc) {
+    // Where the middle of a figure may stand: against the counter in front of the food, on the disc and as far beyond
+    // its edge towards the camera as stands one who hides it.
+    const Vec3 hides = disc + TowardsCamera(hub) * (kStandingPadRadius + kInFront);
+    Bounds middles{{FoodColumn(kFoodInARow - 1), 0, kCounterFront - kBodyRadius}, {FoodColumn(0), 0, kCounterZ}};
+    middles.Enclose(disc - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
+    middles.Enclose(disc + Vec3{kStandingPadRadius, 0, kStandingPadRadius});
+    middles.Enclose(hides - Vec3{kBodyRadius, 0, kBodyRadius});
+    middles.Enclose(hides + Vec3{kBodyRadius, 0, kBodyRadius});
+    // A figure touches it with its body once its middle is within that of it.
+    constexpr float kMargin = 0.016f;
+    const Vec3 body{kBodyRadius - kMargin, 0, kBodyRadius - kMargin};
+    const Bounds box{middles.min + body, middles.max - body};
+    hub.Add<BoxCollider>(Vec3{box.Size().x, 2 * kBodyRadius, box.Size().z}, box.Center() + kUp * kBodyRadius);
+}
+
 void Wire(FacilityRig& rig) {
     const Theme& theme = rig.theme;
     rig.AddModels(SnackShopKind().variants, [&](Node& model, int level, int variant) {
@@ -186,19 +225,19 @@ void Wire(FacilityRig& rig) {
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
-    // In front of the food that the lesson points at, the second slot of the counter, and close up against it, out of
-    // the way from the tables to the pile.
-    const Vec3 pad{1.2f, 0, 0.05f};
+    // Right in front of the food that the lesson points at, the second slot of the counter, and close up against the
+    // counter, out of the way from the tables to the pile.
+    const Vec3 pad{FoodColumn(1), 0, 0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    // The food is handed over on the disc and nowhere else along the counter. Whoever touches it is handed food, and
-    // the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
-    AddStandingVolume(rig.hubNode(), pad, kInFront);
+    AddServingVolume(rig.hubNode(), pad);
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);
     for (int slot = 0; slot < SnackShopTable::maxCount * TablesAt(2); ++slot) {
+        const bool back = slot >= kFoodInARow;
         shop.foodsCreatePos.emplace_back(
-            rig.Marker({1.47f - 0.42f * static_cast<float>(slot), kCounterHeight, kCounterZ}));
+            rig.Marker({FoodColumn(slot % kFoodInARow), kCounterHeight + (back ? kStepHeight : 0),
+                        back ? kBackRowZ : kFrontRowZ}));
     }
 
     rig.hub.attractionUsingTimer = 5;
@@ -213,6 +252,8 @@ void Wire(FacilityRig& rig) {
     rig.PlacePile({2.75f, 0, -0.2f});
     rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {0.4f, 0, -4.7f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
+    rig.Block(Footprint::Box({kFoodSpacing * kFoodInARow, 0.3f},
+                             {(FoodColumn(0) + FoodColumn(kFoodInARow - 1)) / 2, kBackRowZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
     for (const float end : {-1.0f, 1.0f})
         rig.Block(Footprint::Box({kSideWidth, kSideDepth + 0.3f}, {end * kSideX, kSideZ}));

@@ -188,7 +188,9 @@ void SnackShopTable::OnTriggerStay(Collider& other) {
     if (other.GetNode().layer != LayerNamed(player)) return;
     const Player& carrier = Player::Instance();
     const bool waiting = !IsTableFullOfFoods() && !isDirty && _foods.size() < _visitors.size();
-    refusal.Tell(waiting && carrier._isCarriage && !carrier.objShaker->isFoods ? kBringFood : nullptr);
+    const bool litter = carrier.GetTransportableObjectType() != TrashType::GoodsBox;
+    refusal.Tell(waiting && carrier._isCarriage && !carrier.objShaker->isFoods ? (litter ? kLitterThenFood : kBringFood)
+                                                                               : nullptr);
     // A player who waits here with food serves it once the table is cleared or a diner sits down.
     if (waiting) ServeWhatIsCarried();
 }

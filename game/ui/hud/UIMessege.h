@@ -73,6 +73,7 @@ inline constexpr const char* kBoxesGoToStorage = "Goods boxes go back to the sto
 inline constexpr const char* kBringBoxes = "Bring goods boxes from the storage";
 inline constexpr const char* kShopStorageFull = "This shop is full: take the boxes to another shop or the storage";
 inline constexpr const char* kBringFood = "Bring food from the counter";
+inline constexpr const char* kLitterThenFood = "Litter! Put it in a bin, then bring food from the counter";
 inline constexpr const char* kServeFoodFirst = "Serve the food first";
 // Where the guide's arrow leads hands that were turned away: to a table where a diner waits for the food, to a bin
 // with food that no diner waits for, and to a bin with anything else.

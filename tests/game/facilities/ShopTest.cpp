@@ -322,6 +322,11 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
     const Refused& refused = GetParam();
     Open({Key::GoodsShop_01, Key::SnackShop, Key::PhotoZone, Key::Rail01, Key::Roller01, Key::Roller02});
     Run(12);
+    const auto table = [this] {
+        const SnackShopTable& served = HubOf(Key::SnackShop)._snackShop->tableList.at(0);
+        EXPECT_TRUE(RunUntil([&] { return !served._visitors.empty() && served._foods.empty(); }, 60));
+        return served.GetNode().Position() + kForward * 0.6f;
+    };
     const std::map<std::string, std::function<Vec3()>> places{
         {"storage", [] { return StaffRoom::Instance().goodsStorageTrigger->GetNode().Position(); }},
         {"return pad", [] { return CurrentScene().FindActive<StorageRetrun>()->GetNode().Position(); }},
@@ -330,12 +335,8 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
         {"snack counter", [] { return HubOf(Key::SnackShop).Sibling<Collider>()->WorldBounds().Center(); }},
         {"photo pad", [] { return HubOf(Key::PhotoZone).serveTrigger->GetNode().Position(); }},
         {"ride pad", [] { return CurrentScene().FindActive<PlayerRideAttractionTrigger>()->GetNode().Position(); }},
-        {"table",
-         [this] {
-             const SnackShopTable& table = HubOf(Key::SnackShop)._snackShop->tableList.at(0);
-             EXPECT_TRUE(RunUntil([&] { return !table._visitors.empty() && table._foods.empty(); }, 60));
-             return table.GetNode().Position() + kForward * 0.6f;
-         }},
+        {"table", table},
+        {"table with boxes", table},
         {"litter", [] {
              Node& cup = ObjectPool::Instance().GetObjectFromPool("Trash");
              Trashes& litter = cup.Get<Trashes>();
@@ -427,7 +428,8 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                                          Refused{"goods shop", TrashType::Cup, kBringBoxes},
                                          Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst, false},
                                          Refused{"photo pad", TrashType::Cup, kEmptyHandsForPhotos},
-                                         Refused{"table", TrashType::Cup, kBringFood},
+                                         Refused{"table", TrashType::Cup, kLitterThenFood},
+                                         Refused{"table with boxes", TrashType::GoodsBox, kBringFood},
                                          Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
                                          Refused{"litter", TrashType::Food, kServeFoodFirst, false}),
                          [](const auto& info) {

@@ -1,6 +1,7 @@
-// Food is taken where the disc says: a player who walks up to it from any side, or to where the lesson's arrow points,
-// gets it; one who walks up to the counter well away from the disc, as on the way to the tables, gets none; and nobody
-// walks round into the cook's corner.
+// Food is taken where the eye looks for it: a player who walks up to the disc from any side, to where the lesson's
+// arrow points, or up against the counter where its food stands, from the front or along it, gets it; one who walks up
+// to the counter away from the food gets none; and nobody walks round into the cook's corner.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -13,13 +14,17 @@
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Theme.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavVolume.h"
+#include "engine/physics/Collider.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/Facility.h"
 #include "game/facilities/shops/SnackShop.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tools/playtest/bot/Thumb.h"
@@ -30,22 +35,29 @@ using content::kStageCount;
 
 namespace {
 
-/// The counter as the player meets it, measured from where its food is drawn.
+/// The counter as the player meets it, measured from where its food is drawn and where its disc lies.
 struct Counter {
-    /// The middle of the row of food.
+    /// The middle of the food.
     Vec3 middle;
-    /// Along the row, and out of its front towards where serving workers stand.
+    /// Along the counter, towards the first food, and out of its front towards the disc.
     Vec3 along;
     Vec3 out;
-    float halfLength;
+    /// From the middle to the food furthest along either way.
+    float halfLength = 0;
 };
 
 Counter Measure(const SnackShop& shop) {
-    const Vec3 first = Flat(shop.foodsCreatePos.front()->Position());
-    const Vec3 last = Flat(shop.foodsCreatePos.back()->Position());
-    Counter counter{(first + last) / 2.0f, Normalized(last - first), kZero, glm::distance(first, last) / 2};
+    Counter counter{};
+    for (const Ref<Node>& slot : shop.foodsCreatePos) counter.middle += Flat(slot->Position());
+    counter.middle /= static_cast<float>(shop.foodsCreatePos.size());
+    // The first two stand side by side along the counter.
+    counter.along = Normalized(Flat(shop.foodsCreatePos.at(0)->Position() - shop.foodsCreatePos.at(1)->Position()));
     counter.out = Vec3{-counter.along.z, 0, counter.along.x};
     if (glm::dot(Flat(shop.WorkerStackingPos()) - counter.middle, counter.out) < 0) counter.out = -counter.out;
+    for (const Ref<Node>& slot : shop.foodsCreatePos) {
+        counter.halfLength =
+            std::max(counter.halfLength, std::abs(glm::dot(Flat(slot->Position()) - counter.middle, counter.along)));
+    }
     return counter;
 }
 
@@ -63,33 +75,34 @@ struct Approach {
 std::vector<Approach> Approaches(const SnackShop& shop) {
     const Counter c = Measure(shop);
     constexpr float kRunUp = 3;
-    // The food at each end of the counter stands this far from the end itself.
-    constexpr float kToTheEnd = 0.3f;
     const Vec3 disc = Flat(shop.WorkerStackingPos());
     const Vec3 arrow = Flat(shop.createTrf()->Position());
-    // Beyond the disc, past the furthest that a pad reaches towards the camera and a body's width more.
-    constexpr float kWellAway = content::kStandingPadRadius + content::kPadInFront + 2 * content::kBodyRadius;
+    // Beyond the disc, past the furthest that it reaches towards the camera and a body's width more.
+    constexpr float kWellAway = content::kStandingPadRadius + content::kInFront + 2 * content::kBodyRadius;
     const auto away = [&](Vec3 at) -> std::optional<bool> {
         if (glm::distance(at, disc) > kWellAway) return false;
         return std::nullopt;
     };
     std::vector<Approach> walks;
-    for (const float part : {-1.0f, -0.5f, 0.0f, 0.5f, 1.0f}) {
-        const Vec3 food = c.middle + c.along * (part * c.halfLength);
-        walks.push_back({fmt::format("the front at {}", part), food + c.out * kRunUp, food, 0, away(food)});
+    // Up against the counter in front of every food it can hold, as a player goes for what they see.
+    for (std::size_t slot = 0; slot < shop.foodsCreatePos.size(); ++slot) {
+        const Vec3 food = Flat(shop.foodsCreatePos[slot]->Position());
+        walks.push_back({fmt::format("the food of slot {}", slot), food + c.out * kRunUp, food, 0, true});
     }
-    for (const float end : {-1.0f, 1.0f}) {
-        const Vec3 side = c.middle + c.along * (end * (c.halfLength + kToTheEnd));
-        const std::string name = end < 0 ? "the first end" : "the last end";
-        walks.push_back({name, side + c.along * (end * kRunUp), side, 0, away(side)});
-        walks.push_back({name + " aslant", side + (c.along * end + c.out) * (kRunUp * 0.7f), side, 0, away(side)});
-    }
+    // Along the counter's front to the food from beyond it.
+    const Vec3 last = c.middle - c.along * c.halfLength;
+    walks.push_back({"along the front", last + c.out * 0.5f - c.along * kRunUp, last, 0, true});
     for (const float turn : {-60.0f, 0.0f, 60.0f}) {
         const Vec3 from = Euler(0, turn, 0) * c.out * kRunUp;
         walks.push_back({fmt::format("the disc from {} degrees", turn), disc + from, disc, 0.2f, true});
     }
     walks.push_back({"the arrow", arrow + c.out * kRunUp, arrow, 0, true});
-    walks.push_back({"the arrow aslant", arrow + (c.out - c.along) * kRunUp, arrow, 0, true});
+    for (const float side : {-1.0f, 1.0f})
+        walks.push_back(
+            {fmt::format("the arrow aslant {}", side), arrow + (c.out + side * c.along) * kRunUp, arrow, 0, true});
+    // The counter further along, where the served visitor stands and no food is.
+    const Vec3 far = last - c.along * 1.6f;
+    walks.push_back({"the counter away from the food", far + c.out * kRunUp, far, 0, away(far)});
     return walks;
 }
 
@@ -163,7 +176,7 @@ TEST_P(Counters, AWalkUpToTheDiscOrTheArrowTakesTheFoodOneFarFromItNoneAndNoneEn
         }
         EXPECT_TRUE(outside) << walk.name << " went behind the counter";
     }
-    EXPECT_GE(far, 2);
+    EXPECT_GE(far, 1);
     // Round either end, at the cook's corner.
     for (const float end : {-1.0f, 1.0f}) {
         const Vec3 corner = counter.middle - counter.out * 0.6f + counter.along * (end * 0.6f * counter.halfLength);
@@ -173,6 +186,32 @@ TEST_P(Counters, AWalkUpToTheDiscOrTheArrowTakesTheFoodOneFarFromItNoneAndNoneEn
         Walk({"the cook's corner", from, corner, 0.1f}, counter, outside, false);
         EXPECT_TRUE(outside) << "round the end " << end << " into the cook's corner";
     }
+}
+
+// The lesson's arrow stands over the food of the counter's second slot. The ground under it is where a figure is handed
+// food, and so is the nearest place to it where a figure can stand, against the counter.
+TEST_P(Counters, TheArrowStandsOverWhereFoodIsHandedOut) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    const Ref<Collider> volume = shop.Sibling<Collider>();
+    ASSERT_TRUE(volume);
+    const auto handedFood = [&](Vec3 middle) {
+        return Shape{.center = middle + kUp * content::kBodyRadius, .radius = content::kBodyRadius}.Overlaps(
+            volume->WorldShape());
+    };
+    const Vec3 under = Flat(shop.createTrf()->Position());
+    EXPECT_TRUE(handedFood(under)) << "under the arrow, at " << under.x << ", " << under.z;
+    // Out of the counter's front, the first place where a figure can stand.
+    const Vec3 out = Measure(shop).out;
+    const unsigned walker = Player::Instance().Sibling<NavAgent>()->areaMask;
+    constexpr float kStep = 0.02f;
+    std::optional<Vec3> against;
+    for (float way = 0; way < 2 && !against; way += kStep) against = NearestNavPoint(under + out * way, kStep, walker);
+    ASSERT_TRUE(against);
+    EXPECT_TRUE(handedFood(*against)) << "against the counter under the arrow, at " << against->x << ", " << against->z;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, Counters, testing::Range(0, kStageCount),

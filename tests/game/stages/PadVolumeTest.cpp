@@ -241,7 +241,11 @@ TEST_P(PadVolumes, ADiscAnswersFromBehindAndTheSidesOnlyAPlayerOnIt) {
     for (const Drawn& thing : EverythingDrawnToStandOn()) {
         if (!thing.what.ends_with(" disc") && !thing.what.ends_with(" Mat")) continue;
         ++discs;
-        const Shape volume = VolumeOf(thing, volumes)->WorldShape();
+        const Ref<Collider> own = VolumeOf(thing, volumes);
+        // The snack counter's disc lies against the counter, which hands out food along its front where the food
+        // stands, beside the disc too.
+        if (own->GetNode().Get<SnackShop>()) continue;
+        const Shape volume = own->WorldShape();
         Vec3 middle = kZero;
         for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
         float radius = 0;

@@ -1354,8 +1354,8 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
     std::vector<std::string> toasts{OutOfMoney(123'456), fmt::format(fmt::runtime(kBoostAgainIn), "01:28")};
     for (const char* why :
          {kEmptyHandsFirst, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes, kShopStorageFull, kBringFood,
-          kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos, kEmptyHandsToRide, kClearTheRideFirst,
-          kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst, kStepOnAgainToPay})
+          kLitterThenFood, kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos, kEmptyHandsToRide,
+          kClearTheRideFirst, kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst, kStepOnAgainToPay})
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
