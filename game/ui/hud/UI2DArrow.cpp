@@ -78,11 +78,12 @@ bool IsUpgradePad(const Node& target) {
 
 /// The screen less the bands at its bottom and top edges under a widget that lies across its middle there, the banner:
 /// what lies in such a band is not in sight, even while the widget gives way to it, and the guide keeps out of them.
+/// A widget is judged where it is laid out: the stars that fly across the screen to the star gauge make no band.
 Rect ClearView(Vec2 screen) {
     float low = 0;
     float high = screen.y;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
-        const Rect box = ui::DrawnBox(widget->GetNode());
+        const Rect box = ui::RectOf(widget->GetNode()).ScreenRect();
         if (box.min.x >= screen.x / 2 || box.Max().x <= screen.x / 2) continue;
         if (box.min.y <= box.size.y)
             low = std::max(low, box.Max().y);
