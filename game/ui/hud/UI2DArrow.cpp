@@ -51,20 +51,25 @@ float Reach(Vec2 from, Vec2 way, Vec2 half, const Rect& area) {
     return reach;
 }
 
+/// How far two boxes run into each other along each axis, nothing where they do not.
+Vec2 SharedSize(const Rect& a, const Rect& b) {
+    return glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min), Vec2{0});
+}
+
 /// Whether one box lies over another by more than a touch along both axes. A small share is enough to hide what a
 /// counter or a button shows at its end, its icon.
 bool Covers(const Rect& a, const Rect& b, float touch) {
-    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
+    const Vec2 shared = SharedSize(a, b);
     return shared.x > touch && shared.y > touch;
 }
 
-Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
-
 /// The area that two boxes share.
 float Shared(const Rect& a, const Rect& b) {
-    const Vec2 shared = glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min), Vec2{0});
+    const Vec2 shared = SharedSize(a, b);
     return shared.x * shared.y;
 }
+
+Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
 
 /// What the player will find there: a pad's own picture, a bin, a pile of takings; none for anything else.
 Sprite PictureOf(const Node& target) {
@@ -84,12 +89,11 @@ bool IsUpgradePad(const Node& target) {
 
 /// The screen less the bands at its bottom and top edges under a widget that lies across its middle there, the banner:
 /// what lies in such a band is not in sight, even while the widget gives way to it, and the guide keeps out of them.
-/// A widget is judged where it is laid out: the stars that fly across the screen to the star gauge make no band.
 Rect ClearView(Vec2 screen) {
     float low = 0;
     float high = screen.y;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
-        const Rect box = ui::RectOf(widget->GetNode()).ScreenRect();
+        const Rect box = ui::DrawnBox(widget->GetNode());
         if (box.min.x >= screen.x / 2 || box.Max().x <= screen.x / 2) continue;
         if (box.min.y <= box.size.y)
             low = std::max(low, box.Max().y);
@@ -108,8 +112,7 @@ bool Inside(const Rect& area, Vec2 point) {
 bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
     const std::optional<Rect> drawn = DrawnOnScreen(target, camera);
     if (!drawn) return false;
-    const Vec2 shared = glm::max(glm::min(drawn->Max(), view.Max()) - glm::max(drawn->min, view.min), Vec2{0});
-    return shared.x * shared.y >= 0.5f * drawn->size.x * drawn->size.y;
+    return Shared(*drawn, view) >= 0.5f * drawn->size.x * drawn->size.y;
 }
 
 /// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least: it shows
