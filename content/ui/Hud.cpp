@@ -153,12 +153,13 @@ public:
 /// place: a widget that went out altogether read as one that had gone for good. While it gives way it takes no press,
 /// so that a press on what shows there walks like one anywhere in the park. It comes back a moment after the spot is
 /// clear, and not at once, so that it reads as standing aside on purpose rather than blinking as the player walks. A
-/// widget with a place aside (the guide text) moves there instead while that place is clear. The counters and the star
-/// gauge keep their figures whole, over a faint plate: the money must read at every moment, and a figure drawn whole
-/// over a plate that the thing under it shows through reads as the HUD's, not as one with what lies under it. While a
-/// show holds the player they give way to nothing, and read whole over the band at the top of the screen. The
-/// guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps clear along its line
-/// where it can, and gives way where it cannot.
+/// widget with a place aside (the guide text) moves there instead while that place is clear. Faint means faint enough
+/// for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made
+/// "130" read "1?0". The counters and the star gauge keep each figure whole over their faint plate while that figure
+/// itself lies over nothing, for the money to read whenever it can; a figure over a sign's number or a price goes as
+/// faint as the rest. While a show holds the player they give way to nothing, and read whole over the band at the top
+/// of the screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps
+/// clear along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -189,24 +190,32 @@ private:
         const bool showHolds = UIJoystick::Instance().ShowHolds();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
-            // A widget that keeps its figure whole fades by its other parts, and by itself only under a screen.
+            // A widget whose figures are read all the time fades by its parts, and by itself only under a screen.
             const bool byParts = !marked->fading.empty();
-            const float faint = byParts ? kUnderFigureAlpha : kGivingWayAlpha;
             if (screenOpen) {
                 GroupOf(widget).blocksPointer = true;
                 marked->clearFor = std::numeric_limits<float>::infinity();
                 GiveWayToScreen(widget, screenParts, canvases, screen);
                 if (byParts)
-                    for (const Ref<Node>& part : marked->fading) Fade(*part, false, faint);
+                    for (const Ref<Node>& part : widget.Children()) Fade(*part, false, kGivingWayAlpha);
                 continue;
             }
             const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
                                                                                    : StepAside(*marked, hides, screen));
-            marked->clearFor = covers ? 0 : marked->clearFor + RealDeltaTime();
-            const bool givesWay = marked->clearFor < kClearSeconds;
-            for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
-            if (byParts) Fade(widget, false, 0);
+            const bool givesWay = StillGivingWay(marked->clearFor, covers);
+            for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
             GroupOf(widget).blocksPointer = !givesWay;
+            if (!byParts) continue;
+            Fade(widget, false, 0);
+            // Its figures, each on its own: one that lies over nothing stays whole over the faint plate, and the money
+            // reads; one that lies over a sign's number or a price goes as faint as the rest.
+            for (const Ref<Node>& figure : widget.Children()) {
+                if (std::ranges::find(marked->fading, figure) != marked->fading.end()) continue;
+                float& clearFor =
+                    figuresClearFor.try_emplace(&*figure, std::numeric_limits<float>::infinity()).first->second;
+                const bool figureCovers = !showHolds && hides(DrawnBox(*figure, screen));
+                Fade(*figure, StillGivingWay(clearFor, figureCovers), kGivingWayAlpha);
+            }
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
         // The joystick, which rests as a hint until the first touch, moves the player through the park and gives way
@@ -268,13 +277,23 @@ private:
         return {low, glm::max(high - low, 0.0f)};
     }
 
+    /// The part of the screen that the bands of a show leave in sight.
+    Rect BetweenTheBands(const Rect& screen) const {
+        if (!bands || bands->Shown() <= 0) return screen;
+        const float low = RectOf(*bands->bottom).ScreenRect().Max().y;
+        const float high = RectOf(*bands->top).ScreenRect().min.y;
+        return {{screen.min.x, low}, {screen.size.x, std::max(high - low, 0.0f)}};
+    }
+
     /// A pad's price reads whole while some of its plate is in sight at the edge of the view, not cut by the screen's
     /// edge nor under the counters or the banner: it slides in along that edge, as far as it takes, but no further than
     /// its own size past the screen's edge, so that it goes on out with its pad, which the edge arrow shows from then
-    /// on; out of sight it lies at home again. Under a button or a timer down a side of the screen it steps in beside
-    /// the column. Back in the open it lies where its pad puts it.
-    static void KeepPricesInSight(const Camera& camera, const Rect& screen) {
+    /// on; out of sight, behind the bands of a show too, it lies at home again, lest it read as a thing of its own.
+    /// Under a button or a timer down a side of the screen it steps in beside the column. Back in the open it lies
+    /// where its pad puts it.
+    void KeepPricesInSight(const Camera& camera, const Rect& screen) const {
         const Rect readable = ReadableArea(screen);
+        const Rect inSight = BetweenTheBands(screen);
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->_text || !pad->GetNode().IsActive()) continue;
             const Ref<Node> price = pad->_text->GetNode().Parent();
@@ -314,7 +333,7 @@ private:
             // Slid as far as it goes and still out of sight, it may as well lie at home; so does the price of a pad
             // whose plate has gone wholly out of sight, which would read as a thing of its own beside the edge arrow.
             std::vector<Outline> plate;
-            AddFace(camera, screen, RectOf(*face), plate);
+            AddFace(camera, inSight, RectOf(*face), plate);
             const bool seen = !plate.empty() && glm::all(glm::lessThan(low + by, screen.Max())) &&
                               glm::all(glm::greaterThan(high + by, screen.min));
             const Vec2 wanted = seen ? at + glm::inverse(across) * by : at;
@@ -349,6 +368,13 @@ private:
         return by;
     }
 
+    /// Keeps how long the spot behind a widget has been clear, and answers whether it still gives way to what was
+    /// there.
+    static bool StillGivingWay(float& clearFor, bool covers) {
+        clearFor = covers ? 0 : clearFor + RealDeltaTime();
+        return clearFor < kClearSeconds;
+    }
+
     /// Down to `faint` while it gives way, back to whole after: each at its own steady pace, which takes it from the
     /// one to the other in `kGiveWaySeconds` and `kComeBackSeconds`.
     static void Fade(Node& widget, bool out, float faint) {
@@ -360,14 +386,16 @@ private:
 
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
     void OnDisable() override {
+        figuresClearFor.clear();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             marked->clearFor = std::numeric_limits<float>::infinity();
             if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) {
                 group->alpha = 1;
                 group->blocksPointer = true;
             }
-            for (const Ref<Node>& part : marked->fading) {
-                if (const Ref<ui::CanvasGroup> group = part ? part->Get<ui::CanvasGroup>() : nullptr) group->alpha = 1;
+            if (marked->fading.empty()) continue;
+            for (const Ref<Node>& part : marked->GetNode().Children()) {
+                if (const Ref<ui::CanvasGroup> group = part->Get<ui::CanvasGroup>()) group->alpha = 1;
             }
         }
     }
@@ -529,6 +557,7 @@ private:
     /// which do not change: the pay pads are asked for each time.
     void Gather() {
         gathered = true;
+        bands = GetNode().GetInChildren<ShowBands>(Include::Inactive);
         for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
             signs.emplace_back(sign);
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
@@ -716,6 +745,9 @@ private:
     std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
     std::vector<Ref<ui::Button>> panelButtons;
+    Ref<ShowBands> bands;
+    /// How long the spot behind each figure of a counter or the star gauge has been clear.
+    std::map<const Node*, float> figuresClearFor;
 };
 
 /// A button of the two columns. It greys out with the others.

@@ -10,14 +10,12 @@ namespace content {
 engine::Node& AddHud(engine::Node& root, const Theme& theme);
 
 /// How a widget of the HUD gives way to what it would hide: it goes faint, to `kGivingWayAlpha`, over
-/// `kGiveWaySeconds`, at once, since while it is drawn whole it hides what the player needs; faint, that reads through
-/// it, and it still reads as there. It comes back only once the spot behind it has stayed clear for `kClearSeconds`,
-/// and then grows whole over `kComeBackSeconds`, so that a player who walks by a pad at the edge of the screen sees a
-/// widget step back once and come back once, rather than blink at each step.
-inline constexpr float kGivingWayAlpha = 0.4f;
-/// The same for the plate of a counter, whose figure stays whole over it: faint enough for what lies under it to read
-/// through, opaque enough that the figure reads on it, as the HUD's, and not as one with a sign or a price under it.
-inline constexpr float kUnderFigureAlpha = 0.6f;
+/// `kGiveWaySeconds`, at once, since while it is drawn whole it hides what the player needs; that faint, a plate's
+/// picture, a price and a sign's words read whole through it, and it still reads as there. It comes back only once the
+/// spot behind it has stayed clear for `kClearSeconds`, and then grows whole over `kComeBackSeconds`, so that a player
+/// who walks by a pad at the edge of the screen sees a widget step back once and come back once, rather than blink at
+/// each step.
+inline constexpr float kGivingWayAlpha = 0.15f;
 inline constexpr float kGiveWaySeconds = 0.15f;
 inline constexpr float kClearSeconds = 0.6f;
 inline constexpr float kComeBackSeconds = 0.35f;

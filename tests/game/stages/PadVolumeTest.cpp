@@ -567,6 +567,50 @@ Vec3 MiddleOf(const std::vector<Vec3>& outline) {
     return middle;
 }
 
+/// The player under the follow camera, walked about in small steps round what is drawn to stand on: where its body
+/// stands over its feet, and every volume that answers it at the size it shows at.
+struct Walker {
+    static constexpr float kStep = 0.02f;
+
+    const Camera& camera = *Camera::Viewing();
+    Node& self = Player::Instance().GetNode();
+    const Collider& body = *self.Get<Collider>();
+    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+    /// On the ground, from the middle of the screen towards the camera.
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+
+    /// The player's body as it stands with its feet here.
+    Shape BodyAt(const Vec3& feet) const {
+        Shape stands = body.WorldShape();
+        stands.center = feet + bodyAboveFeet;
+        return stands;
+    }
+
+    struct Reach {
+        /// The last step out at which the volume takes the body.
+        float answered = 0;
+        /// The last step out at which the figure's box lies over the picture by half its width and the share asked
+        /// of its height.
+        float over = 0;
+    };
+    /// Out from `middle` along `out`, up to `far`, the figure drawn in `figure` where the player stands now moving
+    /// with its feet across the screen.
+    Reach Along(const Vec3& middle, const Vec3& out, float far, const Shape& volume, const Rect& figure,
+                const Bounds& picture, float shareUp) const {
+        const Vec2 here{camera.WorldToScreen(self.Position())};
+        Reach reach;
+        for (float off = 0; off < far; off += kStep) {
+            const Vec3 feet = middle + out * off;
+            if (BodyAt(feet).Overlaps(volume)) reach.answered = off;
+            const Vec2 shift = Vec2{camera.WorldToScreen(feet)} - here;
+            const Vec2 meets = Over(figure.min + shift, figure.Max() + shift, picture);
+            if (meets.x >= figure.size.x / 2 && meets.y >= figure.size.y * shareUp) reach.over = off;
+        }
+        return reach;
+    }
+};
+
 // A player who comes at a plate, a disc, a bin's mat or a pile from in front, straight or aslant, looks to be on it
 // once their figure stands over its picture with the head and shoulders, as the camera looks down over their back:
 // there they stop, and there it must answer. From behind and from the sides the eye reads the feet, and the feet on it
@@ -575,18 +619,16 @@ Vec3 MiddleOf(const std::vector<Vec3>& outline) {
 // can only come nearer.
 TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
     ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
-    const Camera& camera = *Camera::Viewing();
-    Node& self = Player::Instance().GetNode();
-    const Collider& body = *self.Get<Collider>();
-    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
-    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
-    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    const Walker walker;
+    const Camera& camera = walker.camera;
+    Node& self = walker.self;
+    const Vec3& towardsCamera = walker.towardsCamera;
     // Over the picture by this share of the figure's height and half its width: the head and shoulders hide its edge.
     constexpr float kShareOver = 0.25f;
     // Straight from the camera's side, and aslant up to this far from it either way.
     constexpr float kAslant = 60;
     constexpr int kWays = 5;
-    constexpr float kStep = 0.02f;
+    constexpr float kStep = Walker::kStep;
 
     // How far short of the eye each still stops, in metres, park by park.
     constexpr std::array<std::array<float, kKinds>, kStageCount> kStillShort{{
@@ -607,28 +649,17 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
         Step();
         const std::optional<Rect> figure = DrawnOnScreen(self, camera);
         ASSERT_TRUE(figure);
-        const Vec2 here{camera.WorldToScreen(self.Position())};
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             const std::optional<Kind> kind = KindOf(thing);
             if (!kind) continue;
             ++things.at(*kind);
-            const Shape volume = VolumeOf(thing, volumes)->WorldShape();
+            const Shape volume = VolumeOf(thing, walker.volumes)->WorldShape();
             const Bounds picture = PictureOf(camera, thing);
             const Vec3 middle = MiddleOf(thing.outline);
             for (int way = 0; way < kWays; ++way) {
                 const float turn = -kAslant + 2 * kAslant * static_cast<float>(way) / (kWays - 1);
                 const Vec3 out = Euler(0, turn, 0) * towardsCamera;
-                float answered = 0;
-                float over = 0;
-                for (float off = 0; off < 5; off += kStep) {
-                    const Vec3 feet = middle + out * off;
-                    Shape stands = body.WorldShape();
-                    stands.center = feet + bodyAboveFeet;
-                    if (stands.Overlaps(volume)) answered = off;
-                    const Vec2 shift = Vec2{camera.WorldToScreen(feet)} - here;
-                    const Vec2 meets = Over(figure->min + shift, figure->Max() + shift, picture);
-                    if (meets.x >= figure->size.x / 2 && meets.y >= figure->size.y * kShareOver) over = off;
-                }
+                const auto [answered, over] = walker.Along(middle, out, 5, volume, *figure, picture, kShareOver);
                 if (over - answered <= shortBy.at(*kind)) continue;
                 shortBy.at(*kind) = over - answered;
                 example.at(*kind) = fmt::format(
@@ -665,16 +696,14 @@ bool StartsAsOneStepsOn(const Node& node) {
 // of screen, with each park's own figure.
 TEST_P(PadVolumes, AFigureWhoseFeetABinsCanHidesFromBehindIsOnIt) {
     ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
-    const Camera& camera = *Camera::Viewing();
-    Node& self = Player::Instance().GetNode();
-    const Collider& body = *self.Get<Collider>();
-    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
-    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
-    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    const Walker walker;
+    const Camera& camera = walker.camera;
+    Node& self = walker.self;
+    const Vec3& towardsCamera = walker.towardsCamera;
     constexpr float kShareHidden = 0.25f;
     // From one side round behind to the other, a way every fifteen degrees.
     constexpr int kWays = 13;
-    constexpr float kStep = 0.02f;
+    constexpr float kStep = Walker::kStep;
 
     int bins = 0;
     float shortBy = 0;
@@ -685,7 +714,7 @@ TEST_P(PadVolumes, AFigureWhoseFeetABinsCanHidesFromBehindIsOnIt) {
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             if (KindOf(thing) != kBin) continue;
             ++bins;
-            const Shape volume = VolumeOf(thing, volumes)->WorldShape();
+            const Shape volume = VolumeOf(thing, walker.volumes)->WorldShape();
             const Node& can = *thing.owner->Find("Can");
             std::vector<Vec3> drawn;
             for (const Ref<MeshRenderer>& renderer : can.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
@@ -700,18 +729,7 @@ TEST_P(PadVolumes, AFigureWhoseFeetABinsCanHidesFromBehindIsOnIt) {
                 self.SetRotation(LookRotation(-out));
                 const std::optional<Rect> figure = DrawnOnScreen(self, camera);
                 ASSERT_TRUE(figure);
-                const Vec2 here{camera.WorldToScreen(self.Position())};
-                float answered = 0;
-                float hidden = 0;
-                for (float off = 0; off < 3; off += kStep) {
-                    const Vec3 feet = middle + out * off;
-                    Shape stands = body.WorldShape();
-                    stands.center = feet + bodyAboveFeet;
-                    if (stands.Overlaps(volume)) answered = off;
-                    const Vec2 shift = Vec2{camera.WorldToScreen(feet)} - here;
-                    const Vec2 meets = Over(figure->min + shift, figure->Max() + shift, picture);
-                    if (meets.x >= figure->size.x / 2 && meets.y >= figure->size.y * kShareHidden) hidden = off;
-                }
+                const auto [answered, hidden] = walker.Along(middle, out, 3, volume, *figure, picture, kShareHidden);
                 if (hidden - answered <= shortBy) continue;
                 shortBy = hidden - answered;
                 example = fmt::format(
@@ -738,16 +756,14 @@ TEST_P(PadVolumes, AFigureWhoseFeetABinsCanHidesFromBehindIsOnIt) {
 // nearer: the volume may not be shorter for it, or the park's own figure would have to step further on.
 TEST_P(PadVolumes, AFigureClearOfWhatIsDrawnToStandOnIsOffItAsTheEyeSays) {
     ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
-    const Camera& camera = *Camera::Viewing();
+    const Walker walker;
+    const Camera& camera = walker.camera;
+    Node& self = walker.self;
+    const Vec3& towardsCamera = walker.towardsCamera;
     Player& player = Player::Instance();
-    Node& self = player.GetNode();
-    const Collider& body = *self.Get<Collider>();
-    const Vec3 bodyAboveFeet = body.WorldShape().center - self.Position();
-    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
-    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
     constexpr float kSliver = 0.1f;
     constexpr int kWays = 16;
-    constexpr float kStep = 0.02f;
+    constexpr float kStep = Walker::kStep;
     constexpr float kFar = 4;
     constexpr std::array kScreens{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
     constexpr std::array kRides{RideState::None, RideState::KickScooter, RideState::Segway, RideState::Broom};
@@ -829,7 +845,7 @@ TEST_P(PadVolumes, AFigureClearOfWhatIsDrawnToStandOnIsOffItAsTheEyeSays) {
         }
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             const std::optional<Kind> kind = KindOf(thing);
-            const Ref<Collider> answers = VolumeOf(thing, volumes);
+            const Ref<Collider> answers = VolumeOf(thing, walker.volumes);
             if (!kind || !StartsAsOneStepsOn(answers->GetNode())) continue;
             ++things.at(*kind);
             const Shape volume = answers->WorldShape();
@@ -842,9 +858,7 @@ TEST_P(PadVolumes, AFigureClearOfWhatIsDrawnToStandOnIsOffItAsTheEyeSays) {
                 float last = 0;
                 for (float off = 0; off < kFar; off += kStep) {
                     const Vec3 at = middle + out * off;
-                    Shape stands = body.WorldShape();
-                    stands.center = at + bodyAboveFeet;
-                    if (stands.Overlaps(volume)) last = off;
+                    if (walker.BodyAt(at).Overlaps(volume)) last = off;
                     feet.emplace_back(camera.WorldToScreen(at));
                 }
                 for (const Figure& figure : figures.at(screen).at(way)) {

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "content/kit/Outlines.h"
+#include "content/kit/Theme.h"
 #include "content/ui/Hud.h"
 #include "content/ui/Screens.h"
 #include "engine/core/Clock.h"
@@ -42,6 +43,7 @@
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
+#include "game/ui/hud/ShowBands.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIManager.h"
 #include "game/ui/hud/UIMessege.h"
@@ -73,12 +75,6 @@ float Opacity(Node& part) {
     float alpha = 1;
     for (Ref<Node> node{part}; node; node = node->Parent()) alpha *= AlphaOf(*node);
     return alpha;
-}
-
-/// How faint a widget is drawn while it gives way: a counter's plate less so than the rest, for its figure to read on.
-float Faint(Node& widget) {
-    const Ref<ui::GivesWay> marked = widget.Get<ui::GivesWay>();
-    return marked && !marked->fading.empty() ? content::kUnderFigureAlpha : content::kGivingWayAlpha;
 }
 
 /// How faint a widget that gives way is drawn: the least opaque of the parts that go faint.
@@ -917,16 +913,7 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
     // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
-    // Every pad of a finished park is bought: one is put on offer again, with its price.
-    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
-        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
-    });
-    ASSERT_NE(offered, pads.end());
-    Node& pad = (*offered)->GetNode();
-    const bool padWasActive = pad.IsActive();
-    pad.SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
+    Node& pad = PadOnOfferAgain().GetNode();
     Run(0.5f);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
@@ -1019,10 +1006,19 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
                     Run(0.5f);
                     // Faint, what lies under it reads through it, and it is still there: gone, it read as gone for
                     // good.
-                    EXPECT_EQ(Faded(*widget), Faint(*widget))
+                    EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha)
                         << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
-                    for (const Ref<Node>& figure : figures)
-                        EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whatever lies under it.";
+                    // A figure reads over its faint plate, unless it is what lies over the thing; the figures it
+                    // stands among go as one.
+                    for (const Ref<Node>& figure : figures) {
+                        Ref<Node> among = figure;
+                        while (among->Parent() != widget) among = among->Parent();
+                        const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
+                        if (ShownAndUnder(*thing, painted).second >= 4)
+                            EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
+                        else if (ShownAndUnder(*thing, ui::DrawnBox(*among)).second < 1)
+                            EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads over its faint plate.";
+                    }
                     // A thing as large as a bin's mat may reach under the next button too.
                     Node& social = Widget(Hud(), "Social");
                     if (ShownAndUnder(*thing, ui::DrawnBox(social)).second < 1)
@@ -1039,7 +1035,6 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
             }
         }
     }
-    pad.SetActive(padWasActive);
 }
 
 TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryShapeOfScreen) {
@@ -1141,7 +1136,7 @@ TEST_F(HudService, EveryWidgetGivesWayToThePlazasSignWhateverItsBoostIsDoingAtEv
                 ASSERT_EQ(Faded(*widget), 1);
                 PutUnder(plaza, plaza, ui::DrawnBox(*widget).Center());
                 Run(0.5f);
-                EXPECT_EQ(Faded(*widget), Faint(*widget));
+                EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha);
                 plaza.SetPosition(home + Vec3{1000, 0, 0});
                 Run(kBackWhole);
             }
@@ -1734,7 +1729,7 @@ TEST_F(HudService, EverythingOverTheGuideArrowGivesWayAtEveryShapeOfScreen) {
             target.SetPosition(arrow - drawnAbove * kUp);
             ProductionManager::Instance().TutorialArrow(target);
             Run(0.5f);
-            EXPECT_EQ(Faded(*widget), Faint(*widget)) << widget->name << " at " << size.x << "x" << size.y;
+            EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha) << widget->name << " at " << size.x << "x" << size.y;
         }
         ProductionManager::Instance().TutorialArrow(nullptr);
     }
@@ -1770,16 +1765,8 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
     InterstitialAd::Instance().StopInterstitialAdLoop();
     Ads::InterstitialAd::Instance().BannerADStart();
     Run(1);
-    // Every pad of a finished park is bought: one is put on offer again, with its price.
-    const auto pads = CurrentScene().FindAll<MoneyTrigger>(Include::Inactive);
-    const auto offered = std::ranges::find_if(pads, [&](const Ref<MoneyTrigger>& each) {
-        return each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
-    });
-    ASSERT_NE(offered, pads.end());
-    MoneyTrigger& trigger = **offered;
+    MoneyTrigger& trigger = PadOnOfferAgain();
     Node& pad = trigger.GetNode();
-    pad.SetActive(true);
-    ASSERT_TRUE(RunUntil([&] { return pad.LocalScale() == kOne; }, 2)) << "It pops up first.";
     Node& face = *pad.FindDescendant("Face");
     Node& label = trigger._text->GetNode();
     const auto price = [&] {
@@ -1860,6 +1847,21 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
             EXPECT_NEAR(glm::distance(price().Center() - BoxInThePark(face).Center(), onThePlate), 0, 0.5f)
                 << "Back in the open, it lies where its pad puts it.";
         }
+        // Behind a band of a show its plate is out of sight, and its price does not stand in for it below the band.
+        UIJoystick::Instance().isjoyStickMove = false;
+        Run(ShowBands::kSlideSeconds + 0.1f);
+        const float band = ShowBands::kShare * size.y;
+        const Rect between{{0, band}, {size.x, size.y - 2 * band}};
+        for (const float middle : {size.y - band + plate.y / 2 + 1, band - plate.y / 2 - 1}) {
+            SCOPED_TRACE(fmt::format("behind the band at {:.0f} at {}x{}", middle, size.x, size.y));
+            slide({size.x / 2, middle});
+            const Rect shown = price();
+            EXPECT_FALSE(Rect({shown.min + 0.5f, shown.size - 1.0f}).Overlaps(between))
+                << "A price at " << shown.min.x << "," << shown.min.y << " with no pad in sight.";
+        }
+        UIJoystick::Instance().isjoyStickMove = true;
+        Run(ShowBands::kSlideSeconds + 0.1f);
+        slide(size / 2.0f);
         // Under a button or a timer down a side of the screen, it steps in beside it, clear of the whole column.
         std::vector<Node*> sides;
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
@@ -1886,5 +1888,123 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
         slide(size / 2.0f);
     }
 }
+
+/// Drawn at more than this over a plate, a price or a sign's number, a widget hides it: at 0.4 a faint button still
+/// left a pad's picture half hidden, and a price of 130 read "1?0".
+constexpr float kReadsThrough = 0.2f;
+
+/// How opaque the HUD's widgets are drawn, at most, over more than a sliver of an outline on the screen, and what of
+/// them is drawn so.
+std::pair<float, std::string> MostOpaqueOver(const content::Outline& seen) {
+    const content::Outline thing = content::ClippedTo(seen, Rect{{0, 0}, Camera::Main()->PixelSize()});
+    const float sliver = std::max(4.0f, 0.02f * content::SignedArea(thing));
+    std::pair<float, std::string> most{0, "nothing"};
+    const std::function<void(const Node&, float, const std::string&)> walk = [&](const Node& node, float alpha,
+                                                                                 const std::string& widget) {
+        if (!node.IsActive()) return;
+        alpha *= AlphaOf(node);
+        if (alpha <= most.first) return;
+        for (int i = 0; i < node.ComponentCount(); ++i) {
+            const auto* graphic = dynamic_cast<const ui::Graphic*>(&node.ComponentAt(i));
+            if (!graphic || !graphic->IsLive()) continue;
+            const float drawn = alpha * graphic->color.a;
+            const Rect painted = content::PaintedRect(*graphic);
+            if (drawn > most.first && painted.size.x > 0 && painted.size.y > 0 &&
+                content::SignedArea(content::ClippedTo(thing, painted)) > sliver)
+                most = {drawn, fmt::format("{}/{} at {:.0f},{:.0f}", widget, node.name, painted.min.x, painted.min.y)};
+        }
+        for (int i = 0; i < node.ChildCount(); ++i) walk(node.Child(i), alpha, widget);
+    };
+    for (ui::GivesWay* marked : ui::GivesWay::All()) {
+        Node& widget = marked->GetNode();
+        walk(widget, widget.Parent() ? Opacity(*widget.Parent()) : 1, widget.name);
+    }
+    return most;
+}
+
+/// The outline on the screen of a box there.
+content::Outline OutlineOf(const Rect& box) {
+    return {box.min, {box.Max().x, box.min.y}, box.Max(), {box.min.x, box.Max().y}};
+}
+
+class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {};
+
+// Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad's plate
+// and its price, the words of a sign that says what opens an area, the plaza's sign, the player. The widget over it
+// goes faint enough for it to read through, a counter's figure too where it is the figure that lies over it, or it is
+// out of the way: the guide text steps aside, a price steps out from under the buttons down the sides.
+TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
+    Play(Stage{GetParam()});
+    FinishStage();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    // A boost's timer stands in the column on the left.
+    RvItemSettingData& boost = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    boost.Duration = boost.PostUseRespawnTime = 10000;
+    Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
+    Run(1);
+    ASSERT_TRUE(Hud().RunningBuff(AdBuff::kRowName, MainPlaceRvList::Dollars));
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    const std::vector<Ref<LockTrigger>> signs = CurrentScene().FindAll<LockTrigger>(Include::Inactive);
+    ASSERT_FALSE(signs.empty());
+    LockTrigger& sign = *signs.front();
+    sign.GetNode().SetActive(true);
+    MoneyTrigger& offered = PadOnOfferAgain();
+    Node& pad = offered.GetNode();
+    // The camera stays where it is, for the player to be walked under a widget too.
+    The<MainCamera>().SetEnabled(false);
+    Node& player = Player::Instance().GetNode();
+    Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
+    Node& price = *offered._text->GetNode().Parent();
+
+    struct Thing {
+        std::string what;
+        Ref<Node> moved;
+        /// The part of it put under the widget's middle.
+        Ref<Node> by;
+        std::function<std::vector<content::Outline>()> seen;
+    };
+    const std::vector<Thing> things{
+        {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }},
+        {"a pad's price", pad, price,
+         [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
+        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }},
+        {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
+        {"the player", player, player, [] { return std::vector<content::Outline>{OutlineOf(PlayerOnScreen())}; }}};
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(kBackWhole);
+        std::vector<Ref<Node>> widgets;
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            const Rect drawn = ui::DrawnBox(marked->GetNode());
+            if (marked->GetNode().IsActive() && drawn.size.x * drawn.size.y > 0)
+                widgets.emplace_back(marked->GetNode());
+        }
+        ASSERT_GE(widgets.size(), 9u) << "The buttons, the counters, the gauge, the timer and the banner.";
+        for (const Ref<Node>& widget : widgets) {
+            for (const Thing& thing : things) {
+                SCOPED_TRACE(fmt::format("{} under {} in {} at {}x{}", thing.what, widget->name,
+                                         NameOf(Stage{GetParam()}), size.x, size.y));
+                const Vec3 home = thing.moved->Position();
+                const Rect over = ui::DrawnBox(*widget);
+                PutUnder(*thing.moved, *thing.by, over.Center());
+                float under = 0;
+                for (const content::Outline& part : thing.seen())
+                    under += content::SignedArea(content::ClippedTo(part, over));
+                ASSERT_GT(under, 1) << "It lies under the widget.";
+                Run(0.4f);
+                for (const content::Outline& part : thing.seen()) {
+                    const auto [opacity, what] = MostOpaqueOver(part);
+                    EXPECT_LE(opacity, kReadsThrough) << what << " is drawn over it.";
+                }
+                thing.moved->SetPosition(home);
+            }
+        }
+    }
+    The<MainCamera>().SetEnabled(true);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, EveryParksHud, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <stdexcept>
+
 #include <gmock/gmock.h>
 
 #include "engine/ui/EventSystem.h"
@@ -9,6 +12,7 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/map/StageTravel.h"
@@ -57,6 +61,19 @@ protected:
         SkipTutorial();
         Play();
         FinishStage();
+    }
+    /// Every pad of a finished park is bought: puts the first that has a price of its own on offer again, and lets it
+    /// pop up.
+    VELMODEV::MoneyTrigger& PadOnOfferAgain() {
+        const auto pads = engine::CurrentScene().FindAll<VELMODEV::MoneyTrigger>(engine::Include::Inactive);
+        const auto offered = std::ranges::find_if(pads, [&](const engine::Ref<VELMODEV::MoneyTrigger>& each) {
+            return each->_text && each->GetNode().GetInParents<VELMODEV::MoneyTrigger>() == each;
+        });
+        if (offered == pads.end()) throw std::runtime_error("No pad has a price of its own.");
+        engine::Node& pad = (*offered)->GetNode();
+        pad.SetActive(true);
+        EXPECT_TRUE(RunUntil([&] { return pad.LocalScale() == engine::kOne; }, 2)) << "It pops up first.";
+        return **offered;
     }
     void FinishStage(bool thenNext = false) {
         VELMODEV::Cheat::StageToMoveBTN(thenNext);
