@@ -226,7 +226,8 @@ private:
 
     /// The guide arrow and its picture in their turn keep clear of what the player needs and of the buttons of a panel
     /// open in the park, and give way, as one, wholly, where they still lie over any of it: a ghost of the picture
-    /// over a pad reads as that pad's. Under a screen open over the HUD the way on cannot be walked: they are not
+    /// over a pad reads as that pad's. Only where the arrow finds no clear spot at all do they stay, whole, over the
+    /// least of it that they can. Under a screen open over the HUD the way on cannot be walked: they are not
     /// drawn at all, lest the white of the picture read through the veil as a part of the screen.
     static void GiveWayToArrow(const std::vector<Outline>& under, const Rect& screen, bool screenOpen) {
         UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
@@ -258,6 +259,8 @@ private:
                          return Hides(area, seen, screen, kArrowTouches);
                      });
         }
+        // Where it found no clear spot it lies over as little as it can, and is seen there: the way on must be.
+        covers = covers && !guide.nowhereClear;
         Fade(guide.GetNode(), covers, 0);
         Fade(*guide.picture, covers, 0);
     }

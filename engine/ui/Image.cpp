@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/Pen.h"
 
@@ -15,6 +16,11 @@ Rect PartOf(const Rect& whole, const Rect& fractions) {
 Rect Fitted(const Rect& area, Vec2 shape) {
     const Vec2 size = shape * std::min(area.size.x / shape.x, area.size.y / shape.y);
     return {area.Center() - size * 0.5f, size};
+}
+
+/// Whether two boxes share a point, an edge or a corner being enough.
+bool Touch(const Rect& a, const Rect& b) {
+    return glm::all(glm::lessThanEqual(a.min, b.Max())) && glm::all(glm::lessThanEqual(b.min, a.Max()));
 }
 
 /// The point on the edge of the unit square, that many turns clockwise from the middle of its top.
@@ -95,11 +101,23 @@ void Image::PaintSector(Pen& pen, const Rect& area) const {
 
 Rect DrawnBox(Node& widget) {
     Rect box = RectOf(widget).ScreenRect();
+    std::vector<Rect> parts;
     for (const Ref<Image>& part : widget.GetAllInChildren<Image>()) {
-        if (!part->IsEnabled()) continue;
-        const Rect drawn = RectOf(part->GetNode()).ScreenRect();
-        const Vec2 low = glm::min(box.min, drawn.min);
-        box = {low, glm::max(box.Max(), drawn.Max()) - low};
+        if (part->IsEnabled()) parts.push_back(RectOf(part->GetNode()).ScreenRect());
+    }
+    // Each part that touches what is gathered so far, until none is left that does.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto part = parts.begin(); part != parts.end();) {
+            if (!Touch(box, *part)) {
+                ++part;
+                continue;
+            }
+            const Vec2 low = glm::min(box.min, part->min);
+            box = {low, glm::max(box.Max(), part->Max()) - low};
+            part = parts.erase(part);
+            grew = true;
+        }
     }
     return box;
 }

@@ -35,8 +35,9 @@ private:
     Rect FilledPart(float amount) const;
 };
 
-/// The box on the screen that a widget is drawn in: its own, and that of each of its images that is shown, such as an
-/// icon that stands out of its plate.
+/// The box on the screen that a widget is drawn in: its own, and that of each of its images that is shown and reaches
+/// it, such as an icon that stands out of its plate. What flies across the screen from it or to it, a star on its way
+/// to the star gauge, is no part of it until it lands.
 Rect DrawnBox(Node& widget);
 
 } // namespace engine::ui

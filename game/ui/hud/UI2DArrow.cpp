@@ -51,11 +51,22 @@ float Reach(Vec2 from, Vec2 way, Vec2 half, const Rect& area) {
     return reach;
 }
 
+/// How far two boxes run into each other along each axis, nothing where they do not.
+Vec2 SharedSize(const Rect& a, const Rect& b) {
+    return glm::max(glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min), Vec2{0});
+}
+
 /// Whether one box lies over another by more than a touch along both axes. A small share is enough to hide what a
 /// counter or a button shows at its end, its icon.
 bool Covers(const Rect& a, const Rect& b, float touch) {
-    const Vec2 shared = glm::min(a.Max(), b.Max()) - glm::max(a.min, b.min);
+    const Vec2 shared = SharedSize(a, b);
     return shared.x > touch && shared.y > touch;
+}
+
+/// The area that two boxes share.
+float Shared(const Rect& a, const Rect& b) {
+    const Vec2 shared = SharedSize(a, b);
+    return shared.x * shared.y;
 }
 
 Rect Box(Vec2 middle, Vec2 half) { return {middle - half, 2.0f * half}; }
@@ -101,8 +112,7 @@ bool Inside(const Rect& area, Vec2 point) {
 bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
     const std::optional<Rect> drawn = DrawnOnScreen(target, camera);
     if (!drawn) return false;
-    const Vec2 shared = glm::max(glm::min(drawn->Max(), view.Max()) - glm::max(drawn->min, view.min), Vec2{0});
-    return shared.x * shared.y >= 0.5f * drawn->size.x * drawn->size.y;
+    return Shared(*drawn, view) >= 0.5f * drawn->size.x * drawn->size.y;
 }
 
 /// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least: it shows
@@ -200,7 +210,7 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     // Clear of the HUD's buttons, counters and banner, and of what the player needs in the park, where the line leaves
     // room, moving in towards the player, or else along the edge. Where nothing is clear, clear at least of what lies
     // in the park and of the counters, whose figures are read all the time; what else of the HUD it lies on gives way
-    // to it, and it to what lies in the park.
+    // to it. Where not even that is clear, clear of the counters, over as little of the rest as it can.
     std::vector<Rect> hud = keepClearOf;
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
@@ -225,22 +235,19 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
                    (withPicture && Covers(widget, Box(pictureAt(node), pictureHalf), touch));
         });
     };
-    const auto clearOf = [&](const std::vector<Rect>& widgets, float out) { return clearAt(widgets, at(out)); };
     const float step = 4 * scale;
-    const auto firstClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<float> {
-        // Counted in steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
+    // The spots on the line, from the outermost in towards the player, as far as it moves in to keep clear. Counted in
+    // steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
+    const auto onTheLine = [&](const auto& take) {
         const float room = std::min(kInward * scale, outermost - back - kNearest * scale);
-        if (!std::isfinite(room) || room < 0 || step <= 0) return std::nullopt;
+        if (!std::isfinite(room) || room < 0 || step <= 0) return;
         const int steps = static_cast<int>(std::min(room / step, 1000.0f));
         for (int taken = 0; taken <= steps; ++taken) {
-            const float inner = outermost - static_cast<float>(taken) * step;
-            if (clearOf(widgets, inner)) return inner;
+            if (take(at(outermost - static_cast<float>(taken) * step))) return;
         }
-        return std::nullopt;
     };
     // Where nothing on the line is clear, as where the player stands near the edge that it leaves by, along that edge
-    // towards the nearest spot that is: it still points that way, and it is seen, where over a thing that the player
-    // needs it would give way to it wholly.
+    // towards the nearest spot that is: it still points that way.
     const Vec2 base = at(outermost);
     // The line leaves by a side when it reaches one before the top or the foot.
     const auto toEdge = [&](int axis) {
@@ -249,27 +256,59 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     };
     const Vec2 edge = toEdge(0) <= toEdge(1) ? Vec2{0, 1} : Vec2{1, 0};
     const Rect room{safe.min + arrowHalf, glm::max(safe.size - 2.0f * arrowHalf, Vec2{0})};
-    const auto firstAlongTheEdge = [&](const std::vector<Rect>& widgets) -> std::optional<Vec2> {
-        const int steps = step > 0 ? static_cast<int>(std::min(kInward * scale / step, 1000.0f)) : 0;
+    // The spots along the edge, nearest first, as far as `span` each way.
+    const auto alongTheEdge = [&](float span, const auto& take) {
+        const int steps = step > 0 ? static_cast<int>(std::min(span / step, 1000.0f)) : 0;
         for (int taken = 1; taken <= steps; ++taken) {
             for (const float side : {1.0f, -1.0f}) {
-                Vec2 node = base + side * static_cast<float>(taken) * step * edge;
-                if (Inside(room, node) && clearAt(widgets, node)) return node;
+                const Vec2 node = base + side * static_cast<float>(taken) * step * edge;
+                if (Inside(room, node) && take(node)) return;
             }
         }
-        return std::nullopt;
     };
-    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets) -> std::optional<Vec2> {
-        if (const std::optional<float> out = firstClearOf(widgets)) return at(*out);
-        return firstAlongTheEdge(widgets);
+    const float wholeEdge = std::max(screen.x, screen.y);
+    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets, float span) -> std::optional<Vec2> {
+        std::optional<Vec2> found;
+        const auto take = [&](Vec2 node) {
+            if (clearAt(widgets, node)) found = node;
+            return found.has_value();
+        };
+        onTheLine(take);
+        if (!found) alongTheEdge(span, take);
+        return found;
     };
-    // Clear of all, else of what the player needs in the park and the counters, the rest of the HUD giving way to it,
-    // else of the counters alone.
+    // Clear of all near the line, else of what the player needs in the park and the counters, the rest of the HUD
+    // giving way to it; near the line, else anywhere along its edge, where it still points the same way.
     std::vector<Rect> needed = keepClearOf;
     needed.insert(needed.end(), counters.begin(), counters.end());
-    std::optional<Vec2> spot = firstSpotClearOf(hud);
-    if (!spot) spot = firstSpotClearOf(needed);
-    if (!spot && !clearOf(counters, outermost)) spot = firstSpotClearOf(counters);
+    std::optional<Vec2> spot = firstSpotClearOf(hud, kInward * scale);
+    if (!spot) spot = firstSpotClearOf(needed, wholeEdge);
+    // Where no spot at all is clear, it is still shown, and the way on with it: clear of the counters, over what hides
+    // the least of the rest. That much the player's eye takes in round it, and it does not give way there.
+    nowhereClear = !spot;
+    if (!spot) {
+        float least = std::numeric_limits<float>::max();
+        const auto hidden = [&](Vec2 node) {
+            const Rect arrowSeen = Box(arrowAt(node), arrowHalf + reach);
+            const Rect pictureSeen = Box(pictureAt(node), pictureHalf);
+            float area = 0;
+            for (const Rect& thing : keepClearOf) {
+                area += Shared(thing, arrowSeen) + (withPicture ? Shared(thing, pictureSeen) : 0);
+            }
+            return area;
+        };
+        const auto take = [&](Vec2 node) {
+            if (!clearAt(counters, node)) return false;
+            if (const float area = hidden(node); area < least) {
+                least = area;
+                spot = node;
+            }
+            return false;
+        };
+        take(base);
+        onTheLine(take);
+        alongTheEdge(wholeEdge, take);
+    }
     const Vec2 node = spot.value_or(base);
     arrow->SetPosition(Vec3{arrowAt(node), 0});
     if (withPicture) picture->SetPosition(Vec3{pictureAt(node), 0});

@@ -30,6 +30,9 @@ public:
     /// What it must not lie over, besides the HUD: what the player needs in the park, as boxes on the screen. Laid anew
     /// each frame by what knows those things; it keeps clear of them along its line where it can.
     std::vector<engine::Rect> keepClearOf;
+    /// Whether it lies where something it keeps clear of lies under it, there being no clear spot at its edge: it is
+    /// shown there all the same, for the way on must be, and what lies under it does not make it give way.
+    bool nowhereClear = false;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 

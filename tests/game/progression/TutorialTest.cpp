@@ -600,9 +600,9 @@ TEST_P(TheWayOn, IsShownWheneverThereIsAPadToGoTo) {
     framesPerSecond = 30;
     // Between what ends and what begins, a frame may pass.
     constexpr float kBlink = 0.2f;
-    // Now and then no spot at the edge is clear of what the player needs, and the arrow there gives way to it: most
-    // often on a wide screen, where a price that steps in beside the buttons down the side takes the edge's room too.
-    constexpr float kLeft = 4;
+    // Not a moment more: the arrow at the edge finds room somewhere along it, and where none is clear it is seen all
+    // the same.
+    constexpr float kLeft = 0;
     SkipTutorial();
     Play(Stage{stage});
     device->screenSize = shape;

@@ -360,7 +360,7 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     EXPECT_FALSE(guide.picture->IsActive());
 }
 
-TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndToPrices) {
+TEST_F(HudService, TheGuideArrowTakesNoTapAndMovesClearOfThePlazaPanelsButtonsAndOfPrices) {
     PlayFinishedPark();
     Record().PassTicket(10);
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
@@ -375,20 +375,24 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     ASSERT_TRUE(guide.picture->IsActive());
     ASSERT_EQ(AlphaOf(guide.GetNode()), 1);
 
-    // The panel's ticket button under the picture, then its video button under the arrow.
+    // The panel's ticket button under the picture, then its video button under the arrow: each time they move along
+    // the edge to a spot clear of it, and are seen there whole, rather than giving way to it where they were.
     Node& tickets = *panel.canvas->GetNode().FindDescendant("PassTicketBTN");
     Node& video = *panel.canvas->GetNode().FindDescendant("ADBTN");
-    const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
-    // Over a thing that the player needs, they move along the edge to a spot clear of it, or else give way to it.
-    const auto clearOrGivesWay = [&](Node& thing) {
+    const auto pictureNow = [&] { return ui::RectOf(*guide.picture).ScreenRect(); };
+    const auto arrowNow = [&] { return ui::RectOf(guide.arrowImage->GetNode()).ScreenRect(); };
+    const auto movesClearOf = [&](Node& thing, const char* what) {
+        SCOPED_TRACE(what);
         const Rect under = ui::RectOf(thing).ScreenRect();
-        const bool over = ui::RectOf(*guide.picture).ScreenRect().Overlaps(under) ||
-                          ui::RectOf(guide.arrowImage->GetNode()).ScreenRect().Overlaps(under);
-        return !over || (AlphaOf(guide.GetNode()) <= 0.15f && AlphaOf(*guide.picture) <= 0.15f);
+        EXPECT_FALSE(pictureNow().Overlaps(under)) << "The picture moves off it.";
+        EXPECT_FALSE(arrowNow().Overlaps(under)) << "The arrow moves off it.";
+        EXPECT_FALSE(guide.nowhereClear);
+        EXPECT_EQ(AlphaOf(guide.GetNode()), 1) << "The arrow is seen.";
+        EXPECT_EQ(AlphaOf(*guide.picture), 1) << "The picture is seen.";
     };
-    PutUnder(panel.canvas->GetNode(), tickets, picture.Center());
+    PutUnder(panel.canvas->GetNode(), tickets, pictureNow().Center());
     Run(0.5f);
-    EXPECT_TRUE(clearOrGivesWay(tickets)) << "The arrow and its picture keep clear of the button.";
+    movesClearOf(tickets, "the ticket button");
     const auto parts = [&](Vec2 point) {
         std::vector<std::string> names;
         for (const Ref<Node>& hit : ui::HitsAt(point)) {
@@ -396,21 +400,48 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
         }
         return names;
     };
-    const Vec2 arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect().Center();
-    EXPECT_THAT(parts(picture.Center()), testing::IsEmpty());
-    EXPECT_THAT(parts(arrow), testing::IsEmpty());
+    EXPECT_THAT(parts(pictureNow().Center()), testing::IsEmpty());
+    EXPECT_THAT(parts(arrowNow().Center()), testing::IsEmpty());
 
+    // Put there, the video button is the first thing under the arrow while the arrow still lies over it: the panel's
+    // own rule, the first hit, the joystick looked through, decides.
+    const Vec2 arrow = arrowNow().Center();
     PutUnder(panel.canvas->GetNode(), video, arrow);
-    Run(0.5f);
-    // The panel's own rule: the first hit, the joystick looked through, decides.
+    ASSERT_TRUE(arrowNow().Overlaps(ui::RectOf(video).ScreenRect()));
     const std::vector<Ref<Node>> hits = ui::HitsAt(arrow);
     const auto first =
         std::ranges::find_if(hits, [](const Ref<Node>& hit) { return !hit->GetInParents<UIJoystick>(); });
     ASSERT_NE(first, hits.end());
     EXPECT_EQ(*first, &video) << "The video button is the first thing under the arrow, not " << (*first)->name;
-    PutUnder(panel.canvas->GetNode(), tickets, picture.Center());
     Run(0.5f);
-    PerRun<ui::PointerInput>().PushTap(picture.Center());
+    movesClearOf(video, "the video button");
+
+    // With the panel drawn over all the park there is no clear spot at the edge: they are seen all the same, whole,
+    // clear of the counters, whose figures are read all the time.
+    Node& panelNode = panel.canvas->GetNode();
+    const Vec3 panelScale = panelNode.LocalScale();
+    const Vec3 panelPlace = panelNode.Position();
+    panelNode.SetLocalScale(panelScale * 40.0f);
+    PutUnder(panelNode, panelNode, Camera::Main()->PixelSize() / 2.0f);
+    Run(0.5f);
+    EXPECT_TRUE(guide.nowhereClear);
+    EXPECT_EQ(AlphaOf(guide.GetNode()), 1) << "The arrow is seen.";
+    EXPECT_EQ(AlphaOf(*guide.picture), 1) << "The picture is seen.";
+    for (ui::GivesWay* marked : ui::GivesWay::All()) {
+        if (marked->fading.empty()) continue;
+        const Rect counter = ui::DrawnBox(marked->GetNode());
+        EXPECT_FALSE(counter.Overlaps(arrowNow()) || counter.Overlaps(pictureNow())) << marked->GetNode().name;
+    }
+    panelNode.SetLocalScale(panelScale);
+    panelNode.SetPosition(panelPlace);
+    Run(0.5f);
+    EXPECT_FALSE(guide.nowhereClear);
+
+    // A tap where the picture is drawn, the ticket button put under it, reaches the button before the picture moves.
+    const Vec2 onPicture = pictureNow().Center();
+    PutUnder(panel.canvas->GetNode(), tickets, onPicture);
+    ASSERT_TRUE(pictureNow().Contains(ui::RectOf(tickets).ScreenRect().Center()));
+    PerRun<ui::PointerInput>().PushTap(onPicture);
     Run(0.5f);
     EXPECT_EQ(AdBuff::Instance().RvList, MainPlaceRvList::Dollars) << "The tap reached the ticket button.";
     EXPECT_LT(Record().PassTicket(), 10);
@@ -428,11 +459,11 @@ TEST_F(HudService, TheGuideArrowTakesNoTapAndGivesWayToThePlazaPanelsButtonsAndT
     const Vec3 home = offered.Position();
     const bool wasActive = offered.IsActive();
     offered.SetActive(true);
-    PutUnder(offered, (*other)->_text->GetNode(), ui::RectOf(*guide.picture).ScreenRect().Center());
+    PutUnder(offered, (*other)->_text->GetNode(), pictureNow().Center());
     // It pops up first.
     ASSERT_TRUE(RunUntil([&] { return offered.LocalScale() == kOne; }, 2));
     Run(0.5f);
-    EXPECT_TRUE(clearOrGivesWay((*other)->_text->GetNode())) << "It keeps clear of a price.";
+    movesClearOf((*other)->_text->GetNode(), "a price");
     offered.SetPosition(home);
     offered.SetActive(wasActive);
     Run(0.5f);
