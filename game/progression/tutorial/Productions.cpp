@@ -107,8 +107,8 @@ std::string WayToStarsCaption(const std::string& key) {
     static constexpr std::array kNth{"", "second ", "third "};
     const std::string nth = kNth.at(static_cast<std::size_t>(IntOf(parts.worker->workCount)));
     if (parts.kind == TriggerType::Worker_Unlock)
-        return fmt::format("Hire a {}{}! New pads with stars come after it", nth, job);
-    return fmt::format("Upgrade the {}{}! New pads with stars come after it", nth, job);
+        return fmt::format("Hire a {}{} at the arrow! New pads with stars come after it", nth, job);
+    return fmt::format("Upgrade the {}{} at the arrow! New pads with stars come after it", nth, job);
 }
 
 /// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.

@@ -402,8 +402,8 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     Run(1);
     // It names the pad under the arrow and what to do there.
     const std::map<std::string, std::string> named{
-        {"Repair01Worker_Lv1", "Upgrade the mechanic! New pads with stars come after it"},
-        {"Delivery01Worker_Unlock", "Hire a carrier! New pads with stars come after it"}};
+        {"Repair01Worker_Lv1", "Upgrade the mechanic at the arrow! New pads with stars come after it"},
+        {"Delivery01Worker_Unlock", "Hire a carrier at the arrow! New pads with stars come after it"}};
     ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
     const std::string pointed = pointedAt();
     EXPECT_EQ(says(), named.at(pointed));
