@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -55,6 +57,11 @@ struct UpgradePortraits {
     std::vector<std::string> paths;
 };
 
+/// The pictures that RegisterPadPortrait has made of another park's facilities, and the name of that park.
+struct OtherParksPortraits {
+    std::vector<std::pair<std::string, std::string>> pathsAndParks;
+};
+
 } // namespace
 
 std::string SpritePath(const std::string& name, const Theme& theme) {
@@ -98,12 +105,21 @@ void RegisterPadPortrait(const std::string& name, const FacilityPlot& plot, cons
     RegisterFacilityPortrait(name, plot, theme, level, variants[level] - 1, &among);
     // The next park's pride is new to the player, whatever its level.
     if (level > 0 && &theme == &among) PerRun<UpgradePortraits>().paths.push_back(SpritePath(name, among));
+    if (&theme != &among) PerRun<OtherParksPortraits>().pathsAndParks.emplace_back(SpritePath(name, among), theme.name);
 }
 
 bool PicturesAnUpgrade(const Sprite& sprite) {
     if (!sprite) return false;
     return std::ranges::any_of(PerRun<UpgradePortraits>().paths,
                                [&sprite](const std::string& path) { return PerRun<Sprites>().Find(path) == sprite; });
+}
+
+std::string ParkPictured(const Sprite& sprite) {
+    if (!sprite) return {};
+    for (const auto& [path, park] : PerRun<OtherParksPortraits>().pathsAndParks) {
+        if (PerRun<Sprites>().Find(path) == sprite) return park;
+    }
+    return {};
 }
 
 void RegisterFacilitySprites(const FacilityPlot& plot, const Theme& theme) {

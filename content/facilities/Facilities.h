@@ -65,6 +65,9 @@ void RegisterPadPortrait(const std::string& name, const FacilityPlot& plot, cons
 /// Whether the sprite is a picture that RegisterPadPortrait made of an upgrade in the park's own look: of a facility
 /// that stands in that park already.
 bool PicturesAnUpgrade(const engine::Sprite& sprite);
+/// The name of the park whose facility the sprite shows, where RegisterPadPortrait drew it among another park's
+/// pictures; empty for every other sprite.
+std::string ParkPictured(const engine::Sprite& sprite);
 
 /// The pooled effects, the ride families and the gallery's templates.
 void RegisterFacilities();

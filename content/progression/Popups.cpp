@@ -1,5 +1,10 @@
 #include "content/progression/Popups.h"
 
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+
 #include "content/facilities/Facilities.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
@@ -36,11 +41,13 @@ void Sticker(const ButtonParts& button, std::string text) {
     Text(disc, std::move(text), 52, Stretched(8));
 }
 
-/// The pad's upgrade arrow over the picture of what a new level brings, when that is an upgrade: the facility in it may
-/// stand in the park already, in a plainer look.
-class UpgradeBadge : public engine::Component {
+/// What the picture of what a new level brings is of. The pad's upgrade arrow, when that is an upgrade: the facility in
+/// it may stand in the park already, in a plainer look. And the name of the park that it shows a ride of, when that is
+/// the next park, which the last level opens: the ride is new to the player, though it may look like one of this park.
+class ShowcaseMarks : public engine::Component {
 public:
-    UpgradeBadge(Ref<Image> picture, Ref<Node> badge) : picture(std::move(picture)), badge(std::move(badge)) {}
+    ShowcaseMarks(Ref<Image> picture, Ref<Node> badge, Ref<Node> park, Ref<Label> parkName)
+        : picture(std::move(picture)), badge(std::move(badge)), park(std::move(park)), parkName(std::move(parkName)) {}
 
 private:
     void OnUpdate() override {
@@ -48,10 +55,15 @@ private:
         checked = true;
         shown = picture->sprite;
         badge->SetActive(PicturesAnUpgrade(shown));
+        const std::string pictured = ParkPictured(shown);
+        park->SetActive(!pictured.empty());
+        if (!pictured.empty()) parkName->SetText(fmt::format("{} is open!", pictured));
     }
 
     Ref<Image> picture;
     Ref<Node> badge;
+    Ref<Node> park;
+    Ref<Label> parkName;
     Sprite shown;
     bool checked = false;
 };
@@ -68,7 +80,12 @@ void BuildLevelUp(Node& root) {
     Node& badge = Icon(stage, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-90, -80}, {130, 130})).GetNode();
     badge.name = "UpgradeBadge";
     badge.SetActive(false);
-    stage.Add<UpgradeBadge>(view.nextAttractionImg, badge);
+    Node& park = Plate(stage, kInk, CenteredAt(kBottom, {0, 46}, {640, 84}), 42).GetNode();
+    park.name = "NextPark";
+    Label& parkName = Fitted(Text(park, "", 50, Stretched({.left = 30, .right = 30, .top = 6, .bottom = 10})));
+    parkName.color = kWhite;
+    park.SetActive(false);
+    stage.Add<ShowcaseMarks>(view.nextAttractionImg, badge, park, parkName);
     Node& star = Icon(stage, SharedSprite("Star_Icon"), CenteredAt(kTopLeft, {70, -80}, {230, 230})).GetNode();
     star.SetLocalRotation(Euler(0, 0, 10));
     view._level_txt = Text(star, "2", 110, CenteredAt(kCenter, {0, -8}, {150, 130}));

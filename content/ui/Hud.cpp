@@ -725,11 +725,20 @@ private:
     std::map<const Node*, float> figuresClearFor;
 };
 
-/// A button of the two columns. It greys out with the others.
-ButtonParts HudButton(Node& column, UIIndicator& hud, const std::string& icon, Tone tone) {
+/// The word for what a button opens, under its icon: an icon alone leaves a newcomer guessing.
+void Word(const ButtonParts& button, std::string word) {
+    constexpr float kWordHeight = 32;
+    RectOf(*button.icon).SetInsets({.left = 12, .right = 12, .top = 0, .bottom = kWordHeight - 6});
+    // Within the face, so that the button is drawn nowhere but where it was.
+    Fitted(Text(button.face, std::move(word), kWordHeight - 4, Across(0, 2, kWordHeight, 4))).GetNode().name = "Word";
+}
+
+/// A button of the two columns, named under its icon. It greys out with the others.
+ButtonParts HudButton(Node& column, UIIndicator& hud, const std::string& icon, Tone tone, std::string word) {
     ButtonParts parts = IconButton(column, SharedSprite(icon), tone, Sized(kHudButtonSize.x, kHudButtonSize.y));
     RectOf(*parts.icon).SetInsets(Insets::All(2));
     parts.icon->GetNode().name = "Icon";
+    Word(parts, std::move(word));
     auto& greying = parts.button.GetNode().Add<UITriggeringActive>();
     greying.button = parts.button;
     hud.uiBTNs.emplace_back(greying);
@@ -776,7 +785,7 @@ Node& AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
     auto& gate = holder.Add<ObjToggleController>();
     gate.FacilityKey = FirstRide(theme.stage);
     gate.OffOn = true;
-    const ButtonParts button = HudButton(holder, hud, "Office_Icon", Tone::Blue);
+    const ButtonParts button = HudButton(holder, hud, "Office_Icon", Tone::Blue, "OFFICE");
     auto& office = button.button.GetNode().Add<OfficePopUp>();
     office.officePopUpButton = Bind(button.button, "Office", office, &OfficePopUp::OnClickUI);
     office.animator = AddAttention(button, "UpgradePopUp_Idle", "UpgradePopUp_alram");
@@ -833,22 +842,23 @@ Node& AddRightColumn(Node& frame, UIIndicator& hud) {
     Node& column = AddRect(
         frame, "RightColumn",
         At(kTopRight, {-kEdge, -kColumnsTop}, {kHudButtonSize.x, kRightButtons * ButtonSlots::kPitch - kColumnGap}));
-    Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple).button, "Settings", hud, &UIIndicator::PushSettingBTN);
+    Bind(HudButton(column, hud, "Settings_Icon", Tone::Purple, "SETTINGS").button, "Settings", hud,
+         &UIIndicator::PushSettingBTN);
 
-    const ButtonParts map = HudButton(column, hud, "Map_Icon", Tone::Orange);
+    const ButtonParts map = HudButton(column, hud, "Map_Icon", Tone::Orange, "MAP");
     hud._mapBtn = map.button.GetNode().Add<UI_MapBTN>();
     Bind(map.button, "Map", *hud._mapBtn, &UI_MapBTN::MoveMap);
     AddAttention(map, "MapIdle", "MapMove");
 
     // In the order in which they come in the first park, where the social button shows once the first ride is
     // upgraded and the skins' once the drop tower is.
-    const ButtonParts social = HudButton(column, hud, "Social_Icon", Tone::Pink);
+    const ButtonParts social = HudButton(column, hud, "Social_Icon", Tone::Pink, "FOLLOW");
     Bind(social.button, "Social", hud, &UIIndicator::PushSNSPopUpBTN).GetNode().Add<SnsBtn>().reddotIcon =
         AlertDot(social);
 
-    hud.uiSkinShop =
-        Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow).button, "Skins", hud, &UIIndicator::PushUIShopBTN)
-            .GetNode();
+    hud.uiSkinShop = Bind(HudButton(column, hud, "Shop_Icon", Tone::Yellow, "SKINS").button, "Skins", hud,
+                          &UIIndicator::PushUIShopBTN)
+                         .GetNode();
     column.Add<ButtonSlots>();
     return column;
 }
@@ -932,6 +942,7 @@ void BuildHud(Node& root, const Theme& theme) {
     const ButtonParts rideCamera =
         IconButton(frame, SharedSprite("Icon_Camera"), Tone::Green,
                    At(kBottomRight, {-kEdge, kRideCameraTop - kRideCameraSize.y}, kRideCameraSize));
+    Word(rideCamera, "VIEW");
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
     for (Node* widget : {&hud._tutoraltext->GetNode(), &*hud.CamChange}) widget->Add<ui::GivesWay>();
     // What to do now must stay readable: over the player or a pad, it goes down to just above the banner.

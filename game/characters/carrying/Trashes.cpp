@@ -1,11 +1,14 @@
 #include "game/characters/carrying/Trashes.h"
 
+#include <string_view>
+
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/sound/SoundManager.h"
+#include "game/facilities/TrashType.h"
 #include "game/facilities/rides/Attraction_Type4.h"
 #include "game/facilities/rides/Chair.h"
 #include "game/facilities/shops/SnackShopTable.h"
@@ -100,7 +103,8 @@ void Trashes::Offer() {
     if (!player.PickUpObject(_trashType, GetNode())) {
         // Full hands show the full-stack sign; hands of the wrong kind say so.
         if (player.GetObjectCount() < player._transportation->MaxCount) {
-            refused = WhyHandsRefuse(player.GetTransportableObjectType());
+            const char* why = WhyHandsRefuse(player.GetTransportableObjectType());
+            refused = std::string_view(why) == kEmptyHandsFirst && IsLitter(_trashType) ? kEmptyHandsForLitter : why;
         }
         return;
     }

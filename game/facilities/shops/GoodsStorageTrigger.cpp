@@ -93,7 +93,7 @@ void GoodsStorageTrigger::OnPadStay(Collider& other) {
     const int carried = player.GetObjectCount();
     const bool mayTake = carried == 0 || (player.GetTransportableObjectType() == trashType && carried < maxStackSize);
     // Full hands of boxes show the full-stack sign; hands full of anything else would just stand here.
-    refusal.Tell(carried > 0 && player.GetTransportableObjectType() != trashType ? kEmptyHandsFirst : nullptr);
+    refusal.Tell(carried > 0 && player.GetTransportableObjectType() != trashType ? kEmptyHandsForBoxes : nullptr);
 
     if (!mayTake || storageStack.empty()) {
         time = 0;

@@ -169,6 +169,8 @@ private:
     bool wayCaption = false;
     /// The pad that it was said of last, which it is not said of again while the arrows stay there.
     engine::Ref<engine::Node> wayToldOf;
+    /// The pad that it speaks of while it is up.
+    engine::Ref<engine::Node> wayTellingOf;
     engine::Task wayTelling;
     /// Leads full hands to where they are emptied, while it does.
     engine::Task emptyingHands;

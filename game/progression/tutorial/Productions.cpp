@@ -107,8 +107,8 @@ std::string WayToStarsCaption(const std::string& key) {
     static constexpr std::array kNth{"", "second ", "third "};
     const std::string nth = kNth.at(static_cast<std::size_t>(IntOf(parts.worker->workCount)));
     if (parts.kind == TriggerType::Worker_Unlock)
-        return fmt::format("Hire a {}{}! New pads with stars come after it", nth, job);
-    return fmt::format("Upgrade the {}{}! New pads with stars come after it", nth, job);
+        return fmt::format("Hire a {}{} at the arrow! New pads with stars come after it", nth, job);
+    return fmt::format("Upgrade the {}{} at the arrow! New pads with stars come after it", nth, job);
 }
 
 /// Whether anything is drawn at a place yet. A pad that goes on offer grows in from nothing after a moment.
@@ -347,17 +347,21 @@ void ProductionManager::SayWhatTheRankedPadGives() {
         if (wayCaption) TutorialGuideText(std::nullopt);
         return;
     }
+    // What it says of a pad that the arrows have left is no longer true.
+    if (wayCaption && wayTellingOf != rankedPad) TutorialGuideText(std::nullopt);
     // Said once of each pad, and only over no caption of another's.
     if (rankedPad == wayToldOf || wayCaption || _tutorialText->GetNode().IsActiveSelf()) return;
     TutorialGuideText(WayToStarsCaption(pad->_triggerKey));
     wayCaption = true;
+    wayTellingOf = rankedPad;
     wayTelling.Stop();
     wayTelling = SayForAWhile(rankedPad);
 }
 
 Task ProductionManager::SayForAWhile(Ref<Node> pad) {
     Node& caption = _tutorialText->GetNode();
-    for (float said = 0; wayCaption && said < kWayCaptionSeconds; co_await NextFrame()) {
+    // Once the pad is paid, it has nothing more to say, though paying it may open nothing yet.
+    for (float said = 0; wayCaption && said < kWayCaptionSeconds && StillOnOffer(pad); co_await NextFrame()) {
         // A popup or a show has the screen: what it asks for is what to do now.
         const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
         if (caption.IsActiveSelf() != free) caption.SetActive(free);

@@ -80,7 +80,8 @@ void Refusal::Tell(const char* why) {
         // Said where no bin or table may be in sight, it shows the way to one.
         const std::string_view said(why);
         UIMessege::Explain(why);
-        if (said == kEmptyHandsFirst || said == kServeFoodFirst)
+        if (said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
+            said == kServeFoodFirst)
             ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }
 }

@@ -67,8 +67,11 @@ private:
 };
 
 // What the player is told when their hands hold the wrong things.
+// Each names what the player stands on, since they may have come upon it on the way elsewhere.
 inline constexpr const char* kEmptyHandsFirst = "Empty your hands in a bin first";
-inline constexpr const char* kOnlyBoxesGoBack = "Only goods boxes go back here: food to a table, litter to a bin";
+inline constexpr const char* kEmptyHandsForBoxes = "Empty your hands in a bin to take goods boxes here";
+inline constexpr const char* kEmptyHandsForLitter = "Litter here! Empty your hands in a bin to pick it up";
+inline constexpr const char* kOnlyBoxesGoBack = "The storage takes back boxes: food to a table, litter to a bin";
 inline constexpr const char* kBoxesGoToStorage = "Goods boxes go back to the storage";
 inline constexpr const char* kBringBoxes = "Bring goods boxes from the storage";
 inline constexpr const char* kShopStorageFull = "This shop is full: take the boxes to another shop or the storage";

@@ -422,7 +422,7 @@ TEST_F(HandsRefused, APlayerWhoStopsAtAPileForItsMoneyIsNotToldWhyTheCounterBesi
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
-                         testing::Values(Refused{"storage", TrashType::Food, kEmptyHandsFirst},
+                         testing::Values(Refused{"storage", TrashType::Food, kEmptyHandsForBoxes},
                                          Refused{"return pad", TrashType::Food, kOnlyBoxesGoBack},
                                          Refused{"bin", TrashType::GoodsBox, kBoxesGoToStorage},
                                          Refused{"goods shop", TrashType::Cup, kBringBoxes},
@@ -431,10 +431,13 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                                          Refused{"table", TrashType::Cup, kLitterThenFood},
                                          Refused{"table with boxes", TrashType::GoodsBox, kBringFood},
                                          Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
-                                         Refused{"litter", TrashType::Food, kServeFoodFirst, false}),
+                                         Refused{"litter", TrashType::Food, kServeFoodFirst, false},
+                                         Refused{"litter", TrashType::Trash, kEmptyHandsForLitter, false}),
                          [](const auto& info) {
                              std::string name = info.param.where;
                              std::erase(name, ' ');
+                             // Litter turns away two kinds of hands.
+                             if (info.param.held == TrashType::Trash) name += "OfAnotherKind";
                              return name;
                          });
 

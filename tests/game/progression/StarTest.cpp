@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 
+#include "content/kit/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/core/ExtensionMethods.h"
@@ -174,11 +175,19 @@ TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {
 
 class StarsOfEachPark : public Stars, public testing::WithParamInterface<Stage> {};
 
-TEST_P(StarsOfEachPark, OnlyTheTopLevelBeforeTheLastParkSaysItsRewardIsTheNextParks) {
+// The top level's card pictures a ride of the next park, and says whose it is: without that, the player takes it for
+// one that they have had here.
+TEST_P(StarsOfEachPark, OnlyTheTopLevelBeforeTheLastParkSaysItsRewardAndPictureAreTheNextParks) {
     const Stage stage = GetParam();
     const auto caption = [] { return playtest::CoveringScreen()->Get<LevelUp>()->RewardTextObject->Get<ui::Label>(); };
+    const auto park = [this] {
+        Run(0.1f);
+        return playtest::CoveringScreen()->FindDescendant("NextPark");
+    };
     ArriveBelowTheTop(stage, 2);
     EXPECT_EQ(caption()->Text(), "REWARD");
+    ASSERT_TRUE(park());
+    EXPECT_FALSE(park()->IsActive());
 
     // The same popup comes back from the pool for the top level.
     Tap("Continue");
@@ -186,9 +195,12 @@ TEST_P(StarsOfEachPark, OnlyTheTopLevelBeforeTheLastParkSaysItsRewardIsTheNextPa
     ASSERT_EQ(Record().StageLevel(), GameInfo::SelectedStageSetting().MaxLevel);
     if (stage == kStages.back()) {
         EXPECT_FALSE(caption()->GetNode().IsActive());
+        EXPECT_FALSE(park()->IsActive());
     } else {
         EXPECT_TRUE(caption()->GetNode().IsActive());
         EXPECT_EQ(caption()->Text(), "FOR YOUR NEXT PARK");
+        ASSERT_TRUE(park()->IsActive());
+        EXPECT_EQ(park()->GetInChildren<ui::Label>()->Text(), content::ThemeOf(IntOf(stage) + 1).name + " is open!");
     }
 }
 

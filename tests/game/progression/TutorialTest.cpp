@@ -370,40 +370,55 @@ TEST_F(Tutorial, TheArrowPassesOverANearerPadThatGivesNoStarsUntilTheTopLevel) {
     EXPECT_EQ(pointedAt(), starless._triggerKey);
 }
 
-TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseThatOpenTheWayAndSaysSo) {
-    // The fourth level but for the train's upgrade and the photo spot, which wait for the mechanic's upgrade and the
-    // carrier of boxes. The serving worker, who leads to no stars, is left on offer too.
-    const std::set<std::string> leftOnOffer{"Serve01Worker_Unlock", "Repair01Worker_Lv1", "Delivery01Worker_Unlock"};
-    PlayPastTutorial();
-    for (const auto& [key, row] : TriggerManager::TriggerSettingDic()) {
-        if (leftOnOffer.contains(key) || !Pad(key).IsLive()) continue;
-        ASSERT_NO_FATAL_FAILURE(Pay(key));
-        ASSERT_NO_FATAL_FAILURE(Settle());
-        if (key == "TicketOffice_Lv2") break;
+/// The fourth level of the first park but for the train's upgrade and the photo spot, which wait for the mechanic's
+/// upgrade and the carrier of boxes. The serving worker, who leads to no stars, is left on offer too. The player stands
+/// beside the serving worker's pad, nearer to it than to the others, with no money, so that standing on a pad pays
+/// nothing.
+class WaysToStars : public Tutorial {
+protected:
+    void LeaveOnlyTheWaysOnOffer() {
+        const std::set<std::string> leftOnOffer{"Serve01Worker_Unlock", "Repair01Worker_Lv1",
+                                                "Delivery01Worker_Unlock"};
+        PlayPastTutorial();
+        for (const auto& [key, row] : TriggerManager::TriggerSettingDic()) {
+            if (leftOnOffer.contains(key) || !Pad(key).IsLive()) continue;
+            ASSERT_NO_FATAL_FAILURE(Pay(key));
+            ASSERT_NO_FATAL_FAILURE(Settle());
+            if (key == "TicketOffice_Lv2") break;
+        }
+        std::set<std::string> onOffer;
+        for (const MoneyTrigger* pad : PadsOnOffer()) onOffer.insert(pad->_triggerKey);
+        ASSERT_EQ(onOffer, leftOnOffer);
+        ASSERT_FALSE(ProductionManager::Instance()._status->MaxLevel());
+        Record().StageMoney(0);
+        const MoneyTrigger& nowhere = Pad("Serve01Worker_Unlock");
+        beside = nowhere.GetNode().Position() + 0.3f * (start - nowhere.GetNode().Position());
+        StandAt(beside);
+        ASSERT_EQ(NearestTo(Player::Instance().GetNode().Position(), PadsOnOffer()), &nowhere);
+        Run(1);
     }
-    std::set<std::string> onOffer;
-    for (const MoneyTrigger* pad : PadsOnOffer()) onOffer.insert(pad->_triggerKey);
-    ASSERT_EQ(onOffer, leftOnOffer);
-    ASSERT_FALSE(ProductionManager::Instance()._status->MaxLevel());
-    // Short of money, standing on a pad pays nothing.
-    Record().StageMoney(0);
-    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
-    const auto says = [&] { return caption.GetNode().IsActive() ? caption.Text() : "nothing"; };
-    const auto pointedAt = [] {
+
+    static std::string Says() {
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        return caption.GetNode().IsActive() ? caption.Text() : "nothing";
+    }
+    static std::string PointedAt() {
         const MoneyTrigger* pointed = PadUnderTheArrow();
         return pointed ? pointed->_triggerKey : "nothing";
-    };
+    }
 
-    // Beside the serving worker's pad, nearer to it than to the others.
-    const MoneyTrigger& nowhere = Pad("Serve01Worker_Unlock");
-    const Vec3 pad = nowhere.GetNode().Position();
-    StandAt(pad + 0.3f * (start - pad));
-    ASSERT_EQ(NearestTo(Player::Instance().GetNode().Position(), PadsOnOffer()), &nowhere);
-    Run(1);
     // It names the pad under the arrow and what to do there.
     const std::map<std::string, std::string> named{
-        {"Repair01Worker_Lv1", "Upgrade the mechanic! New pads with stars come after it"},
-        {"Delivery01Worker_Unlock", "Hire a carrier! New pads with stars come after it"}};
+        {"Repair01Worker_Lv1", "Upgrade the mechanic at the arrow! New pads with stars come after it"},
+        {"Delivery01Worker_Unlock", "Hire a carrier at the arrow! New pads with stars come after it"}};
+    Vec3 beside{0};
+};
+
+TEST_F(WaysToStars, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseThatOpenTheWayAndSaysSo) {
+    ASSERT_NO_FATAL_FAILURE(LeaveOnlyTheWaysOnOffer());
+    const auto says = [] { return Says(); };
+    const auto pointedAt = [] { return PointedAt(); };
+    const Vec3 pad = Pad("Serve01Worker_Unlock").GetNode().Position();
     ASSERT_TRUE(named.contains(pointedAt())) << pointedAt();
     const std::string pointed = pointedAt();
     EXPECT_EQ(says(), named.at(pointed));
@@ -431,6 +446,26 @@ TEST_F(Tutorial, ShortOfALevelThatNoPadOnOfferGivesStarsForTheArrowLeadsToThoseT
     Run(1);
     EXPECT_EQ(pointedAt(), "Rail01_Lv1");
     EXPECT_EQ(says(), "nothing");
+}
+
+// A pad paid while its caption is up may open nothing yet, and the arrows move on to the other pad: the caption never
+// names a pad that is no longer on offer, and always the one under the arrow.
+TEST_F(WaysToStars, TheCaptionGoesWithThePadItNames) {
+    ASSERT_NO_FATAL_FAILURE(LeaveOnlyTheWaysOnOffer());
+    const std::string first = PointedAt();
+    ASSERT_TRUE(named.contains(first)) << first;
+    ASSERT_EQ(Says(), named.at(first));
+    const std::string other = first == "Repair01Worker_Lv1" ? "Delivery01Worker_Unlock" : "Repair01Worker_Lv1";
+
+    // As the pad looks once paid, with nothing opened by it.
+    Pad(first)._moneyAnimation->_onFullFilled = nullptr;
+    for (float waited = 0; waited < 2; waited += 0.1f) {
+        Run(0.1f);
+        EXPECT_NE(Says(), named.at(first)) << "still said " << waited << " s after the pad was paid";
+        if (PointedAt() == other) EXPECT_TRUE(Says() == named.at(other) || Says() == "nothing") << Says();
+    }
+    EXPECT_EQ(PointedAt(), other);
+    EXPECT_EQ(Says(), named.at(other));
 }
 
 TEST_F(Tutorial, ThePictureAtTheEdgeBearsTheUpgradesMarkWhereTheArrowLeadsToAnUpgrade) {

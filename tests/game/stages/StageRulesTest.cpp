@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -28,6 +29,15 @@ using namespace content;
 using namespace VELMODEV;
 
 namespace {
+
+/// The ride model of the facility whose pad that is, in that park.
+std::string ModelOf(const StageLayout& park, const std::string& pad) {
+    const std::string key = pad.substr(0, pad.rfind('_'));
+    for (const StageLayout::Plot& plot : park.plots) {
+        if (NameOf(plot.key) == key) return plot.model;
+    }
+    return {};
+}
 
 class StageRules : public GameTest, public testing::WithParamInterface<int> {
 protected:
@@ -158,9 +168,14 @@ TEST_P(StageRules, EachLevelUpPicturesWhatCouldNotHaveBeenBuiltBefore) {
         if (level == tables.MaxLevel || prizes[i] == kNextPark) {
             // The next park, which only the last level opens.
             ASSERT_FALSE(lastPark);
-            const std::string pride = StageLayout::Load(Stage{GetParam() + 1}).prizes.back();
+            const StageLayout next = StageLayout::Load(Stage{GetParam() + 1});
+            const std::string pride = next.prizes.back();
             EXPECT_TRUE(GameInfo::StageSettingInfo().at(Stage{GetParam() + 1}).TriggerInfo.contains(pride)) << pride;
             EXPECT_TRUE(pictured.insert("next park's " + pride).second) << "pictured at an earlier level too";
+            // It reads as the new park's only if it is of no ride that the player has had here.
+            const std::string model = ModelOf(next, pride);
+            EXPECT_TRUE(std::ranges::none_of(Layout().plots, [&](const auto& plot) { return plot.model == model; }))
+                << "the next park's " << model << " stands in this park too";
             continue;
         }
         EXPECT_TRUE(pictured.insert(prizes[i]).second) << "pictured at an earlier level too";
@@ -177,14 +192,7 @@ TEST_P(StageRules, EachLevelUpPicturesWhatCouldNotHaveBeenBuiltBefore) {
             // Nor the ride that the last level shows of the next park.
             if (!lastPark) {
                 const StageLayout next = StageLayout::Load(Stage{GetParam() + 1});
-                const auto model = [](const StageLayout& park, const std::string& pad) {
-                    const std::string key = pad.substr(0, pad.rfind('_'));
-                    for (const StageLayout::Plot& plot : park.plots) {
-                        if (NameOf(plot.key) == key) return plot.model;
-                    }
-                    return std::string{};
-                };
-                EXPECT_NE(model(Layout(), prizes[i]), model(next, next.prizes.back()));
+                EXPECT_NE(ModelOf(Layout(), prizes[i]), ModelOf(next, next.prizes.back()));
             }
             continue;
         }

@@ -1384,13 +1384,14 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
     // Every reason a toast gives, a long amount still due among them.
     std::vector<std::string> toasts{OutOfMoney(123'456), fmt::format(fmt::runtime(kBoostAgainIn), "01:28")};
     for (const char* why :
-         {kEmptyHandsFirst, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes, kShopStorageFull, kBringFood,
-          kLitterThenFood, kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos, kEmptyHandsToRide,
-          kClearTheRideFirst, kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst, kStepOnAgainToPay})
+         {kEmptyHandsFirst, kEmptyHandsForBoxes, kEmptyHandsForLitter, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes,
+          kShopStorageFull, kBringFood, kLitterThenFood, kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos,
+          kEmptyHandsToRide, kClearTheRideFirst, kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst,
+          kStepOnAgainToPay})
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
-    Hud()._tutoraltext->SetText("Upgrade the mechanic! New pads with stars come after it");
+    Hud()._tutoraltext->SetText("Upgrade the second mechanic at the arrow! New pads with stars come after it");
     Run(0.2f);
     ui::GivesWay& caption = *Hud()._tutoraltext->GetNode().Get<ui::GivesWay>();
     ASSERT_TRUE(caption.home && !caption.asides.empty());
