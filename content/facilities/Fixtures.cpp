@@ -106,7 +106,8 @@ Node& AddSwingDoors(Node& parent, Vec3 position, float yaw, float width, const T
                 doors.AddChild("Frame", kRight * side * width / 2.0f).SetLocalRotation(Euler(0, side < 0 ? 0 : 180, 0));
             Node& hinge = AddModel(frame, "Door", door);
             hinge.layer = LayerNamed("Door");
-            hinge.Add<SphereCollider>(width / 2, kUp * 0.4f);
+            // Only one who walks into the doorway swings the door, not one who passes the post beside it.
+            hinge.Add<BoxCollider>(Vec3{width / 2, 0.8f, 1.6f}, Vec3{width / 4, 0.4f, 0});
             hinge.Add<Door>();
         }
     });

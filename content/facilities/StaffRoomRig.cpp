@@ -24,7 +24,7 @@ namespace {
 
 constexpr Vec2 kHalf{2.1f, 1.7f};
 /// Between the posts: wide enough that a player who walks at the doorway a body's width off its middle, and aslant,
-/// gets through from either side.
+/// gets through from either side. The posts are thin and stand in the open, so that nothing holds whoever brushes one.
 constexpr float kDoorway = 2;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
@@ -34,19 +34,18 @@ constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
 constexpr Vec3 kPad{-0.7f, 0, -0.3f};
 constexpr Vec3 kReturn{1.35f, 0, 0.05f};
 
-/// Three low walls, so that the camera sees in, and a tall one at the back.
+/// Two low walls at the sides, so that the camera sees in, and a tall one at the back. The front is open but for
+/// the swing doors between their posts: a wall beside a doorway makes an inner corner that a player who walks out
+/// aslant, as a drag along the screen's axes meets these walls, is held in, a step from the way out.
 Model Walls(const Theme& theme) {
     const auto wall = [&theme](Vec2 size) {
         return Box({size.x, 0.55f, size.y}, theme.cream) +
                Box({size.x + 0.08f, 0.1f, size.y + 0.08f}, theme.accents[1], 0.03f).Up(0.52f);
     };
-    const float front = kHalf.x - kDoorway / 2;
     const Model window = Box({0.7f, 0.6f, 0.26f}, theme.accents[1], 0.03f) +
                          Box({0.56f, 0.46f, 0.28f}, theme.lamp, 0).Glowing(0.6f).Up(0.07f);
     return Box({2 * kHalf.x, 0.03f, 2 * kHalf.y}, Lighter(theme.wood, 0.55f), 0) +
-           (wall({0.2f, 2 * kHalf.y}).At(kHalf.x - 0.1f, 0, 0) +
-            wall({front, 0.2f}).At(kHalf.x - front / 2, 0, 0.1f - kHalf.y))
-               .MirroredX() +
+           wall({0.2f, 2 * kHalf.y}).At(kHalf.x - 0.1f, 0, 0).MirroredX() +
            (Box({2 * kHalf.x, 2, 0.2f}, theme.cream) + window.Row(2, kRight * 1.2f).At(-0.6f, 1.05f, 0))
                .At(0, 0, kHalf.y - 0.1f);
 }
@@ -123,7 +122,6 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
     for (const float side : {-1.0f, 1.0f}) {
         const float x = side * (kHalf.x - 0.1f);
         room.Add<NavObstacle>(Footprint::Strip({x, -kHalf.y}, {x, kHalf.y}, 0.2f));
-        room.Add<NavObstacle>(Footprint::Strip({x, 0.1f - kHalf.y}, {side * kDoorway / 2, 0.1f - kHalf.y}, 0.2f));
     }
     room.Add<NavObstacle>(Footprint::Box({2 * kHalf.x, 1}, {0, kHalf.y - 0.5f}));
 

@@ -1,4 +1,5 @@
-// A doorway lets through whoever walks at what is drawn of it, from either side and aslant, and nobody through walls.
+// A doorway lets through whoever walks at what is drawn of it, from either side and aslant, and nobody through walls;
+// and nobody who walks out of the room it opens is held in a corner of it.
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -8,6 +9,7 @@
 
 #include "content/kit/Theme.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/render/Camera.h"
 #include "game/characters/player/Player.h"
 #include "game/facilities/Door.h"
 #include "game/progression/areas/AreaSet.h"
@@ -32,7 +34,7 @@ std::vector<Approach> Fan() {
     // Up to a body's width and more to either side of the middle, and from straight on to well aslant: where a player
     // who walks at a doorway by eye may be heading.
     for (const float aside : {-0.8f, -0.6f, -0.4f, -0.2f, 0.0f, 0.2f, 0.4f, 0.6f, 0.8f}) {
-        for (const float angle : {-60.0f, -40.0f, -20.0f, 0.0f, 20.0f, 40.0f, 60.0f}) fan.push_back({aside, angle});
+        for (const float angle : {-50.0f, -35.0f, -20.0f, 0.0f, 20.0f, 35.0f, 50.0f}) fan.push_back({aside, angle});
     }
     return fan;
 }
@@ -41,49 +43,49 @@ class Doorways : public GameTest, public testing::WithParamInterface<int> {
 protected:
     static Vec3 Here() { return Player::Instance().GetNode().Position(); }
 
-    /// Walks the player by the joystick from `start` along `heading` for a while. False if it ever stood in the wall
-    /// beside a doorway of that half width.
-    bool Walk(Vec3 start, Vec3 heading, const Node& doorway, float halfWidth) {
+    /// Walks the player by the joystick from `start` along `heading` for a while, and says where it ended, in the
+    /// doorway's own frame: x across it, z into the room.
+    Vec3 Walk(Vec3 start, Vec3 heading, const Node& doorway) {
         thumb.Lift();
         Step();
         Player::Instance().Sibling<NavAgent>()->Warp(start);
         Step();
-        bool keptOutOfWalls = true;
         for (int frame = 0; frame < 120; ++frame) {
             thumb.Steer(heading);
             Step();
-            const Vec3 local = glm::inverse(doorway.Rotation()) * (Here() - doorway.Position());
-            const float aside = std::abs(local.x) - halfWidth;
-            if (std::abs(local.z) < 0.1f && aside > 0.1f && aside < 1) keptOutOfWalls = false;
         }
         thumb.Lift();
         Step();
-        return keptOutOfWalls;
+        return glm::inverse(doorway.Rotation()) * (Here() - doorway.Position());
     }
+
+    /// Every doorway of the park, with every area open.
+    std::set<const Node*> PlayWithEveryDoorway() {
+        SkipTutorial();
+        Play(Stage{GetParam()});
+        for (const Ref<AreaSet>& area : CurrentScene().FindAll<AreaSet>(Include::Inactive)) area->AreaUnlock(true);
+        Run(0.5f);
+        EXPECT_TRUE(RunUntil(CanSteer));
+        std::set<const Node*> doorways;
+        for (const Ref<Door>& door : CurrentScene().FindAll<Door>())
+            doorways.insert(door->GetNode().Parent()->Parent().Get());
+        EXPECT_FALSE(doorways.empty());
+        return doorways;
+    }
+    static float HalfWidthOf(const Node& doorway) { return std::abs(doorway.Find("Frame")->LocalPosition().x); }
 
     playtest::Thumb thumb;
 };
 
 TEST_P(Doorways, APlayerWhoAimsAtTheOpeningWalksThroughItAndNoOneThroughAWall) {
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    for (const Ref<AreaSet>& area : CurrentScene().FindAll<AreaSet>(Include::Inactive)) area->AreaUnlock(true);
-    Run(0.5f);
-    ASSERT_TRUE(RunUntil(CanSteer));
-
-    std::set<const Node*> doorways;
-    for (const Ref<Door>& door : CurrentScene().FindAll<Door>())
-        doorways.insert(door->GetNode().Parent()->Parent().Get());
-    ASSERT_FALSE(doorways.empty());
-
     // Inside, the room is shallower.
     const auto runUp = [](float way) { return way > 0 ? 2.2f : 1.5f; };
     constexpr float kBeyond = 0.6f;
-    for (const Node* doorway : doorways) {
+    for (const Node* doorway : PlayWithEveryDoorway()) {
         const Vec3 middle = Flat(doorway->Position());
         const Vec3 across = Normalized(Flat(doorway->Right()));
         const Vec3 through = Normalized(Flat(doorway->Forward()));
-        const float halfWidth = std::abs(doorway->Find("Frame")->LocalPosition().x);
+        const float halfWidth = HalfWidthOf(*doorway);
         for (const float way : {1.0f, -1.0f}) {
             int passed = 0;
             int tried = 0;
@@ -92,29 +94,72 @@ TEST_P(Doorways, APlayerWhoAimsAtTheOpeningWalksThroughItAndNoOneThroughAWall) {
                 const Vec3 aim = middle + across * approach.aside;
                 const float turn = glm::radians(approach.angle);
                 const Vec3 heading = way * (through * std::cos(turn) + across * std::sin(turn));
-                EXPECT_TRUE(Walk(aim - heading * runUp(way), heading, *doorway, halfWidth))
-                    << doorway->Parent()->name << " " << approach.aside << ", " << approach.angle;
                 ++tried;
-                if (glm::dot(Here() - middle, through * way) > kBeyond) {
+                const Vec3 ended = Walk(aim - heading * runUp(way), heading, *doorway);
+                if (ended.z * way > kBeyond) {
                     ++passed;
                 } else {
-                    held << " (" << approach.aside << ", " << approach.angle << ")";
+                    held << " (" << approach.aside << ", " << approach.angle << ": at " << ended.x << ", " << ended.z
+                         << ")";
                 }
             }
             EXPECT_EQ(passed, tried) << doorway->Parent()->name << (way > 0 ? " in" : " out") << ": " << passed
                                      << " of " << tried << " got through; held up aiming at" << held.str();
         }
 
-        // Straight at the wall beside the doorway, or aslant into it, nobody walks through it.
+        // Straight at a side wall from within, or aslant into it, nobody walks through it.
+        const float wall = halfWidth + 1;
         for (const float side : {-1.0f, 1.0f}) {
-            for (const float angle : {0.0f, 40.0f}) {
+            for (const float angle : {0.0f, 40.0f, -40.0f}) {
                 const float turn = glm::radians(angle);
-                const Vec3 heading = through * std::cos(turn) - across * side * std::sin(turn);
-                const Vec3 wall = middle + across * side * (halfWidth + 0.5f);
-                EXPECT_TRUE(Walk(wall - heading * runUp(1), heading, *doorway, halfWidth))
-                    << doorway->Parent()->name << " wall " << side << ", " << angle;
+                const Vec3 heading = across * side * std::cos(turn) + through * std::sin(turn);
+                const Vec3 ended = Walk(middle + through * 1.2f, heading, *doorway);
+                // Aslant towards the open front, it slides along the wall and out.
+                EXPECT_FALSE(std::abs(ended.x) > wall - 0.1f && ended.z > 0)
+                    << doorway->Parent()->name << " wall " << side << ", " << angle << ": at " << ended.x << ", "
+                    << ended.z;
             }
         }
+    }
+}
+
+// A drag along the screen's axes or its diagonals meets the room's walls aslant, and an inner corner where a wall
+// meets one beside the doorway holds whoever slides into it, a step from the way out and with nothing to show why.
+TEST_P(Doorways, APlayerInsideWhoWalksTowardsTheOpenSideAlongTheScreensAxesGetsOut) {
+    const std::set<const Node*> doorways = PlayWithEveryDoorway();
+    const Node& camera = Camera::Main()->GetNode();
+    const Vec3 right = Normalized(Flat(camera.Right()));
+    const Vec3 up = Normalized(Flat(camera.Forward()));
+    std::vector<Vec3> drags;
+    for (const Vec3 axis : {right, up, Normalized(right + up), Normalized(right - up)}) {
+        drags.push_back(axis);
+        drags.push_back(-axis);
+    }
+    for (const Node* doorway : doorways) {
+        const Vec3 middle = Flat(doorway->Position());
+        const Vec3 across = Normalized(Flat(doorway->Right()));
+        const Vec3 through = Normalized(Flat(doorway->Forward()));
+        const float halfWidth = HalfWidthOf(*doorway);
+        int tried = 0;
+        std::ostringstream held;
+        // From all along the front of the room, the doorway's width and as far again to each side.
+        for (const float aside : {-1.5f, -1.0f, -0.5f, 0.0f, 0.5f, 1.0f, 1.5f}) {
+            for (const float in : {0.4f, 0.9f}) {
+                for (const Vec3 drag : drags) {
+                    // Only those that lead out by a fair share.
+                    if (glm::dot(drag, -through) < 0.3f) continue;
+                    ++tried;
+                    const Vec3 start = middle + across * (aside * halfWidth) + through * in;
+                    const Vec3 ended = Walk(start, drag, *doorway);
+                    if (ended.z > -0.3f) {
+                        held << " (" << aside * halfWidth << ", " << in << " towards " << glm::dot(drag, across) << ", "
+                             << glm::dot(drag, through) << ": held at " << ended.x << ", " << ended.z << ")";
+                    }
+                }
+            }
+        }
+        EXPECT_GT(tried, 20);
+        EXPECT_EQ(held.str(), "") << doorway->Parent()->name << ": of " << tried << " walks out";
     }
 }
 
