@@ -233,13 +233,7 @@ private:
         UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
         guide.keepClearOf.clear();
         for (const Outline& seen : under) {
-            Vec2 low{std::numeric_limits<float>::max()};
-            Vec2 high = -low;
-            for (const Vec2 point : seen) {
-                low = glm::min(low, point);
-                high = glm::max(high, point);
-            }
-            if (!seen.empty()) guide.keepClearOf.push_back({low, high - low});
+            if (!seen.empty()) guide.keepClearOf.push_back(BoxOf(seen));
         }
         if (screenOpen) {
             for (Node* part : {&guide.GetNode(), &*guide.picture}) GroupOf(*part).alpha = 0;
@@ -445,6 +439,24 @@ private:
         return {low, glm::max(glm::min(a.Max(), b.Max()) - low, 0.0f)};
     }
 
+    /// The lowest and the highest corner of an outline; an empty one lies nowhere, with the one above the other.
+    static std::pair<Vec2, Vec2> ExtentOf(const Outline& outline) {
+        Vec2 low{std::numeric_limits<float>::max()};
+        Vec2 high = -low;
+        for (const Vec2 point : outline) {
+            low = glm::min(low, point);
+            high = glm::max(high, point);
+        }
+        return {low, high};
+    }
+
+    /// The box round an outline; an empty one lies nowhere.
+    static Rect BoxOf(const Outline& outline) {
+        if (outline.empty()) return {};
+        const auto [low, high] = ExtentOf(outline);
+        return {low, high - low};
+    }
+
     /// The box round all that is drawn of a widget however faded it is now, a backdrop's margin round a text included.
     static Rect DrawnBox(Node& widget, const Rect& screen) {
         std::vector<Rect> drawn;
@@ -519,6 +531,9 @@ private:
         const Vec2 high = glm::min(widget.Max(), screen.Max());
         if (low.x >= high.x || low.y >= high.y) return false;
         constexpr float kPixel = 1;
+        // What the thing hides lies within both boxes: where those meet in less than a pixel, there is nothing to cut.
+        const Rect meet = Intersection({low, high - low}, BoxOf(thing));
+        if (meet.size.x * meet.size.y < kPixel) return false;
         const float hidden = SignedArea(ClippedTo(thing, Rect{low, high - low}));
         return hidden >= kPixel && hidden >= share * std::min(SignedArea(thing), (high.x - low.x) * (high.y - low.y));
     }
@@ -568,7 +583,13 @@ private:
         std::vector<Vec2> points;
         points.reserve(corners.size());
         for (const Vec3 corner : corners) points.emplace_back(camera.WorldToScreen(corner));
-        Outline seen = ClippedTo(ConvexHull(std::move(points)), screen);
+        Outline seen = ConvexHull(std::move(points));
+        // Most things lie wholly on the screen, or wholly off it, where cutting them changes nothing or leaves nothing.
+        const auto [low, high] = ExtentOf(seen);
+        const Vec2 edge = screen.Max();
+        if (!(low.x < edge.x && low.y < edge.y && high.x > screen.min.x && high.y > screen.min.y)) return;
+        if (!glm::all(glm::greaterThanEqual(low, screen.min)) || !glm::all(glm::lessThanEqual(high, edge)))
+            seen = ClippedTo(seen, screen);
         if (SignedArea(seen) > 0) outlines.push_back(std::move(seen));
     }
     /// A widget on a canvas in the park.

@@ -1298,6 +1298,32 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
     }
 }
 
+TEST_F(HudService, AWidgetStaysWhereOnlyTheBoxRoundATurnedThingReachesUnderIt) {
+    PlayFinishedPark();
+    LockTrigger& sign = *CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0);
+    sign.GetNode().SetActive(true);
+    Node& face = FaceOf(sign);
+    // Turned about its own face, the sign is seen as a diamond, whose box reaches well past its corners.
+    face.SetRotation(AngleAxis(45, face.Forward()) * face.Rotation());
+    Node& settings = Widget(Hud(), "Settings");
+    Run(0.5f);
+    const Rect button = ui::DrawnBox(settings);
+    // The top right corner of the diamond's box a few pixels into the button's lower left corner.
+    const Vec2 corner = button.min + Vec2{6, 6};
+    for (int step = 0; step < 6; ++step) {
+        const Vec2 by = corner - SeenOnScreen(sign.GetNode()).Max();
+        PutUnder(sign.GetNode(), face, ui::RectOf(face).ScreenRect().Center() + by);
+    }
+    const Rect box = SeenOnScreen(sign.GetNode());
+    const Rect meet{glm::max(box.min, button.min),
+                    glm::max(glm::min(box.Max(), button.Max()) - glm::max(box.min, button.min), Vec2{0})};
+    ASSERT_GT(meet.size.x * meet.size.y, 16) << "The box reaches under the button.";
+    ASSERT_LT(content::SignedArea(content::ClippedTo(SeenOutline(sign.GetNode()), button)), 0.5f)
+        << "The diamond itself does not.";
+    Run(0.5f);
+    EXPECT_EQ(AlphaOf(settings), 1) << "It gave way to the box round the sign rather than to the sign.";
+}
+
 TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAMoment) {
     using content::kClearSeconds;
     using content::kComeBackSeconds;
