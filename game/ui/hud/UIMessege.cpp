@@ -81,7 +81,7 @@ void Refusal::Tell(const char* why) {
         const std::string_view said(why);
         UIMessege::Explain(why);
         if (said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
-            said == kServeFoodFirst)
+            said == kLitterThenFood || said == kServeFoodFirst)
             ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,6 +27,9 @@
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/shops/StaffRoom.h"
 #include "game/facilities/shops/StorageRetrun.h"
+#include "game/facilities/upkeep/TrashBox.h"
+#include "game/facilities/upkeep/TrashManager.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/ui/hud/UIMessege.h"
 #include "tests/support/SmallPark.h"
@@ -281,6 +285,8 @@ struct Refused {
     /// A place stopped at on purpose keeps its reason up while the player waits there; a thing met on the way says it
     /// once a stop.
     bool lasting = true;
+    /// Told to put what they hold in a bin, they are shown the way to one.
+    bool toABin = false;
 };
 
 void PrintTo(const Refused& refused, std::ostream* out) { *out << refused.where; }
@@ -322,8 +328,9 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
     const Refused& refused = GetParam();
     Open({Key::GoodsShop_01, Key::SnackShop, Key::PhotoZone, Key::Rail01, Key::Roller01, Key::Roller02});
     Run(12);
+    // A table clear of the counter, which turns full hands away by itself.
     const auto table = [this] {
-        const SnackShopTable& served = HubOf(Key::SnackShop)._snackShop->tableList.at(0);
+        const SnackShopTable& served = HubOf(Key::SnackShop)._snackShop->tableList.at(1);
         EXPECT_TRUE(RunUntil([&] { return !served._visitors.empty() && served._foods.empty(); }, 60));
         return served.GetNode().Position() + kForward * 0.6f;
     };
@@ -345,8 +352,9 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
              litter.Init();
              return cup.Position();
          }}};
-    ASSERT_NO_FATAL_FAILURE(Hold(refused.held, 1));
+    // The place first, lest the hands be full for that long.
     const Vec3 place = places.at(refused.where)();
+    ASSERT_NO_FATAL_FAILURE(Hold(refused.held, 1));
     const auto told = [&] { return RunUntil([&] { return Says(refused.said); }, 1.5f); };
     ASSERT_FALSE(Says(refused.said));
 
@@ -355,6 +363,17 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
 
     StandAt(place);
     EXPECT_TRUE(told()) << "not told on stopping";
+    if (refused.toABin) {
+        const auto arrowOnABin = [] {
+            const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+            return arrow && arrow->IsActive() &&
+                   std::ranges::any_of(TrashManager::Instance().trashBoxes, [&](const Ref<TrashBox>& bin) {
+                       return bin && bin->GetNode().IsActive() &&
+                              Flat(bin->GetNode().Position()) == Flat(arrow->Position());
+                   });
+        };
+        EXPECT_TRUE(RunUntil(arrowOnABin, 1)) << "not shown the way to a bin";
+    }
     if (refused.lasting) {
         EXPECT_FALSE(RunUntil([&] { return !Says(refused.said); }, 5)) << "the reason went while the player waited";
         StandAt(kAside);
@@ -422,17 +441,17 @@ TEST_F(HandsRefused, APlayerWhoStopsAtAPileForItsMoneyIsNotToldWhyTheCounterBesi
 }
 
 INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
-                         testing::Values(Refused{"storage", TrashType::Food, kEmptyHandsForBoxes},
+                         testing::Values(Refused{"storage", TrashType::Food, kEmptyHandsForBoxes, true, true},
                                          Refused{"return pad", TrashType::Food, kOnlyBoxesGoBack},
                                          Refused{"bin", TrashType::GoodsBox, kBoxesGoToStorage},
                                          Refused{"goods shop", TrashType::Cup, kBringBoxes},
-                                         Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst, false},
+                                         Refused{"snack counter", TrashType::Trash, kEmptyHandsFirst, false, true},
                                          Refused{"photo pad", TrashType::Cup, kEmptyHandsForPhotos},
-                                         Refused{"table", TrashType::Cup, kLitterThenFood},
+                                         Refused{"table", TrashType::Cup, kLitterThenFood, true, true},
                                          Refused{"table with boxes", TrashType::GoodsBox, kBringFood},
                                          Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
                                          Refused{"litter", TrashType::Food, kServeFoodFirst, false},
-                                         Refused{"litter", TrashType::Trash, kEmptyHandsForLitter, false}),
+                                         Refused{"litter", TrashType::Trash, kEmptyHandsForLitter, false, true}),
                          [](const auto& info) {
                              std::string name = info.param.where;
                              std::erase(name, ' ');
