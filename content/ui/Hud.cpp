@@ -203,7 +203,8 @@ private:
             const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
                                                                                    : StepAside(*marked, hides, screen));
             const bool givesWay = StillGivingWay(marked->clearFor, covers);
-            for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
+            const float faint = marked->asides.empty() ? kGivingWayAlpha : kWordsGivingWayAlpha;
+            for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
             GroupOf(widget).blocksPointer = !givesWay;
             if (!byParts) continue;
             Fade(widget, false, 0);

@@ -1502,7 +1502,7 @@ TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItC
     under(serve, aside.Center());
     Run(0.5f);
     EXPECT_EQ(ui::RectOf(guide).ScreenRect().Center(), home.Center()) << "Nowhere is clear: it stays,";
-    EXPECT_LT(alpha(), 0.5f) << "and fades.";
+    EXPECT_FLOAT_EQ(alpha(), content::kWordsGivingWayAlpha) << "and fades, only so far that it still reads.";
     plaza.SetPosition(plazaHome);
     serve.SetPosition(serveHome);
 }
