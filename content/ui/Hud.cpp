@@ -349,7 +349,8 @@ private:
     /// one to the other in `kGiveWaySeconds` and `kComeBackSeconds`.
     static void Fade(Node& widget, bool out, float faint) {
         ui::CanvasGroup& group = GroupOf(widget);
-        const float span = 1 - faint;
+        // Words that stop short of the buttons' faintness keep the buttons' pace, and come back as soon as they do.
+        const float span = 1 - std::min(faint, kGivingWayAlpha);
         const float step = RealDeltaTime() * span / (out ? kGiveWaySeconds : kComeBackSeconds);
         group.alpha = out ? std::max(faint, group.alpha - step) : std::min(1.0f, group.alpha + step);
     }
