@@ -82,6 +82,8 @@ void TriggerMoneyAnimation::Enter() {
     isTriggering(mayPay);
     isSoundSFX = mayPay;
     unpaidFor = appearedUnderPlayer ? kStepOnAgainToPay : hasMoney ? nullptr : kCollectMoneyFirst;
+    // Whatever it said the last time the player stood here holds no more.
+    if (mayPay) refusal.Withdraw();
 }
 
 void TriggerMoneyAnimation::Stay() {

@@ -26,6 +26,8 @@ public:
     /// Says why something that the player stands on does nothing for them. A toast that is saying it already is kept
     /// up for another `delay` rather than shown again.
     static void Explain(const std::string& why);
+    /// A reason said by `Explain` no longer holds: the toast that says it fades out now.
+    static void Withdraw(const std::string& why);
 
     void Init(const std::string& context);
 
@@ -60,9 +62,14 @@ public:
     void Tell(const char* why);
     /// The player has stepped off.
     void Forget() { told = false; }
+    /// What was told no longer holds, though the player is still there: the words go at once, rather than being read
+    /// over what happens now.
+    void Withdraw();
 
 private:
     bool told = false;
+    /// The words last said, while they may still be on the screen.
+    std::string said;
     bool lasting = false;
 };
 

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -522,6 +523,53 @@ TEST_F(Pads, APadsPriceGoesFaintOverThePlayerInFrontOfItsPlateAndIsWholeElsewher
         StepAside();
         Run(1);
         EXPECT_EQ(price->alpha, 1);
+    }
+}
+
+// What a pad says of why it takes nothing comes down as soon as it takes money again: a player who steps off and back
+// on, with money brought meanwhile where that was the reason, is not told to do what they have just done while the pad
+// pays. For every reason a pad gives.
+TEST_F(Pads, APadsReasonForTakingNothingGoesAsSoonAsItTakesMoneyAgain) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    const auto standOn = [&] { StandAt(pad.GetNode().Position()); };
+    const auto moveWhilePaying = [&] {
+        standOn();
+        Run(0.2f);
+        thumb.Steer(kRight);
+        Step(3);
+        thumb.Lift();
+    };
+    const auto shownUnder = [&] {
+        TriggerManager::Instance().TriggerOn(false);
+        standOn();
+        TriggerManager::Instance().TriggerOn(true);
+    };
+    struct Reason {
+        const char* what;
+        float wallet;
+        std::function<void()> refuse;
+        std::string words;
+    };
+    const std::array reasons{
+        Reason{"a move while paying", price * 4, moveWhilePaying, kStepOnAgainToPay},
+        Reason{"an empty wallet", 0, standOn, CollectMoneyFirst(pad._prise)},
+        Reason{"a wallet emptied by the pad", price / 4, standOn, OutOfMoney(pad._prise - pad._prise / 4)},
+        Reason{"the pad shown under the player", price * 4, shownUnder, kStepOnAgainToPay},
+    };
+    for (const Reason& reason : reasons) {
+        StepAside();
+        pad._moneyAnimation->_currentprise = price;
+        Record().StageMoney(reason.wallet);
+        reason.refuse();
+        ASSERT_TRUE(RunUntil([&] { return Says(reason.words); }, 3)) << reason.what;
+        Record().StageMoney(price * 4);
+        StepAside();
+        StandAt(pad.GetNode().Position());
+        ASSERT_TRUE(pad._moneyAnimation->isTriggering()) << reason.what;
+        // The words fade out at the pace of every toast.
+        EXPECT_TRUE(RunUntil([&] { return !Says(reason.words) && !Says(kStepOnAgainToPay); }, 0.25f)) << reason.what;
+        EXPECT_LT(Remaining(), price) << reason.what;
     }
 }
 
