@@ -115,7 +115,7 @@ void TriggerMoneyAnimation::Stay() {
         // take the player off the pad, which would then have taken a frame's money from one who only walked across.
         if (_cancelSFX) {
             StopPaying();
-            unpaidFor = kStepOnAgainToPay;
+            unpaidFor = kMovedWhilePaying;
         }
         return;
     }
