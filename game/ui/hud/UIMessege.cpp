@@ -1,7 +1,6 @@
 #include "game/ui/hud/UIMessege.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -77,7 +76,7 @@ void Refusal::Tell(const char* why) {
         told = false;
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         told = true;
-        said = why;
+        if (said != why) said = why;
         // Said where no bin or table may be in sight, it shows the way to one.
         UIMessege::Explain(said);
         if (said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
