@@ -43,6 +43,9 @@ public:
     /// frames where one began or was let go only the time from the moment it began, or up to the moment it ended.
     /// The steering walks for that share of the frame, so that a drag walks as long as it was held.
     float SteeredShare() const;
+    /// Whether the player walks in this frame: a drag goes on, or one that was let go during the frame still walks
+    /// the time it was held, after the physics steps of the frame have seen it let go.
+    bool Walks() const { return isDragging || SteeredShare() > 0; }
     /// Where the knob pointed when the last drag was let go, for the last share of a frame that it still walks.
     engine::Vec3 LetGoDir() const { return letGoDir; }
 

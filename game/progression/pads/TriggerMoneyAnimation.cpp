@@ -82,6 +82,8 @@ void TriggerMoneyAnimation::Enter() {
     isTriggering(mayPay);
     isSoundSFX = mayPay;
     unpaidFor = appearedUnderPlayer ? kStepOnAgainToPay : hasMoney ? nullptr : kCollectMoneyFirst;
+    // Whatever it said the last time the player stood here holds no more.
+    if (mayPay) refusal.Withdraw();
 }
 
 void TriggerMoneyAnimation::Stay() {
@@ -107,11 +109,13 @@ void TriggerMoneyAnimation::Stay() {
         }
         return;
     }
-    if (joystick.isDragging) {
+    if (joystick.Walks()) {
         // Before the first coin, moving only puts the payment off; after it, the pad waits for the next step on it.
+        // A drag let go during this frame has not stopped yet: the rest of its walk comes after these steps, and may
+        // take the player off the pad, which would then have taken a frame's money from one who only walked across.
         if (_cancelSFX) {
             StopPaying();
-            unpaidFor = kStepOnAgainToPay;
+            unpaidFor = kMovedWhilePaying;
         }
         return;
     }

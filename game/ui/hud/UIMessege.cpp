@@ -1,7 +1,6 @@
 #include "game/ui/hud/UIMessege.h"
 
 #include <algorithm>
-#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -77,13 +76,18 @@ void Refusal::Tell(const char* why) {
         told = false;
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         told = true;
+        if (said != why) said = why;
         // Said where no bin or table may be in sight, it shows the way to one.
-        const std::string_view said(why);
-        UIMessege::Explain(why);
+        UIMessege::Explain(said);
         if (said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
             said == kLitterThenFood || said == kServeFoodFirst)
             ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
     }
+}
+
+void Refusal::Withdraw() {
+    told = false;
+    if (!said.empty()) UIMessege::Withdraw(std::exchange(said, {}));
 }
 
 namespace {
@@ -110,6 +114,12 @@ const char* WhyHandsRefuse(TrashType carried) {
         case TrashType::GoodsBox: return kBoxesToShopFirst;
         default: return kEmptyHandsFirst;
     }
+}
+
+void UIMessege::Withdraw(const std::string& why) {
+    const Ref<UIMessege>& last = PerRun<Explained>().toast;
+    if (last && last->GetNode().IsActive() && last->contextText->Text() == why)
+        last->fadesAt = std::min(last->fadesAt, GameTime());
 }
 
 void UIMessege::Init(const std::string& context) {

@@ -26,6 +26,8 @@ public:
     /// Says why something that the player stands on does nothing for them. A toast that is saying it already is kept
     /// up for another `delay` rather than shown again.
     static void Explain(const std::string& why);
+    /// A reason said by `Explain` no longer holds: the toast that says it fades out now.
+    static void Withdraw(const std::string& why);
 
     void Init(const std::string& context);
 
@@ -60,9 +62,14 @@ public:
     void Tell(const char* why);
     /// The player has stepped off.
     void Forget() { told = false; }
+    /// What was told no longer holds, though the player is still there: the words go at once, rather than being read
+    /// over what happens now.
+    void Withdraw();
 
 private:
     bool told = false;
+    /// The words last said, while they may still be on the screen.
+    std::string said;
     bool lasting = false;
 };
 
@@ -95,6 +102,9 @@ inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
 inline constexpr const char* kCollectMoneyFirst = "No money yet! Collect {}, then step on again";
 inline constexpr const char* kOutOfMoney = "Out of money! Collect {} more, then step on again";
 inline constexpr const char* kStepOnAgainToPay = "Step off and on again to pay";
+// What it says to one who moved on it once it had begun to take their money, which ends the payment: they may not
+// have known that they were on it, and think that they have only now stepped on.
+inline constexpr const char* kMovedWhilePaying = "You moved while paying! Step off and on again to pay";
 // What the plaza boost's pad and its grey timer say while the boost rests: when it can be taken again, as "01:05".
 inline constexpr const char* kBoostAgainIn = "x2 INCOME again in {}";
 // What the timer of a ride that the player got from a pickup says when tapped: how long it still carries them, as

@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string_view>
 
@@ -90,7 +91,7 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     thumb.Steer(kForward);
     Step(3);
     thumb.Lift();
-    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
+    EXPECT_TRUE(RunUntil([] { return Says(kMovedWhilePaying); }, 0.5f));
     Run(1.5f);
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
 }
@@ -270,12 +271,12 @@ TEST_F(Pads, APlayerWhoShufflesOnAPayingPadIsToldAtEveryStopUntilTheyStepOffAndO
         for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>()) {
             if (toast->GetNode().IsActive()) ObjectPool::Instance().ReturnObjectToPool(toast->GetNode());
         }
-        ASSERT_FALSE(Says(kStepOnAgainToPay));
+        ASSERT_FALSE(Says(kMovedWhilePaying));
         thumb.Steer(way);
         Step(3);
         thumb.Lift();
         ASSERT_TRUE(onThePad());
-        EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f)) << "after a step to " << way.x;
+        EXPECT_TRUE(RunUntil([] { return Says(kMovedWhilePaying); }, 0.5f)) << "after a step to " << way.x;
         EXPECT_TRUE(rim.color != rest && rim.color != paying) << "after a step to " << way.x;
     }
     const float left = Remaining();
@@ -322,11 +323,11 @@ TEST_F(Pads, APadThatRefusesAPlayerWhoStandsStillOnItSaysWhyForAsLongAsItsRimSho
     thumb.Steer(kRight);
     Step(2);
     thumb.Lift();
-    EXPECT_TRUE(RunUntil([] { return Says(kStepOnAgainToPay); }, 0.5f));
-    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 4));
+    EXPECT_TRUE(RunUntil([] { return Says(kMovedWhilePaying); }, 0.5f));
+    EXPECT_TRUE(saysAllAlong(kMovedWhilePaying, 4));
     // A tap on the park is no step off.
     thumb.Tap(playtest::ThumbSpot());
-    EXPECT_TRUE(saysAllAlong(kStepOnAgainToPay, 2));
+    EXPECT_TRUE(saysAllAlong(kMovedWhilePaying, 2));
 }
 
 // A variant chooser that opens while the player pays a pad holds the payment, which goes on once the choice is made.
@@ -522,6 +523,101 @@ TEST_F(Pads, APadsPriceGoesFaintOverThePlayerInFrontOfItsPlateAndIsWholeElsewher
         StepAside();
         Run(1);
         EXPECT_EQ(price->alpha, 1);
+    }
+}
+
+// A player whose feet stop just beside a plate, by its back corner, stands half over it and is paid; one who then steps
+// further on has moved while paying, which ends the payment until they step off and on, and is told that it was the
+// move: they may not have known that the pad was taking their money, and think that they have only now stepped on.
+TEST_F(Pads, APlayerPaidAtAPlatesEdgeWhoStepsFurtherOnIsToldThatTheMoveStoppedIt) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    Record().StageMoney(price * 4);
+    // The plate is 1.32 m across: the feet a few centimetres off its left side, a third of the way to its back.
+    const Node& plate = pad.GetNode();
+    StandAt(plate.Position() + plate.Rotation() * Vec3{-0.73f, 0, 0.33f});
+    Run(0.3f);
+    ASSERT_TRUE(pad._moneyAnimation->isTriggering());
+    ASSERT_LT(Remaining(), price);
+    thumb.Steer(plate.Rotation() * kRight);
+    Step(2);
+    thumb.Lift();
+    EXPECT_TRUE(RunUntil([] { return Says(kMovedWhilePaying); }, 0.5f));
+    EXPECT_FALSE(Says(kStepOnAgainToPay));
+    const float left = Remaining();
+    Run(1);
+    EXPECT_EQ(Remaining(), left);
+}
+
+// A guide's caption that comes up while the player pays, with the show of another pad that goes on offer, leaves them
+// paying: they are paid to the end without a step.
+TEST_F(Pads, AGuideCaptionAndTheShowOfAnotherPadThatComeUpWhileThePlayerPaysLeaveThemPayingToTheEnd) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    Record().StageMoney(price * 4);
+    pad._moneyAnimation->_settingprise = pad._prise / 4;
+    StandAt(pad.GetNode().Position());
+    Run(0.3f);
+    ASSERT_TRUE(pad._moneyAnimation->isTriggering());
+    ProductionManager& director = ProductionManager::Instance();
+    director.Production_EventStart({}, Pad("KidsRide01_Unlock").GetNode(), false);
+    director.TutorialGuideText("Build your first ride!");
+    // The show holds the steering while it looks.
+    bool shown = false;
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            shown |= !CanSteer();
+            return pad.IsBought();
+        },
+        8));
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(pad._moneyAnimation->Refusing(), nullptr);
+}
+
+// What a pad says of why it takes nothing comes down as soon as it takes money again: a player who steps off and back
+// on, with money brought meanwhile where that was the reason, is not told to do what they have just done while the pad
+// pays. For every reason a pad gives.
+TEST_F(Pads, APadsReasonForTakingNothingGoesAsSoonAsItTakesMoneyAgain) {
+    MoneyTrigger& pad = First();
+    const auto price = static_cast<float>(pad._prise);
+    const auto standOn = [&] { StandAt(pad.GetNode().Position()); };
+    const auto moveWhilePaying = [&] {
+        standOn();
+        Run(0.2f);
+        thumb.Steer(kRight);
+        Step(3);
+        thumb.Lift();
+    };
+    const auto shownUnder = [&] {
+        TriggerManager::Instance().TriggerOn(false);
+        standOn();
+        TriggerManager::Instance().TriggerOn(true);
+    };
+    struct Reason {
+        const char* what;
+        float wallet;
+        std::function<void()> refuse;
+        std::string words;
+    };
+    const std::array reasons{
+        Reason{"a move while paying", price * 4, moveWhilePaying, kMovedWhilePaying},
+        Reason{"an empty wallet", 0, standOn, CollectMoneyFirst(pad._prise)},
+        Reason{"a wallet emptied by the pad", price / 4, standOn, OutOfMoney(pad._prise - pad._prise / 4)},
+        Reason{"the pad shown under the player", price * 4, shownUnder, kStepOnAgainToPay},
+    };
+    for (const Reason& reason : reasons) {
+        StepAside();
+        pad._moneyAnimation->_currentprise = price;
+        Record().StageMoney(reason.wallet);
+        reason.refuse();
+        ASSERT_TRUE(RunUntil([&] { return Says(reason.words); }, 3)) << reason.what;
+        Record().StageMoney(price * 4);
+        StepAside();
+        StandAt(pad.GetNode().Position());
+        ASSERT_TRUE(pad._moneyAnimation->isTriggering()) << reason.what;
+        // The words fade out at the pace of every toast.
+        EXPECT_TRUE(RunUntil([&] { return !Says(reason.words) && !Says(kStepOnAgainToPay); }, 0.25f)) << reason.what;
+        EXPECT_LT(Remaining(), price) << reason.what;
     }
 }
 

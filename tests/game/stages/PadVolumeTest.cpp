@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <set>
@@ -17,6 +18,8 @@
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
 #include "content/stage/StageLayout.h"
+#include "engine/core/Clock.h"
+#include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
@@ -59,6 +62,7 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
+#include "tools/playtest/bot/Thumb.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -903,6 +907,95 @@ TEST_P(PadVolumes, AFigureClearOfWhatIsDrawnToStandOnIsOffItAsTheEyeSays) {
                     << " m after it is clear: list that";
         }
     }
+}
+
+// A finger let go part of the way into a frame still walks the player for the part it was held, after the physics
+// steps of that frame have seen it let go: where the walk leaves them decides. Stopped on a pay pad, they are paid to
+// the end; carried off it, they have paid nothing, for a pad that took a frame's money and then no more would look to
+// have stopped by itself. A pad of each kind, walked across from the camera's side, from behind and from either side,
+// let go at every frame of the way, at the longest frame there is, on foot and on a scooter.
+TEST_P(PadVolumes, APlayerLetGoAsTheyWalkOverAPadIsPaidToTheEndWhereTheyStopOnItAndNothingOffIt) {
+    Play(Stage{GetParam()});
+    Player& player = Player::Instance();
+    Node& self = player.GetNode();
+    NavAgent& agent = *player.Sibling<NavAgent>();
+    User& user = Record();
+    playtest::Thumb thumb;
+    framesPerSecond = 1 / Clock::kLongestFrame;
+    // Clear of every volume, and far enough past it.
+    constexpr float kOff = 2.8f;
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    const Vec3 aside = Euler(0, 90, 0) * towardsCamera;
+    const float scooter = GameInfo::RvItemSetting().at(NameOf(RideState::KickScooter)).Speedmultiplier;
+
+    // Of each kind the pad nearest to where the player comes into the park, which is likeliest to be out in the open.
+    const auto nearness = [&](const Ref<MoneyTrigger>& pad) {
+        return glm::distance(pad->GetNode().Position(), self.Position());
+    };
+    std::map<TriggerType, Ref<MoneyTrigger>> kinds;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        if (pad->TriggerType == TriggerType::End || !pad->GetNode().Parent()->IsActive()) continue;
+        const auto [known, added] = kinds.try_emplace(pad->TriggerType, pad);
+        if (!added && nearness(pad) < nearness(known->second)) known->second = pad;
+    }
+    ASSERT_GE(kinds.size(), 5U);
+    // Facility pads, worker pads and area pads: the pads of an area that is not open may lie out of reach.
+    std::array<int, 3> stoppedOn{};
+    for (const auto& [kind, pad] : kinds) {
+        Node& node = pad->GetNode();
+        TriggerMoneyAnimation& payIn = *pad->_moneyAnimation;
+        const float price = static_cast<float>(std::max(pad->_prise, 1));
+        const float rest = price * 2 * Clock::kLongestFrame;
+        bool paidOut = false;
+        node.SetActive(true);
+        Run(1.2f);
+        const Vec3 middle = node.Position();
+        for (const Vec3 from : {towardsCamera, -towardsCamera, aside, -aside}) {
+            for (const float speed : {1.0f, scooter}) {
+                player.rideState = speed > 1 ? RideState::KickScooter : RideState::None;
+                player.itemSpeed = speed;
+                player.PlayerSpeedSetting();
+                for (int frames = 0; frames < 40; ++frames) {
+                    agent.Warp(middle + from * kOff);
+                    Run(0.3f);
+                    // Where the park lets nobody stand, there is no walking on from that side.
+                    if (glm::distance(Flat(self.Position()), Flat(middle + from * kOff)) > 0.1f) break;
+                    ASSERT_FALSE(payIn.isTriggering());
+                    // The rest of the price, two frames' money: one frame's would not do.
+                    payIn._settingprise = static_cast<int>(price);
+                    payIn._currentprise = rest;
+                    payIn._onFullFilled = [&paidOut] { paidOut = true; };
+                    paidOut = false;
+                    user.StageMoney(price * 3);
+                    for (int i = 0; i <= frames; ++i) {
+                        thumb.Steer(-from);
+                        Step();
+                    }
+                    thumb.Lift(Clock::kLongestFrame / 2);
+                    Step();
+                    const Vec3 stopped = self.Position();
+                    const std::string where = fmt::format(
+                        "the {} pad {} walked onto from ({:.1f}, {:.1f}) at {:.1f} times the pace, let go "
+                        "{:.2f} m past its middle",
+                        NameOf(kind), pad->_triggerKey, from.x, from.z, speed, glm::dot(stopped - middle, -from));
+                    // A pad that has the player pays until it is paid, or stops, or never had them. Something met on
+                    // the way may open in front of the park meanwhile, and hold the payment while it is up.
+                    ASSERT_TRUE(RunUntil([&] { return paidOut || !payIn.isTriggering(); }, 4)) << where;
+                    const float left = payIn._currentprise;
+                    const char* refused = payIn.Refusing();
+                    EXPECT_TRUE(paidOut || left == rest) << where << " took " << rest - left << " and stopped";
+                    EXPECT_EQ(refused, nullptr) << where << " says " << refused;
+                    stoppedOn.at(IsFacilityPad(kind) ? 0 : IsWorkerPad(kind) ? 1 : 2) += paidOut;
+                    if (glm::dot(stopped - middle, -from) > kOff) break;
+                }
+            }
+        }
+        player.rideState = RideState::None;
+        player.itemSpeed = 1;
+        player.PlayerSpeedSetting();
+        node.SetActive(false);
+    }
+    EXPECT_THAT(stoppedOn, testing::Each(testing::Gt(0))) << "facility, worker and area pads";
 }
 
 /// What the player reads off the ground: a pay pad's plate or its price, a disc to stand on, the face of a sign

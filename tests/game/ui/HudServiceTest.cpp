@@ -1413,7 +1413,7 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
          {kEmptyHandsFirst, kEmptyHandsForBoxes, kEmptyHandsForLitter, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes,
           kShopStorageFull, kBringFood, kLitterThenFood, kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos,
           kEmptyHandsToRide, kClearTheRideFirst, kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst,
-          kStepOnAgainToPay})
+          kStepOnAgainToPay, kMovedWhilePaying})
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);

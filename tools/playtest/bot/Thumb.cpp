@@ -34,8 +34,8 @@ void Thumb::Steer(Vec3 direction) {
     Send(Phase::Move, position);
 }
 
-void Thumb::Lift() {
-    if (std::exchange(steering, false)) Send(Phase::Up, position);
+void Thumb::Lift(float age) {
+    if (std::exchange(steering, false)) PerRun<ui::PointerInput>().Push({Phase::Up, position, 0, age});
 }
 
 void Thumb::Tap(Vec2 point) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/scene/Node.h"
 
 namespace playtest {
@@ -9,7 +11,8 @@ class Thumb {
 public:
     /// Holds the joystick over towards a direction on the ground.
     void Steer(engine::Vec3 direction);
-    void Lift();
+    /// Lets go; `age` seconds before the next frame begins, as a real finger lets go part of the way into a frame.
+    void Lift(float age = std::numeric_limits<float>::infinity());
     void Tap(engine::Vec2 point);
     /// Taps the middle of a widget, unless it is covered, off the screen or a button that is switched off.
     bool Tap(engine::Node& widget);
