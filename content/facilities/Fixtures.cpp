@@ -23,6 +23,21 @@ namespace {
 
 constexpr Color kBinGreen = Rgb(0x4fc98a);
 
+/// What a swing door swings for: the half of the doorway that its leaf shuts. It stays there while the leaf swings on
+/// the node it is on, or one who passes the post of an open door beside the doorway would swing it again.
+class DoorwayHalf final : public BoxCollider {
+public:
+    using BoxCollider::BoxCollider;
+
+    Shape WorldShape() const override {
+        const Node& leaf = GetNode();
+        const Node& frame = *leaf.Parent();
+        return {.center = frame.ToWorld(leaf.LocalPosition() + center),
+                .halfSize = glm::abs(size * frame.WorldScale()) * 0.5f,
+                .rotation = frame.Rotation()};
+    }
+};
+
 Model Can(const Theme& theme) {
     const Model can =
         Lathe({{0.27f, 0}, {0.35f, 0.62f}, {0.4f, 0.64f}, {0.4f, 0.74f}, {0.29f, 0.76f}, {0.27f, 0.6f}, {0, 0.6f}},
@@ -107,7 +122,7 @@ Node& AddSwingDoors(Node& parent, Vec3 position, float yaw, float width, const T
             Node& hinge = AddModel(frame, "Door", door);
             hinge.layer = LayerNamed("Door");
             // Only one who walks into the doorway swings the door, not one who passes the post beside it.
-            hinge.Add<BoxCollider>(Vec3{width / 2, 0.8f, 1.6f}, Vec3{width / 4, 0.4f, 0});
+            hinge.Add<DoorwayHalf>(Vec3{width / 2, 0.8f, 1.6f}, Vec3{width / 4, 0.4f, 0});
             hinge.Add<Door>();
         }
     });

@@ -104,6 +104,8 @@ private:
     void OnDisable() override;
     void OnPause(bool paused) override;
     void OnUpdate() override { KeepTheArrowOverThePlayer(); }
+    /// After whatever hides things in the frame.
+    void OnLateUpdate() override { KeepTheArrowsToWhatIsDrawn(); }
 
     static Building& BuildingOf(FacilityKeys key);
     /// Takes the pieces of the HUD that the director works with.
@@ -139,6 +141,9 @@ private:
     /// still says that this is the place, and hides no part of them. At a counter that serves them it is not drawn.
     void KeepTheArrowOverThePlayer();
     engine::Task ShowArrowsOnceDrawn(engine::Ref<engine::Node> target);
+    /// What the arrows point at may go from sight while they do, as a repair pad does once the ride is mended, or the
+    /// pads while a lesson hides them: the arrows go with it, and come back if it does.
+    void KeepTheArrowsToWhatIsDrawn();
     void Guide(const std::string& text, engine::Node& target);
     /// What the caption says while the arrows point at a place.
     using CaptionOf = std::function<std::string(const engine::Ref<engine::Node>&)>;

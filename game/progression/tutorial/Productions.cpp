@@ -307,6 +307,14 @@ Task ProductionManager::ShowArrowsOnceDrawn(Ref<Node> target) {
     ShowArrows();
 }
 
+void ProductionManager::KeepTheArrowsToWhatIsDrawn() {
+    if (!Arrow3DObj || !Arrow3DObj->IsActive() || !arrowTarget || arrowShowing.IsRunning() || IsDrawn(arrowTarget))
+        return;
+    Arrow3DObj->SetLocalScale(0);
+    Arrow2DObj->Stop2DArrow();
+    arrowShowing = ShowArrowsOnceDrawn(arrowTarget);
+}
+
 void ProductionManager::ArrowDisable(Vec3 targetPos) {
     if (!Arrow3DObj || Flat(Arrow3DObj->Position()) != Flat(targetPos)) return;
     TutorialArrow(nullptr);

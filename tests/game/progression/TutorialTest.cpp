@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
+#include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/carrying/Trashes.h"
@@ -1067,5 +1068,144 @@ INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
                          testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
                                          Lesson{"SnackShop_Unlock", &TutorialData::SnackShopTutorial}));
+
+/// What is drawn within `within` of a place, seen from above, but the arrows, whoever walks about and the paving that
+/// lies under all: the name of the nearest, or empty where there is none.
+std::string DrawnNear(Vec3 place, float within) {
+    std::vector<const Node*> walkers{&Player::Instance().GetNode()};
+    CharacterModel::ForEachShown([&](CharacterModel& body) { walkers.push_back(&body.GetNode()); });
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    const auto leftOut = [&](const Node& node) {
+        return (arrow && node.IsUnder(*arrow)) ||
+               std::ranges::any_of(walkers, [&](const Node* walker) { return node.IsUnder(*walker); });
+    };
+    std::string nearest;
+    float best = within;
+    const auto consider = [&](const Node& node, const Bounds& bounds) {
+        // A forecourt or a patio is as empty a place as the path it lies on.
+        constexpr float kFlat = 0.1f;
+        constexpr float kWide = 2.5f;
+        const Vec3 size = bounds.Size();
+        if (size.y < kFlat && size.x > kWide && size.z > kWide) return;
+        const Vec3 flat = Flat(place);
+        const float gap = glm::distance(flat, glm::clamp(flat, Flat(bounds.min), Flat(bounds.max)));
+        if (gap > best || leftOut(node)) return;
+        best = gap;
+        nearest = node.name + (node.Parent() ? " of " + node.Parent()->name : "");
+    };
+    for (const Ref<MeshRenderer>& renderer : CurrentScene().FindAll<MeshRenderer>()) {
+        const Node& node = renderer->GetNode();
+        if (renderer->mesh && renderer->IsLive() && renderer->material.color.a > 0.1f && node.WorldScale().x > 0)
+            consider(node, renderer->WorldBounds());
+    }
+    // The discs, signs and prices drawn in the world.
+    for (const ui::Canvas* canvas : ui::Canvas::BackToFront()) {
+        if (canvas->IsOverlay()) continue;
+        for (const Ref<ui::Graphic>& graphic : canvas->GetNode().GetAllInChildren<ui::Graphic>()) {
+            Node& node = graphic->GetNode();
+            if (!graphic->IsLive() || graphic->color.a <= 0.1f || node.WorldScale().x <= 0) continue;
+            const Vec2 half = ui::RectOf(node).Size() / 2.0f;
+            Bounds bounds{node.ToWorld({-half.x, -half.y, 0}), node.ToWorld({-half.x, -half.y, 0})};
+            for (const Vec2 corner : {Vec2{half.x, -half.y}, Vec2{-half.x, half.y}, half})
+                bounds.Enclose(node.ToWorld({corner.x, corner.y, 0}));
+            consider(node, bounds);
+        }
+    }
+    return nearest;
+}
+
+/// Whether what the arrows point at is drawn: the place itself where it has a look of its own, such as a pad, and else
+/// what stands on a bare point, such as the counter's food or a ride's seat.
+bool Drawn(const Node& place) {
+    // Right under the arrow's tip: a neighbour a step away, such as a pile's empty tray, is not what it points at.
+    constexpr float kWithin = 0.4f;
+    const auto shows = [](const Node& node, float alpha) { return alpha > 0.1f && node.WorldScale().x > 0; };
+    const std::vector<Ref<MeshRenderer>> meshes = place.GetAllInChildren<MeshRenderer>(Include::Inactive);
+    const std::vector<Ref<ui::Graphic>> pictures = place.GetAllInChildren<ui::Graphic>(Include::Inactive);
+    if (meshes.empty() && pictures.empty()) return !DrawnNear(place.Position(), kWithin).empty();
+    return place.IsActive() && (std::ranges::any_of(meshes,
+                                                    [&](const Ref<MeshRenderer>& mesh) {
+                                                        return mesh->IsLive() &&
+                                                               shows(mesh->GetNode(), mesh->material.color.a);
+                                                    }) ||
+                                std::ranges::any_of(pictures, [&](const Ref<ui::Graphic>& picture) {
+                                    return picture->IsLive() && shows(picture->GetNode(), picture->color.a);
+                                }));
+}
+
+/// Watches the guide's arrows frame by frame: whenever one is drawn, over its place or at the edge of the screen, what
+/// it points at must be drawn there, or the player is sent to look for nothing.
+class ArrowsAtNothing {
+public:
+    void Watch() {
+        const ProductionManager& director = ProductionManager::Instance();
+        const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+        const Ref<Node> target = director.arrowTarget;
+        const bool shown = ArrowDrawn() || (edge.ArrowBool && edge.arrow->IsActive());
+        watched += shown;
+        if (!shown || !target || Drawn(*target)) return;
+        ++nothing;
+        if (examples.size() < 400) {
+            const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+            examples += fmt::format(" ({:.2f} s, step {}, at {} of {}{})", GameTime(), IntOf(director.tutorialOrder),
+                                    target->name, target->Parent() ? target->Parent()->name : "",
+                                    caption.GetNode().IsActive() ? ", saying \"" + caption.Text() + "\"" : "");
+        }
+    }
+
+    int watched = 0;
+    int nothing = 0;
+    std::string examples;
+};
+
+// The arrows of the tutorial and after it point at a pad, a counter or a ride there to see: not at the place where a
+// repair pad was, once the repair is done and until the next step's show turns them.
+TEST_F(Tutorial, ItsArrowsPointOnlyAtWhatIsDrawnThere) {
+    Play();
+    ArrowsAtNothing arrows;
+    ASSERT_TRUE(BotPlaysUntil(
+        [&] {
+            arrows.Watch();
+            return Pad("TicketOffice_Staff").IsBought();
+        },
+        400));
+    EXPECT_GT(arrows.watched, 1000);
+    EXPECT_EQ(arrows.nothing, 0) << "frames with the arrows at nothing drawn, e.g." << arrows.examples;
+}
+
+class ShopLessonsInEveryPark : public Tutorial, public testing::WithParamInterface<int> {};
+
+// Each shop's lesson, held wherever a park has the shop: every place that its arrows point at, a storage, a shelf, the
+// counter's food, a table or a bin, is drawn there while they do.
+TEST_P(ShopLessonsInEveryPark, PointOnlyAtWhatIsDrawnThere) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    start = Player::Instance().GetNode().Position();
+    Run(1.5f);
+    std::vector<Lesson> lessons{{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
+                                {"SnackShop_Unlock", &TutorialData::SnackShopTutorial}};
+    // In the order in which the park opens them.
+    const TriggerManager::TriggerTable& table = TriggerManager::TriggerSettingDic();
+    const auto position = [&](const Lesson& lesson) { return std::distance(table.begin(), table.find(lesson.pad)); };
+    std::erase_if(lessons, [&](const Lesson& lesson) { return !table.contains(lesson.pad); });
+    std::ranges::sort(lessons, {}, position);
+    ASSERT_FALSE(lessons.empty());
+    for (const Lesson& lesson : lessons) {
+        ASSERT_NO_FATAL_FAILURE(BuyAllBefore(lesson.pad));
+        DataManager::tutorialData().*lesson.done = false;
+        ASSERT_NO_FATAL_FAILURE(Pay(lesson.pad));
+        ArrowsAtNothing arrows;
+        ASSERT_TRUE(BotPlaysUntil([&] {
+            arrows.Watch();
+            return DataManager::tutorialData().*lesson.done && !ProductionManager::Instance().isTutorial;
+        })) << lesson.pad;
+        EXPECT_GT(arrows.watched, 30) << lesson.pad;
+        EXPECT_EQ(arrows.nothing, 0) << lesson.pad << ": frames with the arrows at nothing drawn, e.g."
+                                     << arrows.examples;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, ShopLessonsInEveryPark, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
 
 } // namespace

@@ -1,5 +1,6 @@
 // A doorway lets through whoever walks at what is drawn of it, from either side and aslant, and nobody through walls;
 // and nobody who walks out of the room it opens is held in a corner of it.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -160,6 +161,47 @@ TEST_P(Doorways, APlayerInsideWhoWalksTowardsTheOpenSideAlongTheScreensAxesGetsO
         }
         EXPECT_GT(tried, 20);
         EXPECT_EQ(held.str(), "") << doorway->Parent()->name << ": of " << tried << " walks out";
+    }
+}
+
+// An open door swings on its hinge, and what it swings for must not swing with it: one who walks in through half the
+// doorway, then beside it past the post of the open door, out by the open front beside the doorway and back along the
+// front outside towards the post, sets the door off once, and its sound with it.
+TEST_P(Doorways, APlayerWhoPassesThePostOfAnOpenDoorSetsItOffNoMore) {
+    constexpr float kIn = 0.6f;
+    constexpr float kAside = 0.8f;
+    const auto swings = [this] { return std::ranges::count(audio->started, "SE_Door_v2.wav"); };
+    for (const Node* doorway : PlayWithEveryDoorway()) {
+        const Vec3 middle = Flat(doorway->Position());
+        const Vec3 across = Normalized(Flat(doorway->Right()));
+        const Vec3 through = Normalized(Flat(doorway->Forward()));
+        const float halfWidth = HalfWidthOf(*doorway);
+        for (const float side : {-1.0f, 1.0f}) {
+            const auto at = [&](float x, float z) { return middle + across * (side * x) + through * z; };
+            const std::vector<std::pair<const char*, Vec3>> legs{
+                {"in through its half of the doorway", at(halfWidth / 2, kIn)},
+                {"beside it past the post inside", at(halfWidth + kAside, kIn)},
+                {"out by the open front", at(halfWidth + kAside, -kIn)},
+                {"along the front outside to the post", at(halfWidth + 0.2f, -kIn)},
+            };
+            thumb.Lift();
+            Run(1.5f);
+            Player::Instance().Sibling<NavAgent>()->Warp(at(halfWidth / 2, -2));
+            Run(0.5f);
+            const auto before = swings();
+            std::ostringstream heard;
+            for (const auto& [name, to] : legs) {
+                const auto start = swings();
+                for (int frame = 0; frame < 150 && glm::distance(Flat(Here()), to) > 0.15f; ++frame) {
+                    thumb.Steer(Normalized(to - Flat(Here())));
+                    Step();
+                }
+                thumb.Lift();
+                Step();
+                if (swings() > start) heard << " " << name << " (" << swings() - start << ")";
+            }
+            EXPECT_EQ(swings() - before, 1) << doorway->Parent()->name << ", side " << side << ": heard" << heard.str();
+        }
     }
 }
 
