@@ -1,6 +1,8 @@
 #include "game/ui/hud/UIMessege.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <utility>
 
 #include <fmt/format.h>
@@ -92,14 +94,14 @@ void Refusal::Withdraw() {
 
 namespace {
 
-/// As the money counter and the pads write money, and never less than is due: the counter cuts its figure down to the
-/// hundred, so a player who collects until it reads this much has enough. 1,236 reads "1.3k", 1,200 "1.2k".
+/// To the coin, in groups of three: a shortfall of 1,236 reads "1,236". The counter and the pads cut a figure of a
+/// thousand or more down to the hundred ("1.2k"), so words that cut or rounded it as well would name another figure
+/// than the pad's for the same money, or leave the player to guess what is still due.
 std::string Due(int shortfall) {
-    constexpr int kShortFrom = 1000;
-    constexpr int kShortStep = 100;
-    int due = std::max(shortfall, 0);
-    if (due >= kShortFrom) due = (due + kShortStep - 1) / kShortStep * kShortStep;
-    return ExtensionMethods::Convert(due);
+    std::string figure = std::to_string(std::max(shortfall, 0));
+    for (auto at = static_cast<std::ptrdiff_t>(figure.size()) - 3; at > 0; at -= 3)
+        figure.insert(static_cast<std::size_t>(at), ",");
+    return figure;
 }
 
 } // namespace

@@ -107,18 +107,18 @@ TEST_F(Pads, APadOutOfMoneyNamesWhatIsStillDueAsTheCountersWriteMoneyAndKeepsCou
     pad.SetCost();
     Record().StageMoney(0);
     StandAt(pad.GetNode().Position());
-    EXPECT_TRUE(RunUntil([] { return Says("No money yet! Collect 4.0k, then step on again"); }, 1.5f));
+    EXPECT_TRUE(RunUntil([] { return Says("No money yet! Collect 4,000, then step on again"); }, 1.5f));
     struct Case {
         int shortfall;
         const char* words;
     };
     for (const Case& c : {Case{1, "Out of money! Collect 1 more, then step on again"},
                           Case{999, "Out of money! Collect 999 more, then step on again"},
-                          Case{1000, "Out of money! Collect 1.0k more, then step on again"},
-                          Case{1200, "Out of money! Collect 1.2k more, then step on again"},
-                          Case{3999, "Out of money! Collect 4.0k more, then step on again"},
-                          Case{1201, "Out of money! Collect 1.3k more, then step on again"},
-                          Case{1236, "Out of money! Collect 1.3k more, then step on again"}}) {
+                          Case{1000, "Out of money! Collect 1,000 more, then step on again"},
+                          Case{1200, "Out of money! Collect 1,200 more, then step on again"},
+                          Case{3999, "Out of money! Collect 3,999 more, then step on again"},
+                          Case{1201, "Out of money! Collect 1,201 more, then step on again"},
+                          Case{1236, "Out of money! Collect 1,236 more, then step on again"}}) {
         StepAside();
         pad.SetCost();
         Record().StageMoney(static_cast<float>(pad._prise - c.shortfall));
@@ -130,7 +130,7 @@ TEST_F(Pads, APadOutOfMoneyNamesWhatIsStillDueAsTheCountersWriteMoneyAndKeepsCou
     // The player stays on the pad, 1,236 short, and money comes in.
     Record().StageMoney(1000);
     EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 236 more, then step on again"); }, 0.5f));
-    EXPECT_FALSE(Says("Out of money! Collect 1.3k more, then step on again")) << "The old count is left on screen.";
+    EXPECT_FALSE(Says("Out of money! Collect 1,236 more, then step on again")) << "The old count is left on screen.";
     Record().StageMoney(1235.5f);
     EXPECT_TRUE(RunUntil([] { return Says("Out of money! Collect 1 more, then step on again"); }, 0.5f));
     Record().StageMoney(1236);
@@ -141,21 +141,20 @@ TEST_F(Pads, APadOutOfMoneyNamesWhatIsStillDueAsTheCountersWriteMoneyAndKeepsCou
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
 }
 
-// However short the wallet is, the counter that reads the figure the words name holds enough: the counter cuts down to
-// the hundred, and the words round up to it.
-TEST(OutOfMoneyWords, NameAFigureThatTheMoneyCounterReadsOnlyOnceThereIsEnough) {
-    constexpr std::string_view kBefore = "Out of money! Collect ";
-    for (const int due : {1, 99, 999, 1000, 1001, 1099, 1100, 1236, 9999, 10'050, 123'456}) {
-        const std::string words = OutOfMoney(due);
-        ASSERT_TRUE(words.starts_with(kBefore)) << words;
-        const std::string figure = words.substr(kBefore.size(), words.find(" more") - kBefore.size());
-        // The least money for which the counter reads that figure, if it can read it at all.
-        int least = 0;
-        while (least <= 2 * due + 1000 && ExtensionMethods::Convert(least) != figure) ++least;
-        ASSERT_EQ(ExtensionMethods::Convert(least), figure) << "The counter never reads it.";
-        EXPECT_GE(least, due) << figure;
-        EXPECT_LT(least - due, 100) << figure;
+// The words name what is still due to the coin, in groups of three, where the counter and the pads cut a figure of a
+// thousand or more down to the hundred: the pad's "1.3k" and the words' "1,350" are the same money, and the player
+// knows how much more to collect.
+TEST(OutOfMoneyWords, NameWhatIsDueToTheCoinWhereThePadsFigureIsCutDown) {
+    struct Case {
+        int due;
+        const char* figure;
+    };
+    for (const Case& c : {Case{0, "0"}, Case{1, "1"}, Case{999, "999"}, Case{1000, "1,000"}, Case{1350, "1,350"},
+                          Case{10'050, "10,050"}, Case{123'456, "123,456"}, Case{1'234'567, "1,234,567"}}) {
+        EXPECT_EQ(OutOfMoney(c.due), fmt::format("Out of money! Collect {} more, then step on again", c.figure));
+        EXPECT_EQ(CollectMoneyFirst(c.due), fmt::format("No money yet! Collect {}, then step on again", c.figure));
     }
+    EXPECT_EQ(ExtensionMethods::Convert(1350), "1.3k") << "The pad's figure for the same money.";
 }
 
 // A wallet that runs dry on a pad leaves one figure for what is still due: the price on the pad, the pad file and the
