@@ -26,6 +26,7 @@ constexpr Vec2 kHalf{2.1f, 1.7f};
 /// Between the posts: wide enough that a player who walks at the doorway a body's width off its middle, and aslant,
 /// gets through from either side. The posts are thin and stand in the open, so that nothing holds whoever brushes one.
 constexpr float kDoorway = 2;
+constexpr float kCrate = 0.7f;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
 constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
@@ -124,6 +125,16 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
         room.Add<NavObstacle>(Footprint::Strip({x, -kHalf.y}, {x, kHalf.y}, 0.2f));
     }
     room.Add<NavObstacle>(Footprint::Box({2 * kHalf.x, 1}, {0, kHalf.y - 0.5f}));
+    // A crate stood aslant in each back corner, where a side wall meets the belt square on: the room sits at 45
+    // degrees to the camera, so a drag along the screen's axes slides along one into the other and is held there.
+    for (const float side : {-1.0f, 1.0f}) {
+        Node& crate = room.AddChild("Crate", {side * (kHalf.x - 0.2f), 0, kHalf.y - 1});
+        crate.SetLocalRotation(Euler(0, 45, 0));
+        AddModel(crate, "Crate",
+                 Box({kCrate, 0.45f, kCrate}, theme.wood, 0.04f) +
+                     Box({kCrate + 0.02f, 0.06f, 0.08f}, Lighter(theme.wood, 0.3f), 0).Up(0.3f));
+        crate.Add<NavObstacle>(Footprint::Box({kCrate, kCrate}));
+    }
 
     TargetAlphaController& fading = AddRoofFading(room, theme);
 

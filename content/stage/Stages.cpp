@@ -48,6 +48,8 @@ void AddWalkableGround(Node& root, const StageLayout& layout) {
     const Vec2 arrival = ArrivalPoint(layout);
     const Vec2 overshoot = Normalized(arrival - layout.gate.at);
     ground.Add<NavSurface>(Footprint::Strip(layout.gate.at - overshoot, arrival + overshoot, kApproachWidth));
+    // Its far end is round: the square corners of a dead end hold whoever walks into them aslant.
+    ground.Add<NavSurface>(Footprint::Circle(kApproachWidth / 2, arrival + overshoot));
     for (const Outline& water : layout.waters) ground.Add<NavObstacle>(Footprint{water});
 }
 
@@ -239,6 +241,7 @@ void RegisterPictures(const StageLayout& layout, const Theme& theme, const Stage
 
 void RegisterStages() {
     std::vector<StageLayout> layouts;
+    layouts.reserve(kStageCount);
     for (int index = 0; index < kStageCount; ++index) layouts.push_back(StageLayout::Load(ThemeOf(index).stage));
     for (int index = 0; index < kStageCount; ++index) {
         const Theme& theme = ThemeOf(index);

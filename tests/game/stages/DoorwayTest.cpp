@@ -1,6 +1,7 @@
 // A doorway lets through whoever walks at what is drawn of it, from either side and aslant, and nobody through walls;
 // and nobody who walks out of the room it opens is held in a corner of it.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -14,8 +15,7 @@
 #include "game/characters/player/Player.h"
 #include "game/facilities/Door.h"
 #include "game/progression/areas/AreaSet.h"
-#include "tests/support/GameTest.h"
-#include "tools/playtest/bot/Thumb.h"
+#include "tests/support/WalkingTest.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -40,24 +40,12 @@ std::vector<Approach> Fan() {
     return fan;
 }
 
-class Doorways : public GameTest, public testing::WithParamInterface<int> {
+class Doorways : public WalkingTest, public testing::WithParamInterface<int> {
 protected:
-    static Vec3 Here() { return Player::Instance().GetNode().Position(); }
-
     /// Walks the player by the joystick from `start` along `heading` for a while, and says where it ended, in the
     /// doorway's own frame: x across it, z into the room.
     Vec3 Walk(Vec3 start, Vec3 heading, const Node& doorway) {
-        thumb.Lift();
-        Step();
-        Player::Instance().Sibling<NavAgent>()->Warp(start);
-        Step();
-        for (int frame = 0; frame < 120; ++frame) {
-            thumb.Steer(heading);
-            Step();
-        }
-        thumb.Lift();
-        Step();
-        return glm::inverse(doorway.Rotation()) * (Here() - doorway.Position());
+        return glm::inverse(doorway.Rotation()) * (WalkingTest::Walk(start, heading, 120) - doorway.Position());
     }
 
     /// Every doorway of the park, with every area open.
@@ -74,8 +62,6 @@ protected:
         return doorways;
     }
     static float HalfWidthOf(const Node& doorway) { return std::abs(doorway.Find("Frame")->LocalPosition().x); }
-
-    playtest::Thumb thumb;
 };
 
 TEST_P(Doorways, APlayerWhoAimsAtTheOpeningWalksThroughItAndNoOneThroughAWall) {
@@ -128,14 +114,7 @@ TEST_P(Doorways, APlayerWhoAimsAtTheOpeningWalksThroughItAndNoOneThroughAWall) {
 // meets one beside the doorway holds whoever slides into it, a step from the way out and with nothing to show why.
 TEST_P(Doorways, APlayerInsideWhoWalksTowardsTheOpenSideAlongTheScreensAxesGetsOut) {
     const std::set<const Node*> doorways = PlayWithEveryDoorway();
-    const Node& camera = Camera::Main()->GetNode();
-    const Vec3 right = Normalized(Flat(camera.Right()));
-    const Vec3 up = Normalized(Flat(camera.Forward()));
-    std::vector<Vec3> drags;
-    for (const Vec3 axis : {right, up, Normalized(right + up), Normalized(right - up)}) {
-        drags.push_back(axis);
-        drags.push_back(-axis);
-    }
+    const std::array<Vec3, 8> drags = ScreenDrags();
     for (const Node* doorway : doorways) {
         const Vec3 middle = Flat(doorway->Position());
         const Vec3 across = Normalized(Flat(doorway->Right()));
