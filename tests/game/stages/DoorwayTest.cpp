@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include "content/characters/Cast.h"
 #include "content/kit/Theme.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Camera.h"
@@ -161,7 +162,8 @@ TEST_P(Doorways, APlayerWhoPassesThePostOfAnOpenDoorSetsItOffNoMore) {
                 {"in through its half of the doorway", at(halfWidth / 2, kIn)},
                 {"beside it past the post inside", at(halfWidth + kAside, kIn)},
                 {"out by the open front", at(halfWidth + kAside, -kIn)},
-                {"along the front outside to the post", at(halfWidth + 0.2f, -kIn)},
+                // Up to the post, the body a step short of the doorway: one who stands in it is let in.
+                {"along the front outside to the post", at(halfWidth + content::kBodyRadius + 0.1f, -kIn)},
             };
             thumb.Lift();
             Run(1.5f);
