@@ -3,9 +3,12 @@
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
@@ -113,6 +116,14 @@ protected:
         auto disk = std::make_shared<DyingDisk>(operations);
         Provide<Disk>(disk);
         return disk;
+    }
+    /// Every file in the data folder, by its path within it.
+    std::set<std::string> FilesThere() const {
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+            if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), dataFolder.Path()));
+        }
+        return files;
     }
     std::vector<std::string> LinesWith(std::string_view part) const {
         std::vector<std::string> lines;
@@ -388,6 +399,45 @@ TEST_F(FileStoreTest, AFileKeptAsideIsReportedWhateverTheThreshold) {
     Files().MoveAside("file");
     EXPECT_THAT(logLines, ElementsAre(Files().PathOf("file") + " cannot be read and has been kept as " +
                                       Files().PathOf("file.damaged")));
+}
+
+// Freeing a file whose content is still on its way to the device waits for the device, so the rename by which a save
+// lands never drops the last name of the file that it replaces: the old version is freed after the next rename, on a
+// thread of its own.
+TEST_F(FileStoreTest, ARenameThatReplacesAFileLeavesFreeingItToAnotherThread) {
+    const auto links = [](int file) {
+        struct stat facts{};
+        fstat(file, &facts);
+        return facts.st_nlink;
+    };
+    const std::string file = Files().PathOf("file");
+    auto disk = std::make_unique<Disk>();
+    disk->Write(file, "old", Durability::Process);
+    const int old = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const ScopeExit closeOld{[old] { close(old); }};
+    for (const char* content : {"new", "newer"}) {
+        disk->Write(file + ".staged", content, Durability::Process);
+        disk->Rename(file + ".staged", file, Durability::Process);
+        EXPECT_EQ(ReadFile(file), content);
+        if (content == std::string("new")) EXPECT_EQ(links(old), 1U);
+    }
+    disk.reset();
+    EXPECT_EQ(links(old), 0U);
+    EXPECT_THAT(FilesThere(), Not(Contains(HasSubstr("file.replaced"))));
+}
+
+TEST_F(FileStoreTest, ANewRunRemovesTheOldVersionsThatAKilledOneLeftBehind) {
+    SaveAll("saved");
+    for (const char* left : {"saves/a.replaced7", "c.replaced12"}) Disk().Write(Files().PathOf(left), "old", {});
+    // Names of their own, not old versions.
+    for (const char* kept : {"saves/a.replaced", ".replaced1", "c.replaced2b"}) Files().Write(kept, "kept");
+    const std::set<std::string> before = FilesThere();
+
+    Relaunch();
+    EXPECT_EQ(States(), "savedsavedsaved");
+    std::set<std::string> left = before;
+    for (const char* removed : {"saves/a.replaced7", "c.replaced12"}) left.erase(removed);
+    EXPECT_EQ(FilesThere(), left);
 }
 
 } // namespace
