@@ -69,9 +69,10 @@ bool IsReplacedVersion(const fs::path& path) {
     return !number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-/// Keeps the files that renames replace under names of their own, and removes them on a thread of its own. Freeing a
-/// file whose content the device is still taking waits for the device: the rename that drops a file's last name would
-/// wait there. A file kept by one rename is handed over at the next, so that it has a save's time to go to the device.
+/// Keeps the files that renames replace and removals take away under names of their own, and frees them on a thread of
+/// its own. Freeing a file whose content the device is still taking waits for the device: the rename or the removal
+/// that drops a file's last name would wait there. A file kept by one of them is handed over at the next, so that it
+/// has a save's time to go to the device.
 class Disk::Remover {
 public:
     ~Remover() {
@@ -99,6 +100,15 @@ public:
             if (errno != EEXIST || unlink(kept.c_str()) != 0) break;
         }
         return {};
+    }
+
+    /// Moves the regular file at `path` to a name of its own, or gives nothing when it cannot.
+    std::string SetAside(const std::string& path) {
+        struct stat facts{};
+        if (lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
+        const std::scoped_lock lock(mutex);
+        std::string kept = path + std::string(kReplacedMark) + std::to_string(++named);
+        return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
     }
 
     void Replaced(std::string kept) {
@@ -222,6 +232,14 @@ void Disk::FlushFolders(std::span<const std::string> paths) {
     for (const fs::path& folder : folders) FlushFolder(folder);
 }
 
-void Disk::Remove(const std::string& path) { fs::remove(path); }
+void Disk::Remove(const std::string& path) {
+    remover->Next();
+    // An old version has long been written.
+    if (std::string kept = IsReplacedVersion(path) ? std::string() : remover->SetAside(path); !kept.empty()) {
+        remover->Replaced(std::move(kept));
+        return;
+    }
+    fs::remove(path);
+}
 
 } // namespace engine

@@ -14,8 +14,8 @@ enum class Durability {
     Device ///< Survives a power cut. Costs milliseconds.
 };
 
-/// Whether a file is the old version of another, kept by a rename that replaced it until it is removed. A run that was
-/// killed may leave some behind.
+/// Whether a file is the old version of another, kept by a rename that replaced it or a removal until it is freed. A
+/// run that was killed may leave some behind.
 bool IsReplacedVersion(const std::filesystem::path& path);
 
 /// The few operations by which the FileStore changes files. Each raises an exception when it fails. None follows a
@@ -44,6 +44,7 @@ public:
     virtual void FlushFiles(std::span<const std::string> paths);
     /// Puts what was renamed into these paths on the device: their folders, each once.
     virtual void FlushFolders(std::span<const std::string> paths);
+    /// A regular file goes at once from its name, and is freed later, as one that a rename replaces.
     virtual void Remove(const std::string& path);
 
 private:

@@ -401,29 +401,36 @@ TEST_F(FileStoreTest, AFileKeptAsideIsReportedWhateverTheThreshold) {
                                       Files().PathOf("file.damaged")));
 }
 
-// Freeing a file whose content is still on its way to the device waits for the device, so the rename by which a save
-// lands never drops the last name of the file that it replaces: the old version is freed after the next rename, on a
-// thread of its own.
-TEST_F(FileStoreTest, ARenameThatReplacesAFileLeavesFreeingItToAnotherThread) {
+// Freeing a file whose content is still on its way to the device waits for the device, so neither the rename by which a
+// save lands nor a removal drops the last name of the file that it takes away: the old version is freed after the next
+// of them, on a thread of its own.
+TEST_F(FileStoreTest, ARenameThatReplacesAFileOrARemovalLeavesFreeingItToAnotherThread) {
     const auto links = [](int file) {
         struct stat facts{};
         fstat(file, &facts);
         return facts.st_nlink;
     };
     const std::string file = Files().PathOf("file");
-    auto disk = std::make_unique<Disk>();
-    disk->Write(file, "old", Durability::Process);
-    const int old = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    const ScopeExit closeOld{[old] { close(old); }};
-    for (const char* content : {"new", "newer"}) {
-        disk->Write(file + ".staged", content, Durability::Process);
-        disk->Rename(file + ".staged", file, Durability::Process);
-        EXPECT_EQ(ReadFile(file), content);
-        if (content == std::string("new")) EXPECT_EQ(links(old), 1U);
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        auto disk = std::make_unique<Disk>();
+        disk->Write(file, "old", Durability::Process);
+        const int old = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const ScopeExit closeOld{[old] { close(old); }};
+        for (const char* content : {"new", "newer"}) {
+            disk->Write(file + ".staged", content, Durability::Process);
+            if (removed) {
+                disk->Remove(file);
+                EXPECT_FALSE(fs::exists(file));
+            }
+            disk->Rename(file + ".staged", file, Durability::Process);
+            EXPECT_EQ(ReadFile(file), content);
+            if (content == std::string("new")) EXPECT_EQ(links(old), 1U);
+        }
+        disk.reset();
+        EXPECT_EQ(links(old), 0U);
+        EXPECT_EQ(FilesThere(), std::set<std::string>{"file"});
     }
-    disk.reset();
-    EXPECT_EQ(links(old), 0U);
-    EXPECT_THAT(FilesThere(), Not(Contains(HasSubstr("file.replaced"))));
 }
 
 TEST_F(FileStoreTest, ANewRunRemovesTheOldVersionsThatAKilledOneLeftBehind) {
