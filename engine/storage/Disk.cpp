@@ -90,12 +90,9 @@ public:
     /// A second name for the regular file at `path`, or nothing when it has none or cannot be given one: the rename
     /// then frees it itself.
     std::string Keep(const std::string& path) {
-        struct stat facts{};
-        if (lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
-        const std::scoped_lock lock(mutex);
-        std::string kept = path + std::string(kReplacedMark) + std::to_string(++named);
+        const std::string kept = NameBeside(path);
         // A name already taken was left by a run that was killed.
-        for (int tries = 0; tries < 2; ++tries) {
+        for (int tries = 0; !kept.empty() && tries < 2; ++tries) {
             if (link(path.c_str(), kept.c_str()) == 0) return kept;
             if (errno != EEXIST || unlink(kept.c_str()) != 0) break;
         }
@@ -104,19 +101,17 @@ public:
 
     /// Moves the regular file at `path` to a name of its own, or gives nothing when it cannot.
     std::string SetAside(const std::string& path) {
-        struct stat facts{};
-        if (lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
-        const std::scoped_lock lock(mutex);
-        std::string kept = path + std::string(kReplacedMark) + std::to_string(++named);
-        return std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
+        const std::string kept = NameBeside(path);
+        return !kept.empty() && std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
     }
 
-    void Replaced(std::string kept) {
+    /// Frees a file kept by Keep or SetAside once the next rename or removal comes.
+    void Free(std::string kept) {
         const std::scoped_lock lock(mutex);
         waiting.push_back(std::move(kept));
     }
 
-    /// Hands what the last renames replaced to the thread.
+    /// Hands what the last renames and removals took away to the thread.
     void Next() {
         {
             const std::scoped_lock lock(mutex);
@@ -128,6 +123,14 @@ public:
     }
 
 private:
+    /// Nothing when `path` is no regular file.
+    std::string NameBeside(const std::string& path) {
+        struct stat facts{};
+        if (lstat(path.c_str(), &facts) != 0 || !S_ISREG(facts.st_mode)) return {};
+        const std::scoped_lock lock(mutex);
+        return path + std::string(kReplacedMark) + std::to_string(++named);
+    }
+
     void HandOver() {
         for (std::string& kept : waiting) due.push_back(std::move(kept));
         waiting.clear();
@@ -149,7 +152,7 @@ private:
     std::mutex mutex;
     std::condition_variable wake;
     std::uint64_t named = 0;
-    /// Kept by renames since the last one was handed over, and handed over to the thread.
+    /// Kept since the last hand-over, and handed over to the thread.
     std::vector<std::string> waiting;
     std::vector<std::string> due;
     bool stopping = false;
@@ -204,7 +207,7 @@ void Disk::Rename(const std::string& from, const std::string& to, Durability dur
         if (!kept.empty()) unlink(kept.c_str());
         throw std::system_error(error, std::generic_category(), to);
     }
-    if (!kept.empty()) remover->Replaced(kept);
+    if (!kept.empty()) remover->Free(kept);
     if (durability == Durability::Device) FlushFolder(fs::path(to).parent_path());
 }
 
@@ -236,7 +239,7 @@ void Disk::Remove(const std::string& path) {
     remover->Next();
     // An old version has long been written.
     if (std::string kept = IsReplacedVersion(path) ? std::string() : remover->SetAside(path); !kept.empty()) {
-        remover->Replaced(std::move(kept));
+        remover->Free(std::move(kept));
         return;
     }
     fs::remove(path);

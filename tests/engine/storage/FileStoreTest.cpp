@@ -418,14 +418,16 @@ TEST_F(FileStoreTest, ARenameThatReplacesAFileOrARemovalLeavesFreeingItToAnother
         const int old = open(file.c_str(), O_RDONLY | O_CLOEXEC);
         const ScopeExit closeOld{[old] { close(old); }};
         for (const char* content : {"new", "newer"}) {
+            const bool first = content == std::string("new");
             disk->Write(file + ".staged", content, Durability::Process);
             if (removed) {
                 disk->Remove(file);
                 EXPECT_FALSE(fs::exists(file));
+                if (first) EXPECT_EQ(links(old), 1U);
             }
             disk->Rename(file + ".staged", file, Durability::Process);
             EXPECT_EQ(ReadFile(file), content);
-            if (content == std::string("new")) EXPECT_EQ(links(old), 1U);
+            if (first && !removed) EXPECT_EQ(links(old), 1U);
         }
         disk.reset();
         EXPECT_EQ(links(old), 0U);
@@ -438,13 +440,11 @@ TEST_F(FileStoreTest, ANewRunRemovesTheOldVersionsThatAKilledOneLeftBehind) {
     for (const char* left : {"saves/a.replaced7", "c.replaced12"}) Disk().Write(Files().PathOf(left), "old", {});
     // Names of their own, not old versions.
     for (const char* kept : {"saves/a.replaced", ".replaced1", "c.replaced2b"}) Files().Write(kept, "kept");
-    const std::set<std::string> before = FilesThere();
 
     Relaunch();
     EXPECT_EQ(States(), "savedsavedsaved");
-    std::set<std::string> left = before;
-    for (const char* removed : {"saves/a.replaced7", "c.replaced12"}) left.erase(removed);
-    EXPECT_EQ(FilesThere(), left);
+    EXPECT_EQ(FilesThere(),
+              (std::set<std::string>{"saves/a", "saves/b", "c", "saves/a.replaced", ".replaced1", "c.replaced2b"}));
 }
 
 } // namespace
