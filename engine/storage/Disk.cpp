@@ -90,7 +90,7 @@ public:
     /// A second name for the regular file at `path`, or nothing when it has none or cannot be given one: the rename
     /// then frees it itself.
     std::string Keep(const std::string& path) {
-        const std::string kept = NameBeside(path);
+        std::string kept = NameBeside(path);
         // A name already taken was left by a run that was killed.
         for (int tries = 0; !kept.empty() && tries < 2; ++tries) {
             if (link(path.c_str(), kept.c_str()) == 0) return kept;
@@ -101,7 +101,7 @@ public:
 
     /// Moves the regular file at `path` to a name of its own, or gives nothing when it cannot.
     std::string SetAside(const std::string& path) {
-        const std::string kept = NameBeside(path);
+        std::string kept = NameBeside(path);
         return !kept.empty() && std::rename(path.c_str(), kept.c_str()) == 0 ? kept : std::string();
     }
 
