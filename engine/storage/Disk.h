@@ -23,7 +23,7 @@ bool IsReplacedVersion(const std::filesystem::path& path);
 class Disk {
 public:
     Disk();
-    /// Removes the old versions that are still kept.
+    /// Frees the old versions that are still kept.
     virtual ~Disk();
     Disk(const Disk&) = delete;
     Disk& operator=(const Disk&) = delete;
@@ -34,10 +34,10 @@ public:
     /// Adds to the end of a regular file, creating it and its folders when missing. A write cut short leaves no part of
     /// itself, and an unfinished last line left by an earlier failure is dropped first.
     virtual void Append(const std::string& path, std::string_view line);
-    /// Atomic; replaces whatever is at `to` but a folder. A file that it replaces is removed later, on a thread of its
-    /// own, once the next rename comes: freeing a file that has just been written may wait for the device to take it,
-    /// and a rename that replaces a file is how every save lands. Until then the old version keeps a name of its own
-    /// beside the file (IsReplacedVersion).
+    /// Atomic; replaces whatever is at `to` but a folder. A file that it replaces is freed later, on a thread of its
+    /// own, once the next rename or removal comes: freeing a file that has just been written may wait for the device
+    /// to take it, and a rename that replaces a file is how every save lands. Until then the old version keeps a name
+    /// of its own beside the file (IsReplacedVersion).
     virtual void Rename(const std::string& from, const std::string& to, Durability durability);
     /// Puts files written for the process alone on the device, all at once: the device then waits once for them all
     /// rather than once for each.
