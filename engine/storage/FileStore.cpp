@@ -58,6 +58,18 @@ bool Attempt(std::string_view verb, std::string_view what, Operation&& operation
 
 FileStore::FileStore() : folder(fs::absolute(Runtime::Current().Options().dataFolder).lexically_normal()) {
     Attempt("finish", "the last save", [this] { FinishJournal(Durability::Device); });
+    RemoveReplacedVersions();
+}
+
+void FileStore::RemoveReplacedVersions() const {
+    std::vector<std::string> left;
+    std::error_code unreadable;
+    for (auto entry =
+             fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied, unreadable);
+         !unreadable && entry != fs::recursive_directory_iterator(); entry.increment(unreadable)) {
+        if (IsReplacedVersion(entry->path()) && IsPlainFile(entry->path())) left.push_back(entry->path());
+    }
+    for (const std::string& path : left) Attempt("delete", path, [&] { PerRun<Disk>().Remove(path); });
 }
 
 std::string FileStore::PathOf(const std::string& path) const { return (fs::path(folder) / path).lexically_normal(); }

@@ -22,7 +22,8 @@ namespace engine {
 /// moved aside. Main thread only.
 class FileStore {
 public:
-    /// Finishes a grouped save that the last run left half done.
+    /// Finishes a grouped save that the last run left half done, and removes the old versions of files that a run
+    /// killed before it could remove them left behind.
     FileStore();
 
     std::string PathOf(const std::string& path) const;
@@ -51,6 +52,7 @@ private:
     void CommitGroup(std::string_view failureLeadIn = {});
     void Replace(const std::string& fullPath, const std::string& content, Durability durability);
     void FinishJournal(Durability durability);
+    void RemoveReplacedVersions() const;
     /// Raise an exception when they fail.
     void ClearWayTo(const std::string& fullPath);
     void KeepAside(const std::string& fullPath, std::string_view why);

@@ -3,9 +3,12 @@
 #include <set>
 #include <system_error>
 
+#include <fcntl.h>
 #include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/ScopeExit.h"
@@ -113,6 +116,14 @@ protected:
         auto disk = std::make_shared<DyingDisk>(operations);
         Provide<Disk>(disk);
         return disk;
+    }
+    /// Every file in the data folder, by its path within it.
+    std::set<std::string> FilesThere() const {
+        std::set<std::string> files;
+        for (const auto& entry : fs::recursive_directory_iterator(dataFolder.Path())) {
+            if (entry.is_regular_file()) files.insert(fs::relative(entry.path(), dataFolder.Path()));
+        }
+        return files;
     }
     std::vector<std::string> LinesWith(std::string_view part) const {
         std::vector<std::string> lines;
@@ -388,6 +399,52 @@ TEST_F(FileStoreTest, AFileKeptAsideIsReportedWhateverTheThreshold) {
     Files().MoveAside("file");
     EXPECT_THAT(logLines, ElementsAre(Files().PathOf("file") + " cannot be read and has been kept as " +
                                       Files().PathOf("file.damaged")));
+}
+
+// Freeing a file whose content is still on its way to the device waits for the device, so neither the rename by which a
+// save lands nor a removal drops the last name of the file that it takes away: the old version is freed after the next
+// of them, on a thread of its own.
+TEST_F(FileStoreTest, ARenameThatReplacesAFileOrARemovalLeavesFreeingItToAnotherThread) {
+    const auto links = [](int file) {
+        struct stat facts{};
+        fstat(file, &facts);
+        return facts.st_nlink;
+    };
+    const std::string file = Files().PathOf("file");
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "removed" : "replaced");
+        auto disk = std::make_unique<Disk>();
+        disk->Write(file, "old", Durability::Process);
+        const int old = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        const ScopeExit closeOld{[old] { close(old); }};
+        for (const char* content : {"new", "newer"}) {
+            const bool first = content == std::string("new");
+            disk->Write(file + ".staged", content, Durability::Process);
+            if (removed) {
+                disk->Remove(file);
+                EXPECT_FALSE(fs::exists(file));
+                if (first) EXPECT_EQ(links(old), 1U);
+            }
+            disk->Rename(file + ".staged", file, Durability::Process);
+            EXPECT_EQ(ReadFile(file), content);
+            if (first && !removed) EXPECT_EQ(links(old), 1U);
+        }
+        disk.reset();
+        EXPECT_EQ(links(old), 0U);
+        EXPECT_EQ(FilesThere(), std::set<std::string>{"file"});
+    }
+}
+
+TEST_F(FileStoreTest, ANewRunRemovesTheOldVersionsThatAKilledOneLeftBehind) {
+    SaveAll("saved");
+    for (const char* left : {"saves/a.replaced7", "c.replaced12"}) Disk().Write(Files().PathOf(left), "old", {});
+    // Names of their own, not old versions.
+    for (const char* kept : {"saves/a.replaced", ".replaced1", "c.replaced2b"}) Files().Write(kept, "kept");
+
+    Relaunch();
+    EXPECT_EQ(States(), "savedsavedsaved");
+    EXPECT_EQ(FilesThere(),
+              (std::set<std::string>{"saves/a", "saves/b", "c", "saves/a.replaced", ".replaced1", "c.replaced2b"}));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Strings.h"
+#include "engine/storage/Disk.h"
 #include "game/core/tables/CSV.h"
 #include "game/core/tables/CSVParse.h"
 #include "game/core/tables/GameInfo.h"
@@ -169,7 +170,9 @@ TEST_F(SmallTables, AnEmptyTableEndsTheStartAndTheSavesOutliveIt) {
     const auto snapshot = [this] {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(dataFolder.Path())) {
-            if (entry.is_regular_file()) files[entry.path()] = Files().Read(entry.path()).value();
+            // An old version that a save replaced is no save, and goes by itself.
+            if (entry.is_regular_file() && !IsReplacedVersion(entry.path()))
+                files[entry.path()] = Files().Read(entry.path()).value();
         }
         return files;
     };
