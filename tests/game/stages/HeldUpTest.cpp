@@ -193,8 +193,13 @@ TEST_P(HeldUp, NoPlaceHoldsAPlayerWhoDragsAlongTheScreensAxesOrDiagonalsTowardsO
     }
     EXPECT_GT(places.size(), 1000U);
     std::vector<std::string> unlisted;
-    std::ranges::set_difference(held, kLeft.at(static_cast<std::size_t>(GetParam())), std::back_inserter(unlisted));
+    const std::set<std::string>& left = kLeft.at(static_cast<std::size_t>(GetParam()));
+    std::ranges::set_difference(held, left, std::back_inserter(unlisted));
     EXPECT_THAT(unlisted, testing::IsEmpty());
+    // One that no longer holds anybody comes off the list, lest a new one take its place unseen.
+    std::vector<std::string> mended;
+    std::ranges::set_difference(left, held, std::back_inserter(mended));
+    EXPECT_THAT(mended, testing::IsEmpty()) << "no longer held: take them off the list";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, HeldUp, testing::Range(0, content::kStageCount),
