@@ -526,9 +526,12 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
             const Ref<Collider> volume = VolumeOf(thing, volumes);
             const bool passedBy = thing.owner->Get<StorageRetrun>().Get() != nullptr ||
                                   volume->GetNode().Get<SnackShop>().Get() != nullptr;
-            const float reach = thing.what.ends_with(" disc") && !passedBy ? kFigureOnScreen
-                                : thing.what.ends_with(" plate")           ? kHeadOverPlate
-                                                                           : kAmongOthers;
+            // The plaza's disc asks to be stepped off and on again, as a plate does, and lets go as soon as the
+            // figure stands clear of it: like a plate, it answers where the head is just over its edge.
+            const bool stepOn = volume->GetNode().Get<MainPlaceTriggerController>().Get() != nullptr;
+            const float reach = thing.what.ends_with(" disc") && !passedBy && !stepOn ? kFigureOnScreen
+                                : thing.what.ends_with(" plate") || stepOn            ? kHeadOverPlate
+                                                                                      : kAmongOthers;
             const Vec3 feet = outermost(*Camera::Viewing(), thing.outline, reach);
             Shape stands = body.WorldShape();
             stands.center = feet + bodyAboveFeet;
