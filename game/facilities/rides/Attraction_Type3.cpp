@@ -11,6 +11,7 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/Facility.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -123,6 +124,8 @@ void Attraction_Type3::TakeSeat(const Rider& rider) {
 Task Attraction_Type3::CloseForThePlayer() {
     constexpr float kPatienceSeconds = 4;
     co_await Delay(kPatienceSeconds);
+    // The player sits on a ride that does not move: it waits for riders who are on their way.
+    if (CanBeFilled()) UIMessege::Explain(kRidersOnTheirWay);
     co_await Until([this] { return !CanBeFilled(); });
     closedEarly = building->isPlay = true;
     StartWhenFull();
