@@ -186,7 +186,14 @@ TEST_F(SmallPark, APlayerWhoWaitsForARideIsToldWhatFor) {
     ASSERT_TRUE(RunUntil([&] { return player.GetNode().IsUnder(group.GetNode()); }, 2));
     SendExtraTo(KidsDropTower01);
     EXPECT_TRUE(RunUntil([] { return Says(kRidersOnTheirWay); }, 6)) << "not told why the ride waits";
-    EXPECT_EQ(ride.attractionStatus, AttractionStatus::Entrance);
+    // Said for as long as the ride waits, and no longer.
+    const auto waits = [&] { return ride.attractionStatus == AttractionStatus::Entrance; };
+    for (float waited = 0; waited < 3 && waits(); waited += 0.5f) {
+        EXPECT_TRUE(Says(kRidersOnTheirWay)) << "the ride still waits";
+        Run(0.5f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !waits(); }, 60));
+    EXPECT_TRUE(RunUntil([] { return !Says(kRidersOnTheirWay); }, 0.3f)) << "still told once the ride moves";
 }
 
 TEST_F(SmallPark, ARoundThatEndsAfterTheNextParksTablesAreChosenNeedsNoUpkeep) {
