@@ -1410,10 +1410,11 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
     // Every reason a toast gives, a long amount still due among them.
     std::vector<std::string> toasts{OutOfMoney(123'456), fmt::format(fmt::runtime(kBoostAgainIn), "01:28")};
     for (const char* why :
-         {kEmptyHandsFirst, kEmptyHandsForBoxes, kEmptyHandsForLitter, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes,
-          kShopStorageFull, kBringFood, kLitterThenFood, kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos,
-          kEmptyHandsToRide, kClearTheRideFirst, kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst,
-          kStepOnAgainToPay, kMovedWhilePaying})
+         {kEmptyHandsFirst,   kEmptyHandsForBoxes,  kEmptyHandsForLitter, kOnlyBoxesGoBack,  kBoxesGoToStorage,
+          kBringBoxes,        kShopStorageFull,     kBringFood,           kLitterThenFood,   kServeFoodFirst,
+          kBoxesToShopFirst,  kEmptyHandsForPhotos, kLitterBeforeRiding,  kFoodBeforeRiding, kBoxesBeforeRiding,
+          kClearTheRideFirst, kWaitForTheNextRide,  kRidersOnTheirWay,    kLitterGoesInABin, kCollectMoneyFirst,
+          kStepOnAgainToPay,  kMovedWhilePaying})
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
