@@ -26,6 +26,9 @@ void ShowBands::OnUpdate() {
 }
 
 float ShowBands::TopShare() const {
+    // The screen may have changed shape since the last frame: the canvases are fitted to it first, as they are before
+    // they are drawn, so that the band is measured against the counters where they will stand.
+    ui::Canvas::CoverScreenWithAll();
     const Ref<Node> frame = top->GetNode().Parent();
     const Ref<ui::RectTransform> whole = frame ? frame->Get<ui::RectTransform>() : nullptr;
     if (!whole) return kShare;
