@@ -62,6 +62,21 @@ Prop FlowerHedge(const Theme& theme, Random& dice) {
     return {.model = hedge + blossom, .radius = 0.55f, .footprint = Footprint::Box(kSize).corners};
 }
 
+/// The end of a run of hedge, cut aslant: a wedge whose long face, a metre along x, is its front, and whose two short
+/// faces meet square behind it, to lie against two walls that meet square.
+Prop FlowerHedgeEnd(const Theme& theme, Random& dice) {
+    const Outline wedge{{-0.5f, 0}, {0, 0.5f}, {0.5f, 0}};
+    Model blossom;
+    for (int i = 0; i < 2; ++i) {
+        const Color petals = Lighter(theme.accents[0], dice.Range(0.2f, 0.6f));
+        blossom += Patch(FlowerOutline(0.07f, 5), petals).At(dice.Range(-0.2f, 0.2f), 0.605f, dice.Range(0.1f, 0.2f));
+    }
+    return {.model = Slab(wedge, 0.6f, theme.leaves[0], 0.06f).Graded(Darker(theme.leaves[0], 0.35f), theme.leaves[0]) +
+                     blossom,
+            .radius = 0.5f,
+            .footprint = wedge};
+}
+
 Prop Windmill(const Theme& theme, Random&) {
     const Model tower = Lathe({{1.05f, 0}, {1.0f, 0.4f}, {0.68f, 2.4f}}, Bands({theme.stone, theme.cream})) +
                         Lathe({{0.9f, 0}, {0.75f, 0.45f}, {0, 1}}, theme.accents[0]).Up(2.3f) +
@@ -124,6 +139,7 @@ PropShelf MeadowProps() {
             {"GiantDaisy", GiantDaisy},
             {"Beehive", Beehive},
             {"FlowerHedge", FlowerHedge},
+            {"FlowerHedgeEnd", FlowerHedgeEnd},
             {"Windmill", Windmill},
             {"Bunny", Bunny},
             {"Duck", Duck},
