@@ -128,9 +128,9 @@ protected:
 /// planting would mend. The list may only grow shorter.
 const std::array<std::set<std::string>, content::kStageCount> kLeft{{
     {"pinned (-15.43, 12.57) left", "pinned (-17.43, 17.32) left", "pinned (-17.68, 17.32) left",
-     "pinned (11.07, 6.57) right", "pinned (11.32, 3.32) left", "pinned (14.07, -20.43) right",
-     "pinned (14.82, -20.43) down", "pinned (14.82, -20.43) down-right", "pinned (17.57, -16.18) right",
-     "pinned (17.57, -17.18) up", "pinned (7.57, -20.43) down", "pinned (9.32, 2.57) right"},
+     "pinned (14.07, -20.43) right", "pinned (14.82, -20.43) down", "pinned (14.82, -20.43) down-right",
+     "pinned (17.57, -16.18) right", "pinned (17.57, -17.18) up", "pinned (7.57, -20.43) down",
+     "pinned (9.32, 2.57) right"},
     {"pinned (-13.93, 8.82) right",    "pinned (-19.43, 2.82) left",       "pinned (-19.43, 4.32) down",
      "pinned (-19.68, 4.32) down",     "pinned (1.32, -17.43) right",      "pinned (1.82, -15.18) up",
      "pinned (1.82, -15.18) up-right", "pinned (12.82, -1.18) down",       "pinned (12.82, 10.07) up",
