@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <ranges>
 
 #include <fmt/core.h>
 
@@ -220,11 +221,11 @@ private:
             const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
             if (marked->stepsOut) {
                 // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
-                // a press wherever it is drawn over nothing.
+                // a press wherever it is drawn over nothing, also while it is still faint on its way back.
                 const bool covers = StepOut(*marked, hides, screen);
                 const bool givesWay = StillGivingWay(marked->clearFor, covers);
                 for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
-                GroupOf(widget).blocksPointer = !givesWay && !hides(DrawnBox(widget, screen));
+                GroupOf(widget).blocksPointer = !hides(RestingBox(widget, screen));
                 continue;
             }
             const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
@@ -427,7 +428,7 @@ private:
         const float scale = ui::OverlayScale();
         // Judged whole, off the screen too.
         constexpr float kFar = 1e6f;
-        const Rect drawn = DrawnBox(widget, Rect{Vec2{-kFar}, Vec2{2 * kFar}});
+        const Rect drawn = RestingBox(widget, Rect{Vec2{-kFar}, Vec2{2 * kFar}});
         const Rect home{drawn.min - marked.steppedBy * scale, drawn.size};
         const bool right = home.Center().x > screen.Center().x;
         const float toEdge = right ? screen.Max().x - home.Max().x : home.min.x - screen.min.x;
@@ -560,6 +561,41 @@ private:
             const Vec2 low = glm::min(box.min, part.min);
             box = {low, glm::max(box.Max(), part.Max()) - low};
         }
+        return box;
+    }
+
+    /// What a widget draws in the pose it was laid out in. A part that an animation of its own turns or swells is
+    /// taken upright and at its own size; one that it shrinks to nothing is still not drawn. A button that wiggles to
+    /// call the player stands still to what lies round it: were it judged by its swell, each beat would push it out
+    /// beyond the edge, its middle off the screen and the rest of it faint, and the call would take no press.
+    static Rect RestingBox(Node& widget, const Rect& screen) {
+        struct Pose {
+            Ref<Node> part;
+            Quat rotation;
+            Vec3 scale;
+        };
+        std::vector<Pose> held;
+        for (const Ref<Animator>& animator : widget.GetAllInChildren<Animator>()) {
+            Node& root = animator->GetNode();
+            for (const Clip& clip : animator->Clips()) {
+                for (const Track& track : clip.tracks) {
+                    if (track.channel == Channel::Position) continue;
+                    const Ref<Node> part = track.node.empty()                          ? Ref<Node>{root}
+                                           : track.node.find('/') == std::string::npos ? root.FindDescendant(track.node)
+                                                                                       : root.Find(track.node);
+                    if (!part || std::ranges::any_of(held, [&](const Pose& pose) { return &*pose.part == &*part; }))
+                        continue;
+                    held.push_back({part, part->LocalRotation(), part->LocalScale()});
+                    constexpr float kNothing = 1e-3f;
+                    const Vec3 scale = part->LocalScale();
+                    part->SetLocalRotation(kNoRotation);
+                    if (std::min({std::abs(scale.x), std::abs(scale.y)}) > kNothing) part->SetLocalScale(kOne);
+                }
+            }
+        }
+        const Rect box = DrawnBox(widget, screen);
+        for (const Pose& pose : std::views::reverse(held))
+            pose.part->SetLocalRotation(pose.rotation).SetLocalScale(pose.scale);
         return box;
     }
 

@@ -47,6 +47,15 @@ bool OfficePopUp::SpawnUpgradeUI() {
 
 void OfficePopUp::TurnOnButton() { officePopUpButton->interactable = true; }
 
+void OfficePopUp::OnUpdate() {
+    // The wallet fills as the park earns, and an upgrade once out of reach is soon in it: the button calls as soon as
+    // one can be paid for, and goes quiet once none can. While the office is open it stays as the office left it.
+    if (!animator || !officePopUpButton || !officePopUpButton->interactable || !animator->GetNode().IsActive()) return;
+    const UpgradeOfficeData& office = DataManager::stageData().upgradeOfficeData;
+    const bool affordable = CanUpgrade(office.GetLevel(Upgrade::Power), office.GetLevel(Upgrade::Speed));
+    if (affordable != (animator->CurrentClip().name == kAlarm)) UpgradeAnimatorController();
+}
+
 void OfficePopUp::UpgradeAnimatorController() {
     if (!animator->GetNode().IsActive()) return;
     const UpgradeOfficeData& office = DataManager::stageData().upgradeOfficeData;

@@ -25,6 +25,8 @@ public:
 
 private:
     void OnEnable() override;
+    /// The button calls while the wallet holds the cheapest upgrade on offer, from frame to frame.
+    void OnUpdate() override;
 
     std::vector<int> _upgradePowerCost;
     std::vector<int> _upgradeSpeedCost;

@@ -352,6 +352,29 @@ TEST_F(Rewards, OfficeTakesExactlyThePriceAndStopsAtTheTop) {
     EXPECT_EQ(Record().StageMoney(), static_cast<float>(10000 - std::reduce(prices.begin(), prices.end())));
 }
 
+TEST_F(Rewards, TheOfficeButtonCallsWhileTheWalletHoldsAnUpgradeAndNotWhileItIsOpen) {
+    OpenParkWithARide();
+    const OfficePopUp& office = *UIIndicator::Instance().officePopUp;
+    const auto clip = [&office] { return office.animator->CurrentClip().name; };
+    const int cheapest = std::min(GameInfo::GetUpgradeOfficeCost(Upgrade::Power).at(0),
+                                  GameInfo::GetUpgradeOfficeCost(Upgrade::Speed).at(0));
+    const std::vector<std::pair<int, std::string>> wallets{{0, "UpgradePopUp_Idle"},
+                                                           {cheapest - 1, "UpgradePopUp_Idle"},
+                                                           {cheapest, "UpgradePopUp_alram"},
+                                                           {cheapest * 10, "UpgradePopUp_alram"},
+                                                           {cheapest - 1, "UpgradePopUp_Idle"},
+                                                           {cheapest, "UpgradePopUp_alram"}};
+    for (const auto& [money, wanted] : wallets) {
+        Record().StageMoney(static_cast<float>(money));
+        Run(0.1f);
+        EXPECT_EQ(clip(), wanted) << "with " << money << " in the wallet";
+    }
+    thumb.Tap(office.officePopUpButton->GetNode());
+    AwaitPopup("UI_UpgradeOffice");
+    Run(0.5f);
+    EXPECT_EQ(clip(), "UpgradePopUp_Idle") << "The open office calls for itself.";
+}
+
 TEST_F(Rewards, APadThatOpensJustBeforeTheChooserIsShownWhenTheChoiceIsMade) {
     PlayPastTutorial();
     Pay("TicketOffice_Unlock");

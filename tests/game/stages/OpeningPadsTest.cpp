@@ -98,7 +98,7 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
          {"Clean02Worker_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock",
           "Roller03_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
         {{1, 0}, {"Roller01_Unlock", "TicketOffice_Staff"}},
-        {{1, 1}, {"Roller01_Unlock"}},
+        {{1, 1}, {"Roller01_Unlock", "Roller04_Unlock"}},
         {{1, 2}, {"KidsDropTower01_Lv1", "Roller03_Lv1"}},
         {{1, 3}, {"Playground01_Unlock", "Roller01_Lv2", "Roller04_Lv2"}},
         {{2, 0},

@@ -43,6 +43,7 @@
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/UpgradeUI.h"
 #include "game/ui/hud/MoneyUI.h"
+#include "game/ui/hud/OfficePopUp.h"
 #include "game/ui/hud/ShowBands.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIManager.h"
@@ -1473,6 +1474,49 @@ TEST_F(HudService, AWidgetStaysWhereOnlyTheBoxRoundATurnedThingReachesUnderIt) {
         << "The diamond itself does not.";
     Run(0.5f);
     EXPECT_EQ(AlphaOf(settings), 1) << "It gave way to the box round the sign rather than to the sign.";
+}
+
+/// The office button calls with a wiggle and a swelling dot. Beside a pad that its swell reaches over but its plate and
+/// its dot at rest do not, it stands still through the beats, whole, and answers a press wherever it shows.
+TEST_F(HudService, ACallingButtonStandsStillToItsOwnSwellAndAnswersWhereItShows) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    Node& pad = PadOnOfferAgain().GetNode();
+    pad.SetPosition(pad.Position() + Vec3{1000, 0, 0});
+    OfficePopUp& office = *Hud().officePopUp;
+    Node& holder = Widget(Hud(), "OfficeHolder");
+    Node& button = office.officePopUpButton->GetNode();
+    const int cheapest = std::min(GameInfo::GetUpgradeOfficeCost(Upgrade::Power).at(0),
+                                  GameInfo::GetUpgradeOfficeCost(Upgrade::Speed).at(0));
+    DataManager::stageData().upgradeOfficeData = {};
+    Record().StageMoney(static_cast<float>(cheapest));
+    for (const Vec2 shape : {Vec2{540, 960}, Vec2{960, 540}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+        device->screenSize = shape;
+        Run(kBackWhole);
+        ASSERT_EQ(office.animator->CurrentClip().name, "UpgradePopUp_alram") << "It calls.";
+        // Its box at rest, and at the top of a beat, where the swell reaches furthest.
+        office.animator->Play("UpgradePopUp_alram", 0);
+        const Rect rest = ui::DrawnBox(holder);
+        office.animator->Play("UpgradePopUp_alram", 0.2f / 1.3f);
+        const Rect swell = ui::DrawnBox(holder);
+        ASSERT_GT(swell.Max().x, rest.Max().x + 2);
+        PutWhere(
+            pad, pad, rest.Center(), rest.Center() + Vec2{shape.x, 0}, [&] { return ShownAndUnder(pad, rest).second; },
+            0.5f);
+        ASSERT_LT(ShownAndUnder(pad, rest).second, 1);
+        ASSERT_GT(ShownAndUnder(pad, swell).second, 1) << "Its swell reaches over the pad.";
+        const Rect laid = ui::RectOf(button).ScreenRect();
+        for (float waited = 0; waited < 2.6f; waited += DeltaTime()) {
+            Step();
+            ASSERT_LT(glm::distance(ui::RectOf(button).ScreenRect().min, laid.min), 0.5f)
+                << "It stepped away from its own swell " << waited << " s into the call.";
+            ASSERT_EQ(Faded(holder), 1);
+            ASSERT_EQ(ui::TapTargetAt(InSight(button)), &button) << waited << " s into the call.";
+        }
+        pad.SetPosition(pad.Position() + Vec3{1000, 0, 0});
+    }
 }
 
 TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAMoment) {

@@ -19,7 +19,13 @@ using Phase = ui::PointerEvent::Phase;
 
 void Send(Phase phase, Vec2 point) { PerRun<ui::PointerInput>().Push({phase, point}); }
 
-Vec2 MiddleOf(Node& widget) { return ui::RectOf(widget).ScreenRect().Center(); }
+/// The middle of what is in sight of it: a widget that has stepped out towards the edge is pressed where it shows.
+Vec2 MiddleOf(Node& widget) {
+    const Rect drawn = ui::RectOf(widget).ScreenRect();
+    const Vec2 low = glm::max(drawn.min, Vec2{0});
+    const Vec2 high = glm::min(drawn.Max(), Use<Device>().ScreenSize());
+    return glm::all(glm::lessThan(low, high)) ? (low + high) / 2.0f : drawn.Center();
+}
 
 } // namespace
 
