@@ -31,6 +31,7 @@
 #include "game/facilities/hub/StaffController.h"
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -48,7 +49,11 @@ public:
     StateSign(Animator& animator, BuildingAnimState state, Node& sign) : animator(animator), state(state), sign(sign) {}
 
 private:
-    void OnUpdate() override { sign->SetActive(animator->GetFloat("State") == static_cast<float>(state)); }
+    void OnUpdate() override {
+        const bool shown = animator->GetFloat("State") == static_cast<float>(state);
+        sign->SetActive(shown);
+        if (shown && state == BuildingAnimState::Dirty) UIMessege::ExplainTheBroom(*sign);
+    }
 
     Ref<Animator> animator;
     BuildingAnimState state;

@@ -33,11 +33,19 @@ private:
 /// Low on the screen, just above the banner: the player stands in the middle, the pads and the way on lie about them,
 /// and the buttons and timers run down the sides and across the top. A toast is said mostly to a player who has let go
 /// of the joystick, which is then gone from there; it is drawn below the place to which the guide text steps aside.
+/// There the guide arrow at the foot of the screen points down, and a pad low in the view may lie: over the arrow, its
+/// pad or anything else that the player needs, it steps up over the place of the guide text aside, below the player
+/// and the columns of buttons, and comes back once its own place is clear.
 void BuildToast(Node& root) {
     constexpr Vec2 kSize{900, kToastRoom - 20};
+    constexpr float kHome = kBannerRoom + kSize.y / 2;
+    // Above the guide text where it steps aside to, and the arrow that points down from the foot of the screen, and
+    // below the player in the middle and the columns of buttons down the sides.
+    constexpr float kAside = kHome + 360;
     Overlay(root, depth::kToast);
-    Node& body =
-        Plate(root, kInk.WithAlpha(0.92f), CenteredAt(kBottom, {0, kBannerRoom + kSize.y / 2}, kSize), 60).GetNode();
+    Node& place = AddRect(root, "Place", CenteredAt(kBottom, {0, kHome}, kSize));
+    place.Add<ui::GivesWay>().asides = {CenteredAt(kBottom, {0, kAside}, kSize)};
+    Node& body = Plate(place, kInk.WithAlpha(0.92f), Stretched(), 60).GetNode();
     auto& toast = root.Add<UIMessege>();
     toast.canvasGroup = body.Add<CanvasGroup>();
     toast.contextText = Wrapped(Text(body, "", 48, Stretched({.left = 40, .right = 40, .top = 10, .bottom = 10})));

@@ -9,6 +9,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
@@ -67,6 +68,33 @@ void UIMessege::Explain(const std::string& why) {
         TextRebuilder::TextRebuild(*last->contextText);
     }
     last->Hold();
+}
+
+namespace {
+
+/// Whether the broom has been explained in this run.
+struct BroomExplained {
+    bool done = false;
+};
+
+} // namespace
+
+void UIMessege::ExplainTheBroom(const Node& bubble) {
+    // Long enough to be read through while the player looks for the litter.
+    constexpr float kReadFor = 5;
+    bool& done = PerRun<BroomExplained>().done;
+    const Ref<Camera> camera = Camera::Main();
+    if (done || !camera || !bubble.IsActive()) return;
+    const UIJoystick& joystick = UIJoystick::Instance();
+    const Ref<ProductionManager> director = ProductionManager::Existing();
+    if (joystick.UnderAScreen() || joystick.ShowHolds() || (director && director->isTutorial)) return;
+    const Vec3 at = camera->WorldToScreen(bubble.Position());
+    const Vec2 screen = camera->PixelSize();
+    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) return;
+    done = true;
+    Explain(kBroomMeansLitter);
+    if (const Ref<UIMessege> toast = PerRun<Explained>().toast)
+        toast->fadesAt = std::max(toast->fadesAt, GameTime() + kReadFor);
 }
 
 void Refusal::Tell(const char* why) {

@@ -3,6 +3,7 @@
 #include "content/kit/Trimmings.h"
 #include "content/rides/LiftTimetable.h"
 #include "content/rides/RideModel.h"
+#include "engine/render/Camera.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
@@ -271,6 +272,43 @@ TEST_F(SmallPark, TowelClosesASeatRideUntilThePlayerPicksItUpAndTheBinTakesIt) {
     EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
     EXPECT_FALSE(towel.GetNode().IsActiveSelf());
     EXPECT_TRUE(RunUntil([&] { return PileOf(KidsRide01) > 2 * kIncome; }));
+}
+
+// The broom over a ride that wants tidying is explained the first time that the player has it in view, and once only.
+TEST_F(SmallPark, ABroomIsExplainedOnceTheFirstTimeItIsInView) {
+    Plan({KidsRide01});
+    plots.back().runsPerTowel = 1;
+    RecordOf(TicketOffice) = RecordOf(KidsRide01) = {.Level = 0, .HireStaff = true};
+    Play();
+    const Attraction_Type4& ride = HubOf(KidsRide01)._attraction_type4;
+    Ref<Node> broom;
+    const auto inView = [&broom] {
+        const Vec3 at = Camera::Main()->WorldToScreen(broom->Position());
+        const Vec2 screen = Camera::Main()->PixelSize();
+        return at.z > 0 && at.x > 0 && at.y > 0 && at.x < screen.x && at.y < screen.y;
+    };
+    ASSERT_TRUE(RunUntil([&] { return !ride.Trashes.empty(); }, 60));
+    Run(0.1f);
+    for (const Ref<Node>& node : HubOf(KidsRide01)._facility->GetNode().Descendants())
+        if (node->name == "Warning" && node->IsActive()) broom = node;
+    ASSERT_TRUE(broom) << "no broom over the ride";
+    ASSERT_FALSE(inView()) << "the small park's camera shows the ride's top";
+    EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained out of sight";
+
+    // Beyond the ride, the camera has it in the lower part of the view.
+    const Vec3 away = Flat(Camera::Main()->GetNode().Forward());
+    StandAt(Flat(broom->Position()) + 4.0f * glm::normalize(away));
+    ASSERT_TRUE(RunUntil(inView, 3));
+    EXPECT_TRUE(RunUntil([] { return Says(kBroomMeansLitter); }, 0.5f)) << "not explained in sight";
+
+    for (const Ref<Trashes>& towel : std::vector<Ref<Trashes>>(ride.Trashes)) StandOn(*towel);
+    StandAt(kBin + kRight * 0.6f);
+    ASSERT_TRUE(RunUntil([&] { return ride.Trashes.empty() && ThePlayer().GetObjectCount() == 0; }, 3));
+    ASSERT_TRUE(RunUntil([] { return !Says(kBroomMeansLitter); }, 10));
+    ASSERT_TRUE(RunUntil([&] { return !ride.Trashes.empty(); }, 60));
+    StandAt(Flat(broom->Position()) + 4.0f * glm::normalize(away));
+    ASSERT_TRUE(RunUntil(inView, 3));
+    EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained again";
 }
 
 TEST_F(SmallPark, DeckChairHoldsAsManyTowelsAsItHasPlacesAndClosesNothing) {

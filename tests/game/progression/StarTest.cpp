@@ -1,9 +1,13 @@
 #include <map>
+#include <optional>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "content/kit/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/stars/LevelUp.h"
@@ -172,6 +176,47 @@ TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {
     EXPECT_EQ(Record().stageMoney(), wallets);
     EXPECT_TRUE(popup.RewardObject);
 }
+
+class StarsAtEachShape : public Stars, public testing::WithParamInterface<Vec2> {};
+
+// Every level's card is drawn at one size, with CONTINUE in one place, whatever it shows and however far the park has
+// come: a player who has tapped CONTINUE once finds it there again.
+TEST_P(StarsAtEachShape, EveryLevelUpCardIsOneSizeWithContinueInOnePlace) {
+    device->screenSize = GetParam();
+    PlayPastTutorial();
+    const auto screenRect = [](Node& node) { return ui::RectOf(node).ScreenRect(); };
+    std::optional<Rect> card;
+    std::optional<Rect> button;
+    const int top = GameInfo::SelectedStageSetting().MaxLevel;
+    for (int level = Record().StageLevel() + 1; level <= top; ++level) {
+        Record().GetStarPoint(Record().StageMaxPoint() - Record().StagePoint());
+        DataManager::SaveUser_Data(true);
+        AwaitPopup("UI_LevelUp");
+        ASSERT_EQ(Record().StageLevel(), level);
+        // Once it has swelled in.
+        Run(1);
+        const LevelUp& popup = *playtest::CoveringScreen()->Get<LevelUp>();
+        const Rect window = screenRect(*popup.popup);
+        const Rect continues = screenRect(*popup._countinueButton);
+        if (!card) card = window, button = continues;
+        const float pixel = 1;
+        EXPECT_NEAR(window.size.x, card->size.x, pixel) << "level " << level;
+        EXPECT_NEAR(window.size.y, card->size.y, pixel) << "level " << level;
+        EXPECT_NEAR(glm::distance(window.Center(), card->Center()), 0, pixel) << "level " << level;
+        EXPECT_NEAR(glm::distance(continues.Center(), button->Center()), 0, pixel) << "level " << level;
+        EXPECT_NEAR(continues.size.x, button->size.x, pixel) << "level " << level;
+        Tap("Continue");
+        ASSERT_TRUE(RunUntil([] { return !playtest::CoveringScreen(); }, 10)) << "level " << level;
+    }
+    EXPECT_TRUE(card);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, StarsAtEachShape,
+                         testing::Values(Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", static_cast<int>(info.param.x),
+                                                static_cast<int>(info.param.y));
+                         });
 
 class StarsOfEachPark : public Stars, public testing::WithParamInterface<Stage> {};
 

@@ -2068,6 +2068,70 @@ TEST_P(PadVolumes, APlayerWhoStopsInAnotherVolumeTouchesNoRidesPad) {
     EXPECT_THAT(touching, testing::IsEmpty());
 }
 
+// A player walks straight to a pile from its facility's pads and from where its riders are let off: no bin stands on
+// such a way, where its can turns them aside and its ring holds them, and the pile reads as out of reach behind it.
+TEST_P(PadVolumes, NoBinStandsOnTheWayToAPileFromItsFacilitysPadsOrExit) {
+    Play(Stage{GetParam()});
+    const Shape standing = Player::Instance().GetNode().Get<Collider>()->WorldShape();
+    constexpr float kStep = 0.05f;
+
+    std::vector<std::pair<std::string, Shape>> bins;
+    for (const Ref<TrashBox>& bin : CurrentScene().FindAll<TrashBox>(Include::Inactive))
+        bins.emplace_back(bin->GetNode().name, bin->GetNode().Get<Collider>()->WorldShape());
+    ASSERT_FALSE(bins.empty());
+
+    struct Place {
+        std::string name;
+        Vec3 at;
+        Ref<Node> owner;
+    };
+    std::vector<Place> places;
+    std::vector<Place> piles;
+    for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
+        Node& owner = volume->GetNode();
+        if (!volume->isTrigger || volume->isBody || !owner.Parent()) continue;
+        const std::string of = " of " + owner.Parent()->name;
+        if (const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>()) {
+            if (pad->TriggerType != TriggerType::End)
+                places.push_back({pad->_triggerKey, volume->WorldShape().center, owner});
+        } else if (owner.Get<PlayerRideAttractionTrigger>() || owner.Get<ServeTrigger>() ||
+                   owner.Get<MaintenanceTrigger>()) {
+            places.push_back({owner.name + of, volume->WorldShape().center, owner});
+        } else if (owner.Get<BuildingMoneySpawner>()) {
+            piles.push_back({"pile" + of, volume->WorldShape().center, owner});
+        }
+    }
+    for (const Ref<Building>& hub : CurrentScene().FindAll<Building>(Include::Inactive)) {
+        if (const std::optional<Vec3> exit = ExitOf(*hub))
+            places.push_back({"exit of " + hub->GetNode().Parent()->name, *exit, hub->GetNode()});
+    }
+
+    int ways = 0;
+    std::vector<std::string> blocked;
+    for (const Place& pile : piles) {
+        const Node& facility = *pile.owner->Parent();
+        for (const Place& from : places) {
+            const float apart = glm::distance(Flat(pile.at), Flat(from.at));
+            if (from.owner == pile.owner || !from.owner->IsUnder(facility)) continue;
+            ++ways;
+            const int steps = std::max(1, static_cast<int>(apart / kStep));
+            for (const auto& [bin, ring] : bins) {
+                bool crossed = false;
+                for (int step = 0; step <= steps && !crossed; ++step) {
+                    Shape body = standing;
+                    body.center = glm::mix(from.at, pile.at, static_cast<float>(step) / static_cast<float>(steps));
+                    body.center.y = ring.center.y;
+                    crossed = body.Overlaps(ring);
+                }
+                if (crossed)
+                    blocked.push_back(fmt::format("{} on the way from the {} to the {}", bin, from.name, pile.name));
+            }
+        }
+    }
+    EXPECT_GT(ways, 2 * static_cast<int>(piles.size()));
+    EXPECT_THAT(blocked, testing::IsEmpty());
+}
+
 // A pickup opens its offer to a player who stops on it, and a player who walks in short drags stops all along the way.
 // So no pickup lies on a way between two places that the player goes to: the pads of the park's table, the counters,
 // piles, shelves, tables, bins, the storage and the rides' pads. Whoever walks between two places with a third between

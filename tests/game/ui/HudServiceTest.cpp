@@ -1652,10 +1652,18 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
                 UIMessege& toast = UIMessege::Show(said);
                 Run(0.3f);
                 ASSERT_TRUE(toast.GetNode().IsActive());
-                const Rect plate = PaintedBox(toast.canvasGroup->GetNode());
-                clearOfButtons(plate, "\"" + said + "\"");
-                for (const Rect& hint : hints)
-                    EXPECT_FALSE(Covers(plate, hint, 0)) << "\"" << said << "\" lies over the guide text " << when;
+                // In its own place and in the one that it steps aside to.
+                ui::GivesWay& place = *toast.canvasGroup->GetNode().GetInParents<ui::GivesWay>();
+                ASSERT_FALSE(place.asides.empty());
+                for (const ui::Anchoring* at : {&*place.home, &place.asides.front()}) {
+                    ui::RectOf(place.GetNode()).Place(*at);
+                    const Rect plate = PaintedBox(toast.canvasGroup->GetNode());
+                    const std::string what = "\"" + said + "\"" + (at == &*place.home ? "" : " aside");
+                    clearOfButtons(plate, what);
+                    for (const Rect& hint : hints)
+                        EXPECT_FALSE(Covers(plate, hint, 0)) << what << " lies over the guide text " << when;
+                }
+                ui::RectOf(place.GetNode()).Place(*place.home);
                 const ui::Label& words = *toast.contextText;
                 EXPECT_LE(words.PreferredSize().y, ui::RectOf(words).LocalRect().size.y)
                     << "\"" << said << "\" reads whole at its full size " << when;
@@ -1729,6 +1737,52 @@ Rect ArrowOnScreen() {
         for (int corner = 0; corner < 8; ++corner) corners.push_back(box.Corner(corner));
     }
     return ScreenBox(corners);
+}
+
+// A toast stands low on the screen, where the guide arrow points down at a pad below the player: it steps up out of the
+// way of the arrow, whole, and comes back once the arrow has gone.
+TEST_F(HudService, AToastStepsAsideFromTheGuideArrowAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    // The piles, which fill as visitors come and go, would lie here and there under the place aside.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    Run(1);
+    Node& target = Node::Create("Target");
+    UIMessege& toast = UIMessege::Show(kLitterGoesInABin);
+    toast.delay = 1000;
+    toast.Init(kLitterGoesInABin);
+    Node& plate = toast.canvasGroup->GetNode();
+    const float ground = Player::Instance().GetNode().Position().y;
+
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        ProductionManager::Instance().TutorialArrow(nullptr);
+        Run(1);
+        const std::string when = fmt::format("at {}x{}", size.x, size.y);
+        const Rect home = PaintedBox(plate);
+        // The arrow floats over what it points at: it is laid across the line of sight through the toast's middle.
+        target.SetPosition(Player::Instance().GetNode().Position() + 3.0f * kRight);
+        ProductionManager::Instance().TutorialArrow(target);
+        Run(0.5f);
+        const float drawnAbove =
+            ProductionManager::Instance().Arrow3DObj->GetInChildren<MeshRenderer>()->WorldBounds().Center().y - ground;
+        const Ray ray = Camera::Main()->ScreenToRay(home.Center());
+        target.SetPosition(ray.origin + ray.direction * ((ground + drawnAbove - ray.origin.y) / ray.direction.y) -
+                           drawnAbove * kUp);
+        ProductionManager::Instance().TutorialArrow(target);
+        Run(0.5f);
+        const Rect arrow = ArrowOnScreen();
+        ASSERT_TRUE(Covers(home, arrow, 0)) << "The arrow lies under the toast's own place " << when;
+        const Rect aside = PaintedBox(plate);
+        EXPECT_FALSE(Covers(aside, arrow, 0)) << "The toast lies over the arrow " << when;
+        EXPECT_GT(aside.min.y, home.Max().y) << "It stepped up " << when;
+        EXPECT_EQ(Opacity(plate), 1) << "and reads whole there " << when;
+
+        ProductionManager::Instance().TutorialArrow(nullptr);
+        Run(1);
+        EXPECT_EQ(PaintedBox(plate).Center(), home.Center()) << "Back once its place is clear " << when;
+    }
+    ObjectPool::Instance().ReturnObjectToPool(toast.GetNode());
 }
 
 TEST_F(HudService, TheBannerAndTheButtonsGiveWayToAPadFromTheFirstOfItOnTheScreenWhetherTheArrowPointsAtItOrNot) {
