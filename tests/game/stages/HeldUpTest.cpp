@@ -132,7 +132,7 @@ const std::array<std::set<std::string>, content::kStageCount> kLeft{{
      "pinned (16.32, 14.57) right", "pinned (19.57, 13.82) right", "pinned (19.57, 13.82) up-right",
      "pinned (19.57, 14.07) up-right", "pinned (4.07, 18.57) up"},
     {"pinned (-18.68, 3.07) up-left", "pinned (-18.93, 3.07) up-left", "pinned (-2.68, -16.43) down",
-     "pinned (-3.68, -16.43) right", "pinned (13.32, 17.07) up-left", "pinned (15.82, 2.57) left",
+     "pinned (-3.68, -16.43) right", "pinned (15.82, 2.57) left", "pinned (18.07, 3.32) down",
      "pinned (5.82, -8.18) up", "pinned (6.07, -8.18) up"},
     {"pinned (-16.43, 12.32) down-left", "pinned (-16.43, 12.57) down-left", "pinned (-19.18, 3.07) left",
      "pinned (19.07, -13.93) down", "pinned (19.07, -13.93) down-right", "pinned (22.82, -5.68) up",
