@@ -264,8 +264,10 @@ void Wire(FacilityRig& rig) {
     rig.Queue(head, {side * -3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
     rig.Post(post, {head.x, 0, 0});
     rig.PlacePile({side * 2.78f, 0, -0.2f});
-    rig.PayPads(
-        {.unlock = {0, 0, -0.6f}, .upgrade = {side * 2.55f, 0, -2.6f}, .secondUpgrade = {side * 0.4f, 0, -4.7f}});
+    // Whoever has just paid for the shop stands where it opens, off the counter's volume and clear of the tables'; the
+    // mirrored shop's stands a little nearer its table, clear of the planting of its lot.
+    const Vec3 unlock = side > 0 ? Vec3{-1.2f, 0, -0.45f} : Vec3{1.1f, 0, -0.55f};
+    rig.PayPads({.unlock = unlock, .upgrade = {side * 2.55f, 0, -2.6f}, .secondUpgrade = {side * 0.4f, 0, -4.7f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
     for (const float end : {-1.0f, 1.0f})
