@@ -12,6 +12,7 @@
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
 #include "content/progression/Pads.h"
+#include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +20,7 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/Building.h"
@@ -70,9 +72,13 @@ constexpr float kStacksInside = 0.1f;
 /// Shows the tray of a pile only while notes lie on it: bare, it would pass for a pad that does nothing. And stretches
 /// the pile's volume back with its stack: a tall stack hides the ground behind it from the camera, and a player whose
 /// feet it hides stands in the pile as far as the eye can tell.
+///
+/// From the camera a layer of notes looks much like a block a few notes high, so the pile's takings also read on a
+/// counter on the ground in front of it: the figure, and a bar that is full once the pile stands as high as it grows.
 class PileOfNotes : public engine::Component {
 public:
-    PileOfNotes(Node& stacks, Node& tray, BoxCollider& volume) : stacks(stacks), tray(tray), volume(volume) {}
+    PileOfNotes(Node& stacks, Node& tray, BoxCollider& volume, Node& counter, Label& figure, Image& fill)
+        : stacks(stacks), tray(tray), volume(volume), counter(counter), figure(figure), fill(fill) {}
 
 private:
     void OnUpdate() override {
@@ -83,6 +89,7 @@ private:
             if (stack->IsActiveSelf()) tallest = std::max(tallest, stack->LocalScale().y);
         }
         tray->SetActive(notes);
+        ShowTakings();
         const float top = stacks->LocalPosition().y + tallest * kNoteStackHeight;
         const float hidden = top / std::tan(glm::radians(CameraMovement::kPitch));
         const float behind = std::max(hidden - kStacksInside - kBodyRadius, 0.0f);
@@ -91,9 +98,24 @@ private:
         volume->center = kUp * 0.5f + front * ((kInFront - behind) / 2);
     }
 
+    /// Goes as soon as the money is taken, while the notes still shrink away.
+    void ShowTakings() {
+        const int money = GetNode().Get<BuildingMoneySpawner>()->Money;
+        counter->SetActive(money > 0);
+        if (money <= 0 || money == shown) return;
+        shown = money;
+        figure->SetText(ExtensionMethods::Convert(money));
+        fill->fillAmount = static_cast<float>(std::min(money, BuildingMoneySpawner::LIMIT_AMOUNT)) /
+                           BuildingMoneySpawner::LIMIT_AMOUNT;
+    }
+
     Ref<Node> stacks;
     Ref<Node> tray;
     Ref<BoxCollider> volume;
+    Ref<Node> counter;
+    Ref<Label> figure;
+    Ref<Image> fill;
+    int shown = 0;
 };
 
 std::shared_ptr<const AnimationGraph> HubGraph() {
@@ -241,6 +263,13 @@ void FacilityRig::Queue(Vec3 head, Vec3 limit, int count) {
 }
 
 void FacilityRig::PlacePile(Vec3 at) {
+    // Flat on the ground it is seen aslant: larger than it would stand, and drawn out in depth.
+    constexpr Vec2 kCounterScale{0.0072f, 0.0098f};
+    constexpr Vec2 kCounterSize{170, 54};
+    constexpr float kIcon = 64;
+    /// From the middle of the tray to the middle of the counter, along the ground towards the camera: clear of the
+    /// tray's nearest corner.
+    constexpr float kCounterOut = 1.1f;
     pile.SetLocalPosition(at);
     // Dark, so that a single note stands out.
     const Color felt = Lerp(Lighter(theme.ink, 0.15f), theme.money, 0.42f);
@@ -249,7 +278,17 @@ void FacilityRig::PlacePile(Vec3 at) {
                               Patch(RoundedRectOutline({1.22f, 1.12f}, 0.14f), felt).Up(kFloor + 0.012f),
                           at, {.castsShadow = false});
     tray.SetActive(false);
-    pile.Add<PileOfNotes>(*pile.Find("Stacks"), tray, *pile.Get<BoxCollider>());
+
+    Node& counter = fittings.AddChild("Takings", at + TowardsCamera(fittings) * kCounterOut + kUp * 0.02f);
+    counter.SetRotation(Euler(0, CameraMovement::kYaw, 0));
+    Node& canvas = WorldCanvas(counter, "Counter", kZero, kCounterSize, Facing::Sky);
+    canvas.SetLocalScale({kCounterScale, 1});
+    const BarParts bar = ProgressBar(canvas, Tone::Pink, Stretched({.left = kIcon / 2}));
+    bar.fill.color = theme.money;
+    Icon(canvas, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)),
+         CenteredAt(kMiddleLeft, {kIcon / 2, 4}, {kIcon, kIcon}));
+    counter.SetActive(false);
+    pile.Add<PileOfNotes>(*pile.Find("Stacks"), tray, *pile.Get<BoxCollider>(), counter, bar.label, bar.fill);
 }
 
 void FacilityRig::PayPads(const PadPlaces& places) {

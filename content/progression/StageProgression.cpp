@@ -1,5 +1,10 @@
 #include "content/progression/StageProgression.h"
 
+#include <array>
+#include <optional>
+
+#include "content/characters/Cast.h"
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
 #include "content/progression/Pads.h"
 #include "content/progression/Pickups.h"
@@ -10,6 +15,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/AreaManager.h"
@@ -50,29 +56,36 @@ int LevelThatOpens(Area area, Stage stage) {
     throw std::runtime_error("No star level of " + NameOf(stage) + " opens " + NameOf(area));
 }
 
-void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
+/// A board on two posts, leaning back towards the camera, framed in that colour. Returns its face, 270 by 176.
+Node& AddSignBoard(Node& node, const Theme& theme, Color frame) {
     constexpr float kLean = 20;
-    node.SetLocalPosition(plan.pad).SetRotation(Euler(0, 45, 0));
     const Model post = Cylinder(0.06f, 0.9f, theme.wood, 8) + Cylinder(0.14f, 0.08f, theme.stone, 8);
     AddModel(node, "Posts", post.At(0.5f, 0, 0.14f).MirroredX());
 
     Node& board = node.AddChild("Board", Vec3{0, 1.1f, 0.08f});
     board.SetLocalRotation(Euler(kLean, 0, 0));
     AddModel(board, "Plank",
-             Extrude(RoundedRectOutline({1.7f, 1.16f}, 0.2f), 0.1f, theme.accents[0]) +
+             Extrude(RoundedRectOutline({1.7f, 1.16f}, 0.2f), 0.1f, frame) +
                  Extrude(RoundedRectOutline({1.56f, 1.02f}, 0.15f), 0.13f, theme.cream));
-
-    // What opens the area, in the star of the level gauge: "Opens at" and the level.
     Node& face = WorldCanvas(board, "Face", {0, 0, -0.08f}, {270, 176}, Facing::Sky);
     face.SetLocalRotation(kNoRotation);
-    Caption(face, "Opens at", CenteredAt(kTop, {0, -30}, {250, 48}), 40);
-    Icon(face, SharedSprite("Lock_Icon"), CenteredAt(kCenter, {-58, -22}, {84, 84}));
-    Node& star = Icon(face, SharedSprite("Star_Icon"), CenteredAt(kCenter, {48, -20}, {108, 108})).GetNode();
+    return face;
+}
+
+void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
+    node.SetLocalPosition(plan.pad).SetRotation(Euler(0, 45, 0));
+    Node& face = AddSignBoard(node, theme, theme.accents[0]);
+    // What it locks, over what opens it: the area behind it, not the pad that may stand before it, opens at the level
+    // in the star of the level gauge.
+    Text(face, "NEW AREA", 40, CenteredAt(kTop, {0, -30}, {250, 50})).color = theme.accents[0];
+    Icon(face, SharedSprite("Lock_Icon"), CenteredAt(kCenter, {-100, -30}, {52, 52}));
+    Caption(face, "opens at", CenteredAt(kCenter, {-22, -30}, {110, 40}), 30);
+    Node& star = Icon(face, SharedSprite("Star_Icon"), CenteredAt(kCenter, {78, -24}, {96, 96})).GetNode();
 
     LockTrigger& sign = node.Add<LockTrigger>();
     sign._triggerType = PadOf(plan.area);
     sign._unlocklevel = LevelThatOpens(plan.area, theme.stage);
-    sign.textHead = Text(star, "", 50, CenteredAt(kCenter, {0, -4}, {76, 64}));
+    sign.textHead = Text(star, "", 44, CenteredAt(kCenter, {0, -4}, {68, 56}));
 }
 
 /// It only looks like a button: the panel finds its own presses.
@@ -83,9 +96,9 @@ ButtonParts PlazaButton(Node& panel, MainPlaceRVHandler::ButtonType type, Tone t
     return parts;
 }
 
-/// The plate of the income boost's pad shows the boost's phase to a player walking past: on offer, running, or resting
+/// The board of the income boost shows the boost's phase to a player walking past: on offer, running, or resting
 /// until it is on offer again. It counts nothing: the one count of a boost is the HUD's timer, which wears the same
-/// picture and shows this plate when it is tapped, and a second count in the park would be read as the HUD's own.
+/// picture and shows this board when it is tapped, and a second count in the park would be read as the HUD's own.
 class PlazaSign : public engine::Component {
 public:
     struct Faces {
@@ -93,9 +106,14 @@ public:
         Ref<Node> running;
         Ref<Node> resting;
         Ref<Image> rim;
+        Ref<Image> disc;
+        /// On the disc, the picture of the face shown.
+        Ref<Image> discPicture;
+        std::array<Sprite, 3> pictures;
     };
 
-    explicit PlazaSign(Faces faces) : faces(std::move(faces)), lit(this->faces.rim->color) {}
+    explicit PlazaSign(Faces faces)
+        : faces(std::move(faces)), lit(this->faces.rim->color), discLit(this->faces.disc->color) {}
 
 private:
     void OnLateUpdate() override {
@@ -108,39 +126,30 @@ private:
         faces.offer->SetActive(phase == MainPlaceRvList::None);
         faces.running->SetActive(phase == MainPlaceRvList::Dollars);
         faces.resting->SetActive(phase == MainPlaceRvList::CoolDown);
-        faces.rim->color = phase == MainPlaceRvList::CoolDown ? kResting : lit;
+        const bool resting = phase == MainPlaceRvList::CoolDown;
+        faces.rim->color = resting ? kResting : lit;
+        faces.disc->color = resting ? kResting : discLit;
+        faces.discPicture->sprite = faces.pictures.at(static_cast<std::size_t>(IntOf(phase)));
     }
 
     static constexpr Color kResting = Rgb(0x9A93AE);
 
     Faces faces;
     Color lit;
+    Color discLit;
     MainPlaceRvList shown = MainPlaceRvList::None;
 };
 
-void BuildPlazaBoost(Node& pad, const Theme& theme) {
-    using enum MainPlaceRvList;
-    constexpr Vec2 kPicture{-48, 26};
-    // Each face: a picture, "x2" and what is doubled.
-    const auto face = [&](Node& plate, MainPlaceRvList phase, const std::string& picture, Tone tone) -> Node& {
-        Node& shown = AddRect(plate, NameOf(phase), Stretched());
-        if (phase == CoolDown) Plate(shown, kInk.WithAlpha(0.45f), Stretched(12), 34);
-        Icon(shown, SharedSprite(picture), CenteredAt(kCenter, kPicture, {104, 104}));
-        Text(shown, "x2", 84, CenteredAt(kCenter, {54, 28}, {110, 100})).color = ColorOf(tone);
-        Label& income = Text(shown, "INCOME", 44, CenteredAt(kBottom, {0, 46}, {200, 56}));
-        if (phase != None) income.color = ColorOf(tone);
-        return shown;
-    };
-    Node& plate = AddPadPlate(pad, ColorOf(Tone::Yellow));
-    PlazaSign::Faces faces{.rim = plate.Find(kPadRim)->Get<Image>()};
-    // On offer: what to pay with. Running: the money that is doubled, as on the HUD's timer. Resting: the same, grey,
-    // as on the HUD's timer of the rest.
-    faces.offer = face(plate, None, "AD_Icon", Tone::Yellow);
-    faces.running = face(plate, Dollars, fmt::format("Dollars_st{}", IntOf(theme.stage) + 1), Tone::Yellow);
-    faces.resting = face(plate, CoolDown, "Money_Icon_Gray", Tone::Gray);
-    faces.running->SetActive(false);
-    faces.resting->SetActive(false);
-    pad.Add<PlazaSign>(std::move(faces));
+/// The income boost is had by standing on a disc, as every chore is; what it gives is painted on a board that stands
+/// behind the disc as the park's other signs do, so that nobody takes it for a button on the screen. The disc, with
+/// the panel that it opens.
+StandingPad BuildPlazaPad(Node& pad, const Theme& theme) {
+    /// Shorter than a chore's pad: who steps off towards the camera and on again is asked again, and the shortest
+    /// figure of the shop, or a park's own shorter figure, is off once it stands clear of the disc.
+    constexpr float kPlazaInFront = 1.08f;
+    pad.SetRotation(Euler(0, CameraMovement::kYaw, 0));
+    const StandingPad disc = AddStandingPad(pad, kZero, SharedSprite("AD_Icon"), ColorOf(Tone::Yellow));
+    AddStandingVolume(pad, kZero, kPlazaInFront + std::min(0.0f, FigureReach(theme.stage)));
 
     Node& panel = WorldCanvas(pad, "Panel", {0, 2, 0}, {580, 290});
     RectOf(panel).SetPivot(kBottom);
@@ -161,6 +170,42 @@ void BuildPlazaBoost(Node& pad, const Theme& theme) {
     handler.passTicketText = tickets.label;
     handler.passTicketBTNImg = tickets.image;
     handler.passTicketIconImg = tickets.icon;
+    return disc;
+}
+
+/// The board behind the disc. It stands beside the pad, not on it: what the screen gives way to is the disc and the
+/// panel, where the player stands and presses.
+void BuildPlazaBoard(Node& sign, const StandingPad& disc, const Theme& theme) {
+    using enum MainPlaceRvList;
+    /// From the middle of the disc to the foot of the board, away from the camera.
+    constexpr float kBoardBehind = 1.0f;
+    constexpr Vec2 kPicture{-66, 14};
+    const Quat facing = Euler(0, CameraMovement::kYaw, 0);
+    sign.SetLocalPosition(sign.LocalPosition() + facing * Vec3{0, 0, kBoardBehind}).SetRotation(facing);
+    Node& board = AddSignBoard(sign, theme, ColorOf(Tone::Yellow));
+    Image& rim = Plate(board, ColorOf(Tone::Yellow), Stretched(), 30);
+    Plate(board, theme.cream, Stretched(10), 24);
+    PlazaSign::Faces faces{
+        .rim = rim, .disc = disc.ring, .discPicture = disc.plate.FindDescendant("AD_Icon")->Get<Image>()};
+    // Each face: a picture, "x2" and what is doubled.
+    const auto face = [&](MainPlaceRvList phase, const std::string& picture, Tone tone) -> Node& {
+        faces.pictures.at(static_cast<std::size_t>(IntOf(phase))) = SharedSprite(picture);
+        Node& shown = AddRect(board, NameOf(phase), Stretched());
+        if (phase == CoolDown) Plate(shown, kInk.WithAlpha(0.3f), Stretched(10), 24);
+        Icon(shown, SharedSprite(picture), CenteredAt(kCenter, kPicture, {100, 100}));
+        Text(shown, "x2", 80, CenteredAt(kCenter, {52, 18}, {120, 96})).color = ColorOf(tone);
+        Text(shown, "INCOME", 42, CenteredAt(kBottom, {0, 36}, {240, 52})).color =
+            phase == CoolDown ? ColorOf(tone) : ColorOf(Tone::Purple);
+        return shown;
+    };
+    // On offer: what to pay with. Running: the money that is doubled, as on the HUD's timer. Resting: the same, grey,
+    // as on the HUD's timer of the rest.
+    faces.offer = face(None, "AD_Icon", Tone::Orange);
+    faces.running = face(Dollars, fmt::format("Dollars_st{}", IntOf(theme.stage) + 1), Tone::Orange);
+    faces.resting = face(CoolDown, "Money_Icon_Gray", Tone::Gray);
+    faces.running->SetActive(false);
+    faces.resting->SetActive(false);
+    sign.Add<PlazaSign>(std::move(faces));
 }
 
 /// The director scales it by 1.5.
@@ -223,8 +268,11 @@ void AddArea(Node& parent, const AreaPlan& plan, const Theme& theme) {
 void AddPlazaBoost(Node& parent, Vec3 position, const Theme& theme) {
     parent.AddChild("PlazaBoost", [&](Node& node) {
         node.SetLocalPosition(position);
-        Node& pad = node.AddChild("Pad", [&](Node& sign) { BuildPlazaBoost(sign, theme); });
+        std::optional<StandingPad> disc;
+        Node& pad = node.AddChild("Pad", [&](Node& built) { disc.emplace(BuildPlazaPad(built, theme)); });
         ShowWhenBuilt(pad, FacilityKeys::KidsRide01);
+        Node& sign = node.AddChild("Sign", [&](Node& built) { BuildPlazaBoard(built, *disc, theme); });
+        ShowWhenBuilt(sign, FacilityKeys::KidsRide01);
 
         auto& plaza = node.Add<MainPlaceRv>();
         plaza.handler = pad.Get<MainPlaceRVHandler>();

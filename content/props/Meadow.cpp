@@ -1,5 +1,6 @@
 #include "content/props/Furniture.h"
 #include "content/props/Plants.h"
+#include "engine/navigation/NavVolume.h"
 
 using namespace engine;
 
@@ -46,6 +47,34 @@ Prop Beehive(const Theme& theme, Random&) {
         AddSpinner(node, bee.At(0, 0, 0.55f) + bee.At(0, 0.25f, -0.4f), {0, 0.65f, 0}, kUp, 130);
     };
     return {Cylinder(0.3f, 0.25f, theme.wood, 7) + skep.Up(0.25f), 0.5f, 0.3f, swarm};
+}
+
+/// A clipped hedge a metre long along x, starred with blossom, that fills a gap flush: its solid is its box.
+Prop FlowerHedge(const Theme& theme, Random& dice) {
+    constexpr Vec2 kSize{1, 0.6f};
+    const Model hedge =
+        Box({kSize.x, 0.6f, kSize.y}, theme.leaves[0], 0.1f).Graded(Darker(theme.leaves[0], 0.35f), theme.leaves[0]);
+    Model blossom;
+    for (int i = 0; i < 4; ++i) {
+        const Color petals = Lighter(theme.accents[0], dice.Range(0.2f, 0.6f));
+        blossom += Patch(FlowerOutline(0.07f, 5), petals).At(dice.Range(-0.4f, 0.4f), 0.605f, dice.Range(-0.2f, 0.2f));
+    }
+    return {.model = hedge + blossom, .radius = 0.55f, .footprint = Footprint::Box(kSize).corners};
+}
+
+/// The end of a run of hedge, cut aslant: a wedge whose long face, a metre along x, is its front, and whose two short
+/// faces meet square behind it, to lie against two walls that meet square.
+Prop FlowerHedgeEnd(const Theme& theme, Random& dice) {
+    const Outline wedge{{-0.5f, 0}, {0, 0.5f}, {0.5f, 0}};
+    Model blossom;
+    for (int i = 0; i < 2; ++i) {
+        const Color petals = Lighter(theme.accents[0], dice.Range(0.2f, 0.6f));
+        blossom += Patch(FlowerOutline(0.07f, 5), petals).At(dice.Range(-0.2f, 0.2f), 0.605f, dice.Range(0.1f, 0.2f));
+    }
+    return {.model = Slab(wedge, 0.6f, theme.leaves[0], 0.06f).Graded(Darker(theme.leaves[0], 0.35f), theme.leaves[0]) +
+                     blossom,
+            .radius = 0.5f,
+            .footprint = wedge};
 }
 
 Prop Windmill(const Theme& theme, Random&) {
@@ -109,6 +138,8 @@ PropShelf MeadowProps() {
             {"Tulips", Tulips},
             {"GiantDaisy", GiantDaisy},
             {"Beehive", Beehive},
+            {"FlowerHedge", FlowerHedge},
+            {"FlowerHedgeEnd", FlowerHedgeEnd},
             {"Windmill", Windmill},
             {"Bunny", Bunny},
             {"Duck", Duck},

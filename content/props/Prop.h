@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "content/kit/Shapes.h"
 #include "content/kit/Theme.h"
@@ -20,6 +21,9 @@ struct Prop {
     float solidRadius = 0;
     /// Adds what does move (sails, spray, smoke) to a node at the prop's place.
     engine::Builder liven;
+    /// What walkers must go round, as a convex outline about the origin, for a prop that is not round: it takes the
+    /// place of the solid radius.
+    std::vector<engine::Vec2> footprint;
 };
 
 /// Makes one of a kind of prop. It is called a few times with different dice, so that no two neighbours look alike.

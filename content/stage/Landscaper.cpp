@@ -78,7 +78,7 @@ void Landscaper::PlantVacantPlot(Node& parent, const Outline& plot, const Region
         const float radius = stock.prop.radius;
         const bool fits = DistanceTo(plot, place) < 0 && !planted.Touches(place, radius + 0.25f) &&
                           !paths.Touches(place, radius + 0.2f) && !keepClear.Touches(place, radius + kLeafSpread);
-        if (!fits || stock.prop.solidRadius > 0) continue;
+        if (!fits || stock.prop.solidRadius > 0 || !stock.prop.footprint.empty()) continue;
         planted.Add(place, radius);
         Put(parent, stock, {place, dice.Range(0.0f, 90.0f)});
     }
@@ -124,7 +124,13 @@ void Landscaper::Put(Node& parent, const Stock& stock, const Spot& spot, float s
     if (stock.mesh) SceneryOf(parent).Add(stock.mesh, Compose(OnGround(spot.at), turn, Vec3{scale}));
     if (stock.prop.liven)
         stock.prop.liven(parent.AddChild("Prop", OnGround(spot.at)).SetLocalRotation(turn).SetLocalScale(scale));
-    if (stock.prop.solidRadius > 0 && DistanceTo(layout.boundary, spot.at) < 0) {
+    if (DistanceTo(layout.boundary, spot.at) >= 0) return;
+    if (!stock.prop.footprint.empty()) {
+        Footprint solid;
+        for (const Vec2 corner : stock.prop.footprint)
+            solid.corners.push_back(spot.at + OnPlan(turn * Vec3{corner.x, 0, corner.y}) * scale);
+        parent.Add<NavObstacle>(std::move(solid));
+    } else if (stock.prop.solidRadius > 0) {
         parent.Add<NavObstacle>(Footprint::Circle(stock.prop.solidRadius * scale, spot.at));
     }
 }

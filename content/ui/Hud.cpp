@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 
@@ -103,7 +104,9 @@ Status& AddStarGauge(Node& parent) {
 
     status._starLoc = Icon(gauge, SharedSprite("Star_Icon"), CenteredAt(kMiddleLeft, {75, 4}, {156, 156})).GetNode();
     status._StarLevel = Text(gauge, "1", 62, CenteredAt(kMiddleLeft, {75, -2}, {90, 80}));
-    gauge.Add<ui::GivesWay>().fading = {Ref<Node>{bar.root}, status._starLoc};
+    auto& givesWay = gauge.Add<ui::GivesWay>();
+    givesWay.fading = {Ref<Node>{bar.root}, status._starLoc};
+    givesWay.overSigns = true;
     return status;
 }
 
@@ -116,7 +119,8 @@ PillParts Counter(Node& frame, Sprite icon, const Anchoring& at) {
     return {counter, pill.icon, pill.label};
 }
 
-void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
+/// Returns the ticket counter.
+Node& AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     Node& canvas = root.AddChild("Counters");
     Overlay(canvas, depth::kCounters);
     // Coins fly in under the counters, so that what lands never hides the figures it adds to.
@@ -132,6 +136,7 @@ void AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     counters.passticket = tickets.label;
     counters.passTicket = tickets.icon;
     hud.moneyBarUITrf = money.root;
+    return tickets.root;
 }
 
 /// Where a pad lays its price, which may slide from there to stay in sight at the edge of the view.
@@ -149,11 +154,16 @@ public:
 /// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
 /// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
 /// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
-/// half hidden and walks towards. Faint, what lies under it reads through it, and it still reads as there, in its
-/// place: a widget that went out altogether read as one that had gone for good. While it gives way it takes no press,
-/// so that a press on what shows there walks like one anywhere in the park. It comes back a moment after the spot is
-/// clear, and not at once, so that it reads as standing aside on purpose rather than blinking as the player walks. A
-/// widget with a place aside (the guide text) moves there instead while that place is clear. Faint means faint enough
+/// half hidden and walks towards. A button or a timer down a side of the screen steps out towards that side, whole,
+/// as far as it takes to lie over none of it, keeping enough of itself in sight to be known by: faint over a plate, it
+/// read as half covering it. Where what is left of it in sight still lies over something (a pad that comes in at the
+/// very edge), that goes faint. Faint, what lies under it reads through it, and it still reads as there, in its
+/// place: a widget that went out altogether read as one that had gone for good. While it gives way it takes no press
+/// where it lies over the thing, so that a press on what shows there walks like one anywhere in the park. It comes
+/// back a moment after the spot is clear, and not at once, so that it reads as standing aside on purpose rather than
+/// blinking as the player walks. A widget with a place aside (the guide text) moves there instead while that place is
+/// clear. The star gauge and the timers stay whole over a sign that says what opens an area: the sign is for later,
+/// and a gauge gone faint over it read as lying under it. Faint means faint enough
 /// for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made
 /// "130" read "1?0". The counters and the star gauge keep each figure whole over their faint plate while that figure
 /// itself lies over nothing, for the money to read whenever it can; a figure over a sign's number or a price goes as
@@ -171,12 +181,18 @@ private:
         KeepPricesInSight(*camera, screen);
         std::vector<Outline> needed = Needed(*camera, screen);
         OpenPanels(*camera, screen, needed);
+        const std::vector<Outline> signFaces = SignFaces(*camera, screen);
         // The guide at the edge keeps off all of that, and off the buttons of a panel too; the HUD gives way to it.
         std::vector<Outline> underArrow = needed;
+        underArrow.insert(underArrow.end(), signFaces.begin(), signFaces.end());
         PanelButtons(*camera, screen, underArrow);
         AddEdgeArrow(needed);
-        const auto hides = [&](const Rect& area) {
+        const auto hidesAny = [&](const Rect& area) {
             return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        };
+        const auto hidesAll = [&](const Rect& area) {
+            return hidesAny(area) ||
+                   std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -198,6 +214,17 @@ private:
                 GiveWayToScreen(widget, screenParts, canvases, screen);
                 if (byParts)
                     for (const Ref<Node>& part : widget.Children()) Fade(*part, false, kGivingWayAlpha);
+                continue;
+            }
+            using Judge = std::function<bool(const Rect&)>;
+            const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
+            if (marked->stepsOut) {
+                // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
+                // a press wherever it is drawn over nothing.
+                const bool covers = StepOut(*marked, hides, screen);
+                const bool givesWay = StillGivingWay(marked->clearFor, covers);
+                for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
+                GroupOf(widget).blocksPointer = !givesWay && !hides(DrawnBox(widget, screen));
                 continue;
             }
             const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
@@ -360,6 +387,13 @@ private:
         figuresClearFor.clear();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             marked->clearFor = std::numeric_limits<float>::infinity();
+            if (marked->laidAt) {
+                RectOf(marked->GetNode()).SetAnchoredPosition(*marked->laidAt);
+                marked->laidAt.reset();
+                marked->steppedBy = Vec2{0};
+                marked->heldOut = 0;
+                marked->lessFor = 0;
+            }
             if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) {
                 group->alpha = 1;
                 group->blocksPointer = true;
@@ -369,6 +403,63 @@ private:
                 if (const Ref<ui::CanvasGroup> group = part->Get<ui::CanvasGroup>()) group->alpha = 1;
             }
         }
+    }
+
+    /// The share of a widget's width that stays in sight however far it steps out: enough of its icon to be known by.
+    static constexpr float kStaysInSight = 0.45f;
+    /// How many stops it has on its way out, the last where only `kStaysInSight` of it is left in sight.
+    static constexpr int kStops = 4;
+
+    /// Steps a widget down a side of the screen out towards that side as far as it takes to lie over nothing, at once,
+    /// and back in once a stop further in has stayed clear for `kClearSeconds`, each way at the pace at which the
+    /// others fade. Answers whether what is left of it in sight still lies over something. It is judged where its
+    /// layout put it, wherever it stands now, so that a layout that moves it is followed.
+    template <typename Hides>
+    static bool StepOut(ui::GivesWay& marked, const Hides& hides, const Rect& screen) {
+        Node& widget = marked.GetNode();
+        RectTransform& rect = RectOf(widget);
+        const Vec2 now = rect.AnchoredPosition();
+        constexpr float kStill = 1e-3f;
+        if (!marked.laidAt || glm::distance(now, *marked.laidAt + marked.steppedBy) > kStill) {
+            marked.laidAt = now;
+            marked.steppedBy = Vec2{0};
+        }
+        const float scale = ui::OverlayScale();
+        // Judged whole, off the screen too.
+        constexpr float kFar = 1e6f;
+        const Rect drawn = DrawnBox(widget, Rect{Vec2{-kFar}, Vec2{2 * kFar}});
+        const Rect home{drawn.min - marked.steppedBy * scale, drawn.size};
+        const bool right = home.Center().x > screen.Center().x;
+        const float toEdge = right ? screen.Max().x - home.Max().x : home.min.x - screen.min.x;
+        const float travel = std::max(0.0f, toEdge + home.size.x * (1 - kStaysInSight));
+        const float outwards = right ? 1.0f : -1.0f;
+        float wanted = 1;
+        bool clear = false;
+        for (int stop = 0; stop <= kStops && !clear; ++stop) {
+            const float share = static_cast<float>(stop) / kStops;
+            clear = !hides(Rect{home.min + Vec2{outwards * share * travel, 0}, home.size});
+            if (clear) wanted = share;
+        }
+        // Out at once as far as it takes; in again only once less has done for a moment.
+        if (wanted >= marked.heldOut) {
+            marked.heldOut = wanted;
+            marked.lessFor = 0;
+        } else if ((marked.lessFor += RealDeltaTime()) >= kClearSeconds) {
+            marked.heldOut = wanted;
+            marked.lessFor = 0;
+        }
+        const float whole = travel / scale;
+        const float goal = marked.heldOut * whole;
+        float at = std::abs(marked.steppedBy.x);
+        const bool goingOut = goal > at;
+        const float step = RealDeltaTime() * whole / (goingOut ? kGiveWaySeconds : kComeBackSeconds);
+        at = goingOut ? std::min(goal, at + step) : std::max(goal, at - step);
+        const Vec2 by{outwards * at, 0};
+        if (glm::distance(by, marked.steppedBy) > kStill) {
+            marked.steppedBy = by;
+            rect.SetAnchoredPosition(*marked.laidAt + by);
+        }
+        return !clear;
     }
 
     /// Moves a widget that has other places to the first clear one, or back, and answers whether it still hides
@@ -726,15 +817,28 @@ private:
             }
             project(corners);
         }
-        // A sign is read by its face, which says what opens the area; its posts hide nothing of that.
+        return needed;
+    }
+
+    /// The outlines on the screen of the signs that say what opens an area. A sign is read by its face; its posts
+    /// hide nothing of that.
+    std::vector<Outline> SignFaces(const Camera& camera, const Rect& screen) const {
+        std::vector<Outline> faces;
         for (const Ref<LockTrigger>& sign : signs) {
             if (!sign || !sign->GetNode().IsActive()) continue;
-            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr)
-                addFace(*face);
-            else
-                addSeen(sign->GetNode());
+            if (const Ref<Canvas> face = sign->textHead ? sign->textHead->GetNode().GetInParents<Canvas>() : nullptr) {
+                AddFace(camera, screen, *face, faces);
+                continue;
+            }
+            std::vector<Vec3> corners;
+            for (const MeshRenderer* mesh : RenderersUnder(sign->GetNode())) {
+                const Bounds box = mesh->mesh->LocalBounds();
+                for (int corner = 0; corner < 8; ++corner)
+                    corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
+            }
+            Project(camera, screen, corners, faces);
         }
-        return needed;
+        return faces;
     }
 
     bool gathered = false;
@@ -800,11 +904,11 @@ FacilityKeys FirstRide(Stage stage) {
 }
 
 Node& AddLeftColumn(Node& frame, UIIndicator& hud, const Theme& theme) {
-    Node& column =
-        Column(frame, At(kTopLeft, {kEdge, -kColumnsTop}, {kHudButtonSize.x, 0}), kColumnGap, kTop, Fit::Height);
+    // No layout: a button that steps out of the way is moved by what moves it, and nothing puts it back meanwhile.
+    Node& column = AddRect(frame, "LeftColumn", At(kTopLeft, {kEdge, -kColumnsTop}, kHudButtonSize));
 
     // Nothing earns before the first ride stands, so until then nothing else may take the starting money.
-    Node& holder = AddRect(column, "OfficeHolder", Sized(kHudButtonSize.x, kHudButtonSize.y));
+    Node& holder = AddRect(column, "OfficeHolder", Stretched());
     auto& gate = holder.Add<ObjToggleController>();
     gate.FacilityKey = FirstRide(theme.stage);
     gate.OffOn = true;
@@ -919,7 +1023,7 @@ UI2DArrow& AddGuideArrow(Node& canvas) {
 }
 
 /// From the screen's edges rather than the safe area's: they frame the whole picture.
-void AddShowBands(Node& canvas) {
+ShowBands& AddShowBands(Node& canvas) {
     // Night ink rather than black, a little see-through, with a lighter seam on the side towards the park.
     static constexpr Color kBand = Rgb(0x140E22, 0.9f);
     static constexpr Color kSeam = Rgb(0x3B2A63, 0.7f);
@@ -934,6 +1038,7 @@ void AddShowBands(Node& canvas) {
     };
     bands.top = band("Top", 0);
     bands.bottom = band("Bottom", 1);
+    return bands;
 }
 
 void BuildHud(Node& root, const Theme& theme) {
@@ -951,12 +1056,12 @@ void BuildHud(Node& root, const Theme& theme) {
     Node& canvas = root.AddChild("Canvas");
     Overlay(canvas, depth::kHud);
     // Under everything else of the HUD, the joystick among it, so that a caption stays readable.
-    AddShowBands(canvas);
+    ShowBands& bands = AddShowBands(canvas);
     AddJoystick(canvas);
     Node& frame = SafeChild(canvas);
     root.Add<GiveWay>();
     for (Node* column : {&AddLeftColumn(frame, hud, theme), &AddRightColumn(frame, hud)}) {
-        for (const Ref<Node>& entry : column->Children()) entry->Add<ui::GivesWay>();
+        for (const Ref<Node>& entry : column->Children()) entry->Add<ui::GivesWay>().stepsOut = true;
     }
     AddTimers(frame, hud);
     hud._tutoraltext = AddGuideText(frame);
@@ -967,14 +1072,17 @@ void BuildHud(Node& root, const Theme& theme) {
                    At(kBottomRight, {-kEdge, kRideCameraTop - kRideCameraSize.y}, kRideCameraSize));
     Word(rideCamera, "VIEW");
     hud.CamChange = Bind(rideCamera.button, "RideCamera", hud, &UIIndicator::PushCamChangeBtn).GetNode();
-    for (Node* widget : {&hud._tutoraltext->GetNode(), &*hud.CamChange}) widget->Add<ui::GivesWay>();
+    hud._tutoraltext->GetNode().Add<ui::GivesWay>();
+    hud.CamChange->Add<ui::GivesWay>().stepsOut = true;
     // What to do now must stay readable: over the player or a pad, it goes down to just above the banner.
     hud._tutoraltext->GetNode().Get<ui::GivesWay>()->asides = {
         CenteredAt(kBottom, {0, kBannerRoom + 240}, RectOf(*hud._tutoraltext).SizeDelta())};
     // Over the buttons, which give way to it.
     hud._arrow2DObj = AddGuideArrow(canvas);
 
-    AddCounters(root, hud, theme);
+    Node& tickets = AddCounters(root, hud, theme);
+    // What a show pays, costs and brings in is read over the top band, which reaches down past all of it.
+    bands.over = {RectOf(hud._status->GetNode()), RectOf(*hud.moneyBarUITrf), RectOf(tickets)};
     hud.cheat = AddDeveloperPanel(root);
 }
 

@@ -60,7 +60,10 @@ void BuildCoin(Node& root) {
 
 void BuildBuffTimer(Node& root) {
     RectOf(root).Place(Sized(144, 176));
-    root.Add<ui::GivesWay>();
+    // Down the left of the screen, it steps out to the left; a sign for later lies under it, as under the star gauge.
+    auto& givesWay = root.Add<ui::GivesWay>();
+    givesWay.stepsOut = true;
+    givesWay.overSigns = true;
     Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
     auto& press = root.Add<Button>();
     press.face = dial;

@@ -96,6 +96,18 @@ public:
     std::optional<std::size_t> standsAside;
     /// How long the spot it gave way to has been clear, kept by whatever fades it: it comes back a moment after.
     float clearFor = std::numeric_limits<float>::infinity();
+    /// A widget down a side of the screen steps out towards that side, whole, rather than fade where it stands, as
+    /// far as it takes to lie over nothing; it fades only where the part of it still in sight lies over something.
+    bool stepsOut = false;
+    /// How far out it stands now, in its parent's units, from where its layout put it; how far of the way out it is
+    /// held, from 0 to 1, and how long less has done. Kept by whatever moves it.
+    Vec2 steppedBy{0};
+    std::optional<Vec2> laidAt;
+    float heldOut = 0;
+    float lessFor = 0;
+    /// It stays whole over a sign that says what opens an area, a thing for later that it would only read as lying
+    /// under: the star gauge, a boost's timer.
+    bool overSigns = false;
 
 private:
     void OnEnable() override;

@@ -55,7 +55,13 @@ void PlayerRideAttractionTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void PlayerRideAttractionTrigger::OnTriggerStay(Collider& other) {
-    if (Player::Owns(other)) refusal.Tell(Refused());
+    if (!Player::Owns(other)) return;
+    // Once aboard, what they waited for has come.
+    if (const char* why = Refused()) {
+        refusal.Tell(why);
+    } else {
+        refusal.Withdraw();
+    }
 }
 
 void PlayerRideAttractionTrigger::OnTriggerExit(Collider& other) {
@@ -71,9 +77,13 @@ bool PlayerRideAttractionTrigger::CanBoard() const {
 }
 
 const char* PlayerRideAttractionTrigger::Refused() const {
-    // The rider is on the ride, not waiting on the pad.
-    if (building->isPlayerRiding || CanBoard()) return nullptr;
-    if (Player::Instance()._isCarriage) return kEmptyHandsToRide;
+    const Player& player = Player::Instance();
+    // Taken aboard, or on the way to the seat.
+    if (player.playerAllStop) return nullptr;
+    // Asked for a ride that seats its riders as its cars come round: the player waits on the pad for the next car.
+    if (building->isPlayerRiding) return kWaitForTheNextRide;
+    if (CanBoard()) return nullptr;
+    if (player._isCarriage) return WhyHandsMayNotRide(player.GetTransportableObjectType());
     return building->isNeedClear ? kClearTheRideFirst : kWaitForTheNextRide;
 }
 

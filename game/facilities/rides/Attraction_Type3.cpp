@@ -11,6 +11,7 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/Facility.h"
+#include "game/ui/hud/UIMessege.h"
 
 using namespace engine;
 
@@ -123,7 +124,12 @@ void Attraction_Type3::TakeSeat(const Rider& rider) {
 Task Attraction_Type3::CloseForThePlayer() {
     constexpr float kPatienceSeconds = 4;
     co_await Delay(kPatienceSeconds);
-    co_await Until([this] { return !CanBeFilled(); });
+    // The player sits on a ride that does not move: it waits for riders who are on their way, and says so for as long.
+    co_await Until([this] {
+        if (!CanBeFilled()) return true;
+        UIMessege::Explain(kRidersOnTheirWay);
+        return false;
+    });
     closedEarly = building->isPlay = true;
     StartWhenFull();
 }
@@ -139,6 +145,7 @@ void Attraction_Type3::StartWhenFull() {
     if (ridingVisitorNum < (closedEarly ? std::ssize(entranceVisitorList) : building->_maxWaitingVisitor)) return;
 
     playersWait.Stop();
+    UIMessege::Withdraw(kRidersOnTheirWay);
     attractionStatus = AttractionStatus::Playing;
     for (const Rider& rider : seated) rider.PoseRiding(building);
     anim->SetEnabled(false);

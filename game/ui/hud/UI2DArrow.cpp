@@ -214,7 +214,11 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     std::vector<Rect> hud = keepClearOf;
     std::vector<Rect> counters;
     for (ui::GivesWay* widget : ui::GivesWay::All()) {
-        hud.push_back(ui::DrawnBox(widget->GetNode()));
+        // Where its layout put it: one that steps out of the arrow's way would otherwise send the arrow on its way
+        // in turn.
+        Rect box = ui::DrawnBox(widget->GetNode());
+        box.min -= widget->steppedBy * ui::OverlayScale();
+        hud.push_back(box);
         if (!widget->fading.empty()) counters.push_back(hud.back());
     }
     const float touch = kTouch * scale;

@@ -81,9 +81,10 @@ void Refusal::Tell(const char* why) {
         if (said != why) said = why;
         // Said where no bin or table may be in sight, it shows the way to one.
         UIMessege::Explain(said);
-        if (said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
-            said == kLitterThenFood || said == kServeFoodFirst)
-            ProductionManager::Instance().SendToEmptyHands(said == kServeFoodFirst);
+        const bool food = said == kServeFoodFirst || said == kFoodBeforeRiding;
+        if (food || said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
+            said == kLitterThenFood || said == kLitterBeforeRiding)
+            ProductionManager::Instance().SendToEmptyHands(food);
     }
 }
 
@@ -115,6 +116,14 @@ const char* WhyHandsRefuse(TrashType carried) {
         case TrashType::Food: return kServeFoodFirst;
         case TrashType::GoodsBox: return kBoxesToShopFirst;
         default: return kEmptyHandsFirst;
+    }
+}
+
+const char* WhyHandsMayNotRide(TrashType carried) {
+    switch (carried) {
+        case TrashType::Food: return kFoodBeforeRiding;
+        case TrashType::GoodsBox: return kBoxesBeforeRiding;
+        default: return kLitterBeforeRiding;
     }
 }
 

@@ -88,13 +88,20 @@ inline constexpr const char* kServeFoodFirst = "Serve the food first";
 // Where the guide's arrow leads hands that were turned away: to a table where a diner waits for the food, to a bin
 // with food that no diner waits for, and to a bin with anything else.
 inline constexpr const char* kFoodToTheTable = "Take the food to the diner under the arrow";
-inline constexpr const char* kNoDinerWaits = "No diner waits for food: put it in a bin";
+inline constexpr const char* kNoDinerWaits = "No diner yet: wait for one, or put the food in a bin";
 inline constexpr const char* kHandsToTheBin = "Put what you hold in the bin under the arrow";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
 inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take photos";
-inline constexpr const char* kEmptyHandsToRide = "Empty your hands to ride";
+// What a ride pad says to hands that are not empty, by what they hold: litter is picked up by walking over it, so a
+// player may come to the pad with some and not know it, and "empty your hands" alone would not tell them what of, nor
+// where it goes.
+inline constexpr const char* kLitterBeforeRiding = "You are holding litter! Put it in a bin, then ride";
+inline constexpr const char* kFoodBeforeRiding = "Serve the food, then ride";
+inline constexpr const char* kBoxesBeforeRiding = "Take your boxes to a shop, then ride";
 inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
+// What a player seated on a group ride is told while it waits to fill.
+inline constexpr const char* kRidersOnTheirWay = "More riders are coming: the ride starts once they sit down";
 // What hands that hold litter are told: on the first pick-up in a park, and when a load has been carried a long while.
 inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
 // What a money pad says to a player with no money at all, and to one whose money it has taken, with the amount still
@@ -126,5 +133,7 @@ std::string CollectMoneyFirst(int shortfall);
 
 /// Why hands that hold `carried` take nothing else.
 const char* WhyHandsRefuse(TrashType carried);
+/// Why hands that hold `carried` may not board a ride.
+const char* WhyHandsMayNotRide(TrashType carried);
 
 } // namespace VELMODEV

@@ -165,6 +165,37 @@ TEST_P(RideWithPad, CarriesThePlayerRoundAndSetsThemDownAtTheExit) {
 INSTANTIATE_TEST_SUITE_P(SmallPark, RideWithPad, testing::Values(Roller01, Roller02, KidsDropTower01),
                          [](const auto& info) { return NameOf(info.param); });
 
+// A player who waits, on the pad for a lift's next car or seated on a group ride that waits for riders, is told what
+// for; and once aboard, the words that said to wait go.
+TEST_F(SmallPark, APlayerWhoWaitsForARideIsToldWhatFor) {
+    Open({Roller01, KidsDropTower01});
+    Run(1);
+    const Player& player = ThePlayer();
+
+    Building& lift = HubOf(Roller01);
+    StandOn(lift._facility->GetNode().GetInChildren<PlayerRideAttractionTrigger>());
+    ASSERT_TRUE(lift.isPlayerRiding && !player.playerAllStop) << "the car was already there";
+    EXPECT_TRUE(RunUntil([] { return Says(kWaitForTheNextRide); }, 0.5f)) << "not told on the pad";
+    ASSERT_TRUE(RunUntil([&] { return player.playerAllStop; }, 30));
+    EXPECT_TRUE(RunUntil([] { return !Says(kWaitForTheNextRide); }, 0.3f)) << "still told to wait once aboard";
+    ASSERT_TRUE(RunUntil([&] { return !lift.isPlayerRiding && !player.playerAllStop; }, 60));
+
+    Building& group = HubOf(KidsDropTower01);
+    const Attraction_Type3& ride = *group.Sibling<Attraction_Type3>();
+    StandOn(group._facility->GetNode().GetInChildren<PlayerRideAttractionTrigger>());
+    ASSERT_TRUE(RunUntil([&] { return player.GetNode().IsUnder(group.GetNode()); }, 2));
+    SendExtraTo(KidsDropTower01);
+    EXPECT_TRUE(RunUntil([] { return Says(kRidersOnTheirWay); }, 6)) << "not told why the ride waits";
+    // Said for as long as the ride waits, and no longer.
+    const auto waits = [&] { return ride.attractionStatus == AttractionStatus::Entrance; };
+    for (float waited = 0; waited < 3 && waits(); waited += 0.5f) {
+        EXPECT_TRUE(Says(kRidersOnTheirWay)) << "the ride still waits";
+        Run(0.5f);
+    }
+    ASSERT_TRUE(RunUntil([&] { return !waits(); }, 60));
+    EXPECT_TRUE(RunUntil([] { return !Says(kRidersOnTheirWay); }, 0.3f)) << "still told once the ride moves";
+}
+
 TEST_F(SmallPark, ARoundThatEndsAfterTheNextParksTablesAreChosenNeedsNoUpkeep) {
     Open({Rail01});
     ASSERT_TRUE(RunUntil([&] { return !RidersOf(Rail01).empty(); }, 60));

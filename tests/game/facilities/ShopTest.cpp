@@ -334,6 +334,7 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
         EXPECT_TRUE(RunUntil([&] { return !served._visitors.empty() && served._foods.empty(); }, 60));
         return served.GetNode().Position() + kForward * 0.6f;
     };
+    const auto ridePad = [] { return CurrentScene().FindActive<PlayerRideAttractionTrigger>()->GetNode().Position(); };
     const std::map<std::string, std::function<Vec3()>> places{
         {"storage", [] { return StaffRoom::Instance().goodsStorageTrigger->GetNode().Position(); }},
         {"return pad", [] { return CurrentScene().FindActive<StorageRetrun>()->GetNode().Position(); }},
@@ -341,7 +342,9 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
         {"goods shop", [] { return HubOf(Key::GoodsShop_01).Sibling<Collider>()->WorldBounds().Center(); }},
         {"snack counter", [] { return HubOf(Key::SnackShop).Sibling<Collider>()->WorldBounds().Center(); }},
         {"photo pad", [] { return HubOf(Key::PhotoZone).serveTrigger->GetNode().Position(); }},
-        {"ride pad", [] { return CurrentScene().FindActive<PlayerRideAttractionTrigger>()->GetNode().Position(); }},
+        {"ride pad", ridePad},
+        {"ride pad with food", ridePad},
+        {"ride pad with boxes", ridePad},
         {"table", table},
         {"table with boxes", table},
         {"litter", [] {
@@ -452,7 +455,9 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                                          Refused{"photo pad", TrashType::Cup, kEmptyHandsForPhotos},
                                          Refused{"table", TrashType::Cup, kLitterThenFood, true, true},
                                          Refused{"table with boxes", TrashType::GoodsBox, kBringFood},
-                                         Refused{"ride pad", TrashType::Trash, kEmptyHandsToRide},
+                                         Refused{"ride pad", TrashType::Trash, kLitterBeforeRiding, true, true},
+                                         Refused{"ride pad with food", TrashType::Food, kFoodBeforeRiding},
+                                         Refused{"ride pad with boxes", TrashType::GoodsBox, kBoxesBeforeRiding},
                                          Refused{"litter", TrashType::Food, kServeFoodFirst, false},
                                          Refused{"litter", TrashType::Trash, kEmptyHandsForLitter, false, true}),
                          [](const auto& info) {

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include "content/characters/Cast.h"
+#include "content/facilities/StandingPad.h"
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -594,7 +595,7 @@ TEST_F(Rewards, APileIsCollectedByAWalkOverItAtTopSpeedAndByAStopInFrontThatHide
     }
 }
 
-TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsThePadsPlateShows) {
+TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsItsBoardShows) {
     using enum MainPlaceRvList;
     OpenParkWithARide();
     const RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
@@ -611,11 +612,11 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsThePadsPlateShows) {
         thumb.Tap(ui::RectOf(*button).ScreenRect().Center());
         Run(1);
     };
-    // The plate shows the face of the phase alone, and the HUD's timer of the phase counts it.
-    const auto plateShows = [&](MainPlaceRvList phase, int line) {
+    // The board shows the face of the phase alone, and the HUD's timer of the phase counts it.
+    const auto boardShows = [&](MainPlaceRvList phase, int line) {
         SCOPED_TRACE(testing::Message() << "line " << line << ", " << NameOf(phase));
         for (const MainPlaceRvList face : {None, Dollars, CoolDown}) {
-            const Ref<Node> shown = pad.GetNode().FindDescendant(NameOf(face));
+            const Ref<Node> shown = MainPlaceRv::Instance().GetNode().FindDescendant(NameOf(face));
             ASSERT_TRUE(shown) << NameOf(face);
             EXPECT_EQ(shown->IsActive(), face == phase) << NameOf(face);
         }
@@ -625,33 +626,33 @@ TEST_F(Rewards, PlazaBoostRunsOutCoolsDownAndCanBeHadAgainAsThePadsPlateShows) {
         EXPECT_NE((phase == CoolDown ? widget->coolDownText : widget->buffText)->Text(), "00:00");
     };
 
-    plateShows(None, __LINE__);
+    boardShows(None, __LINE__);
     buyOnThePad();
     EXPECT_EQ(Record().PassTicket(), 0);
     EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
-    plateShows(Dollars, __LINE__);
+    boardShows(Dollars, __LINE__);
     Run(static_cast<float>(row.Duration) - 3);
     EXPECT_EQ(boost.RvList, Dollars);
-    plateShows(Dollars, __LINE__);
+    boardShows(Dollars, __LINE__);
     Run(3);
     EXPECT_EQ(boost.RvList, CoolDown);
     EXPECT_EQ(boost.BuffAmount, 1);
-    plateShows(CoolDown, __LINE__);
+    boardShows(CoolDown, __LINE__);
 
     buyOnThePad();
     EXPECT_FALSE(pad.rvCanvas->IsEnabled()) << "the pad answered during the cooldown";
     EXPECT_EQ(Record().PassTicket(), tickets);
     EXPECT_EQ(boost.RvList, CoolDown);
-    plateShows(CoolDown, __LINE__);
+    boardShows(CoolDown, __LINE__);
 
     Run(static_cast<float>(row.PostUseRespawnTime));
     EXPECT_FALSE(boost.IsBuffActive);
-    plateShows(None, __LINE__);
+    boardShows(None, __LINE__);
     buyOnThePad();
     EXPECT_EQ(Record().PassTicket(), 0);
     EXPECT_EQ(boost.RvList, Dollars);
     EXPECT_EQ(boost.BuffAmount, Truncate(row.GetMoneyPercent));
-    plateShows(Dollars, __LINE__);
+    boardShows(Dollars, __LINE__);
 }
 
 TEST_F(Rewards, FinishedParksMoneyPickupPaysAShareOfItsLastPrices) {
@@ -852,7 +853,7 @@ TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHide
     }
 }
 
-TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsPlate) {
+TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsDisc) {
     OpenParkWithARide();
     Settle();
     const MainPlaceTriggerController& plaza = MainPlaceRv::Instance().trigger;
@@ -863,11 +864,11 @@ TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsPlate)
         StandAt(pad + 2.2f * Vec3{std::cos(angle), 0, std::sin(angle)});
         Run(0.6f);
         ASSERT_FALSE(plaza.rvCanvas->IsEnabled()) << "side " << side;
-        // The plate reaches 0.66 from its middle at its narrowest.
+        // A player whose middle is over the disc, a step inside its edge at most, is on it.
         EXPECT_TRUE(RunUntil(
             [&] {
                 thumb.Steer(Flat(pad - Player::Instance().GetNode().Position()));
-                return plaza.rvCanvas->IsEnabled() || distance() < 0.6f;
+                return plaza.rvCanvas->IsEnabled() || distance() < content::kStandingPadRadius - 0.08f;
             },
             4));
         EXPECT_TRUE(plaza.rvCanvas->IsEnabled()) << "side " << side << " answered only at " << distance();

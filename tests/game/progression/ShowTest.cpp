@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/camera/TargetAlphaController.h"
@@ -37,6 +38,7 @@
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
 #include "game/ui/hud/MoneyUI.h"
+#include "game/ui/hud/ShowBands.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "tests/game/progression/ProgressionTest.h"
@@ -462,8 +464,8 @@ TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
 }
 
 // Whatever the shape of the screen, for as long as a show holds the player and its bands are in, the money, the
-// tickets and the star level read whole over the top band: there is no way on to walk that they could hide, and they
-// say what the show pays or costs.
+// tickets and the star level read whole over the top band, which reaches down past them: there is no way on to walk
+// that they could hide, they say what the show pays or costs, and nothing of the park lies under them.
 TEST_P(Shows, KeepTheCountersAndTheStarGaugeWholeWhileTheyHoldThePlayerAtEveryShape) {
     constexpr std::array kShapes{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
     // What gave way before the show may still be coming back.
@@ -487,12 +489,16 @@ TEST_P(Shows, KeepTheCountersAndTheStarGaugeWholeWhileTheyHoldThePlayerAtEverySh
         heldFor = held ? heldFor + 1 / framesPerSecond : 0;
         if (heldFor < kComeBack) continue;
         ++checked;
+        const Rect band = CurrentScene().FindActive<ShowBands>()->top->ScreenRect();
         for (const Ref<Node>& widget : widgets) {
             for (const Ref<Node>& part : widget->Get<ui::GivesWay>()->Fading()) {
                 ASSERT_GT(Opacity(*part), 0.99f)
                     << fmt::format("{} of {} at {}x{}, {:.2f} s into the hold", part->name, widget->name,
                                    device->screenSize.x, device->screenSize.y, heldFor);
             }
+            // Over the band, not over the park below it, where a pad the show has just opened may lie.
+            ASSERT_GE(ui::DrawnBox(*widget).min.y, band.min.y - 0.5f) << fmt::format(
+                "{} reaches below the top band at {}x{}", widget->name, device->screenSize.x, device->screenSize.y);
         }
     }
     EXPECT_GT(checked, 0) << "no show held the player for long";

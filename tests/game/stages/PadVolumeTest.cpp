@@ -529,9 +529,12 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
             const Ref<Collider> volume = VolumeOf(thing, volumes);
             const bool passedBy = thing.owner->Get<StorageRetrun>().Get() != nullptr ||
                                   volume->GetNode().Get<SnackShop>().Get() != nullptr;
-            const float reach = thing.what.ends_with(" disc") && !passedBy ? kFigureOnScreen
-                                : thing.what.ends_with(" plate")           ? kHeadOverPlate
-                                                                           : kAmongOthers;
+            // The plaza's disc asks to be stepped off and on again, as a plate does, and lets go as soon as the
+            // figure stands clear of it: like a plate, it answers where the head is just over its edge.
+            const bool stepOn = volume->GetNode().Get<MainPlaceTriggerController>().Get() != nullptr;
+            const float reach = thing.what.ends_with(" disc") && !passedBy && !stepOn ? kFigureOnScreen
+                                : thing.what.ends_with(" plate") || stepOn            ? kHeadOverPlate
+                                                                                      : kAmongOthers;
             const Vec3 feet = outermost(*Camera::Viewing(), thing.outline, reach);
             Shape stands = body.WorldShape();
             stands.center = feet + bodyAboveFeet;
@@ -1671,13 +1674,24 @@ TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
         float radius = 0;
         for (const Vec2 corner : corners) radius = std::max(radius, glm::distance(corner, middle));
         const Vec2 at = content::OnPlan(node.ToWorld({middle.x, 0, middle.y}));
+        // A round prop is measured by the circle round it; one that is not, such as a length of hedge, by its own
+        // outline, which a circle would swell at its ends.
+        const bool round = corners.size() > 4;
+        std::vector<Vec2> outline;
+        for (const Vec2 corner : corners) outline.push_back(content::OnPlan(node.ToWorld({corner.x, 0, corner.y})));
+        outline = HullOf(outline);
         ++props;
         for (std::size_t i = 0; i < stoodOn.size(); ++i) {
             const auto& [what, hull] = stoodOn[i];
             const auto [path, there] = ways[i];
             EXPECT_GE(DistanceToLeg(at, path, there) - radius, content::kBodyRadius)
                 << "a prop at (" << at.x << ", " << at.y << ") stands on the way from the path to the " << what;
-            const float gap = DistanceOutside(hull, at) - radius;
+            float gap = DistanceOutside(hull, at) - radius;
+            if (!round) {
+                gap = std::numeric_limits<float>::max();
+                for (const Vec2 corner : outline) gap = std::min(gap, DistanceOutside(hull, corner));
+                for (const Vec2 point : hull) gap = std::min(gap, DistanceOutside(outline, point));
+            }
             if (gap >= kStep) continue;
             Vec2 middle{0};
             for (const Vec2 point : hull) middle += point / static_cast<float>(hull.size());

@@ -2,6 +2,7 @@
 // player themselves among others, and how much a pile of takings holds.
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
@@ -16,6 +17,8 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
@@ -319,6 +322,49 @@ TEST_P(DrawnSight, APilesLookGrowsWithWhatItHolds) {
     }
     EXPECT_EQ(lookOf(770).height, lookOf(300).height) << "A pile shows at most 300.";
     EXPECT_LT(lookOf(300).height, Player::kFigureHeight) << "A full pile stands lower than the player.";
+}
+
+// Seen from the camera a layer of notes looks much like a block a few notes high, so every pile's takings read on the
+// ground in front of it as well: the figure, as the money counter writes it, and a bar that fills as the notes rise. It
+// lies where a player who steps on it takes the money, and goes with the money.
+TEST_P(DrawnSight, EveryPilesCounterReadsWhatItHoldsAndGoesWithTheMoney) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    int piles = 0;
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+        const Ref<Node> counter = pile->GetNode().Parent()->Find("Fittings")->Find("Takings");
+        // The plaza's takings are never shown as a pile.
+        if (!pile->GetNode().Get<Collider>()->IsLive() || !counter) continue;
+        SCOPED_TRACE(pile->GetNode().Parent()->name);
+        ++piles;
+        const ui::Label& figure = *counter->GetInChildren<ui::Label>();
+        const ui::Image& fill = *counter->FindDescendant("Bar")->Child(1).Get<ui::Image>();
+        pile->Money = 0;
+        pile->Income();
+        const int visit = pile->Money;
+        for (const auto& [amount, text, filled] : std::vector<std::tuple<int, std::string, float>>{
+                 {visit, std::to_string(visit), static_cast<float>(visit) / 300},
+                 {150, "150", 0.5f},
+                 {300, "300", 1},
+                 {1234, "1.2k", 1}}) {
+            pile->Money = amount - visit;
+            pile->Income();
+            Run(0.05f);
+            EXPECT_TRUE(counter->IsActive()) << amount;
+            EXPECT_EQ(figure.Text(), text);
+            EXPECT_FLOAT_EQ(fill.fillAmount, filled) << amount;
+        }
+        Node& player = Player::Instance().GetNode();
+        player.SetPosition(counter->Position());
+        ASSERT_TRUE(RunUntil([&] { return pile->Money == 0; }, 2)) << "standing on the counter took no money";
+        Run(0.05f);
+        EXPECT_FALSE(counter->IsActive()) << "the counter outlived the money";
+        player.SetPosition(player.Position() + Vec3{0, 0, -30});
+        Run(0.1f);
+    }
+    EXPECT_GE(piles, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, DrawnSight, testing::Range(0, content::kStageCount),

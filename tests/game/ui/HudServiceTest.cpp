@@ -77,6 +77,21 @@ float Opacity(Node& part) {
     return alpha;
 }
 
+/// Where a part of a widget lies on the screen as its layout put it, before the widget stepped out of the way.
+Rect LaidOut(Node& part) {
+    Rect at = ui::RectOf(part).ScreenRect();
+    if (const Ref<ui::GivesWay> marked = part.GetInParents<ui::GivesWay>())
+        at.min -= marked->steppedBy * ui::OverlayScale();
+    return at;
+}
+
+/// The middle of what is on the screen of a widget where it stands now.
+Vec2 InSight(Node& widget) {
+    const Rect drawn = ui::DrawnBox(widget);
+    const Vec2 screen = Camera::Main()->PixelSize();
+    return (glm::max(drawn.min, Vec2{0}) + glm::min(drawn.Max(), screen)) / 2.0f;
+}
+
 /// How faint a widget that gives way is drawn: the least opaque of the parts that go faint.
 float Faded(Node& widget) {
     const Ref<ui::GivesWay> marked = widget.Get<ui::GivesWay>();
@@ -245,6 +260,18 @@ Rect PlayerOnScreen() {
         high = glm::max(high, Vec2{camera.WorldToScreen(at)});
     }
     return {low, high - low};
+}
+
+/// The outline on the screen round the corners of the box the player's body is drawn in.
+content::Outline PlayerOutline() {
+    const Camera& camera = *Camera::Main();
+    const Vec3 feet = Player::Instance().GetNode().Position();
+    std::vector<Vec2> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at = feet + Vec3{corner & 1 ? 0.35f : -0.35f, corner & 2 ? 1.8f : 0, corner & 4 ? 0.35f : -0.35f};
+        corners.emplace_back(camera.WorldToScreen(at));
+    }
+    return content::ConvexHull(std::move(corners));
 }
 
 /// The point on the ground, at the player's height, under a point of the screen.
@@ -786,14 +813,14 @@ TEST_F(HudService, AButtonThatShowsLaterMovesNoneAlreadyThereAndTakesAFreeSlotAt
         device->screenSize = size;
         for (const char* later : {"Social", "Skins"}) button(later).SetActive(false);
         Run(0.2f);
-        const Rect first = ui::RectOf(button("Settings")).ScreenRect();
-        const float pitch = first.Center().y - ui::RectOf(button("Map")).ScreenRect().Center().y;
+        const Rect first = LaidOut(button("Settings"));
+        const float pitch = first.Center().y - LaidOut(button("Map")).Center().y;
         ASSERT_GT(pitch, first.size.y) << "The column runs down from the top, a gap between its buttons.";
         for (const Change& change : changes) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", change.what, size.x, size.y));
             std::map<std::string, Vec2> before;
             for (const std::string& name : names) {
-                if (button(name).IsActive()) before.emplace(name, ui::RectOf(button(name)).ScreenRect().Center());
+                if (button(name).IsActive()) before.emplace(name, LaidOut(button(name)).Center());
             }
             button(change.name).SetActive(change.shows);
             Step();
@@ -801,7 +828,8 @@ TEST_F(HudService, AButtonThatShowsLaterMovesNoneAlreadyThereAndTakesAFreeSlotAt
                 const auto slot = change.slots.find(name);
                 ASSERT_EQ(button(name).IsActive(), slot != change.slots.end()) << name;
                 if (slot == change.slots.end()) continue;
-                const Vec2 at = ui::RectOf(button(name)).ScreenRect().Center();
+                // Its slot, where it stands unless it steps out of the way of what lies under it.
+                const Vec2 at = LaidOut(button(name)).Center();
                 constexpr float kSame = 0.01f;
                 EXPECT_LT(glm::distance(at, first.Center() - Vec2{0, pitch * static_cast<float>(slot->second)}), kSame)
                     << name;
@@ -904,7 +932,7 @@ void PutWhere(Node& thing, const Node& part, Vec2 from, Vec2 to, const std::func
     PutUnder(thing, part, glm::mix(from, to, (near + far) / 2));
 }
 
-TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceItIsClearAtEveryShapeOfScreen) {
+TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOnceItIsClearAtEveryShapeOfScreen) {
     PlayFinishedPark();
     // An interstitial would cover the HUD now and then over the length of the test.
     InterstitialAd::Instance().StopInterstitialAdLoop();
@@ -1004,13 +1032,25 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
                     const auto [shown, under] = ShownAndUnder(*thing, ui::DrawnBox(*widget));
                     ASSERT_GT(under, 1) << "Some of it lies under the widget, " << shown << " of it on the screen.";
                     Run(0.5f);
-                    // Faint, what lies under it reads through it, and it is still there: gone, it read as gone for
-                    // good.
-                    EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha)
-                        << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
+                    const ui::GivesWay& marked = *widget->Get<ui::GivesWay>();
+                    // The star gauge lies whole over a sign, which is for later.
+                    const bool forLater = thing == sign && marked.overSigns;
+                    // A button steps out of the way where it can, whole.
+                    const bool steppedOut = marked.stepsOut && Faded(*widget) == 1;
+                    if (forLater) {
+                        EXPECT_EQ(Faded(*widget), 1) << "Faint over a sign, it read as lying under it.";
+                    } else if (steppedOut) {
+                        EXPECT_LT(ShownAndUnder(*thing, ui::DrawnBox(*widget)).second, 1)
+                            << "Whole, it still lies over it.";
+                    } else {
+                        // Faint, what lies under it reads through it, and it is still there: gone, it read as gone
+                        // for good.
+                        EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha)
+                            << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
+                    }
                     // A figure reads over its faint plate, unless it is what lies over the thing; the figures it
                     // stands among go as one.
-                    for (const Ref<Node>& figure : figures) {
+                    for (const Ref<Node>& figure : forLater ? std::vector<Ref<Node>>{} : figures) {
                         Ref<Node> among = figure;
                         while (among->Parent() != widget) among = among->Parent();
                         const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
@@ -1023,8 +1063,13 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
                     Node& social = Widget(Hud(), "Social");
                     if (ShownAndUnder(*thing, ui::DrawnBox(social)).second < 1)
                         EXPECT_EQ(Faded(social), 1) << "Only what covers it gives way.";
-                    EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(MiddleOf(*widget))), joystick)
-                        << "A press on what shows there walks, as anywhere in the park.";
+                    // Where it stands now, on the screen: one that stepped out is partly past its edge.
+                    const Rect drawn = ui::DrawnBox(*widget);
+                    const Vec2 low = glm::max(drawn.min, Vec2{0});
+                    const Vec2 inSight = (low + glm::min(drawn.Max(), size)) / 2.0f;
+                    if (!forLater && !steppedOut)
+                        EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(inSight)), joystick)
+                            << "A press on what shows there walks, as anywhere in the park.";
 
                     thing->SetPosition(home);
                     Run(kBackWhole);
@@ -1033,6 +1078,109 @@ TEST_F(HudService, AWidgetOverAPadOrASignGoesFaintTakesNoPressAndComesBackOnceIt
                         EXPECT_EQ(ui::TapTargetAt(MiddleOf(*widget)), widget) << "Back, it answers again.";
                 }
             }
+        }
+    }
+}
+
+// A button or a timer down a side of the screen steps out towards that side over a pad, whole, as far as it takes to
+// lie over none of it, and back once the spot has been clear for a moment: a faint button over a plate read as half
+// covering it. Only what is left of it in sight, at the very edge, goes faint over a pad that reaches under that too.
+// The star gauge and a timer stay whole over a sign that says what opens an area, a thing for later: faint over one,
+// they read as lying under it.
+TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGaugeAndATimerStayOverASign) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(1);
+    Node& pad = PadOnOfferAgain().GetNode();
+    Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
+    sign.SetActive(true);
+    // Nothing else there is to see lies under a widget by chance.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    GameInfo::RvItemSetting().at("Mascot1").Duration = 1000;
+    Hud().CreateBuff("Mascot1", MainPlaceRvList::None);
+    Run(0.5f);
+    Node& timer = Hud().RunningBuff("Mascot1", MainPlaceRvList::None)->GetNode();
+    for (Node* thing : {&pad, &sign}) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
+    Node& settings = Widget(Hud(), "Settings");
+    Node& office = Widget(Hud(), "OfficeHolder");
+    for (const Vec2 shape : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = shape;
+        Run(kBackWhole);
+        const Rect screen{{0, 0}, shape};
+        for (Node* widget : {&settings, &office, &timer}) {
+            const Rect home = ui::DrawnBox(*widget);
+            ASSERT_EQ(Faded(*widget), 1) << widget->name;
+            const bool right = home.Center().x > shape.x / 2;
+            // Its outer part, out to the edge of the screen, which the pad is kept out of.
+            const Rect outer = right ? Rect{{home.Max().x - home.size.x * 0.45f, home.min.y},
+                                            {shape.x - home.Max().x + home.size.x * 0.45f, home.size.y}}
+                                     : Rect{{0, home.min.y}, {home.min.x + home.size.x * 0.45f, home.size.y}};
+            const Vec2 inwards{right ? -1.0f : 1.0f, 0};
+            const Vec3 away = pad.Position();
+            struct Case {
+                std::string what;
+                std::function<void()> put;
+                /// Whether stepping out clears it.
+                bool clears;
+            };
+            const std::vector<Case> cases{{"under its inner part",
+                                           [&] {
+                                               PutWhere(
+                                                   pad, pad, home.Center(), home.Center() + inwards * shape.x,
+                                                   [&] { return ShownAndUnder(pad, outer).second; }, 0.5f);
+                                           },
+                                           true},
+                                          {"a third of it on the screen at the edge beside it",
+                                           [&] {
+                                               PutWhere(
+                                                   pad, pad, home.Center(), home.Center() - inwards * shape.x,
+                                                   [&] { return ShownAndUnder(pad, home).first; }, 1.0f / 3);
+                                           },
+                                           false}};
+            for (const Case& each : cases) {
+                SCOPED_TRACE(fmt::format("a pad {} of {} at {}x{}", each.what, widget->name, shape.x, shape.y));
+                each.put();
+                ASSERT_GT(ShownAndUnder(pad, home).second, 1) << "Some of the pad lies under it.";
+                Run(0.5f);
+                const Rect now = ui::DrawnBox(*widget);
+                const Rect inSight{glm::max(now.min, screen.min),
+                                   glm::min(now.Max(), screen.Max()) - glm::max(now.min, screen.min)};
+                EXPECT_NEAR(now.min.y, home.min.y, 0.5f) << "It keeps its height down its side.";
+                EXPECT_GE(inSight.size.x, 0.25f * home.size.x) << "Enough of it is left in sight to be known by.";
+                if (each.clears) {
+                    EXPECT_EQ(Faded(*widget), 1) << "It stands aside whole.";
+                    EXPECT_LT(ShownAndUnder(pad, now).second, 1) << "It still lies over the pad.";
+                    if (widget == &settings)
+                        EXPECT_EQ(ui::TapTargetAt(inSight.Center()), widget) << "Drawn over nothing, it answers.";
+                } else {
+                    EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha) << "The pad reads through what is left.";
+                    EXPECT_NE(ui::TapTargetAt(inSight.Center()), widget);
+                }
+                pad.SetPosition(away);
+                Run(kBackWhole + content::kComeBackSeconds);
+                EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It is back in its place.";
+                EXPECT_EQ(Faded(*widget), 1);
+            }
+        }
+        // A sign under the gauge or a timer is for later: they stay, whole, where they are. A button still steps out.
+        const Status& gauge = *Hud()._status;
+        for (Node* widget : {&gauge.GetNode(), &timer, &settings}) {
+            SCOPED_TRACE(fmt::format("a sign under {} at {}x{}", widget->name, shape.x, shape.y));
+            const Rect home = ui::DrawnBox(*widget);
+            const Vec3 away = sign.Position();
+            PutUnder(sign, FaceOf(*sign.Get<LockTrigger>()), home.Center());
+            ASSERT_GT(ShownAndUnder(sign, home).second, 1);
+            Run(0.5f);
+            if (widget == &settings) {
+                EXPECT_TRUE(Faded(*widget) < 1 || ShownAndUnder(sign, ui::DrawnBox(*widget)).second < 1)
+                    << "It lies whole over the sign.";
+            } else {
+                EXPECT_EQ(Faded(*widget), 1) << "It reads as lying under the sign.";
+                EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It moved for the sign.";
+                for (const Ref<Node>& figure : widget->Children()) EXPECT_EQ(Opacity(*figure), 1) << figure->name;
+            }
+            sign.SetPosition(away);
+            Run(kBackWhole + content::kComeBackSeconds);
         }
     }
 }
@@ -1156,7 +1304,8 @@ TEST_F(HudService, ABoostsTimerKeepsItsPlaceWhileItRunsAndGivesWayThereAtEverySh
     // The piles fill as visitors come and go, and one may lie behind a timer, which is then out of its way.
     for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
     const auto dialOf = [](const Ref<UIBuff>& timer) -> Node& { return *timer->GetNode().Find("Dial"); };
-    const auto placeOf = [&](const Ref<UIBuff>& timer) { return ui::RectOf(dialOf(timer)).ScreenRect(); };
+    // Its place, where it stands unless it steps out of the way of what lies under it.
+    const auto placeOf = [&](const Ref<UIBuff>& timer) { return LaidOut(dialOf(timer)); };
     const auto same = [](const Rect& a, const Rect& b) { return glm::distance(a.min, b.min) < 0.5f; };
     Node& serve = The<ServeTrigger>().GetNode();
     const Vec3 home = serve.Position();
@@ -1291,9 +1440,11 @@ TEST_F(HudService, AWidgetStaysWhereItHidesNoRealPartOfWhatIsDrawnOnTheScreen) {
         SCOPED_TRACE(each.what);
         PutUnder(sign.GetNode(), each.part, each.point);
         Run(0.5f);
-        EXPECT_EQ(AlphaOf(each.widget) < 1, each.hides) << AlphaOf(each.widget);
+        // Faint, or stepped out of the way.
+        const bool gaveWay = AlphaOf(each.widget) < 1 || each.widget.Get<ui::GivesWay>()->steppedBy != Vec2{0};
+        EXPECT_EQ(gaveWay, each.hides) << AlphaOf(each.widget);
         sign.GetNode().SetPosition(home);
-        Run(kBackWhole);
+        Run(kBackWhole + content::kComeBackSeconds);
         ASSERT_EQ(AlphaOf(each.widget), 1);
     }
 }
@@ -1376,11 +1527,12 @@ TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAM
                 ASSERT_THAT(AlphaOf(settings), testing::AllOf(testing::Ge(each.least), testing::Le(each.most)));
         }
         EXPECT_THAT(AlphaOf(settings), testing::AllOf(testing::Ge(each.least), testing::Le(each.most)));
-        const Ref<Node> hit = ui::HitAt(MiddleOf(settings));
+        // Where it was laid out, which it has stepped out of.
+        const Ref<Node> hit = ui::HitAt(LaidOut(settings).Center());
         if (each.walks)
             EXPECT_EQ(ui::NearestWith<ui::DragHandler>(hit), joystick) << "A press there walks while it is away.";
         else
-            EXPECT_EQ(ui::TapTargetAt(MiddleOf(settings)), &settings) << "It answers as it comes back.";
+            EXPECT_EQ(ui::TapTargetAt(InSight(settings)), &settings) << "It answers as it comes back.";
     }
 }
 
@@ -1410,10 +1562,11 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
     // Every reason a toast gives, a long amount still due among them.
     std::vector<std::string> toasts{OutOfMoney(123'456), fmt::format(fmt::runtime(kBoostAgainIn), "01:28")};
     for (const char* why :
-         {kEmptyHandsFirst, kEmptyHandsForBoxes, kEmptyHandsForLitter, kOnlyBoxesGoBack, kBoxesGoToStorage, kBringBoxes,
-          kShopStorageFull, kBringFood, kLitterThenFood, kServeFoodFirst, kBoxesToShopFirst, kEmptyHandsForPhotos,
-          kEmptyHandsToRide, kClearTheRideFirst, kWaitForTheNextRide, kLitterGoesInABin, kCollectMoneyFirst,
-          kStepOnAgainToPay, kMovedWhilePaying})
+         {kEmptyHandsFirst,   kEmptyHandsForBoxes,  kEmptyHandsForLitter, kOnlyBoxesGoBack,  kBoxesGoToStorage,
+          kBringBoxes,        kShopStorageFull,     kBringFood,           kLitterThenFood,   kServeFoodFirst,
+          kBoxesToShopFirst,  kEmptyHandsForPhotos, kLitterBeforeRiding,  kFoodBeforeRiding, kBoxesBeforeRiding,
+          kClearTheRideFirst, kWaitForTheNextRide,  kRidersOnTheirWay,    kLitterGoesInABin, kCollectMoneyFirst,
+          kStepOnAgainToPay,  kMovedWhilePaying})
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
@@ -1959,7 +2112,8 @@ class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {}
 // Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad's plate
 // and its price, the words of a sign that says what opens an area, the plaza's sign, the player. The widget over it
 // goes faint enough for it to read through, a counter's figure too where it is the figure that lies over it, or it is
-// out of the way: the guide text steps aside, a price steps out from under the buttons down the sides.
+// out of the way: the guide text steps aside, a button or a timer steps out towards its side of the screen. The star
+// gauge and the timers lie whole over a sign, which is for later.
 TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Play(Stage{GetParam()});
     FinishStage();
@@ -1997,7 +2151,7 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
         {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }},
         {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
-        {"the player", player, player, [] { return std::vector<content::Outline>{OutlineOf(PlayerOnScreen())}; }}};
+        {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(kBackWhole);
@@ -2010,6 +2164,8 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         ASSERT_GE(widgets.size(), 9u) << "The buttons, the counters, the gauge, the timer and the banner.";
         for (const Ref<Node>& widget : widgets) {
             for (const Thing& thing : things) {
+                // The star gauge and a timer lie whole over a sign, which is for later.
+                if (thing.moved == &sign.GetNode() && widget->Get<ui::GivesWay>()->overSigns) continue;
                 SCOPED_TRACE(fmt::format("{} under {} in {} at {}x{}", thing.what, widget->name,
                                          NameOf(Stage{GetParam()}), size.x, size.y));
                 const Vec3 home = thing.moved->Position();
