@@ -218,7 +218,7 @@ void FacilityRig::AddModels(const std::vector<int>& variants, const ModelBuilder
     facility._buildingViewPoint = Marker(kUp * (levelHeights.back() * 0.4f - 2.3f));
 }
 
-Vec3 FacilityRig::Look() const {
+Vec3 FacilityRig::LookAt(const FacilityPlot& plot) {
     return glm::normalize(glm::inverse(Euler(0, plot.yaw, 0)) * Flat(-MainCamera::kOffset));
 }
 

@@ -82,7 +82,8 @@ public:
     /// A local offset along the world's axes.
     engine::Vec3 Turned(engine::Vec3 offset) const { return root.Rotation() * offset; }
     /// Which way the follow camera looks across the ground, in the facility's own frame.
-    engine::Vec3 Look() const;
+    engine::Vec3 Look() const { return LookAt(plot); }
+    static engine::Vec3 LookAt(const FacilityPlot& plot);
     /// How far the camera must look across the facility's front, rather than straight at it, for those who stand in
     /// front of the front to be seen beside what lies behind them.
     static constexpr float kLooksAcross = 0.3f;

@@ -26,8 +26,12 @@ namespace content {
 
 namespace {
 
+// The shop as it is laid out for a camera that looks at its front from the left, as at yaw 0; one that looks from the
+// right sees its mirror image (`Side`). Whoever stops on the disc, or so far in front of it that they hide it, is
+// handed food, and that reaches out towards the camera, to the left of the disc and out of the front; so the tables
+// stand left of that or beyond it, and the pile to the right, each of them a body's width clear of the others' volumes.
 /// Level 0 has the first two, and each level one more.
-constexpr std::array<Vec3, 4> kTables{{{0.5f, 0, -1.65f}, {-2, 0, -1.65f}, {0.5f, 0, -3.35f}, {-2, 0, -3.35f}}};
+constexpr std::array<Vec3, 4> kTables{{{-2.05f, 0, -1.65f}, {0.3f, 0, -2.9f}, {-2.05f, 0, -3.35f}, {2.5f, 0, -2.9f}}};
 constexpr float kTableHeight = 0.52f;
 constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
@@ -44,14 +48,19 @@ constexpr float kSideZ = 1.6f;
 /// back row on a step, as many to a row as the smallest shop has tables' worth, so that what it makes is all in front.
 constexpr int kFoodInARow = 4;
 constexpr float kFoodSpacing = 0.42f;
-constexpr float kFoodEnd = 1.48f;
+constexpr float kFoodEnd = 1.1f;
 constexpr float kFrontRowZ = 0.83f;
 constexpr float kBackRowZ = 1.1f;
 constexpr float kStepHeight = 0.28f;
 /// The counter's front, where a figure stops against it.
 constexpr float kCounterFront = kCounterZ - 0.225f;
 
-float FoodColumn(int column) { return kFoodEnd - kFoodSpacing * static_cast<float>(column); }
+/// 1, or -1 where the camera looks at the shop's front from the right and the shop is laid out the other way round.
+float Side(const FacilityPlot& plot) { return FacilityRig::LookAt(plot).x < -FacilityRig::kLooksAcross ? -1.0f : 1.0f; }
+
+Vec3 Sided(Vec3 at, float side) { return {side * at.x, at.y, at.z}; }
+
+float FoodColumn(int column, float side) { return side * (kFoodEnd - kFoodSpacing * static_cast<float>(column)); }
 
 /// The park's own snack, as the player carries it, so that the sign on the roof says what the shop sells.
 Model Treat(const Theme& theme, int variant) {
@@ -70,7 +79,7 @@ Model Treat(const Theme& theme, int variant) {
     }
 }
 
-Model Kiosk(const Theme& theme, int level, int variant) {
+Model Kiosk(const Theme& theme, int level, int variant, float side) {
     const Color main = theme.Accent(2 * variant);
     const Color trim = variant == 2 ? theme.gold : theme.Accent(1 - variant);
     const auto grade = static_cast<float>(level);
@@ -98,12 +107,12 @@ Model Kiosk(const Theme& theme, int level, int variant) {
     const Model step = Box({stepLength, kStepHeight - 0.05f, 0.28f}, theme.cream, 0.04f) +
                        Box({stepLength + 0.04f, 0.05f, 0.32f}, Lighter(trim, 0.5f), 0.02f).Up(kStepHeight - 0.05f);
     // The cook's corner is shut at both ends of the counter.
-    const Model side =
+    const Model panel =
         Box({kSideWidth, kCounterHeight - 0.08f, kSideDepth}, main) +
         Box({kSideWidth + 0.06f, 0.08f, kSideDepth}, Lighter(trim, 0.5f), 0.03f).Up(kCounterHeight - 0.08f);
-    return house.At(0, 0, 2.4f) + counter.At(0, 0, kCounterZ) + side.At(kSideX, 0, kSideZ) +
-           side.At(-kSideX, 0, kSideZ) +
-           step.At((FoodColumn(0) + FoodColumn(kFoodInARow - 1)) / 2, kCounterHeight, kBackRowZ);
+    return house.At(0, 0, 2.4f) + counter.At(0, 0, kCounterZ) + panel.At(kSideX, 0, kSideZ) +
+           panel.At(-kSideX, 0, kSideZ) +
+           step.At((FoodColumn(0, side) + FoodColumn(kFoodInARow - 1, side)) / 2, kCounterHeight, kBackRowZ);
 }
 
 Model TableSet(const Theme& theme, int level, int variant) {
@@ -138,8 +147,8 @@ Model Patio(const Theme& theme) {
 
 int TablesAt(int level) { return 2 + level; }
 
-void AddLook(Node& model, const FacilityPlot& /*plot*/, const Theme& theme, int level, int variant) {
-    AddFading(model, Kiosk(theme, level, variant));
+void AddLook(Node& model, const FacilityPlot& plot, const Theme& theme, int level, int variant) {
+    AddFading(model, Kiosk(theme, level, variant, Side(plot)));
 }
 
 void AddMealBar(Node& table, SnackShopTable& rules) {
@@ -169,8 +178,8 @@ void AddCrumbs(Node& table, const Theme& theme) {
         .Play("Clean");
 }
 
-void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme) {
-    Node& table = AddModel(model, fmt::format("Table{}", number), look, kTables.at(number));
+void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, float layout) {
+    Node& table = AddModel(model, fmt::format("Table{}", number), look, Sided(kTables.at(number), layout));
     for (const int seat : {0, 1}) {
         const float side = seat == 0 ? 1 : -1;
         table.AddChild(fmt::format("tablePoint{}", seat), Vec3{side * 0.22f, kTableHeight, 0});
@@ -200,11 +209,12 @@ Sprite FoodIcon(const Theme& theme) {
 /// Food is handed over on the disc, and to whoever comes up against the counter where the food stands, from the front
 /// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
 /// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
-void AddServingVolume(Node& hub, Vec3 disc) {
+void AddServingVolume(Node& hub, Vec3 disc, float side) {
     // Where the middle of a figure may stand: against the counter in front of the food, on the disc and as far beyond
     // its edge towards the camera as stands one who hides it.
     const Vec3 hides = disc + TowardsCamera(hub) * (kStandingPadRadius + kInFront);
-    Bounds middles{{FoodColumn(kFoodInARow - 1), 0, kCounterFront - kBodyRadius}, {FoodColumn(0), 0, kCounterZ}};
+    Bounds middles{{FoodColumn(0, side), 0, kCounterFront - kBodyRadius}, {FoodColumn(0, side), 0, kCounterZ}};
+    middles.Enclose({FoodColumn(kFoodInARow - 1, side), 0, kCounterZ});
     middles.Enclose(disc - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
     middles.Enclose(disc + Vec3{kStandingPadRadius, 0, kStandingPadRadius});
     middles.Enclose(hides - Vec3{kBodyRadius, 0, kBodyRadius});
@@ -218,25 +228,26 @@ void AddServingVolume(Node& hub, Vec3 disc) {
 
 void Wire(FacilityRig& rig) {
     const Theme& theme = rig.theme;
+    const float side = Side(rig.plot);
     rig.AddModels(SnackShopKind().variants, [&](Node& model, int level, int variant) {
         AddLook(model, rig.plot, theme, level, variant);
         const MeshPtr table = TableSet(theme, level, variant).ToMesh();
-        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme);
+        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme, side);
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
     // Right in front of the food that the lesson points at, the second slot of the counter, and close up against the
     // counter, out of the way from the tables to the pile.
-    const Vec3 pad{FoodColumn(1), 0, 0.05f};
+    const Vec3 pad{FoodColumn(1, side), 0, 0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    AddServingVolume(rig.hubNode(), pad);
+    AddServingVolume(rig.hubNode(), pad, side);
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);
     for (int slot = 0; slot < SnackShopTable::maxCount * TablesAt(2); ++slot) {
         const bool back = slot >= kFoodInARow;
         shop.foodsCreatePos.emplace_back(
-            rig.Marker({FoodColumn(slot % kFoodInARow), kCounterHeight + (back ? kStepHeight : 0),
+            rig.Marker({FoodColumn(slot % kFoodInARow, side), kCounterHeight + (back ? kStepHeight : 0),
                         back ? kBackRowZ : kFrontRowZ}));
     }
 
@@ -244,16 +255,20 @@ void Wire(FacilityRig& rig) {
     rig.hub._maxWaitingVisitor = 4;
     // Whoever is served stands a little aside from the one who serves behind the counter, and where the camera looks
     // straight at the counter, far enough aside that they hide none of the server.
-    const Vec3 post{-0.6f, 0, 1.6f};
-    const float aside = std::abs(rig.Look().x) < FacilityRig::kLooksAcross ? 0.8f : 0.2f;
-    const Vec3 head{post.x - aside, 0, 0.1f};
-    rig.Queue(head, {-3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
+    // Where the camera looks straight at the counter, the serve pad's volume reaches straight out of its front, and it
+    // stands far enough along to keep a body's width from the counter's.
+    const bool straight = std::abs(rig.Look().x) < FacilityRig::kLooksAcross;
+    const Vec3 post{side * (straight ? -0.8f : -0.6f), 0, 1.6f};
+    const float aside = straight ? 0.8f : 0.2f;
+    const Vec3 head{post.x - side * aside, 0, 0.1f};
+    rig.Queue(head, {side * -3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
     rig.Post(post, {head.x, 0, 0});
-    rig.PlacePile({2.75f, 0, -0.2f});
-    rig.PayPads({.unlock = {0, 0, -0.6f}, .upgrade = {2.55f, 0, -2.6f}, .secondUpgrade = {0.4f, 0, -4.7f}});
+    rig.PlacePile({side * 2.78f, 0, -0.2f});
+    // Whoever has just paid for the shop stands where it opens, off the counter's volume and clear of the tables'; the
+    // mirrored shop's stands a little nearer its table, clear of the planting of its lot.
+    const Vec3 unlock = side > 0 ? Vec3{-1.2f, 0, -0.45f} : Vec3{1.1f, 0, -0.55f};
+    rig.PayPads({.unlock = unlock, .upgrade = {side * 2.55f, 0, -2.6f}, .secondUpgrade = {side * 0.4f, 0, -4.7f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
-    rig.Block(Footprint::Box({kFoodSpacing * kFoodInARow, 0.3f},
-                             {(FoodColumn(0) + FoodColumn(kFoodInARow - 1)) / 2, kBackRowZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));
     for (const float end : {-1.0f, 1.0f})
         rig.Block(Footprint::Box({kSideWidth, kSideDepth + 0.3f}, {end * kSideX, kSideZ}));

@@ -100,13 +100,16 @@ void Wire(FacilityRig& rig) {
 
     const Vec3 post{0, 0, -1.25f};
     rig.ServiceGauge(rig.Post(post, slots.front(), "Icon_Ticket"), post + Vec3{-0.6f, 1.7f, 0.6f});
-    rig.PlacePile({-1.95f, 0, -1.6f});
+    // The serve pad reaches out towards the camera, so the pile lies to the side that the camera looks across to, a
+    // body's width clear of it; on that side farther out still, near the edge of a wide view from the gate, so that
+    // the guide's arrow pointing that way finds room on its line short of the money rather than stepping off it.
+    const Vec3 look = rig.Look();
+    rig.PlacePile({look.x > FacilityRig::kLooksAcross ? 2.6f : -2.1f, 0, -1.6f});
     // The staff's pad is always paid before the first upgrade, so the second upgrade takes its place. Those who wait
     // in the line hide from the camera the ground just beyond them, and where that is depends on how the office is
     // turned to the camera: the pad in that shade moves out of it.
     Vec3 staff{3.1f, 0, -1.85f};
     Vec3 upgrade{-2.05f, 0, -3.55f};
-    const Vec3 look = rig.Look();
     if (look.x > FacilityRig::kLooksAcross) {
         staff = {-2, 0, -6.5f}; // the shade falls to +x, over the staff's place
     } else if (look.x < -FacilityRig::kLooksAcross) {

@@ -206,6 +206,9 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     const float back = withPicture ? Along(way, arrowHalf) + Along(way, pictureHalf) + kGap * scale : 0;
     const float outermost = Reach(from, way, arrowHalf, safe) - reach;
     const auto at = [&](float out) { return from + out * way; };
+    // Its middle stays at least half way out to where the line leaves the screen: however wide the screen, nearer in
+    // it reads as pointing at what lies there.
+    const float halfway = 0.5f * Reach(from, way, Vec2{0}, Rect{{0, 0}, screen});
 
     // Clear of the HUD's buttons, counters and banner, and of what the player needs in the park, where the line leaves
     // room, moving in towards the player, or else along the edge. Where nothing is clear, clear at least of what lies
@@ -243,7 +246,7 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     // The spots on the line, from the outermost in towards the player, as far as it moves in to keep clear. Counted in
     // steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
     const auto onTheLine = [&](const auto& take) {
-        const float room = std::min(kInward * scale, outermost - back - kNearest * scale);
+        const float room = std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway});
         if (!std::isfinite(room) || room < 0 || step <= 0) return;
         const int steps = static_cast<int>(std::min(room / step, 1000.0f));
         for (int taken = 0; taken <= steps; ++taken) {

@@ -406,15 +406,18 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
     EXPECT_EQ(ThePlayer().GetTransportableObjectType(), refused.held);
 }
 
-// A pile lies beside its facility's counter, and its volume reaches into the counter's. A player who stops there for
-// the money came for the pile: the counter keeps its reason to itself while the pile holds money or has just been
-// emptied, and tells it at the next stop, when there is no money to come for.
+// Where a pile lies so close to its facility's counter that its volume reaches into the counter's, a player who stops
+// there for the money came for the pile: the counter keeps its reason to itself while the pile holds money or has just
+// been emptied, and tells it at the next stop, when there is no money to come for.
 TEST_F(HandsRefused, APlayerWhoStopsAtAPileForItsMoneyIsNotToldWhyTheCounterBesideItRefuses) {
     Open({Key::SnackShop});
     Run(2);
     ASSERT_NO_FATAL_FAILURE(Hold(TrashType::Trash, 1));
     const BuildingMoneySpawner& pile = *HubOf(Key::SnackShop)._moneySpawner;
     const Shape counter = HubOf(Key::SnackShop).Sibling<Collider>()->WorldShape();
+    // The snack shop keeps its pile clear of the counter: lay it against it.
+    pile.GetNode().SetPosition(HubOf(Key::SnackShop)._snackShop->WorkerStackingPos());
+    Run(0.1f);
     const Collider& body = *ThePlayer().GetNode().Get<Collider>();
     const Vec3 bodyAboveFeet = body.WorldShape().center - ThePlayer().GetNode().Position();
     // Where the player's middle is in the pile and the body touches the counter.

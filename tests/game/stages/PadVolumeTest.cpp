@@ -1,6 +1,8 @@
 // Whatever the player is shown to stand on must answer wherever the player stands on it, from whichever side.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
@@ -38,6 +40,7 @@
 #include "game/core/pool/Looks.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
@@ -2130,6 +2133,287 @@ TEST_P(PadVolumes, NoBinStandsOnTheWayToAPileFromItsFacilitysPadsOrExit) {
     }
     EXPECT_GT(ways, 2 * static_cast<int>(piles.size()));
     EXPECT_THAT(blocked, testing::IsEmpty());
+}
+
+/// One thing that a facility does for a player who stops in its volume, other than take money for a pad.
+struct Answer {
+    std::string what;
+    Ref<Collider> volume;
+    /// For a table, the model it stands in: each level and look of a food court has its own tables.
+    Ref<Node> model;
+};
+
+/// The volumes of a facility that answer a player who stops in them: its counter or serve pad, its pile, its tables,
+/// its ride's pad and its repair pad.
+std::vector<Answer> AnswersOf(Node& root) {
+    std::vector<Answer> answers;
+    for (const Ref<Collider>& volume : root.GetAllInChildren<Collider>(Include::Inactive)) {
+        Node& owner = volume->GetNode();
+        if (!volume->isTrigger || volume->isBody || owner.Get<MoneyTrigger>()) continue;
+        if (owner.Get<SnackShopTable>()) {
+            answers.push_back({owner.name, volume, owner.Parent()});
+        } else if (AnswersThePlayer(owner)) {
+            const std::string what = owner.Get<Building>()                      ? "counter"
+                                     : owner.Get<ServeTrigger>()                ? "serve pad"
+                                     : owner.Get<BuildingMoneySpawner>()        ? "pile"
+                                     : owner.Get<PlayerRideAttractionTrigger>() ? "ride pad"
+                                     : owner.Get<MaintenanceTrigger>()          ? "repair pad"
+                                                                                : owner.name;
+            answers.push_back({what, volume, nullptr});
+        }
+    }
+    return answers;
+}
+
+/// What is left, by park: the goods shops, whose disc, serve pad and pile all reach out towards the camera over ground
+/// too small to keep them a body's width apart across it, and the rides, whose repair pad stands just in front of the
+/// pile, and whose tall pile stretches back to the ride's pad. The list may only grow shorter.
+const std::array<std::set<std::string>, kStageCount> kTouchedTogether{{
+    {"GoodsShop_01, tall pile: the counter and the pile",
+     "GoodsShop_01, tall pile: the pile and the serve pad",
+     "GoodsShop_01: the counter and the pile",
+     "GoodsShop_02, tall pile: the counter and the pile",
+     "GoodsShop_02, tall pile: the pile and the serve pad",
+     "GoodsShop_02: the counter and the pile",
+     "KidsDropTower02, tall pile: the pile and the repair pad",
+     "KidsDropTower02, tall pile: the pile and the ride pad",
+     "KidsDropTower02: the pile and the repair pad",
+     "KidsRide02, tall pile: the pile and the repair pad",
+     "KidsRide02, tall pile: the pile and the ride pad",
+     "KidsRide02: the pile and the repair pad",
+     "Rail01, tall pile: the pile and the repair pad",
+     "Rail01, tall pile: the pile and the ride pad",
+     "Rail01: the pile and the repair pad",
+     "Roller02, tall pile: the pile and the repair pad",
+     "Roller02, tall pile: the pile and the ride pad",
+     "Roller02: the pile and the repair pad",
+     "Viking, tall pile: the pile and the repair pad",
+     "Viking, tall pile: the pile and the ride pad",
+     "Viking: the pile and the repair pad"},
+    {"GoodsShop_01, tall pile: the counter and the pile",
+     "GoodsShop_01, tall pile: the pile and the serve pad",
+     "GoodsShop_01: the counter and the pile",
+     "GoodsShop_02, tall pile: the counter and the pile",
+     "GoodsShop_02, tall pile: the pile and the serve pad",
+     "GoodsShop_02: the counter and the pile",
+     "KidsRide02, tall pile: the pile and the repair pad",
+     "KidsRide02, tall pile: the pile and the ride pad",
+     "KidsRide02: the pile and the repair pad",
+     "KidsRide04, tall pile: the pile and the repair pad",
+     "KidsRide04: the pile and the repair pad",
+     "Roller01, tall pile: the pile and the repair pad",
+     "Roller01, tall pile: the pile and the ride pad",
+     "Roller01: the pile and the repair pad",
+     "Roller03, tall pile: the pile and the repair pad",
+     "Roller03, tall pile: the pile and the ride pad",
+     "Roller03: the pile and the repair pad",
+     "Roller04, tall pile: the pile and the repair pad",
+     "Roller04, tall pile: the pile and the ride pad",
+     "Roller04: the pile and the repair pad"},
+    {"GoodsShop_01, tall pile: the counter and the pile", "GoodsShop_01, tall pile: the counter and the serve pad",
+     "GoodsShop_01, tall pile: the pile and the serve pad", "GoodsShop_01: the counter and the pile",
+     "GoodsShop_01: the counter and the serve pad", "GoodsShop_02, tall pile: the counter and the pile",
+     "GoodsShop_02, tall pile: the pile and the serve pad", "GoodsShop_02: the counter and the pile",
+     "KidsRide02, tall pile: the pile and the repair pad", "KidsRide02, tall pile: the pile and the ride pad",
+     "KidsRide02: the pile and the repair pad", "Rail01, tall pile: the pile and the repair pad",
+     "Rail01, tall pile: the pile and the ride pad", "Rail01: the pile and the repair pad",
+     "Rail02, tall pile: the pile and the repair pad", "Rail02: the pile and the repair pad",
+     "Roller05, tall pile: the pile and the repair pad", "Roller05, tall pile: the pile and the ride pad",
+     "Roller05: the pile and the repair pad"},
+    {"GoodsShop_01, tall pile: the counter and the pile",
+     "GoodsShop_01, tall pile: the counter and the serve pad",
+     "GoodsShop_01, tall pile: the pile and the serve pad",
+     "GoodsShop_01: the counter and the pile",
+     "GoodsShop_01: the counter and the serve pad",
+     "GoodsShop_02, tall pile: the counter and the pile",
+     "GoodsShop_02, tall pile: the counter and the serve pad",
+     "GoodsShop_02, tall pile: the pile and the serve pad",
+     "GoodsShop_02: the counter and the pile",
+     "GoodsShop_02: the counter and the serve pad",
+     "KidsRide03, tall pile: the pile and the repair pad",
+     "KidsRide03, tall pile: the pile and the ride pad",
+     "KidsRide03: the pile and the repair pad",
+     "Roller02, tall pile: the pile and the repair pad",
+     "Roller02: the pile and the repair pad",
+     "Roller03, tall pile: the pile and the repair pad",
+     "Roller03, tall pile: the pile and the ride pad",
+     "Roller03: the pile and the repair pad",
+     "Viking, tall pile: the pile and the repair pad",
+     "Viking, tall pile: the pile and the ride pad",
+     "Viking: the pile and the repair pad"},
+    {"GoodsShop_01, tall pile: the counter and the pile",
+     "GoodsShop_01, tall pile: the counter and the serve pad",
+     "GoodsShop_01, tall pile: the pile and the serve pad",
+     "GoodsShop_01: the counter and the pile",
+     "GoodsShop_01: the counter and the serve pad",
+     "GoodsShop_02, tall pile: the counter and the pile",
+     "GoodsShop_02, tall pile: the pile and the serve pad",
+     "GoodsShop_02: the counter and the pile",
+     "GoodsShop_03, tall pile: the counter and the pile",
+     "GoodsShop_03, tall pile: the pile and the serve pad",
+     "GoodsShop_03: the counter and the pile",
+     "KidsRide02, tall pile: the pile and the repair pad",
+     "KidsRide02, tall pile: the pile and the ride pad",
+     "KidsRide02: the pile and the repair pad",
+     "KidsRide03, tall pile: the pile and the repair pad",
+     "KidsRide03, tall pile: the pile and the ride pad",
+     "KidsRide03: the pile and the repair pad",
+     "Rail02, tall pile: the pile and the repair pad",
+     "Rail02: the pile and the repair pad",
+     "Roller07, tall pile: the pile and the repair pad",
+     "Roller07: the pile and the repair pad",
+     "Viking, tall pile: the pile and the repair pad",
+     "Viking, tall pile: the pile and the ride pad",
+     "Viking: the pile and the repair pad"},
+    {"GoodsShop_01, tall pile: the counter and the serve pad",
+     "GoodsShop_01, tall pile: the pile and the serve pad",
+     "GoodsShop_01: the counter and the serve pad",
+     "GoodsShop_01: the pile and the serve pad",
+     "GoodsShop_02, tall pile: the counter and the serve pad",
+     "GoodsShop_02, tall pile: the pile and the serve pad",
+     "GoodsShop_02: the counter and the serve pad",
+     "GoodsShop_02: the pile and the serve pad",
+     "GoodsShop_03, tall pile: the counter and the serve pad",
+     "GoodsShop_03, tall pile: the pile and the serve pad",
+     "GoodsShop_03: the counter and the serve pad",
+     "GoodsShop_03: the pile and the serve pad",
+     "KidsRide02, tall pile: the pile and the repair pad",
+     "KidsRide02, tall pile: the pile and the ride pad",
+     "KidsRide02: the pile and the repair pad",
+     "Rail02, tall pile: the pile and the repair pad",
+     "Rail02, tall pile: the pile and the ride pad",
+     "Rail02: the pile and the repair pad",
+     "Roller02, tall pile: the pile and the repair pad",
+     "Roller02, tall pile: the pile and the ride pad",
+     "Roller02: the pile and the repair pad",
+     "Viking, tall pile: the pile and the repair pad",
+     "Viking, tall pile: the pile and the ride pad",
+     "Viking: the pile and the repair pad"},
+    {"GoodsShop_01, tall pile: the counter and the pile",
+     "GoodsShop_01, tall pile: the pile and the serve pad",
+     "GoodsShop_01: the counter and the pile",
+     "GoodsShop_01: the pile and the serve pad",
+     "GoodsShop_02, tall pile: the counter and the serve pad",
+     "GoodsShop_02, tall pile: the pile and the serve pad",
+     "GoodsShop_02: the counter and the serve pad",
+     "GoodsShop_02: the pile and the serve pad",
+     "GoodsShop_03, tall pile: the counter and the serve pad",
+     "GoodsShop_03, tall pile: the pile and the serve pad",
+     "GoodsShop_03: the counter and the serve pad",
+     "GoodsShop_03: the pile and the serve pad",
+     "KidsRide02, tall pile: the pile and the repair pad",
+     "KidsRide02: the pile and the repair pad",
+     "KidsRide03, tall pile: the pile and the repair pad",
+     "KidsRide03, tall pile: the pile and the ride pad",
+     "KidsRide03: the pile and the repair pad",
+     "Rail01, tall pile: the pile and the repair pad",
+     "Rail01: the pile and the repair pad",
+     "Rail02, tall pile: the pile and the repair pad",
+     "Rail02: the pile and the repair pad",
+     "Roller06, tall pile: the pile and the repair pad",
+     "Roller06: the pile and the repair pad",
+     "Roller07, tall pile: the pile and the repair pad",
+     "Roller07: the pile and the repair pad"},
+}};
+
+// Beside a shop, the ticket office or a ride, a player who stops in the volume of one thing that it does for them, the
+// counter or serve pad, the pile, a table, the ride's pad or the repair pad, is in no other: from wherever a figure may
+// stand, stepped every few centimetres over the ground round it, the body touches at most one of them, with the pile
+// low and grown tall behind its stack, in every level and look of a food court. Or a player who stops where the eye
+// says one is given the other.
+TEST_P(PadVolumes, NoPlaceBesideAFacilityTouchesTwoOfTheThingsItDoesForThePlayer) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    const float reach = standing.radius + glm::length(standing.halfSize);
+    const unsigned walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
+    constexpr float kStep = 0.05f;
+    const auto onGround = [&](Vec3 at) {
+        const std::optional<Vec3> spot = NearestNavPoint(at, kStep, walkable);
+        return spot && glm::distance(Flat(*spot), Flat(at)) < 1e-3f;
+    };
+
+    // The kinds of facility every park has, each looked at in every park.
+    const std::array<std::pair<const char*, std::function<bool(const Building&)>>, 4> kinds{{
+        {"snack shop", [](const Building& hub) { return hub.Sibling<SnackShop>() != nullptr; }},
+        {"goods shop", [](const Building& hub) { return hub.Sibling<GoodsShop>() != nullptr; }},
+        {"ticket office", [](const Building& hub) { return hub._facilityKey == FacilityKeys::TicketOffice; }},
+        {"ride",
+         [](const Building& hub) {
+             return std::ranges::any_of(CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive),
+                                        [&](const auto& pad) { return pad->building == &hub; });
+         }},
+    }};
+    std::map<std::string, int> looked;
+    /// By facility and pair, how many places and one of them.
+    std::map<std::string, std::string> touching;
+    for (const int amount : {0, BuildingMoneySpawner::LIMIT_AMOUNT}) {
+        for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+            pile->Money = amount;
+            pile->Income();
+        }
+        Run(0.1f);
+        for (const auto& [key, hub] : FacilityManager::Instance()._buildingDic) {
+            const auto kind = std::ranges::find_if(kinds, [&](const auto& row) { return row.second(*hub); });
+            if (kind == kinds.end()) continue;
+            ++looked[kind->first];
+            Node& root = *hub->GetNode().Parent();
+            const std::vector<Answer> answers = AnswersOf(root);
+            std::vector<Shape> shapes;
+            Bounds around = answers.front().volume->WorldBounds();
+            for (const Answer& answer : answers) {
+                shapes.push_back(answer.volume->WorldShape());
+                around.Enclose(shapes.back().GetBounds().min);
+                around.Enclose(shapes.back().GetBounds().max);
+            }
+            // By the pair that one place touches: how many places, and one of them.
+            std::map<std::string, std::pair<int, Vec3>> pairs;
+            const float ground = root.Position().y;
+            for (float x = around.min.x - reach; x <= around.max.x + reach; x += kStep) {
+                for (float z = around.min.z - reach; z <= around.max.z + reach; z += kStep) {
+                    const Vec3 feet{x, ground, z};
+                    Shape body = standing;
+                    body.center = feet + bodyAboveFeet;
+                    std::vector<std::size_t> touched;
+                    for (std::size_t i = 0; i < answers.size(); ++i) {
+                        if (body.Overlaps(shapes[i])) touched.push_back(i);
+                    }
+                    if (touched.size() < 2 || !onGround(feet)) continue;
+                    for (std::size_t a = 0; a < touched.size(); ++a) {
+                        for (std::size_t b = a + 1; b < touched.size(); ++b) {
+                            const Answer& one = answers[touched[a]];
+                            const Answer& other = answers[touched[b]];
+                            // Tables of two looks never stand together, and two of one look are alike: a player
+                            // between them serves whichever waits.
+                            if (one.model && other.model) continue;
+                            const Ref<Node> model = one.model ? one.model : other.model;
+                            const std::string in =
+                                model ? " in " + model->Parent()->name + "/" + model->name : std::string{};
+                            auto& [count, example] = pairs[one.what + " and the " + other.what + in];
+                            ++count;
+                            example = feet;
+                        }
+                    }
+                }
+            }
+            for (const auto& [pair, found] : pairs) {
+                touching[fmt::format("{}{}: the {}", NameOf(key), amount > 0 ? ", tall pile" : "", pair)] =
+                    fmt::format("{} places, e.g. at ({:.2f}, {:.2f})", found.first, found.second.x, found.second.z);
+            }
+        }
+    }
+    for (const auto& [kind, is] : kinds) EXPECT_GT(looked[kind], 0) << kind;
+    const std::set<std::string>& left = kTouchedTogether.at(static_cast<std::size_t>(GetParam()));
+    for (const auto& [pair, places] : touching) {
+        if (!left.contains(pair)) ADD_FAILURE() << pair << ": " << places;
+    }
+    // One that is mended comes off the list, lest another take its place unseen.
+    for (const std::string& pair : left)
+        EXPECT_TRUE(touching.contains(pair)) << pair << ": mended, take it off the list";
 }
 
 // A pickup opens its offer to a player who stops on it, and a player who walks in short drags stops all along the way.
