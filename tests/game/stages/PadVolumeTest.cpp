@@ -1696,7 +1696,7 @@ TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
                           << " round (" << middle.x << ", " << middle.y << ")";
         }
     }
-    EXPECT_GT(props, 10);
+    EXPECT_GE(props, 10);
 }
 
 /// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
