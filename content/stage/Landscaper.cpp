@@ -25,8 +25,8 @@ constexpr float kLeafSpread = 0.2f;
 /// A step: whatever walkers must go round stands at least this far off the ground that the player stands on, so that
 /// nobody who walks up to a pad is stopped short of it or sent round.
 constexpr float kStep = 1;
-/// The narrowest way that a walker takes between a solid prop and the fence or the water: a body's width and a
-/// stride's slack.
+/// The narrowest way that a walker takes between a solid prop and whatever else it must go round: a body's width and
+/// some slack.
 constexpr float kWayBy = 0.9f;
 /// Scattered planting varies this much in size.
 constexpr float kLeastScale = 0.85f;
@@ -161,7 +161,8 @@ bool Landscaper::NarrowsAWay(Vec2 place, const Stock& stock, float scale) const 
     const float solid = stock.prop.solidRadius * scale;
     if (solid <= 0) return false;
     const float fromFence = -DistanceTo(layout.boundary, place);
-    return (fromFence > 0 && fromFence < solid + kWayBy) || waters.Touches(place, solid + kWayBy);
+    return (fromFence > 0 && fromFence < solid + kWayBy) || waters.Touches(place, solid + kWayBy) ||
+           reserved.Touches(place, solid + kWayBy);
 }
 
 bool Landscaper::WouldHideSomething(Vec2 place, float height) const {
