@@ -25,6 +25,9 @@ constexpr float kLeafSpread = 0.2f;
 /// A step: whatever walkers must go round stands at least this far off the ground that the player stands on, so that
 /// nobody who walks up to a pad is stopped short of it or sent round.
 constexpr float kStep = 1;
+/// The narrowest way that a walker takes between a solid prop and whatever else it must go round: a body's width and
+/// some slack.
+constexpr float kWayBy = 0.9f;
 /// Scattered planting varies this much in size.
 constexpr float kLeastScale = 0.85f;
 constexpr float kMostScale = 1.15f;
@@ -154,6 +157,14 @@ bool Landscaper::CrowdsAPad(Vec2 place, const Stock& stock, float scale) const {
     return stock.prop.solidRadius > 0 && steppedOn.Touches(place, stock.prop.solidRadius * scale + kStep);
 }
 
+bool Landscaper::NarrowsAWay(Vec2 place, const Stock& stock, float scale) const {
+    const float solid = stock.prop.solidRadius * scale;
+    if (solid <= 0) return false;
+    const float fromFence = -DistanceTo(layout.boundary, place);
+    return (fromFence > 0 && fromFence < solid + kWayBy) || waters.Touches(place, solid + kWayBy) ||
+           reserved.Touches(place, solid + kWayBy);
+}
+
 bool Landscaper::WouldHideSomething(Vec2 place, float height) const {
     return std::ranges::any_of(std::array{0.45f, 0.75f, 1.0f}, [&](float part) {
         const Vec2 behind = place + kHiddenPerHeight * (height * part);
@@ -215,7 +226,7 @@ void Landscaper::Scatter(const std::vector<std::string>& kinds, float spacing, f
             if (DistanceTo(layout.boundary, place) >= margin || !fits(place, stock)) continue;
             // What would stand in the way of a pad is left out, and the rest of the planting stays where it was.
             const float scale = dice.Range(kLeastScale, kMostScale);
-            if (!CrowdsAPad(place, stock, scale)) Plant(stock, spot, scale);
+            if (!CrowdsAPad(place, stock, scale) && !NarrowsAWay(place, stock, scale)) Plant(stock, spot, scale);
         }
     }
 }

@@ -55,6 +55,9 @@ private:
     bool WouldHideSomething(engine::Vec2 place, float height) const;
     /// Whether a solid prop would stand within a step of what the player stands on.
     bool CrowdsAPad(engine::Vec2 place, const Stock& stock, float scale = 1) const;
+    /// Whether something solid would stand so near the fence, the water or the ground kept for a facility, a pad or a
+    /// pickup that the way between is narrower than a walker, a pocket that takes one in and holds them.
+    bool NarrowsAWay(engine::Vec2 place, const Stock& stock, float scale) const;
 
     void RunFence(engine::Node& parent, const std::string& kind, const Outline& outline,
                   const std::function<bool(engine::Vec2)>& skip);

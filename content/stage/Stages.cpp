@@ -185,9 +185,11 @@ private:
         for (int number = 0; const Spot& bin : layout.bins) {
             const Node& added = AddBin(AreaNodeAt(bin.at), number++, OnGround(bin.at), theme);
             landscaper.Reserve(bin.at, kStandingRoom);
-            // The mat, and the ground in front of it where a player who hides it stops, to the edge of the body.
+            // The mat, which nothing may reach over, and the ground in front of it where a player who hides it stops,
+            // to the edge of the body.
             const Bounds mat = added.Find("Mat")->Get<MeshRenderer>()->WorldBounds();
             const float radius = (mat.max.x - mat.min.x) / 2;
+            landscaper.ReserveUnderfoot(OnPlan(added.Position()), radius);
             const Vec3 front = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
             landscaper.ReserveSteppedOn(OnPlan(added.Position() + front * (kInFront / 2)),
                                         radius + kInFront / 2 + kBodyRadius);

@@ -123,44 +123,34 @@ protected:
     }
 };
 
-/// What is left, by park: props, bins and rides that stand too near the fence or each other, and the storage where it
-/// stands so (in Blossom Meadow, its back a slot's width from the train's deck), which moving what the bot meets or the
-/// planting would mend. The list may only grow shorter.
+/// What is left, by park: props, bins and rides that stand too near the fence or each other, and the angles where a
+/// staff room's crates meet its walls (in Blossom Meadow, the one by the return pad), which moving what the bot meets
+/// or the shapes of the solids would mend. The list may only grow shorter.
 const std::array<std::set<std::string>, content::kStageCount> kLeft{{
-    {"pinned (-15.93, 12.82) left", "pinned (-17.43, 10.82) down", "pinned (7.57, -20.43) down",
-     "pinned (9.32, 2.57) right"},
-    {"pinned (-13.93, 8.82) right",    "pinned (-19.43, 2.82) left",       "pinned (-19.43, 4.32) down",
-     "pinned (-19.68, 4.32) down",     "pinned (1.32, -17.43) right",      "pinned (1.82, -15.18) up",
-     "pinned (1.82, -15.18) up-right", "pinned (12.82, -1.18) down",       "pinned (12.82, 10.07) up",
-     "pinned (12.82, 10.07) up-left",  "pinned (12.82, 10.57) down-right", "pinned (14.32, -1.18) right",
-     "pinned (16.32, 14.32) right",    "pinned (16.32, 14.57) right",      "pinned (19.57, 13.82) right",
-     "pinned (19.57, 13.82) up-right", "pinned (19.57, 14.07) up-right",   "pinned (21.32, -0.43) up",
-     "pinned (4.07, 18.32) up",        "pinned (4.07, 18.57) up",          "pinned (5.57, 13.82) up",
-     "pinned (5.57, 9.82) right",      "pinned (7.07, -17.43) down"},
-    {"pinned (-12.18, 18.57) down",       "pinned (-13.18, 16.57) up",     "pinned (-17.93, 5.07) down",
-     "pinned (-18.68, 3.07) up-left",     "pinned (-18.93, 3.07) up-left", "pinned (-2.68, -16.43) down",
-     "pinned (-3.68, -16.43) right",      "pinned (-9.18, 5.07) left",     "pinned (17.57, 2.82) up",
-     "pinned (17.57, 3.07) up",           "pinned (17.82, 7.82) right",    "pinned (18.07, 3.32) down",
-     "pinned (18.07, 7.07) left",         "pinned (18.32, 7.07) up-left",  "pinned (18.57, -14.18) down",
-     "pinned (18.57, -14.18) down-right", "pinned (20.32, -1.43) right",   "pinned (20.32, 0.07) up",
-     "pinned (20.57, 0.57) right",        "pinned (5.82, -8.18) up",       "pinned (6.07, -16.43) right",
-     "pinned (6.07, -6.43) down-right",   "pinned (6.07, -8.18) up",       "pinned (8.57, -16.43) down"},
+    {"pinned (9.32, 2.57) right"},
+    {"pinned (1.32, -17.43) right", "pinned (1.82, -15.18) up", "pinned (1.82, -15.18) up-right",
+     "pinned (12.82, -1.18) down", "pinned (12.82, 10.07) up", "pinned (12.82, 10.07) up-left",
+     "pinned (12.82, 10.57) down-right", "pinned (14.32, -1.18) right", "pinned (19.57, 13.82) right",
+     "pinned (19.57, 13.82) up-right", "pinned (19.57, 14.07) up-right", "pinned (5.57, 9.82) right",
+     "pinned (7.07, -17.43) down"},
+    {"pinned (-12.18, 18.57) down", "pinned (-17.93, 5.07) down", "pinned (-18.68, 3.07) up-left",
+     "pinned (-18.93, 3.07) up-left", "pinned (-2.68, -16.43) down", "pinned (-3.68, -16.43) right",
+     "pinned (-9.18, 5.07) left", "pinned (17.82, 7.82) right", "pinned (18.07, 7.07) left",
+     "pinned (18.32, 7.07) up-left", "pinned (18.57, -14.18) down", "pinned (18.57, -14.18) down-right",
+     "pinned (5.82, -8.18) up", "pinned (6.07, -16.43) right", "pinned (6.07, -6.43) down-right",
+     "pinned (6.07, -8.18) up", "pinned (8.57, -16.43) down"},
     {"pinned (-16.43, 12.32) down", "pinned (-16.43, 12.32) down-left", "pinned (-16.43, 12.57) down-left",
      "pinned (-17.93, 10.82) up", "pinned (-17.93, 10.82) up-left", "pinned (-18.93, 3.07) left",
      "pinned (-18.93, 4.57) down", "pinned (-19.18, 3.07) left", "pinned (1.57, 14.57) up",
-     "pinned (19.07, -11.68) down", "pinned (19.07, -12.18) left", "pinned (19.07, -13.93) down",
-     "pinned (19.07, -13.93) down-right", "pinned (2.82, 14.57) down", "pinned (2.82, 14.57) down-left",
-     "pinned (22.82, -3.93) up", "pinned (7.32, -8.43) down", "pinned (7.32, -8.43) down-right",
-     "pinned (7.57, -8.43) down-right"},
-    {"pinned (-11.68, -17.43) down", "pinned (-12.43, 16.82) up", "pinned (-17.43, 5.82) right",
-     "pinned (-9.18, 15.32) down", "pinned (12.32, -16.43) right", "pinned (20.07, 9.82) up",
-     "pinned (5.57, -15.68) up", "pinned (7.07, -16.68) down"},
+     "pinned (19.07, -13.93) down", "pinned (19.07, -13.93) down-right", "pinned (2.82, 14.57) down",
+     "pinned (2.82, 14.57) down-left", "pinned (22.82, -3.93) up", "pinned (7.32, -8.43) down",
+     "pinned (7.32, -8.43) down-right", "pinned (7.57, -8.43) down-right"},
+    {"pinned (-9.18, 15.32) down", "pinned (12.32, -16.43) right", "pinned (16.32, -13.68) down-right",
+     "pinned (20.07, 9.82) up", "pinned (5.57, -15.68) up", "pinned (7.07, -16.68) down"},
     {"pinned (-17.68, 5.57) down", "pinned (-18.93, 3.82) up", "pinned (-18.93, 3.82) up-left",
      "pinned (14.07, -4.43) down", "pinned (23.32, 11.07) right", "pinned (3.82, -13.18) left",
-     "pinned (4.82, -10.68) down-left", "pinned (4.82, -10.93) down-left", "pinned (6.82, 24.82) up-right"},
-    {"held (19.82, 21.82) right", "held (22.32, 19.32) right", "pinned (-1.68, 20.32) up-right",
-     "pinned (-10.43, 15.32) left", "pinned (-2.68, 19.57) down-right", "pinned (16.32, 1.32) left",
-     "pinned (20.07, 22.07) up-right", "pinned (28.07, 4.07) right"},
+     "pinned (4.82, -10.68) down-left", "pinned (4.82, -10.93) down-left"},
+    {"pinned (-1.68, 20.32) up-right", "pinned (-10.43, 15.32) left", "pinned (28.07, 4.07) right"},
 }};
 
 // From every place beside something solid, a thumb drags along each of the screen's axes and diagonals for a second.

@@ -1699,7 +1699,9 @@ TEST_P(PadVolumes, NoSolidPropStandsWithinAStepOfAnythingThePlayerStandsOn) {
                           << " round (" << middle.x << ", " << middle.y << ")";
         }
     }
-    EXPECT_GT(props, 10);
+    // Every park has solid props; trees that would leave too narrow a way by the fence or a ride are left out, so
+    // some parks have fewer than a dozen.
+    EXPECT_GE(props, 8);
 }
 
 /// Feet on a grid over the ground round a volume, at the height of the pad's own ground.
