@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepParts.h"
 #include "engine/render/Capture.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rehearsal.h"
@@ -61,10 +62,19 @@ void WeighTheLook(double lookMilliseconds, Report& report) {
 /// Counts a frame in play; one that a player would feel as a hitch is logged with what took its time.
 void NoteTheFrame(double frameMilliseconds, double drawMilliseconds, Report& report) {
     constexpr double kHitchMilliseconds = 50;
+    // A step that leaves no room in a frame of 60 a second for the drawing is told with its parts.
+    constexpr double kLongStepMilliseconds = 16;
+    constexpr double kPartOfNoteMilliseconds = 0.5;
     report.frames.Add(frameMilliseconds);
+    const double stepMilliseconds = frameMilliseconds - drawMilliseconds;
+    if (stepMilliseconds > kLongStepMilliseconds) {
+        fmt::print("{:7.1f} s  a step took {:.1f} ms: {}\n", RealTime(), stepMilliseconds,
+                   PerRun<StepParts>().Describe(kPartOfNoteMilliseconds));
+    }
     if (frameMilliseconds <= report.frameMillisecondsMax && frameMilliseconds <= kHitchMilliseconds) return;
-    const std::string at = fmt::format("{:.1f} s, step {:.1f} ms, drawing {:.1f} ms, {}", RealTime(),
-                                       frameMilliseconds - drawMilliseconds, drawMilliseconds, DescribeScreen());
+    const std::string at =
+        fmt::format("{:.1f} s, step {:.1f} ms ({}), drawing {:.1f} ms, {}", RealTime(), stepMilliseconds,
+                    PerRun<StepParts>().Describe(kPartOfNoteMilliseconds), drawMilliseconds, DescribeScreen());
     if (frameMilliseconds > kHitchMilliseconds) LogNotice("A frame took {:.1f} ms at {}", frameMilliseconds, at);
     if (frameMilliseconds > report.frameMillisecondsMax) {
         report.frameMillisecondsMax = frameMilliseconds;
