@@ -59,12 +59,14 @@ void WeighTheLook(double lookMilliseconds, Report& report) {
     report.looks.Add(lookMilliseconds);
 }
 
+/// A part of a step that is told when the step is.
+constexpr double kPartOfNoteMilliseconds = 0.5;
+
 /// Counts a frame in play; one that a player would feel as a hitch is logged with what took its time.
 void NoteTheFrame(double frameMilliseconds, double drawMilliseconds, Report& report) {
     constexpr double kHitchMilliseconds = 50;
     // A step that leaves no room in a frame of 60 a second for the drawing is told with its parts.
     constexpr double kLongStepMilliseconds = 16;
-    constexpr double kPartOfNoteMilliseconds = 0.5;
     report.frames.Add(frameMilliseconds);
     const double stepMilliseconds = frameMilliseconds - drawMilliseconds;
     if (stepMilliseconds > kLongStepMilliseconds) {
@@ -89,7 +91,13 @@ void RunFrame(const Plan& plan, Report& report) {
     const std::string scene = CurrentScene().Root().name;
     const Stopwatch frame;
     Runtime::Current().Step(1 / plan.framesPerSecond);
-    report.steps.Add(frame.Milliseconds());
+    const double stepMilliseconds = frame.Milliseconds();
+    report.steps.Add(stepMilliseconds);
+    if (playing && stepMilliseconds > report.stepMillisecondsMax) {
+        report.stepMillisecondsMax = stepMilliseconds;
+        report.stepMaxAt =
+            fmt::format("{:.1f} s, {}", RealTime(), PerRun<StepParts>().Describe(kPartOfNoteMilliseconds));
+    }
     const bool rehearsing = plan.render && !PerRun<Rehearsal>().IsOver();
     const Stopwatch drawing;
     if (plan.render) DrawAndPresent();
