@@ -19,10 +19,11 @@ void StepParts::Add(const char* part, double milliseconds) {
     }
 }
 
-std::string StepParts::Describe(double leastMilliseconds) const {
+std::string StepParts::Describe(double leastMilliseconds, bool drawing) const {
     std::vector<std::pair<const char*, double>> told;
-    std::ranges::copy_if(parts, std::back_inserter(told),
-                         [leastMilliseconds](const auto& entry) { return entry.second >= leastMilliseconds; });
+    std::ranges::copy_if(parts, std::back_inserter(told), [&](const auto& entry) {
+        return entry.second >= leastMilliseconds && std::string_view(entry.first).starts_with("drawing: ") == drawing;
+    });
     std::ranges::stable_sort(told, std::ranges::greater{}, &std::pair<const char*, double>::second);
     std::string text;
     for (const auto& [part, milliseconds] : told) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -13,8 +14,9 @@ class StepParts {
 public:
     void Begin() { parts.clear(); }
     void Add(const char* part, double milliseconds);
-    /// The parts of the step that took at least this long, the longest first: "save 3.1 ms, navigation 1.2 ms".
-    std::string Describe(double leastMilliseconds) const;
+    /// The parts of the step, or of the frame's drawing, that took at least this long, the longest first: "save 3.1
+    /// ms, walkable ground 1.2 ms". The drawing's parts are named "drawing: ...".
+    std::string Describe(double leastMilliseconds, bool drawing) const;
 
 private:
     std::vector<std::pair<const char*, double>> parts;

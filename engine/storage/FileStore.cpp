@@ -34,6 +34,9 @@ namespace fs = std::filesystem;
 constexpr const char* kJournal = "save.journal";
 constexpr const char* kStaged = ".staged";
 constexpr const char* kDamaged = ".damaged";
+/// The parts of a save that a slow step tells apart.
+constexpr const char* kWriting = "save: files written";
+constexpr const char* kRenaming = "save: files renamed into place";
 
 bool IsThere(const std::string& fullPath) {
     std::error_code ignored;
@@ -219,6 +222,7 @@ bool FileStore::Write(const std::string& path, std::string content, Durability d
 }
 
 bool FileStore::Append(const std::string& path, std::string_view line) {
+    const StepPart part("save: lines appended");
     const std::string fullPath = PathOf(path);
     if (const auto waiting = grouped.find(fullPath); waiting != grouped.end()) {
         // The file on the disk is about to be replaced: the line would be lost with it.
@@ -313,7 +317,11 @@ bool FileStore::Written(std::string_view what, std::string_view failureLeadIn, O
 void FileStore::Replace(const std::string& fullPath, const std::string& content, Durability durability) {
     ClearWayTo(fullPath);
     Disk& disk = PerRun<Disk>();
-    disk.Write(fullPath + kStaged, content, durability);
+    {
+        const StepPart part(kWriting);
+        disk.Write(fullPath + kStaged, content, durability);
+    }
+    const StepPart part(kRenaming);
     disk.Rename(fullPath + kStaged, fullPath, durability);
 }
 
@@ -334,17 +342,19 @@ void FileStore::CommitGroup(std::string_view failureLeadIn) {
             Replace(grouped.begin()->first, grouped.begin()->second, Durability::Process);
         } else {
             std::string journal;
-            std::vector<std::string> staged;
-            for (const auto& [fullPath, content] : grouped) {
-                ClearWayTo(fullPath);
-                staged.push_back(fullPath + kStaged);
-                PerRun<Disk>().Write(staged.back(), content, Durability::Process);
-                journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
-            }
-            // The journal counts only once renamed, and that comes after the files that it names are staged.
             const std::string journalPath = PathOf(kJournal);
-            ClearWayTo(journalPath);
-            PerRun<Disk>().Write(journalPath + kStaged, journal, Durability::Process);
+            {
+                const StepPart writing(kWriting);
+                for (const auto& [fullPath, content] : grouped) {
+                    ClearWayTo(fullPath);
+                    PerRun<Disk>().Write(fullPath + kStaged, content, Durability::Process);
+                    journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
+                }
+                // The journal counts only once renamed, and that comes after the files that it names are staged.
+                ClearWayTo(journalPath);
+                PerRun<Disk>().Write(journalPath + kStaged, journal, Durability::Process);
+            }
+            const StepPart renaming(kRenaming);
             journalPending = true;
             PerRun<Disk>().Rename(journalPath + kStaged, journalPath, Durability::Process);
             FinishJournal(Durability::Process);

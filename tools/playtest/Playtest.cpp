@@ -71,12 +71,13 @@ void NoteTheFrame(double frameMilliseconds, double drawMilliseconds, Report& rep
     const double stepMilliseconds = frameMilliseconds - drawMilliseconds;
     if (stepMilliseconds > kLongStepMilliseconds) {
         fmt::print("{:7.1f} s  a step took {:.1f} ms: {}\n", RealTime(), stepMilliseconds,
-                   PerRun<StepParts>().Describe(kPartOfNoteMilliseconds));
+                   PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, false));
     }
     if (frameMilliseconds <= report.frameMillisecondsMax && frameMilliseconds <= kHitchMilliseconds) return;
     const std::string at =
-        fmt::format("{:.1f} s, step {:.1f} ms ({}), drawing {:.1f} ms, {}", RealTime(), stepMilliseconds,
-                    PerRun<StepParts>().Describe(kPartOfNoteMilliseconds), drawMilliseconds, DescribeScreen());
+        fmt::format("{:.1f} s, step {:.1f} ms ({}), drawing {:.1f} ms ({}), {}", RealTime(), stepMilliseconds,
+                    PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, false), drawMilliseconds,
+                    PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, true), DescribeScreen());
     if (frameMilliseconds > kHitchMilliseconds) LogNotice("A frame took {:.1f} ms at {}", frameMilliseconds, at);
     if (frameMilliseconds > report.frameMillisecondsMax) {
         report.frameMillisecondsMax = frameMilliseconds;
@@ -96,7 +97,7 @@ void RunFrame(const Plan& plan, Report& report) {
     if (playing && stepMilliseconds > report.stepMillisecondsMax) {
         report.stepMillisecondsMax = stepMilliseconds;
         report.stepMaxAt =
-            fmt::format("{:.1f} s, {}", RealTime(), PerRun<StepParts>().Describe(kPartOfNoteMilliseconds));
+            fmt::format("{:.1f} s, {}", RealTime(), PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, false));
     }
     const bool rehearsing = plan.render && !PerRun<Rehearsal>().IsOver();
     const Stopwatch drawing;
