@@ -8,9 +8,11 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/StepParts.h"
 #include "engine/navigation/NavWorld.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FileStore.h"
 #include "engine/tween/TweenPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Layout.h"
@@ -61,29 +63,67 @@ void Runtime::Step(float realSeconds) {
     Clock& clock = PerRun<Clock>();
     Scene& scene = CurrentScene();
 
+    PerRun<StepParts>().Begin();
     clock.BeginFrame(realSeconds);
-    mailbox.Deliver();
-    PerRun<ui::PointerInput>().Dispatch();
-    scene.OpenFrame();
-    scene.RunStarts();
-    while (clock.NextFixedStep()) {
-        scene.RunFixedUpdates();
-        PerRun<PhysicsWorld>().Step();
+    {
+        const StepPart part("input");
+        mailbox.Deliver();
+        PerRun<ui::PointerInput>().Dispatch();
     }
-    scene.RunUpdates();
-    PerRun<Scheduler>().Step();
-    PerRun<tween::TweenPlayer>().Step();
-    PerRun<NavWorld>().Step();
-    Animator::UpdateAll();
-    scene.RunLateUpdates();
-    ui::Canvas::CoverScreenWithAll();
-    ui::Layout::SettleAll();
+    scene.OpenFrame();
+    {
+        const StepPart part("starts");
+        scene.RunStarts();
+    }
+    {
+        const StepPart part("fixed updates and physics");
+        while (clock.NextFixedStep()) {
+            scene.RunFixedUpdates();
+            PerRun<PhysicsWorld>().Step();
+        }
+    }
+    {
+        const StepPart part("updates");
+        scene.RunUpdates();
+    }
+    {
+        const StepPart part("tasks");
+        PerRun<Scheduler>().Step();
+    }
+    {
+        const StepPart part("tweens");
+        PerRun<tween::TweenPlayer>().Step();
+    }
+    {
+        const StepPart part("walkable ground");
+        PerRun<NavWorld>().Step();
+    }
+    {
+        const StepPart part("animation");
+        Animator::UpdateAll();
+    }
+    {
+        const StepPart part("late updates");
+        scene.RunLateUpdates();
+    }
+    {
+        const StepPart part("interface layout");
+        ui::Canvas::CoverScreenWithAll();
+        ui::Layout::SettleAll();
+    }
     Guarded([this] { onDraw(); });
-    scene.RunDestruction();
+    {
+        const StepPart part("destruction");
+        scene.RunDestruction();
+    }
     PerRun<Scheduler>().LogUnseenFailures();
 }
 
-void Runtime::SetPaused(bool paused) { CurrentScene().SendPause(paused); }
+void Runtime::SetPaused(bool paused) {
+    CurrentScene().SendPause(paused);
+    // A phone may be switched off while the game is away: what it saved on the way out is on the device first.
+    if (FileStore* files = paused ? Find<FileStore>() : nullptr) files->Settle();
+}
 
 void Runtime::RequestQuit(QuitRequest request) {
     if (!quitRequest) quitRequest = std::move(request);

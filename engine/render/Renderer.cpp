@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Roster.h"
+#include "engine/core/StepParts.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Portrait.h"
@@ -58,15 +59,25 @@ void Renderer::LetGoOfTheLastScene() {
 const Sprite& Renderer::DrawFrame(int mostPortraits) {
     counts = {};
     portraitsLeft = mostPortraits;
-    PerRun<Roster<Camera>>().ForEach([this](const Camera& camera) {
-        if (camera.target) DrawWorld(camera, camera.target);
-    });
+    {
+        const StepPart part("drawing: what cameras draw into pictures");
+        PerRun<Roster<Camera>>().ForEach([this](const Camera& camera) {
+            if (camera.target) DrawWorld(camera, camera.target);
+        });
+    }
 
     const Vec2 size = glm::max(Use<Device>().ScreenSize(), Vec2{1});
     if (screen.Size() != size) screen = Sprite::Target("Screen", size);
     Begin(screen);
-    AddOverlays();
-    if (const Ref<Camera> camera = Camera::Viewing(); camera && !view.overlay.HidesWhatLiesUnder()) AddWorld(*camera);
+    {
+        const StepPart part("drawing: the interface gathered");
+        AddOverlays();
+    }
+    if (const Ref<Camera> camera = Camera::Viewing(); camera && !view.overlay.HidesWhatLiesUnder()) {
+        const StepPart part("drawing: the park gathered");
+        AddWorld(*camera);
+    }
+    const StepPart part("drawing: the device");
     Submit();
     return screen;
 }

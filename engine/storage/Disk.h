@@ -19,8 +19,9 @@ enum class Durability {
 bool IsReplacedVersion(const std::filesystem::path& path);
 
 /// The few operations by which the FileStore changes files. Each raises an exception when it fails. None follows a
-/// link at the name it is given. Provide a subclass to make them fail at will.
-class Disk {
+/// link at the name it is given. Provide a subclass to make them fail at will. The flushes may be called on a thread of
+/// the store's own, which keeps the disk alive until they are done.
+class Disk : public std::enable_shared_from_this<Disk> {
 public:
     Disk();
     /// Frees the old versions that are still kept.

@@ -1,20 +1,31 @@
 #include "engine/storage/FileStore.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/ScopeExit.h"
+#include "engine/core/StepParts.h"
 
 // A file is replaced by writing it beside its place and renaming it. A group stages all its files that way first, then
 // writes a journal that names them. The journal's own rename is the moment at which the group counts as saved: whoever
 // finds a journal finishes the renames. A write alone is a group of one. A group that fails stays in memory, and every
 // later write joins it in another try: written alone, it would run ahead of the files that it belongs with, and a file
 // that its owner never writes again would otherwise never land.
+//
+// A group made to outlast a power cut is written, journalled and renamed as any other, so it has landed, for a game
+// killed right after, when the call returns; then the flusher's thread asks the device to take its files and then the
+// folders that they were renamed into, one group after the other. Until it has, a power cut may take the group back, as
+// it may any save made for the process alone; once it has, the group is on the device.
 namespace engine {
 namespace {
 
@@ -23,6 +34,9 @@ namespace fs = std::filesystem;
 constexpr const char* kJournal = "save.journal";
 constexpr const char* kStaged = ".staged";
 constexpr const char* kDamaged = ".damaged";
+/// The parts of a save that a slow step tells apart.
+constexpr const char* kWriting = "save: files written";
+constexpr const char* kRenaming = "save: files renamed into place";
 
 bool IsThere(const std::string& fullPath) {
     std::error_code ignored;
@@ -56,9 +70,114 @@ bool Attempt(std::string_view verb, std::string_view what, Operation&& operation
 
 } // namespace
 
-FileStore::FileStore() : folder(fs::absolute(Runtime::Current().Options().dataFolder).lexically_normal()) {
+class FileStore::Flusher {
+public:
+    Flusher() : thread([this] { Run(); }) {}
+    ~Flusher() {
+        Settle();
+        {
+            const std::scoped_lock lock(mutex);
+            stopping = true;
+        }
+        wake.notify_all();
+    }
+    Flusher(const Flusher&) = delete;
+    Flusher& operator=(const Flusher&) = delete;
+
+    /// The disk's own flushes, which it stays alive for, or the flushes done here when nothing shares it.
+    void Hand(Disk& disk, std::vector<std::string> paths) {
+        Job job{disk.weak_from_this().lock(), std::move(paths)};
+        if (!job.disk) {
+            Flush(disk, job.paths);
+            return;
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            jobs.push_back(std::move(job));
+        }
+        wake.notify_all();
+    }
+
+    void Settle() {
+        std::unique_lock lock(mutex);
+        settled.wait(lock, [this] { return jobs.empty() && !busy; });
+    }
+
+    /// What the device refused since last asked.
+    std::vector<std::string> TakeFailures() {
+        const std::scoped_lock lock(mutex);
+        return std::exchange(failures, {});
+    }
+
+private:
+    struct Job {
+        std::shared_ptr<Disk> disk;
+        std::vector<std::string> paths;
+    };
+
+    void Run() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+            if (jobs.empty()) return;
+            Job job = std::move(jobs.front());
+            jobs.pop_front();
+            busy = true;
+            lock.unlock();
+            Flush(*job.disk, job.paths);
+            job.disk.reset();
+            lock.lock();
+            busy = false;
+            settled.notify_all();
+        }
+    }
+
+    void Flush(Disk& disk, const std::vector<std::string>& paths) {
+        std::vector<std::string> there;
+        std::ranges::copy_if(paths, std::back_inserter(there),
+                             [](const std::string& path) { return IsPlainFile(path); });
+        try {
+            try {
+                disk.FlushFiles(there);
+            } catch (const std::system_error& error) {
+                // A file removed meanwhile needs no flush; the others have had theirs.
+                if (error.code() != std::errc::no_such_file_or_directory) throw;
+            }
+            disk.FlushFolders(there);
+        } catch (const std::exception& error) {
+            const std::scoped_lock lock(mutex);
+            failures.emplace_back(error.what());
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::condition_variable settled;
+    std::deque<Job> jobs;
+    std::vector<std::string> failures;
+    bool busy = false;
+    bool stopping = false;
+    std::jthread thread;
+};
+
+FileStore::FileStore()
+    : folder(fs::absolute(Runtime::Current().Options().dataFolder).lexically_normal()),
+      flusher(std::make_unique<Flusher>()) {
     Attempt("finish", "the last save", [this] { FinishJournal(Durability::Device); });
     RemoveReplacedVersions();
+}
+
+FileStore::~FileStore() = default;
+
+void FileStore::Settle() {
+    flusher->Settle();
+    ReportUnflushed();
+}
+
+void FileStore::ReportUnflushed() {
+    for (const std::string& failure : flusher->TakeFailures()) {
+        LogError("Could not put a save on the device: {}", failure);
+    }
 }
 
 void FileStore::RemoveReplacedVersions() const {
@@ -103,6 +222,7 @@ bool FileStore::Write(const std::string& path, std::string content, Durability d
 }
 
 bool FileStore::Append(const std::string& path, std::string_view line) {
+    const StepPart part("save: lines appended");
     const std::string fullPath = PathOf(path);
     if (const auto waiting = grouped.find(fullPath); waiting != grouped.end()) {
         // The file on the disk is about to be replaced: the line would be lost with it.
@@ -197,46 +317,59 @@ bool FileStore::Written(std::string_view what, std::string_view failureLeadIn, O
 void FileStore::Replace(const std::string& fullPath, const std::string& content, Durability durability) {
     ClearWayTo(fullPath);
     Disk& disk = PerRun<Disk>();
-    disk.Write(fullPath + kStaged, content, durability);
+    {
+        const StepPart part(kWriting);
+        disk.Write(fullPath + kStaged, content, durability);
+    }
+    const StepPart part(kRenaming);
     disk.Rename(fullPath + kStaged, fullPath, durability);
 }
 
 void FileStore::CommitGroup(std::string_view failureLeadIn) {
     // A write made while a failure is being told joins the next try.
     if (grouped.empty() || committing) return;
+    const StepPart part("save");
     committing = true;
     const ScopeExit done{[this] { committing = false; }};
+    ReportUnflushed();
     const Durability durability = std::exchange(groupDurability, Durability::Process);
     const std::string what =
         grouped.size() == 1 ? fs::path(grouped.begin()->first).lexically_relative(folder).string() : "a group of saves";
-    const bool landed = Written(what, failureLeadIn, [&] {
-        FinishJournal(durability);
+    std::vector<std::string> landed;
+    const bool wrote = Written(what, failureLeadIn, [&] {
+        FinishJournal(Durability::Process);
         if (grouped.size() == 1) {
-            Replace(grouped.begin()->first, grouped.begin()->second, durability);
+            Replace(grouped.begin()->first, grouped.begin()->second, Durability::Process);
         } else {
             std::string journal;
-            std::vector<std::string> staged;
-            for (const auto& [fullPath, content] : grouped) {
-                ClearWayTo(fullPath);
-                staged.push_back(fullPath + kStaged);
-                PerRun<Disk>().Write(staged.back(), content, Durability::Process);
-                journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
-            }
-            // The journal is staged beside the files and goes to the device with them, in one wait: it counts only
-            // once renamed, and that comes after both are there.
             const std::string journalPath = PathOf(kJournal);
-            ClearWayTo(journalPath);
-            staged.push_back(journalPath + kStaged);
-            PerRun<Disk>().Write(staged.back(), journal, Durability::Process);
-            if (durability == Durability::Device) PerRun<Disk>().FlushFiles(staged);
+            {
+                const StepPart writing(kWriting);
+                for (const auto& [fullPath, content] : grouped) {
+                    ClearWayTo(fullPath);
+                    PerRun<Disk>().Write(fullPath + kStaged, content, Durability::Process);
+                    journal += fs::path(fullPath).lexically_relative(folder).string() + '\n';
+                }
+                // The journal counts only once renamed, and that comes after the files that it names are staged.
+                ClearWayTo(journalPath);
+                PerRun<Disk>().Write(journalPath + kStaged, journal, Durability::Process);
+            }
+            const StepPart renaming(kRenaming);
             journalPending = true;
-            PerRun<Disk>().Rename(staged.back(), journalPath, durability);
-            FinishJournal(durability);
+            PerRun<Disk>().Rename(journalPath + kStaged, journalPath, Durability::Process);
+            FinishJournal(Durability::Process);
         }
-        for (const auto& entry : grouped) unappended.erase(entry.first);
+        for (const auto& entry : grouped) {
+            unappended.erase(entry.first);
+            landed.push_back(entry.first);
+        }
         grouped.clear();
     });
-    if (!landed) groupDurability = std::max(groupDurability, durability);
+    if (!wrote) {
+        groupDurability = std::max(groupDurability, durability);
+    } else if (durability == Durability::Device) {
+        flusher->Hand(PerRun<Disk>(), std::move(landed));
+    }
 }
 
 void FileStore::FinishJournal(Durability durability) {

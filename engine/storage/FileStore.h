@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -20,11 +21,19 @@ namespace engine {
 /// written through a link, and what
 /// stands in the way of a file inside the folder (a folder at its name, a file at the name of one of its folders) is
 /// moved aside. Main thread only.
+///
+/// A save made to outlast a power cut lands as any other does, before the call returns, and so outlasts the game being
+/// killed at once; a thread of the store's own then waits for the device to take its files, one save after the other in
+/// the order they were made, so that the game's step never waits for the device.
 class FileStore {
 public:
     /// Finishes a grouped save that the last run left half done, and removes the old versions of files that a run
     /// killed before it could remove them left behind.
     FileStore();
+    /// Waits for the device to take every save made to outlast a power cut.
+    ~FileStore();
+    FileStore(const FileStore&) = delete;
+    FileStore& operator=(const FileStore&) = delete;
 
     std::string PathOf(const std::string& path) const;
     bool Exists(const std::string& path) const;
@@ -45,9 +54,14 @@ public:
     void Remove(const std::string& path);
     /// Deletes every file directly in a folder.
     void EmptyFolder(const std::string& path);
+    /// Returns once the device has taken every save made so far to outlast a power cut, and logs whatever it refused.
+    void Settle();
 
 private:
     friend class SaveGroup;
+    class Flusher;
+
+    void ReportUnflushed();
 
     void CommitGroup(std::string_view failureLeadIn = {});
     void Replace(const std::string& fullPath, const std::string& content, Durability durability);
@@ -72,6 +86,8 @@ private:
     /// Whether a spell of failures has been reported and has not ended.
     bool failing = false;
     bool committing = false;
+    /// Last, so that it goes first, waiting for what it still has to put on the device.
+    std::unique_ptr<Flusher> flusher;
 };
 
 FileStore& Files();

@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/StepParts.h"
 #include "engine/render/Capture.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Rehearsal.h"
@@ -58,13 +59,25 @@ void WeighTheLook(double lookMilliseconds, Report& report) {
     report.looks.Add(lookMilliseconds);
 }
 
+/// A part of a step that is told when the step is.
+constexpr double kPartOfNoteMilliseconds = 0.5;
+
 /// Counts a frame in play; one that a player would feel as a hitch is logged with what took its time.
 void NoteTheFrame(double frameMilliseconds, double drawMilliseconds, Report& report) {
     constexpr double kHitchMilliseconds = 50;
+    // A step that leaves no room in a frame of 60 a second for the drawing is told with its parts.
+    constexpr double kLongStepMilliseconds = 16;
     report.frames.Add(frameMilliseconds);
+    const double stepMilliseconds = frameMilliseconds - drawMilliseconds;
+    if (stepMilliseconds > kLongStepMilliseconds) {
+        fmt::print("{:7.1f} s  a step took {:.1f} ms: {}\n", RealTime(), stepMilliseconds,
+                   PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, false));
+    }
     if (frameMilliseconds <= report.frameMillisecondsMax && frameMilliseconds <= kHitchMilliseconds) return;
-    const std::string at = fmt::format("{:.1f} s, step {:.1f} ms, drawing {:.1f} ms, {}", RealTime(),
-                                       frameMilliseconds - drawMilliseconds, drawMilliseconds, DescribeScreen());
+    const std::string at =
+        fmt::format("{:.1f} s, step {:.1f} ms ({}), drawing {:.1f} ms ({}), {}", RealTime(), stepMilliseconds,
+                    PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, false), drawMilliseconds,
+                    PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, true), DescribeScreen());
     if (frameMilliseconds > kHitchMilliseconds) LogNotice("A frame took {:.1f} ms at {}", frameMilliseconds, at);
     if (frameMilliseconds > report.frameMillisecondsMax) {
         report.frameMillisecondsMax = frameMilliseconds;
@@ -79,7 +92,13 @@ void RunFrame(const Plan& plan, Report& report) {
     const std::string scene = CurrentScene().Root().name;
     const Stopwatch frame;
     Runtime::Current().Step(1 / plan.framesPerSecond);
-    report.steps.Add(frame.Milliseconds());
+    const double stepMilliseconds = frame.Milliseconds();
+    report.steps.Add(stepMilliseconds);
+    if (playing && stepMilliseconds > report.stepMillisecondsMax) {
+        report.stepMillisecondsMax = stepMilliseconds;
+        report.stepMaxAt =
+            fmt::format("{:.1f} s, {}", RealTime(), PerRun<StepParts>().Describe(kPartOfNoteMilliseconds, false));
+    }
     const bool rehearsing = plan.render && !PerRun<Rehearsal>().IsOver();
     const Stopwatch drawing;
     if (plan.render) DrawAndPresent();

@@ -68,6 +68,8 @@ std::string Report::ToJson() const {
         {"state_hash", fmt::format("{:016x}", stateHash)},
         {"step_ms_p50", steps.Percentile(0.5)},
         {"step_ms_p99", steps.Percentile(0.99)},
+        {"step_ms_max_in_play", Rounded(stepMillisecondsMax)},
+        {"step_ms_max_in_play_at", stepMaxAt},
         {"first_frame_ms", Rounded(firstFrameMilliseconds)},
         {"load_ms_max", loads.Percentile(1)},
         {"peak_rss_mb", PeakMegabytes()},

@@ -43,6 +43,9 @@ struct Report {
     /// The slowest of them, and when and on what it came, with its step and its drawing apart.
     double frameMillisecondsMax = 0;
     std::string frameMaxAt;
+    /// The slowest step in a park, drawn or not, and when it came, with its parts.
+    double stepMillisecondsMax = 0;
+    std::string stepMaxAt;
     int drawCallsMax = 0;
     /// When and on what the most draw calls were made: see DescribeScreen.
     std::string drawCallsMaxAt;

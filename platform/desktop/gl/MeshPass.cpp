@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/StepParts.h"
 #include "platform/desktop/gl/Shaders.h"
 
 using namespace engine;
@@ -39,6 +40,7 @@ std::size_t MeshPass::Bytes() const {
 
 MeshPass::Kept& MeshPass::Upload(const MeshPtr& mesh) {
     if (Kept* kept = meshes.Find(mesh)) return *kept;
+    const StepPart part("drawing: meshes sent to the device");
     Kept& kept = meshes.Emplace(mesh);
     kept.geometry.Upload(mesh->Vertices());
     return kept;

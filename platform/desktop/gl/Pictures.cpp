@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/StepParts.h"
 #include "engine/ui/Canvas.h"
 
 using namespace engine;
@@ -122,6 +123,7 @@ void Pictures::Bind(const Sprite& sprite) {
         return glBindTexture(GL_TEXTURE_2D, kept->texture);
     }
 
+    const StepPart part("drawing: pictures made on the device");
     if (const auto* bitmap = std::get_if<Bitmap>(&data.source)) {
         const bool refill = kept != nullptr;
         Picture& picture = Keep(sprite, BytesOf({bitmap->width, bitmap->height}));

@@ -1,7 +1,11 @@
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/ranges.h>
@@ -71,36 +75,63 @@ private:
     }
 };
 
-/// Writes what it is asked and keeps the order of it, by file name.
+/// Writes what it is asked and keeps the order of it, by file name. A flush may be held until the test lets it go.
 class ListeningDisk : public Disk {
 public:
     std::vector<std::string> heard;
+    /// While set, a flush waits, at most a few seconds, for it to be cleared.
+    bool holdFlushes = false;
 
     void Write(const std::string& path, std::string_view content, Durability durability) override {
-        heard.push_back(fmt::format("write {}{}", Name(path), durability == Durability::Device ? " flushed" : ""));
+        Hear(fmt::format("write {}{}", Name(path), durability == Durability::Device ? " flushed" : ""));
         Disk::Write(path, content, durability);
     }
     void Rename(const std::string& from, const std::string& to, Durability durability) override {
-        heard.push_back(fmt::format("rename {}{}", Name(to), durability == Durability::Device ? " flushed" : ""));
+        Hear(fmt::format("rename {}{}", Name(to), durability == Durability::Device ? " flushed" : ""));
         Disk::Rename(from, to, durability);
     }
     void FlushFiles(std::span<const std::string> paths) override {
-        heard.push_back(fmt::format("flush {} files", paths.size()));
+        Hold();
+        Hear(fmt::format("flush {} files{}", paths.size(), Elsewhere()));
         Disk::FlushFiles(paths);
     }
     void FlushFolders(std::span<const std::string> paths) override {
         std::set<std::string> folders;
         for (const std::string& path : paths) folders.insert(fs::path(path).parent_path().filename());
-        heard.push_back(fmt::format("flush folders {}", fmt::join(folders, " ")));
+        Hear(fmt::format("flush folders {}{}", fmt::join(folders, " "), Elsewhere()));
         Disk::FlushFolders(paths);
     }
     void Remove(const std::string& path) override {
-        heard.push_back("remove " + Name(path));
+        Hear("remove " + Name(path));
         Disk::Remove(path);
+    }
+    void LetFlushesGo() {
+        {
+            const std::scoped_lock lock(mutex);
+            holdFlushes = false;
+        }
+        released.notify_all();
+    }
+    std::vector<std::string> Heard() {
+        const std::scoped_lock lock(mutex);
+        return heard;
     }
 
 private:
     static std::string Name(const std::string& path) { return fs::path(path).filename(); }
+    std::string Elsewhere() const { return std::this_thread::get_id() == made ? "" : " elsewhere"; }
+    void Hear(std::string what) {
+        const std::scoped_lock lock(mutex);
+        heard.push_back(std::move(what));
+    }
+    void Hold() {
+        std::unique_lock lock(mutex);
+        released.wait_for(lock, std::chrono::seconds(3), [this] { return !holdFlushes; });
+    }
+
+    std::thread::id made = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable released;
 };
 
 class FileStoreTest : public EngineTest {
@@ -149,19 +180,30 @@ TEST_F(FileStoreTest, GroupCutShortAnywhereLeavesTheOldStateOrTheNew) {
     EXPECT_EQ(outcomes, (std::set<std::string>{"oldoldold", "newnewnew"}));
 }
 
-// A group that must outlast a power cut waits for the device once for all its files and its journal together, once for
-// the journal's folder and once for the folders renamed into, in the order that leaves the old state or the new after a
-// cut anywhere: the journal counts only once renamed, after all it names is on the device.
-TEST_F(FileStoreTest, GroupMadeToOutlastAPowerCutWaitsForTheDeviceOnceForEachStep) {
+// A group that must outlast a power cut lands before the call returns, as any other, so that a game killed right after
+// keeps it; then, on a thread of the store's own, the device takes its files and the folders renamed into, once each,
+// while the game goes on.
+TEST_F(FileStoreTest, GroupMadeToOutlastAPowerCutLandsAtOnceAndReachesTheDeviceOnAThreadOfItsOwn) {
     SaveAll("old");
+    Files().Settle();
     const auto disk = std::make_shared<ListeningDisk>();
+    disk->holdFlushes = true;
     Provide<Disk>(disk);
+    const auto start = std::chrono::steady_clock::now();
     SaveAll("new");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "The save waited for the device";
+    EXPECT_EQ(ReadFile(Files().PathOf("saves/b")), "new") << "A kill now would take the save back";
     const std::string folder = fs::path(Files().PathOf("")).parent_path().filename();
-    EXPECT_THAT(disk->heard,
-                ElementsAre("write c.staged", "write a.staged", "write b.staged", "write save.journal.staged",
-                            "flush 4 files", "rename save.journal flushed", "rename c", "rename a", "rename b",
-                            "flush folders " + folder + " saves", "remove save.journal"));
+    const std::vector<std::string> landed{
+        "write c.staged", "write a.staged", "write b.staged", "write save.journal.staged", "rename save.journal",
+        "rename c",       "rename a",       "rename b",       "remove save.journal"};
+    EXPECT_EQ(disk->Heard(), landed);
+
+    disk->LetFlushesGo();
+    Files().Settle();
+    std::vector<std::string> flushed = landed;
+    flushed.insert(flushed.end(), {"flush 3 files elsewhere", "flush folders " + folder + " saves elsewhere"});
+    EXPECT_EQ(disk->Heard(), flushed);
     Relaunch();
     EXPECT_EQ(States(), "newnewnew");
 }

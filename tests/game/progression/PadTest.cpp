@@ -1,8 +1,12 @@
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string_view>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -661,6 +665,74 @@ TEST_F(Pads, KillRightAfterAnyPaymentKeepsTheGoodsTheStarsAndTheWayOn) {
         ASSERT_NO_FATAL_FAILURE(Settle());
     }
     EXPECT_TRUE(playtest::IsStageFinished());
+}
+
+/// A device that takes its time: each flush waits until it is let go, or a few seconds, and says on which thread it
+/// ran.
+class SlowDevice : public Disk {
+public:
+    void FlushFiles(std::span<const std::string> paths) override {
+        Wait(paths);
+        Disk::FlushFiles(paths);
+    }
+    void FlushFolders(std::span<const std::string> paths) override {
+        Wait({});
+        Disk::FlushFolders(paths);
+    }
+    void LetGo() {
+        {
+            const std::scoped_lock lock(mutex);
+            held = false;
+        }
+        letGo.notify_all();
+    }
+    int FlushesOnTheGameThread() {
+        const std::scoped_lock lock(mutex);
+        return onTheGameThread;
+    }
+    std::set<std::string> Flushed() {
+        const std::scoped_lock lock(mutex);
+        return flushed;
+    }
+
+private:
+    void Wait(std::span<const std::string> paths) {
+        std::unique_lock lock(mutex);
+        if (std::this_thread::get_id() == game) ++onTheGameThread;
+        flushed.insert(paths.begin(), paths.end());
+        letGo.wait_for(lock, std::chrono::seconds(2), [this] { return !held; });
+    }
+
+    std::thread::id game = std::this_thread::get_id();
+    std::mutex mutex;
+    std::condition_variable letGo;
+    bool held = true;
+    int onTheGameThread = 0;
+    std::set<std::string> flushed;
+};
+
+// The step in which an area is paid saves for a power cut; the device's wait for it must not hold the game, and the
+// save must already be in place for a game killed as that step ends.
+TEST_F(Pads, AnAreasOpeningIsSavedInItsStepWithoutWaitingForTheDevice) {
+    BuyAllBefore("Area01_Unlock");
+    Files().Settle();
+    const auto device = std::make_shared<SlowDevice>();
+    Provide<Disk>(device);
+
+    const auto start = std::chrono::steady_clock::now();
+    Pay("Area01_Unlock");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(device->FlushesOnTheGameThread(), 0);
+    const auto onDisk = ReadFile(Files().PathOf(FilePath()));
+    ASSERT_TRUE(onDisk);
+    EXPECT_THAT(DecodeBase64(*onDisk).value_or(""),
+                testing::HasSubstr(R"("_areatriggerdata":{"Area01_Unlock":"Unlock"})"));
+
+    device->LetGo();
+    Files().Settle();
+    EXPECT_TRUE(device->Flushed().contains(Files().PathOf(FilePath())));
+    KillAndResume();
+    EXPECT_FALSE(AreaManager::Instance()._areaSetsDict.at(Area::Area01_Unlock)->isLock);
 }
 
 TEST_F(Pads, LostPadFileIsRebuiltRatherThanReplayed) {
