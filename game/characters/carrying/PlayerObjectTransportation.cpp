@@ -52,9 +52,13 @@ bool PlayerObjectTransportation::IsAvaiableAddObject(TrashType type) {
 }
 
 bool PlayerObjectTransportation::PickUpObject(TrashType type, Node& item) {
+    const bool wereEmpty = _objStack.Empty();
     if (!IsAvaiableAddObject(type)) return false;
     AddObject(item);
     Vibration::Vibrate();
+    // Walked over, it may not even have been seen: the guide says what it is and where it goes.
+    const Ref<ProductionManager> director = ProductionManager::Existing();
+    if (wereEmpty && director && director->GuideFullHands()) return true;
     if (HoldsLitter() && !litterHint.IsRunning()) litterHint = SayWhereLitterGoes();
     return true;
 }

@@ -91,6 +91,11 @@ public:
     /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
     /// while there is one; else, and told to use a bin, a bin. The caption says what to do at the place pointed at.
     void SendToEmptyHands(bool foodToATable);
+    /// The hands have just filled with what the player walked over: after the tutorial, and out of a lesson, the
+    /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
+    /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, litter and food that no
+    /// diner waits for to a bin), and then back to the pads on offer. Whether it leads them.
+    bool GuideFullHands();
     /// The celebration of the park's opening.
     engine::Task DancingStart();
     /// Shows the first goods shop, then the storage that supplies it.
@@ -154,6 +159,7 @@ private:
     /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
     engine::Task HandsFreeFor(TrashType kind);
     engine::Task EmptyHandsThenOn(bool foodToATable);
+    engine::Task LeadFullHands();
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();
@@ -179,6 +185,8 @@ private:
     engine::Task wayTelling;
     /// Leads full hands to where they are emptied, while it does.
     engine::Task emptyingHands;
+    /// It is the lead that came with the pick-up, which a refusal's own words take over.
+    bool leadingFullHands = false;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

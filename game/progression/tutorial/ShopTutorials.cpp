@@ -52,6 +52,34 @@ std::vector<Ref<Node>> TablesWaitingForFood(bool orAny) {
     return waiting.empty() && orAny ? open : waiting;
 }
 
+/// The goods shops' storages that take more boxes; while none does, every goods shop's.
+std::vector<Ref<Node>> GoodsShopsWithRoom() {
+    std::vector<Ref<Node>> withRoom;
+    std::vector<Ref<Node>> open;
+    for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
+        if (!building || !building->_goodsShop || !building->GetNode().IsActive()) continue;
+        const GoodsShop& shop = building->_goodsShop;
+        if (!shop.stroageStackTf) continue;
+        open.push_back(shop.stroageStackTf);
+        if (std::ssize(shop.storageStack) < shop.MaxGoodsBoxCount) withRoom.push_back(shop.stroageStackTf);
+    }
+    return withRoom.empty() ? open : withRoom;
+}
+
+/// What the hands hold, told apart by where it goes.
+enum class Load { None, Boxes, Food, Litter };
+
+Load HeldLoad() {
+    const Player& player = Player::Instance();
+    if (player.GetObjectCount() == 0) return Load::None;
+    switch (player.GetTransportableObjectType()) {
+        case TrashType::GoodsBox: return Load::Boxes;
+        case TrashType::Food: return Load::Food;
+        case TrashType::None: return Load::None;
+        default: return Load::Litter;
+    }
+}
+
 } // namespace
 
 Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
@@ -140,8 +168,11 @@ Task ProductionManager::HandsFreeFor(TrashType kind) {
 }
 
 void ProductionManager::SendToEmptyHands(bool foodToATable) {
-    if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || emptyingHands.IsRunning() || OpenBins().empty())
+    if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || (emptyingHands.IsRunning() && !leadingFullHands) ||
+        OpenBins().empty())
         return;
+    emptyingHands.Stop();
+    leadingFullHands = false;
     emptyingHands = EmptyHandsThenOn(foodToATable);
 }
 
@@ -162,6 +193,46 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
     if (isTutorial) co_return;
     TutorialGuideText(std::nullopt);
     TutorialArrow(nullptr);
+    PointAtNearestPadOnOffer();
+}
+
+bool ProductionManager::GuideFullHands() {
+    if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || HeldLoad() == Load::None) return false;
+    emptyingHands.Stop();
+    leadingFullHands = true;
+    emptyingHands = LeadFullHands();
+    return true;
+}
+
+Task ProductionManager::LeadFullHands() {
+    constexpr float kLookAgain = 0.25f;
+
+    Ref<Node> pointed;
+    std::optional<std::string> said;
+    for (Load load = HeldLoad(); load != Load::None && !isTutorial; load = HeldLoad()) {
+        std::vector<Ref<Node>> places;
+        if (load == Load::Boxes) places = GoodsShopsWithRoom();
+        if (load == Load::Food) places = TablesWaitingForFood(false);
+        const bool toABin = places.empty() && load != Load::Boxes;
+        if (toABin) places = OpenBins();
+        const Ref<Node> soonest = SoonestReached(places, pointed);
+        if (!soonest) break;
+        std::string words = load == Load::Boxes    ? "Put the goods on display"
+                            : load == Load::Litter ? kLitterGoesInABin
+                            : toABin               ? kNoDinerWaits
+                                                   : "Please bring food to the visitors";
+        if (words != said) {
+            TutorialGuideText(words);
+            said = std::move(words);
+        }
+        // The arrows stay with the words: a pad shown meanwhile has them back once the hands are empty.
+        if (arrowTarget != soonest) TutorialArrow(soonest);
+        pointed = soonest;
+        co_await Delay(kLookAgain);
+    }
+    if (isTutorial) co_return;
+    if (said) TutorialGuideText(std::nullopt);
+    if (pointed) TutorialArrow(nullptr);
     PointAtNearestPadOnOffer();
 }
 

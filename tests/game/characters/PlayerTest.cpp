@@ -16,6 +16,7 @@
 #include "game/core/save/DataManager.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/ui/hud/UIMessege.h"
 #include "tests/game/characters/CastTest.h"
@@ -337,6 +338,9 @@ TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesAtFirstAndAfterALongCarry)
         StandAt(kAside);
     };
 
+    // Within the tutorial, whose caption has its steps: after it the guide's caption says it, with the arrows.
+    if (const Ref<ProductionManager> director = ProductionManager::Existing())
+        director->tutorialOrder = TutorialOrder::Build_TicketOffice;
     StandAt(kAside);
     Ref<Facility> ride;
     for (const Ref<Facility>& facility : CurrentScene().FindAll<Facility>())

@@ -776,8 +776,10 @@ void PrintTo(const Hands& hands, std::ostream* out) { *out << hands.holding; }
 
 constexpr const char* kEmptyHands = "Empty your hands in a bin first";
 
-/// A shop's lesson has begun, the goods shop's unless told otherwise.
-class GoodsLesson : public Tutorial, public testing::WithParamInterface<Hands> {
+/// A shop's lesson has begun, the goods shop's unless told otherwise; or, with its lesson over, what the hands do
+/// there.
+template <class Case>
+class HandsAt : public Tutorial, public testing::WithParamInterface<Case> {
 protected:
     void Begin(TrashType kind, const std::string& pad = "GoodsShop_01_Unlock",
                bool TutorialData::* done = &TutorialData::GoodsShopTutorial) {
@@ -857,6 +859,8 @@ protected:
         return WalkBetween(Player::Instance().GetNode().Position(), place.Position());
     }
 };
+
+using GoodsLesson = HandsAt<Hands>;
 
 TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     Begin(GetParam().kind);
@@ -974,8 +978,8 @@ TEST_P(HandsTurnedAway, AreLedToTheSoonestBinAndThenBackToThePadsOnOffer) {
     ASSERT_FALSE(ProductionManager::Instance().isTutorial);
     Player& player = Player::Instance();
     ASSERT_EQ(player.GetObjectCount(), 2);
-    ASSERT_EQ(BinUnderTheArrow(), nullptr);
 
+    // Whatever the pick-up said, the storage's refusal has the last word.
     StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
     ASSERT_TRUE(AwaitCaption(GetParam().asks, 3));
     // The toast says why, the caption what to do: never the same words twice at once.
@@ -1064,6 +1068,84 @@ TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTable
 INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
                          testing::Values(Hands{"cupcakes", TrashType::Food, kHandsToTheBin},
                                          Hands{"litter", TrashType::Trash, kHandsToTheBin}));
+
+/// After the lessons, hands that fill with what the player walks over: the storage's boxes, a table's plates, the
+/// counter's food.
+struct PickedUp {
+    const char* what;
+    TrashType kind;
+    const char* place;
+    const char* words;
+};
+
+void PrintTo(const PickedUp& picked, std::ostream* out) { *out << picked.what; }
+
+class HandsFilledOnTheWay : public HandsAt<PickedUp> {
+protected:
+    /// The guide's place and words now, with a goods shop's storage told apart.
+    static Said Now() {
+        Said said = WhatTheGuideSays();
+        for (const auto& [key, building] : FacilityManager::Instance()._buildingDic)
+            if (building->_goodsShop && ArrowStandsOver(building->_goodsShop->stroageStackTf))
+                said.place = "goods shop";
+        return said;
+    }
+};
+
+TEST_P(HandsFilledOnTheWay, AreToldAtOnceWhatTheyHoldAndWhereItGoesUntilTheyAreEmpty) {
+    Begin(TrashType::None, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    Player& player = Player::Instance();
+    ASSERT_EQ(player.GetObjectCount(), 0);
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    if (GetParam().kind == TrashType::Food)
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                return std::ranges::any_of(shop.tableList, [](const Ref<SnackShopTable>& table) {
+                    return table->GetNode().IsActive() && table->WantsFood();
+                });
+            },
+            90));
+
+    if (GetParam().kind == TrashType::GoodsBox) {
+        StandAt(StaffRoom::Instance().goodsStorageTrigger->GetNode().Position());
+        ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() > 0; }, 10));
+    } else {
+        Hold(GetParam().kind, 1);
+        ASSERT_EQ(player.GetObjectCount(), 1);
+    }
+    const Said expected{GetParam().place, GetParam().words};
+    ASSERT_TRUE(RunUntil([] { return Now().place != "nothing"; }, 0.6f)) << "no arrow at once";
+    EXPECT_EQ(Now(), expected);
+
+    // Carried about elsewhere, the hands are still told; food, once no diner waits for it, goes to a bin.
+    StandAt(start);
+    Run(20);
+    ASSERT_GT(player.GetObjectCount(), 0);
+    const Said later = Now();
+    if (GetParam().kind == TrashType::Food && later.place == "bin")
+        EXPECT_EQ(later.words, kNoDinerWaits);
+    else
+        EXPECT_EQ(later, expected);
+    if (GetParam().kind != TrashType::FoodTrash) return;
+
+    // Emptied where the arrow leads, the arrows go back to the pads on offer and the words go.
+    const Ref<TrashBox> bin = BinUnderTheArrow();
+    ASSERT_NE(bin, nullptr);
+    StandAt(bin->GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
+    Run(0.5f);
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+    EXPECT_NE(PadUnderTheArrow(), nullptr);
+    EXPECT_NE(Now().words, GetParam().words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walking, HandsFilledOnTheWay,
+    testing::Values(PickedUp{"storage", TrashType::GoodsBox, "goods shop", "Put the goods on display"},
+                    PickedUp{"plates", TrashType::FoodTrash, "bin", kLitterGoesInABin},
+                    PickedUp{"food", TrashType::Food, "table", "Please bring food to the visitors"}));
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
                          testing::Values(Lesson{"GoodsShop_01_Unlock", &TutorialData::GoodsShopTutorial},
