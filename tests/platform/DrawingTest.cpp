@@ -214,6 +214,36 @@ TEST_F(Drawing, PicturesLeftUnseenAreLetGoOldestFirstBeyondABudgetAndDrawnAgainW
     EXPECT_TRUE(ShowsAt(0, 0, kBlue));
 }
 
+TEST_F(Drawing, WhatStaysUnseenAfterManyRoundsIsSizedForTheScreen) {
+    platform::ProvideOffscreenGraphics();
+    GraphicsDevice& graphics = Use<GraphicsDevice>();
+    // One megabyte each, shown one at a time as a long game shows its rides' pictures: what is left unseen of them
+    // is held to a budget that follows the screen's area, a quarter of the reference screen's at 540 by 960.
+    constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+    const struct {
+        Vec2 screen;
+        std::size_t unseen;
+    } cases[] = {{{540, 960}, 6 * kMegabyte}, {{1080, 1920}, 24 * kMegabyte}};
+    while (!PerRun<Rehearsal>().IsOver()) DrawAndPresent();
+    for (const auto& [screen, unseen] : cases) {
+        device->screenSize = screen;
+        std::vector<Node*> rides;
+        std::size_t halfway = 0;
+        for (int round = 0; round < 60; ++round) {
+            rides.push_back(&Lay(Sprite::FromBitmap("Ride", Bitmap(512, 512, ToPixel(kRed)))).GetNode());
+            DrawAndPresent();
+            rides.back()->SetActive(false);
+            if (round == 30) halfway = graphics.Holdings().pictureBytes;
+        }
+        // Beside the budget: the ride shown last and a picture the size of the screen, with its smaller copies.
+        const auto besides = kMegabyte + static_cast<std::size_t>(screen.x * screen.y * 4 * 4 / 3);
+        const std::size_t held = graphics.Holdings().pictureBytes;
+        EXPECT_LE(held, unseen + besides) << "at " << screen.x << " by " << screen.y;
+        EXPECT_LE(held, halfway) << "at " << screen.x << " by " << screen.y;
+        for (Node* ride : rides) ride->Destroy();
+    }
+}
+
 TEST_F(Drawing, AMeshDrawnOnItsOwnOnlyForAWhileLeavesTheDeviceSoonAfter) {
     platform::ProvideOffscreenGraphics();
     GraphicsDevice& graphics = Use<GraphicsDevice>();

@@ -101,6 +101,11 @@ void Pictures::FitTo(Vec2 screen) {
     scale = std::clamp(std::min(ratio.x, ratio.y), kSmallest, kLargest);
 }
 
+std::size_t Pictures::UnseenBudget() const {
+    const auto onThisScreen = static_cast<std::size_t>(static_cast<double>(kUnseenBudget) * scale * scale);
+    return std::max(onThisScreen, kLeastUnseenBudget);
+}
+
 Pictures::Picture& Pictures::Keep(const Sprite& sprite, std::size_t bytes) {
     Picture& picture = textures.Emplace(sprite.Shared());
     picture.bytes = bytes;
@@ -159,10 +164,11 @@ void Pictures::EndFrame() {
         unseenBytes += picture.bytes;
     });
     std::set<const Picture*> dropped;
-    if (unseenBytes > kUnseenBudget) {
+    const std::size_t budget = UnseenBudget();
+    if (unseenBytes > budget) {
         std::ranges::sort(unseen);
         for (const auto& [lastUse, picture] : unseen) {
-            if (unseenBytes <= kUnseenBudget) break;
+            if (unseenBytes <= budget) break;
             unseenBytes -= picture->bytes;
             dropped.insert(picture);
         }

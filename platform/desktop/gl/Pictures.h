@@ -16,8 +16,11 @@ namespace platform::gl {
 /// after that only while the textures that no frame has shown lately fit a budget: the longest unseen go first.
 class Pictures {
 public:
-    /// Bytes of textures that may stay unseen, so that a popup opened again need not wait for its pictures.
+    /// Bytes of textures that may stay unseen on the reference screen, so that a popup opened again need not wait for
+    /// its pictures. Pictures are made for the screen, so the budget follows its area: a quarter of it at 540 by 960.
     static constexpr std::size_t kUnseenBudget = 24u << 20;
+    /// The least that may stay unseen on any screen: a large picture or two.
+    static constexpr std::size_t kLeastUnseenBudget = 6u << 20;
 
     Pictures();
 
@@ -33,6 +36,8 @@ public:
     glm::ivec2 PixelsOf(const engine::Sprite& sprite) const;
     /// From the size of the screen, in pixels.
     void FitTo(engine::Vec2 screen);
+    /// What may stay unseen on this screen.
+    std::size_t UnseenBudget() const;
 
     /// Counts a frame, and lets go of what is beyond the budget.
     void EndFrame();
