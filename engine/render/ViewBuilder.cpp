@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -42,6 +43,13 @@ bool ViewBuilder::SeesShadowOf(const Bounds& box) const {
            viewpoint.SeesSwept(box, view.sun.direction * drop / std::max(-view.sun.direction.y, kLowestSun));
 }
 
+ViewBuilder::Order ViewBuilder::OrderOf(const Bounds& box) const {
+    // Thinner than this, a mesh lies flat: one of the ground's layers or something laid on them.
+    constexpr float kFlat = 0.1f;
+    if (box.Size().y < kFlat) return {true, -box.max.y};
+    return {false, viewpoint.DistanceAhead(box.Center())};
+}
+
 bool ViewBuilder::Batches(const Mesh& mesh, const Material& material) {
     return material.shader != kUnlitShader && mesh.Vertices().size() <= kMostBatchedVertices && MeshBatch::Fits(mesh);
 }
@@ -66,7 +74,11 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
     if (Batches(*mesh, material)) {
         const BatchedMesh batched{mesh, pose, material.color};
         if (!faded) {
-            (!seen ? onlyCasting : casts ? castingAndSeen : onlySeen).push_back(batched);
+            if (!seen) {
+                onlyCasting.push_back(batched);
+            } else {
+                (casts ? castingAndSeen : onlySeen).push_back({batched, OrderOf(box)});
+            }
             return;
         }
         // Its shadow is as dark as ever.
@@ -74,7 +86,9 @@ void ViewBuilder::Add(const MeshPtr& mesh, const Mat4& pose, const Material& mat
         if (seen) fading.push_back(batched);
         return;
     }
-    if (seen) draw(faded ? view.faded : view.solid, mesh->Solid());
+    if (seen && faded) draw(view.faded, mesh->Solid());
+    if (seen && !faded && mesh->Solid().count > 0)
+        solidApart.push_back({{mesh, mesh->Solid(), pose, material.color, unlit}, OrderOf(box)});
     if (casts) draw(view.casters, mesh->Solid());
 }
 
@@ -148,9 +162,20 @@ void ViewBuilder::Sift(std::vector<MeshDraw>& draws, const Mat4& viewProjection)
 }
 
 void ViewBuilder::FinishBatch() {
-    const auto pack = [this](std::vector<BatchedMesh>& meshes) {
-        view.batched.insert(view.batched.end(), std::make_move_iterator(meshes.begin()),
-                            std::make_move_iterator(meshes.end()));
+    const auto inOrder = [](auto& meshes) {
+        std::ranges::stable_sort(meshes, {}, [](const auto& m) { return m.order; });
+    };
+    inOrder(castingAndSeen);
+    inOrder(onlySeen);
+    inOrder(solidApart);
+    const auto pack = [this](auto& meshes) {
+        for (auto& mesh : meshes) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(mesh)>, BatchedMesh>) {
+                view.batched.push_back(std::move(mesh));
+            } else {
+                view.batched.push_back(std::move(mesh.drawn));
+            }
+        }
         return static_cast<std::uint32_t>(view.batched.size());
     };
     // In this order the casters and the seen are each one range.
@@ -160,7 +185,18 @@ void ViewBuilder::FinishBatch() {
     const std::uint32_t endOfFaded = pack(fading);
     const std::uint32_t endOfShownThrough = pack(shownThrough);
     if (endOfCasters > 0) view.casters.push_back({nullptr, {0, endOfCasters}});
-    if (end > firstSeen) view.solid.insert(view.solid.begin(), {nullptr, {firstSeen, end - firstSeen}});
+
+    // The batch's meshes that stand and cast a shadow, then those drawn apart that stand, then the rest of the batch,
+    // which is mostly the ground's, then the flat ones drawn apart: nearly nearest first over all.
+    const auto standsApart = [](const Ordered<MeshDraw>& apart) { return !apart.order.first; };
+    const auto flatApart = std::ranges::partition_point(solidApart, standsApart);
+    const auto addApart = [this](auto from, auto to) {
+        for (; from != to; ++from) view.solid.push_back(std::move(from->drawn));
+    };
+    if (endOfCasters > firstSeen) view.solid.push_back({nullptr, {firstSeen, endOfCasters - firstSeen}});
+    addApart(solidApart.begin(), flatApart);
+    if (end > endOfCasters) view.solid.push_back({nullptr, {endOfCasters, end - endOfCasters}});
+    addApart(flatApart, solidApart.end());
     // Each keeps its own tint, see-through as it fades, in its vertices.
     if (endOfFaded > end) view.faded.insert(view.faded.begin(), {nullptr, {end, endOfFaded - end}});
     if (endOfShownThrough > endOfFaded)

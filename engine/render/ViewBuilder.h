@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/Material.h"
@@ -34,6 +35,18 @@ private:
         const Painter* painter;
         float distance;
     };
+    /// A solid mesh with the place in the order of drawing that lets the depth test spare the most.
+    /// Whether it lies flat, then its distance ahead or, if it lies flat, how far its top lies below the ground's.
+    using Order = std::pair<bool, float>;
+    template <class Drawn>
+    struct Ordered {
+        Drawn drawn;
+        Order order;
+    };
+
+    /// Solid meshes are drawn nearest first, so that what they hide fails the depth test before it is shaded; what
+    /// lies flat goes after whatever stands, from the top layer down, as the ground's layers lie under everything.
+    Order OrderOf(const Bounds& box) const;
 
     /// Whether its solid triangles join the frame's batch: among the solid meshes, the faded ones while it fades, and
     /// those shown through what stands in front of them if it is.
@@ -49,8 +62,10 @@ private:
     Viewpoint viewpoint;
     float floor;
     std::vector<BatchedMesh> onlyCasting;
-    std::vector<BatchedMesh> castingAndSeen;
-    std::vector<BatchedMesh> onlySeen;
+    std::vector<Ordered<BatchedMesh>> castingAndSeen;
+    std::vector<Ordered<BatchedMesh>> onlySeen;
+    /// Drawn from what the device keeps of them.
+    std::vector<Ordered<MeshDraw>> solidApart;
     std::vector<BatchedMesh> fading;
     std::vector<BatchedMesh> shownThrough;
     std::vector<PlacedPainter> painters;
