@@ -29,6 +29,8 @@ DesktopHost::DesktopHost(Runtime& runtime, std::shared_ptr<Window> openWindow)
     Provide<Device>(device);
     ProvideGraphics(window);
     runtime.onDraw.Subscribe(DrawAndPresent);
+    // The display server's own events, for the moments it stamps them with.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
 QuitRequest DesktopHost::Run() {
@@ -79,6 +81,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: closed = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_SYSWMEVENT: moments.Heard(EventMoments::ServerTimeOf(event), SDL_GetTicks()); break;
         default: HandlePointer(event); break;
     }
 }
@@ -98,9 +101,20 @@ void DesktopHost::HandleWindow(const SDL_Event& event) {
 }
 
 void DesktopHost::HandlePointer(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: break;
+        default: return;
+    }
+    // Each takes the moment of the server's event that it was made of, whether or not it is used.
+    const std::uint32_t came = moments.Came(event.common.timestamp);
     // `place` is in fractions of the window from its top left.
     const auto push = [&](Phase phase, Vec2 place, int id) {
-        pointers.push_back({{phase, Vec2{place.x, 1 - place.y} * window->PixelSize(), id}, event.common.timestamp});
+        pointers.push_back({{phase, Vec2{place.x, 1 - place.y} * window->PixelSize(), id}, came});
     };
     const auto mouse = [&](Phase phase, int x, int y) { push(phase, Vec2{x, y} / window->PointSize(), kMouse); };
     const auto finger = [&](Phase phase) {

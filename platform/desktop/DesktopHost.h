@@ -8,6 +8,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/PointerInput.h"
+#include "platform/desktop/EventMoments.h"
 
 union SDL_Event;
 
@@ -42,6 +43,7 @@ private:
     std::shared_ptr<DesktopDevice> device;
     /// With the moment each came, in the milliseconds of the event timestamps.
     std::vector<std::pair<engine::ui::PointerEvent, std::uint32_t>> pointers;
+    EventMoments moments;
     bool paused = false;
     bool closed = false;
 };
