@@ -92,11 +92,11 @@ protected:
 const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
     static const std::map<std::pair<int, int>, std::set<std::string>> left{
         {{0, 0}, {"Area01_Unlock", "Clean02Worker_Unlock", "Roller03_Lv2"}},
-        {{0, 1}, {"Clean02Worker_Unlock", "Serve01Worker_Unlock"}},
-        {{0, 2}, {"Clean02Worker_Unlock", "KidsDropTower01_Lv2", "Serve01Worker_Unlock"}},
+        {{0, 1}, {"Clean02Worker_Unlock"}},
+        {{0, 2}, {"Clean02Worker_Unlock", "KidsDropTower01_Lv2"}},
         {{0, 3},
          {"Clean02Worker_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock",
-          "Roller03_Unlock", "Serve01Worker_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
+          "Roller03_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
         {{1, 0}, {"Roller01_Unlock", "TicketOffice_Staff"}},
         {{1, 1}, {"Roller01_Unlock", "Roller04_Unlock"}},
         {{1, 2}, {"KidsDropTower01_Lv1", "Roller03_Lv1"}},

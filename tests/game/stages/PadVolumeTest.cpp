@@ -3,13 +3,17 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -2073,9 +2077,10 @@ TEST_P(PadVolumes, APlayerWhoStopsInAnotherVolumeTouchesNoRidesPad) {
     EXPECT_THAT(touching, testing::IsEmpty());
 }
 
-// A player walks straight to a pile from its facility's pads and from where its riders are let off: no bin stands on
-// such a way, where its can turns them aside and its ring holds them, and the pile reads as out of reach behind it.
-TEST_P(PadVolumes, NoBinStandsOnTheWayToAPileFromItsFacilitysPadsOrExit) {
+// A player walks straight to a pile from its facility's pads, from where its riders are let off and from the next pile:
+// no bin stands on such a way, where its can turns them aside and its ring holds them, and the pile reads as out of
+// reach behind it.
+TEST_P(PadVolumes, NoBinStandsOnTheWayToAPileFromItsFacilitysPadsItsExitOrTheNextPile) {
     Play(Stage{GetParam()});
     const Shape standing = Player::Instance().GetNode().Get<Collider>()->WorldShape();
     constexpr float kStep = 0.05f;
@@ -2113,28 +2118,63 @@ TEST_P(PadVolumes, NoBinStandsOnTheWayToAPileFromItsFacilitysPadsOrExit) {
 
     int ways = 0;
     std::vector<std::string> blocked;
+    const auto walk = [&](const Place& from, const Place& pile) {
+        ++ways;
+        const float apart = glm::distance(Flat(pile.at), Flat(from.at));
+        const int steps = std::max(1, static_cast<int>(apart / kStep));
+        for (const auto& [bin, ring] : bins) {
+            bool crossed = false;
+            for (int step = 0; step <= steps && !crossed; ++step) {
+                Shape body = standing;
+                body.center = glm::mix(from.at, pile.at, static_cast<float>(step) / static_cast<float>(steps));
+                body.center.y = ring.center.y;
+                crossed = body.Overlaps(ring);
+            }
+            if (crossed)
+                blocked.push_back(fmt::format("{} on the way from the {} to the {}", bin, from.name, pile.name));
+        }
+    };
     for (const Place& pile : piles) {
         const Node& facility = *pile.owner->Parent();
         for (const Place& from : places) {
-            const float apart = glm::distance(Flat(pile.at), Flat(from.at));
-            if (from.owner == pile.owner || !from.owner->IsUnder(facility)) continue;
-            ++ways;
-            const int steps = std::max(1, static_cast<int>(apart / kStep));
-            for (const auto& [bin, ring] : bins) {
-                bool crossed = false;
-                for (int step = 0; step <= steps && !crossed; ++step) {
-                    Shape body = standing;
-                    body.center = glm::mix(from.at, pile.at, static_cast<float>(step) / static_cast<float>(steps));
-                    body.center.y = ring.center.y;
-                    crossed = body.Overlaps(ring);
-                }
-                if (crossed)
-                    blocked.push_back(fmt::format("{} on the way from the {} to the {}", bin, from.name, pile.name));
-            }
+            if (from.owner != pile.owner && from.owner->IsUnder(facility)) walk(from, pile);
+        }
+    }
+    // Whoever gathers the money goes from one pile to the next: to each neighbour's, with no other pile inside the
+    // circle that the two span.
+    for (const Place& one : piles) {
+        for (const Place& other : piles) {
+            const float apart = glm::distance(Flat(one.at), Flat(other.at));
+            const bool passesAnother = std::ranges::any_of(piles, [&](const Place& third) {
+                return &third != &one && &third != &other &&
+                       std::pow(glm::distance(Flat(one.at), Flat(third.at)), 2.0f) +
+                               std::pow(glm::distance(Flat(third.at), Flat(other.at)), 2.0f) <
+                           apart * apart;
+            });
+            if (&one < &other && !passesAnother) walk(one, other);
         }
     }
     EXPECT_GT(ways, 2 * static_cast<int>(piles.size()));
-    EXPECT_THAT(blocked, testing::IsEmpty());
+    // What is left, by park: bins that stand on the way from one pile to the next. The list may only grow shorter.
+    static const std::array<std::set<std::string>, kStageCount> kLeft{{
+        {"Bin1 on the way from the pile of KidsRide01 to the pile of PhotoZone",
+         "Bin2 on the way from the pile of GoodsShop_01 to the pile of GoodsShop_02"},
+        {"Bin2 on the way from the pile of Roller01 to the pile of KidsRide04",
+         "Bin3 on the way from the pile of Roller04 to the pile of PhotoZone"},
+        {},
+        {},
+        {},
+        {"Bin0 on the way from the pile of TicketOffice to the pile of KidsRide02",
+         "Bin2 on the way from the pile of Playground01 to the pile of Viking"},
+        {"Bin4 on the way from the pile of GoodsShop_01 to the pile of Roller01"},
+    }};
+    const std::set<std::string>& left = kLeft.at(static_cast<std::size_t>(GetParam()));
+    std::vector<std::string> unlisted;
+    for (const std::string& each : blocked)
+        if (!left.contains(each)) unlisted.push_back(each);
+    EXPECT_THAT(unlisted, testing::IsEmpty());
+    for (const std::string& each : left)
+        EXPECT_TRUE(std::ranges::find(blocked, each) != blocked.end()) << each << ": mended, take it off the list";
 }
 
 /// One thing that a facility does for a player who stops in its volume, other than take money for a pad.
@@ -2167,155 +2207,92 @@ std::vector<Answer> AnswersOf(Node& root) {
     return answers;
 }
 
+/// One pair of a facility's volumes that a place touches together: with the pile low and grown tall, or only tall.
+struct TouchedPair {
+    std::string_view what;
+    bool onlyTall = false;
+};
+constexpr TouchedPair kCounterAndPile{"the counter and the pile"};
+constexpr TouchedPair kCounterAndServePad{"the counter and the serve pad"};
+constexpr TouchedPair kPileAndServePad{"the pile and the serve pad"};
+constexpr TouchedPair kTallPileAndServePad{"the pile and the serve pad", true};
+constexpr TouchedPair kPileAndRepairPad{"the pile and the repair pad"};
+constexpr TouchedPair kTallPileAndRidePad{"the pile and the ride pad", true};
+/// A ride whose repair pad stands just in front of its pile, and whose pile grown tall stretches back to its pad.
+const std::vector<TouchedPair> kRide{kPileAndRepairPad, kTallPileAndRidePad};
+const std::vector<TouchedPair> kRideLow{kPileAndRepairPad};
+/// A goods shop whose pile stands by its counter, and grown tall reaches over its serve pad.
+const std::vector<TouchedPair> kShop{kCounterAndPile, kTallPileAndServePad};
+const std::vector<TouchedPair> kShopServed{kCounterAndPile, kCounterAndServePad, kTallPileAndServePad};
+const std::vector<TouchedPair> kShopPileServed{kCounterAndPile, kPileAndServePad};
+const std::vector<TouchedPair> kShopBehind{kCounterAndServePad, kPileAndServePad};
+
+/// The names of the pairs each facility's places touch together, as the test below writes them.
+std::set<std::string> Touched(std::initializer_list<std::pair<std::string_view, std::vector<TouchedPair>>> facilities) {
+    std::set<std::string> names;
+    for (const auto& [facility, pairs] : facilities) {
+        for (const TouchedPair& pair : pairs) {
+            names.insert(fmt::format("{}, tall pile: {}", facility, pair.what));
+            if (!pair.onlyTall) names.insert(fmt::format("{}: {}", facility, pair.what));
+        }
+    }
+    return names;
+}
+
 /// What is left, by park: the goods shops, whose disc, serve pad and pile all reach out towards the camera over ground
 /// too small to keep them a body's width apart across it, and the rides, whose repair pad stands just in front of the
 /// pile, and whose tall pile stretches back to the ride's pad. The list may only grow shorter.
 const std::array<std::set<std::string>, kStageCount> kTouchedTogether{{
-    {"GoodsShop_01, tall pile: the counter and the pile",
-     "GoodsShop_01, tall pile: the pile and the serve pad",
-     "GoodsShop_01: the counter and the pile",
-     "GoodsShop_02, tall pile: the counter and the pile",
-     "GoodsShop_02, tall pile: the pile and the serve pad",
-     "GoodsShop_02: the counter and the pile",
-     "KidsDropTower02, tall pile: the pile and the repair pad",
-     "KidsDropTower02, tall pile: the pile and the ride pad",
-     "KidsDropTower02: the pile and the repair pad",
-     "KidsRide02, tall pile: the pile and the repair pad",
-     "KidsRide02, tall pile: the pile and the ride pad",
-     "KidsRide02: the pile and the repair pad",
-     "Rail01, tall pile: the pile and the repair pad",
-     "Rail01, tall pile: the pile and the ride pad",
-     "Rail01: the pile and the repair pad",
-     "Roller02, tall pile: the pile and the repair pad",
-     "Roller02, tall pile: the pile and the ride pad",
-     "Roller02: the pile and the repair pad",
-     "Viking, tall pile: the pile and the repair pad",
-     "Viking, tall pile: the pile and the ride pad",
-     "Viking: the pile and the repair pad"},
-    {"GoodsShop_01, tall pile: the counter and the pile",
-     "GoodsShop_01, tall pile: the pile and the serve pad",
-     "GoodsShop_01: the counter and the pile",
-     "GoodsShop_02, tall pile: the counter and the pile",
-     "GoodsShop_02, tall pile: the pile and the serve pad",
-     "GoodsShop_02: the counter and the pile",
-     "KidsRide02, tall pile: the pile and the repair pad",
-     "KidsRide02, tall pile: the pile and the ride pad",
-     "KidsRide02: the pile and the repair pad",
-     "KidsRide04, tall pile: the pile and the repair pad",
-     "KidsRide04: the pile and the repair pad",
-     "Roller01, tall pile: the pile and the repair pad",
-     "Roller01, tall pile: the pile and the ride pad",
-     "Roller01: the pile and the repair pad",
-     "Roller03, tall pile: the pile and the repair pad",
-     "Roller03, tall pile: the pile and the ride pad",
-     "Roller03: the pile and the repair pad",
-     "Roller04, tall pile: the pile and the repair pad",
-     "Roller04, tall pile: the pile and the ride pad",
-     "Roller04: the pile and the repair pad"},
-    {"GoodsShop_01, tall pile: the counter and the pile", "GoodsShop_01, tall pile: the counter and the serve pad",
-     "GoodsShop_01, tall pile: the pile and the serve pad", "GoodsShop_01: the counter and the pile",
-     "GoodsShop_01: the counter and the serve pad", "GoodsShop_02, tall pile: the counter and the pile",
-     "GoodsShop_02, tall pile: the pile and the serve pad", "GoodsShop_02: the counter and the pile",
-     "KidsRide02, tall pile: the pile and the repair pad", "KidsRide02, tall pile: the pile and the ride pad",
-     "KidsRide02: the pile and the repair pad", "Rail01, tall pile: the pile and the repair pad",
-     "Rail01, tall pile: the pile and the ride pad", "Rail01: the pile and the repair pad",
-     "Rail02, tall pile: the pile and the repair pad", "Rail02: the pile and the repair pad",
-     "Roller05, tall pile: the pile and the repair pad", "Roller05, tall pile: the pile and the ride pad",
-     "Roller05: the pile and the repair pad"},
-    {"GoodsShop_01, tall pile: the counter and the pile",
-     "GoodsShop_01, tall pile: the counter and the serve pad",
-     "GoodsShop_01, tall pile: the pile and the serve pad",
-     "GoodsShop_01: the counter and the pile",
-     "GoodsShop_01: the counter and the serve pad",
-     "GoodsShop_02, tall pile: the counter and the pile",
-     "GoodsShop_02, tall pile: the counter and the serve pad",
-     "GoodsShop_02, tall pile: the pile and the serve pad",
-     "GoodsShop_02: the counter and the pile",
-     "GoodsShop_02: the counter and the serve pad",
-     "KidsRide03, tall pile: the pile and the repair pad",
-     "KidsRide03, tall pile: the pile and the ride pad",
-     "KidsRide03: the pile and the repair pad",
-     "Roller02, tall pile: the pile and the repair pad",
-     "Roller02: the pile and the repair pad",
-     "Roller03, tall pile: the pile and the repair pad",
-     "Roller03, tall pile: the pile and the ride pad",
-     "Roller03: the pile and the repair pad",
-     "Viking, tall pile: the pile and the repair pad",
-     "Viking, tall pile: the pile and the ride pad",
-     "Viking: the pile and the repair pad"},
-    {"GoodsShop_01, tall pile: the counter and the pile",
-     "GoodsShop_01, tall pile: the counter and the serve pad",
-     "GoodsShop_01, tall pile: the pile and the serve pad",
-     "GoodsShop_01: the counter and the pile",
-     "GoodsShop_01: the counter and the serve pad",
-     "GoodsShop_02, tall pile: the counter and the pile",
-     "GoodsShop_02, tall pile: the pile and the serve pad",
-     "GoodsShop_02: the counter and the pile",
-     "GoodsShop_03, tall pile: the counter and the pile",
-     "GoodsShop_03, tall pile: the pile and the serve pad",
-     "GoodsShop_03: the counter and the pile",
-     "KidsRide02, tall pile: the pile and the repair pad",
-     "KidsRide02, tall pile: the pile and the ride pad",
-     "KidsRide02: the pile and the repair pad",
-     "KidsRide03, tall pile: the pile and the repair pad",
-     "KidsRide03, tall pile: the pile and the ride pad",
-     "KidsRide03: the pile and the repair pad",
-     "Rail02, tall pile: the pile and the repair pad",
-     "Rail02: the pile and the repair pad",
-     "Roller07, tall pile: the pile and the repair pad",
-     "Roller07: the pile and the repair pad",
-     "Viking, tall pile: the pile and the repair pad",
-     "Viking, tall pile: the pile and the ride pad",
-     "Viking: the pile and the repair pad"},
-    {"GoodsShop_01, tall pile: the counter and the serve pad",
-     "GoodsShop_01, tall pile: the pile and the serve pad",
-     "GoodsShop_01: the counter and the serve pad",
-     "GoodsShop_01: the pile and the serve pad",
-     "GoodsShop_02, tall pile: the counter and the serve pad",
-     "GoodsShop_02, tall pile: the pile and the serve pad",
-     "GoodsShop_02: the counter and the serve pad",
-     "GoodsShop_02: the pile and the serve pad",
-     "GoodsShop_03, tall pile: the counter and the serve pad",
-     "GoodsShop_03, tall pile: the pile and the serve pad",
-     "GoodsShop_03: the counter and the serve pad",
-     "GoodsShop_03: the pile and the serve pad",
-     "KidsRide02, tall pile: the pile and the repair pad",
-     "KidsRide02, tall pile: the pile and the ride pad",
-     "KidsRide02: the pile and the repair pad",
-     "Rail02, tall pile: the pile and the repair pad",
-     "Rail02, tall pile: the pile and the ride pad",
-     "Rail02: the pile and the repair pad",
-     "Roller02, tall pile: the pile and the repair pad",
-     "Roller02, tall pile: the pile and the ride pad",
-     "Roller02: the pile and the repair pad",
-     "Viking, tall pile: the pile and the repair pad",
-     "Viking, tall pile: the pile and the ride pad",
-     "Viking: the pile and the repair pad"},
-    {"GoodsShop_01, tall pile: the counter and the pile",
-     "GoodsShop_01, tall pile: the pile and the serve pad",
-     "GoodsShop_01: the counter and the pile",
-     "GoodsShop_01: the pile and the serve pad",
-     "GoodsShop_02, tall pile: the counter and the serve pad",
-     "GoodsShop_02, tall pile: the pile and the serve pad",
-     "GoodsShop_02: the counter and the serve pad",
-     "GoodsShop_02: the pile and the serve pad",
-     "GoodsShop_03, tall pile: the counter and the serve pad",
-     "GoodsShop_03, tall pile: the pile and the serve pad",
-     "GoodsShop_03: the counter and the serve pad",
-     "GoodsShop_03: the pile and the serve pad",
-     "KidsRide02, tall pile: the pile and the repair pad",
-     "KidsRide02: the pile and the repair pad",
-     "KidsRide03, tall pile: the pile and the repair pad",
-     "KidsRide03, tall pile: the pile and the ride pad",
-     "KidsRide03: the pile and the repair pad",
-     "Rail01, tall pile: the pile and the repair pad",
-     "Rail01: the pile and the repair pad",
-     "Rail02, tall pile: the pile and the repair pad",
-     "Rail02: the pile and the repair pad",
-     "Roller06, tall pile: the pile and the repair pad",
-     "Roller06: the pile and the repair pad",
-     "Roller07, tall pile: the pile and the repair pad",
-     "Roller07: the pile and the repair pad"},
+    Touched({{"GoodsShop_01", kShop},
+             {"GoodsShop_02", kShop},
+             {"KidsDropTower02", kRide},
+             {"KidsRide02", kRide},
+             {"Rail01", kRide},
+             {"Roller02", kRide},
+             {"Viking", kRide}}),
+    Touched({{"GoodsShop_01", kShop},
+             {"GoodsShop_02", kShop},
+             {"KidsRide02", kRide},
+             {"KidsRide04", kRideLow},
+             {"Roller01", kRide},
+             {"Roller03", kRide},
+             {"Roller04", kRide}}),
+    Touched({{"GoodsShop_01", kShopServed},
+             {"GoodsShop_02", kShop},
+             {"KidsRide02", kRide},
+             {"Rail01", kRide},
+             {"Rail02", kRideLow},
+             {"Roller05", kRide}}),
+    Touched({{"GoodsShop_01", kShopServed},
+             {"GoodsShop_02", kShopServed},
+             {"KidsRide03", kRide},
+             {"Roller02", kRideLow},
+             {"Roller03", kRide},
+             {"Viking", kRide}}),
+    Touched({{"GoodsShop_01", kShopServed},
+             {"GoodsShop_02", kShop},
+             {"GoodsShop_03", kShop},
+             {"KidsRide02", kRide},
+             {"KidsRide03", kRide},
+             {"Rail02", kRideLow},
+             {"Roller07", kRideLow},
+             {"Viking", kRide}}),
+    Touched({{"GoodsShop_01", kShopBehind},
+             {"GoodsShop_02", kShopBehind},
+             {"GoodsShop_03", kShopBehind},
+             {"KidsRide02", kRide},
+             {"Rail02", kRide},
+             {"Roller02", kRide},
+             {"Viking", kRide}}),
+    Touched({{"GoodsShop_01", kShopPileServed},
+             {"GoodsShop_02", kShopBehind},
+             {"GoodsShop_03", kShopBehind},
+             {"KidsRide02", kRideLow},
+             {"KidsRide03", kRide},
+             {"Rail01", kRideLow},
+             {"Rail02", kRideLow},
+             {"Roller06", kRideLow},
+             {"Roller07", kRideLow}}),
 }};
 
 // Beside a shop, the ticket office or a ride, a player who stops in the volume of one thing that it does for them, the
