@@ -1,6 +1,7 @@
 #include "game/core/pool/ObjectPool.h"
 
 #include <array>
+#include <set>
 #include <stdexcept>
 
 #include "engine/async/Wait.h"
@@ -118,6 +119,26 @@ Task ObjectPool::AllReturnObjectPool() {
         const auto holder = categoryDic.find(HolderName(obj->name));
         if (obj->IsActiveSelf() || holder == categoryDic.end() || obj->Parent() != holder->second) Reclaim(obj);
     }
+    LetGoOfSurplus();
+}
+
+void ObjectPool::LetGoOfSurplus() {
+    // Each stage dresses its visitors in its own skins and fills the park to its own size: instances kept beyond the
+    // first of each template would follow the player from park to park, one park's crowd after another. Those that
+    // the next stage needs are made again as it needs them, as in a stage that a run starts in.
+    std::set<const Node*> surplus;
+    for (const auto& [name, holder] : categoryDic) {
+        if (!holder) continue;
+        int kept = 0;
+        for (const Ref<Node>& instance : holder->Children()) {
+            if (instance->IsActiveSelf() || kept++ < poolSize) continue;
+            surplus.insert(instance.Get());
+            // Out of its holder at once, so that nothing takes it before it is gone at the end of the frame.
+            instance->SetParent(nullptr);
+            instance->Destroy();
+        }
+    }
+    std::erase_if(poolObjs, [&surplus](const Ref<Node>& obj) { return !obj || surplus.contains(obj.Get()); });
 }
 
 Task ObjectPool::FindAllPoolObj() {

@@ -20,7 +20,8 @@ public:
     /// The loading curtain, inactive until a stage is left.
     engine::Ref<engine::Node> loadingObj;
 
-    /// The first call makes one instance of every template; later calls take every instance back.
+    /// The first call makes one instance of every template; later calls take every instance back and keep one free
+    /// instance of each.
     engine::Task LoadPool();
 
     /// A free instance, still inactive: it is handed out again until the caller activates or moves it. Raises an
@@ -69,6 +70,8 @@ private:
     engine::Node& MakeInstance(const engine::Template& prefab);
     engine::Task AllReturnObjectPool();
     engine::Task FindAllPoolObj();
+    /// Lets go of the free instances beyond `poolSize` of each template, once a stage has given everything back.
+    void LetGoOfSurplus();
     /// Takes an instance back in the middle of whatever it was doing: its flights, tweens and delayed return end.
     void Reclaim(engine::Node& obj);
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
 #include "game/core/text/NumberText.h"
@@ -59,6 +62,25 @@ TEST_F(SmallPool, StageChangeTakesEverythingBackAndEndsItsFlightsAndDelayedRetur
     Run(1);
     EXPECT_TRUE(ball.IsActive());
     EXPECT_EQ(shelf.ChildCount(), 0);
+}
+
+TEST_F(SmallPool, StageChangeKeepsOneFreeInstanceOfEachTemplateAndLetsTheRestGo) {
+    std::vector<Ref<Node>> balls;
+    for (int i = 0; i < 5; ++i) balls.emplace_back(TakeBall());
+    Node& aside = Node::Create("Aside");
+    balls.back()->SetParent(aside);
+
+    const Task load = Pool().LoadPool();
+    ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
+    Step();
+    const auto alive = std::ranges::count_if(balls, [](const Ref<Node>& ball) { return bool(ball); });
+    EXPECT_EQ(alive, 1);
+    ASSERT_TRUE(balls.front());
+    EXPECT_EQ(balls.front()->Parent()->name, "[Ball]");
+    // The pool still hands out as many as are asked for.
+    EXPECT_EQ(&TakeBall(), balls.front().Get());
+    EXPECT_NE(&TakeBall(), balls.front().Get());
+    EXPECT_EQ(aside.ChildCount(), 0);
 }
 
 TEST_F(SmallPool, CarriedThingArchesOverAndLandsOnItsHolder) {
