@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -21,7 +22,7 @@ public:
     engine::Ref<engine::Node> loadingObj;
 
     /// The first call makes one instance of every template; later calls take every instance back and keep one free
-    /// instance of each.
+    /// figure of each skin of the crowd.
     engine::Task LoadPool();
 
     /// A free instance, still inactive: it is handed out again until the caller activates or moves it. Raises an
@@ -70,7 +71,8 @@ private:
     engine::Node& MakeInstance(const engine::Template& prefab);
     engine::Task AllReturnObjectPool();
     engine::Task FindAllPoolObj();
-    /// Lets go of the free instances beyond `poolSize` of each template, once a stage has given everything back.
+    /// Lets go of the free figures beyond `poolSize` of each visitor's and worker's skin, once a stage has given
+    /// everything back.
     void LetGoOfSurplus();
     /// Takes an instance back in the middle of whatever it was doing: its flights, tweens and delayed return end.
     void Reclaim(engine::Node& obj);
@@ -81,6 +83,8 @@ private:
     /// The holders, by their names.
     std::map<std::string, engine::Ref<engine::Node>> categoryDic;
     std::vector<engine::Ref<engine::Node>> poolObjs;
+    /// The templates of skins that each stage's crowd wears.
+    std::set<std::string> wornByTheCrowd;
 };
 
 } // namespace VELMODEV

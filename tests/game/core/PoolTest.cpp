@@ -64,22 +64,30 @@ TEST_F(SmallPool, StageChangeTakesEverythingBackAndEndsItsFlightsAndDelayedRetur
     EXPECT_EQ(shelf.ChildCount(), 0);
 }
 
-TEST_F(SmallPool, StageChangeKeepsOneFreeInstanceOfEachTemplateAndLetsTheRestGo) {
+TEST_F(SmallPool, StageChangeKeepsOneFigureOfEachSkinOfTheCrowdAndLetsTheRestGo) {
+    std::vector<Ref<Node>> guests;
     std::vector<Ref<Node>> balls;
-    for (int i = 0; i < 5; ++i) balls.emplace_back(TakeBall());
+    for (int i = 0; i < 5; ++i) {
+        guests.emplace_back(Take("Guest"));
+        balls.emplace_back(TakeBall());
+    }
     Node& aside = Node::Create("Aside");
-    balls.back()->SetParent(aside);
+    guests.back()->SetParent(aside);
 
     const Task load = Pool().LoadPool();
     ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
     Step();
-    const auto alive = std::ranges::count_if(balls, [](const Ref<Node>& ball) { return bool(ball); });
-    EXPECT_EQ(alive, 1);
-    ASSERT_TRUE(balls.front());
-    EXPECT_EQ(balls.front()->Parent()->name, "[Ball]");
+    const auto alive = [](const std::vector<Ref<Node>>& taken) {
+        return std::ranges::count_if(taken, [](const Ref<Node>& each) { return bool(each); });
+    };
+    EXPECT_EQ(alive(guests), 1);
+    // What is not a skin of the crowd may be held free by what lasts the whole run, and stays.
+    EXPECT_EQ(alive(balls), 5);
+    ASSERT_TRUE(guests.front());
+    EXPECT_EQ(guests.front()->Parent()->name, "[Guest]");
     // The pool still hands out as many as are asked for.
-    EXPECT_EQ(&TakeBall(), balls.front().Get());
-    EXPECT_NE(&TakeBall(), balls.front().Get());
+    EXPECT_EQ(&Take("Guest"), guests.front().Get());
+    EXPECT_NE(&Take("Guest"), guests.front().Get());
     EXPECT_EQ(aside.ChildCount(), 0);
 }
 
