@@ -1,7 +1,10 @@
 #include "game/core/pool/ObjectPool.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/async/Wait.h"
 #include "engine/tween/Tween.h"
@@ -15,6 +18,8 @@ namespace {
 constexpr int poolSize = 1;
 constexpr std::string_view path = "Pools/";
 constexpr std::array addPath{"Obj/", "UI/", "Skins_Player/", "Skins_Visitor/", "Skins_Worker"};
+/// The skins of visitors and workers, whom every stage makes afresh in its own scene.
+constexpr std::array<std::string_view, 2> kWornByTheCrowd{"Skins_Visitor/", "Skins_Worker"};
 constexpr const char* loadingPath = "Loading/LoadingScreen";
 constexpr const char* kPooledTag = "ObjectPool";
 
@@ -51,7 +56,11 @@ void ObjectPool::LoadTemplates() {
         loadingObj->SetActive(false);
     }
     for (const char* folder : addPath) {
-        for (const Template* prefab : templates.InFolder(fmt::format("{}{}", path, folder))) prefabs.push_back(prefab);
+        for (const Template* prefab : templates.InFolder(fmt::format("{}{}", path, folder))) {
+            prefabs.push_back(prefab);
+            if (std::ranges::find(kWornByTheCrowd, folder) != kWornByTheCrowd.end())
+                wornByTheCrowd.insert(prefab->name);
+        }
     }
     for (const Template* prefab : prefabs) {
         if (!poolDic.emplace(prefab->name, prefab).second) {
@@ -118,6 +127,28 @@ Task ObjectPool::AllReturnObjectPool() {
         const auto holder = categoryDic.find(HolderName(obj->name));
         if (obj->IsActiveSelf() || holder == categoryDic.end() || obj->Parent() != holder->second) Reclaim(obj);
     }
+    LetGoOfSurplus();
+}
+
+void ObjectPool::LetGoOfSurplus() {
+    // Each stage dresses its visitors and workers in skins of its own: the figures kept beyond the first of each skin
+    // would follow the player from park to park, one park's crowd after another. Those that the next stage needs are
+    // made again as it needs them, as in a stage that a run starts in. Other instances stay, as the managers that last
+    // the whole run may hold them free, and a later park uses them again.
+    std::set<const Node*> surplus;
+    for (const std::string& name : wornByTheCrowd) {
+        const Ref<Node>& holder = categoryDic.at(HolderName(name));
+        if (!holder) continue;
+        int kept = 0;
+        for (const Ref<Node>& instance : holder->Children()) {
+            if (instance->IsActiveSelf() || kept++ < poolSize) continue;
+            surplus.insert(instance.Get());
+            // Out of its holder at once, so that nothing takes it before it is gone at the end of the frame.
+            instance->SetParent(nullptr);
+            instance->Destroy();
+        }
+    }
+    std::erase_if(poolObjs, [&surplus](const Ref<Node>& obj) { return !obj || surplus.contains(obj.Get()); });
 }
 
 Task ObjectPool::FindAllPoolObj() {

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <map>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     /// The loading curtain, inactive until a stage is left.
     engine::Ref<engine::Node> loadingObj;
 
-    /// The first call makes one instance of every template; later calls take every instance back.
+    /// The first call makes one instance of every template; later calls take every instance back and keep one free
+    /// figure of each skin of the crowd.
     engine::Task LoadPool();
 
     /// A free instance, still inactive: it is handed out again until the caller activates or moves it. Raises an
@@ -69,6 +71,9 @@ private:
     engine::Node& MakeInstance(const engine::Template& prefab);
     engine::Task AllReturnObjectPool();
     engine::Task FindAllPoolObj();
+    /// Lets go of the free figures beyond `poolSize` of each visitor's and worker's skin, once a stage has given
+    /// everything back.
+    void LetGoOfSurplus();
     /// Takes an instance back in the middle of whatever it was doing: its flights, tweens and delayed return end.
     void Reclaim(engine::Node& obj);
 
@@ -78,6 +83,8 @@ private:
     /// The holders, by their names.
     std::map<std::string, engine::Ref<engine::Node>> categoryDic;
     std::vector<engine::Ref<engine::Node>> poolObjs;
+    /// The templates of skins that each stage's crowd wears.
+    std::set<std::string> wornByTheCrowd;
 };
 
 } // namespace VELMODEV

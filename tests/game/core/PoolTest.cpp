@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "game/core/ExtensionMethods.h"
 #include "game/core/Vibration.h"
 #include "game/core/text/NumberText.h"
@@ -59,6 +62,33 @@ TEST_F(SmallPool, StageChangeTakesEverythingBackAndEndsItsFlightsAndDelayedRetur
     Run(1);
     EXPECT_TRUE(ball.IsActive());
     EXPECT_EQ(shelf.ChildCount(), 0);
+}
+
+TEST_F(SmallPool, StageChangeKeepsOneFigureOfEachSkinOfTheCrowdAndLetsTheRestGo) {
+    std::vector<Ref<Node>> guests;
+    std::vector<Ref<Node>> balls;
+    for (int i = 0; i < 5; ++i) {
+        guests.emplace_back(Take("Guest"));
+        balls.emplace_back(TakeBall());
+    }
+    Node& aside = Node::Create("Aside");
+    guests.back()->SetParent(aside);
+
+    const Task load = Pool().LoadPool();
+    ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
+    Step();
+    const auto alive = [](const std::vector<Ref<Node>>& taken) {
+        return std::ranges::count_if(taken, [](const Ref<Node>& each) { return bool(each); });
+    };
+    EXPECT_EQ(alive(guests), 1);
+    // What is not a skin of the crowd may be held free by what lasts the whole run, and stays.
+    EXPECT_EQ(alive(balls), 5);
+    ASSERT_TRUE(guests.front());
+    EXPECT_EQ(guests.front()->Parent()->name, "[Guest]");
+    // The pool still hands out as many as are asked for.
+    EXPECT_EQ(&Take("Guest"), guests.front().Get());
+    EXPECT_NE(&Take("Guest"), guests.front().Get());
+    EXPECT_EQ(aside.ChildCount(), 0);
 }
 
 TEST_F(SmallPool, CarriedThingArchesOverAndLandsOnItsHolder) {

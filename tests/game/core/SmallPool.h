@@ -5,21 +5,23 @@
 #include "platform/headless/SilentAudio.h"
 #include "tests/support/EngineTest.h"
 
-/// A loaded pool of sound players and plain "Ball" nodes, with speakers to listen to.
+/// A loaded pool of sound players, plain "Ball" nodes and a visitor's skin "Guest", with speakers to listen to.
 class SmallPool : public EngineTest {
 protected:
     void OnLaunch() override {
         engine::Provide<engine::AudioDevice>(audio);
         content::RegisterCore();
         engine::PerRun<engine::Templates>().Add("Pools/Obj/Ball", [](engine::Node&) {});
+        engine::PerRun<engine::Templates>().Add("Pools/Skins_Visitor/Guest", [](engine::Node&) {});
         Pool().LoadPool();
     }
 
     static VELMODEV::ObjectPool& Pool() { return VELMODEV::ObjectPool::Instance(); }
-    static engine::Node& TakeBall() {
-        engine::Node& ball = Pool().GetObjectFromPool("Ball");
-        ball.SetActive(true);
-        return ball;
+    static engine::Node& TakeBall() { return Take("Ball"); }
+    static engine::Node& Take(const std::string& name) {
+        engine::Node& taken = Pool().GetObjectFromPool(name);
+        taken.SetActive(true);
+        return taken;
     }
 
     std::shared_ptr<platform::SilentAudio> audio = std::make_shared<platform::SilentAudio>();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
 #include "engine/ui/Button.h"
+#include "game/characters/CharacterModel.h"
 #include "game/ui/map/StageTravel.h"
 #include "platform/desktop/Graphics.h"
 #include "tests/game/ui/HudTest.h"
@@ -64,6 +66,32 @@ TEST_F(DrawnStages, AStagesPicturesAreLetGoOnceTheNextStageShows) {
 
     for (const Held& picture : meadow) EXPECT_FALSE(Outlives(picture)) << picture.path;
     EXPECT_FALSE(HeldPicturesOf(Stage::Stage2).empty());
+}
+
+TEST_F(DrawnStages, AStagesCrowdIsLetGoOnceTheNextStageShows) {
+    SkipTutorial();
+    Play();
+    // Dressed as the spawner dresses them: in skins of the park's own and the plain ones that other parks share.
+    std::map<std::string, std::vector<Ref<Node>>> dressed;
+    for (const std::string code : {"Visitor_st1_1", "Vip_st1_2", "Visitor_1"}) {
+        for (int i = 0; i < 4; ++i) {
+            Node& visitor = Node::Create("Visitor");
+            dressed[code].emplace_back(CharacterModel::PutOn(visitor, code).GetNode());
+        }
+    }
+    Run(1);
+
+    StageTravel::Begin(Stage::Stage2);
+    AwaitStage();
+    Run(2);
+
+    for (const auto& [code, figures] : dressed) {
+        const auto alive = std::ranges::count_if(figures, [](const Ref<Node>& figure) { return bool(figure); });
+        EXPECT_LE(alive, 1) << code;
+        for (const Ref<Node>& figure : figures) {
+            if (figure) EXPECT_FALSE(figure->IsActiveSelf()) << code;
+        }
+    }
 }
 
 /// The screens that the HUD opens over a finished park, drawn once it is there.
