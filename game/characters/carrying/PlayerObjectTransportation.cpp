@@ -58,7 +58,7 @@ bool PlayerObjectTransportation::PickUpObject(TrashType type, Node& item) {
     Vibration::Vibrate();
     // Walked over, it may not even have been seen: the guide says what it is and where it goes.
     const Ref<ProductionManager> director = ProductionManager::Existing();
-    if (wereEmpty && director && director->GuideFullHands()) return true;
+    if (wereEmpty && director) director->GuideFullHands();
     if (HoldsLitter() && !litterHint.IsRunning()) litterHint = SayWhereLitterGoes();
     return true;
 }
@@ -82,7 +82,9 @@ Task PlayerObjectTransportation::SayWhereLitterGoes() {
         lastWalk = walk;
 
         const Ref<ProductionManager> director = ProductionManager::Existing();
-        const bool quiet = UIJoystick::Instance().UnderAScreen() || (director && director->isTutorial);
+        // Where the arrows lead the hands to a bin, the guide's own words say it.
+        const bool quiet = UIJoystick::Instance().UnderAScreen() ||
+                           (director && (director->isTutorial || director->LeadsHandsToABin()));
         if (!quiet && !litterExplained) {
             UIMessege::Explain(kLitterGoesInABin);
             litterExplained = true;

@@ -93,9 +93,12 @@ public:
     void SendToEmptyHands(bool foodToATable);
     /// The hands have just filled with what the player walked over: after the tutorial, and out of a lesson, the
     /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
-    /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, litter and food that no
-    /// diner waits for to a bin), and then back to the pads on offer. Whether it leads them.
+    /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, food that no diner waits for
+    /// to a bin, and litter to a bin while none of the pads on offer is nearer), and then back to the pads on offer.
+    /// Whether it leads them.
     bool GuideFullHands();
+    /// Whether the arrows lead what the hands picked up to a bin now.
+    bool LeadsHandsToABin() const;
     /// The celebration of the park's opening.
     engine::Task DancingStart();
     /// Shows the first goods shop, then the storage that supplies it.
@@ -160,6 +163,8 @@ private:
     engine::Task HandsFreeFor(TrashType kind);
     engine::Task EmptyHandsThenOn(bool foodToATable);
     engine::Task LeadFullHands();
+    /// Whether the nearest pad on offer is a shorter walk than `bin`, by a clear stretch if the arrows point at it.
+    bool PadOnOfferBefore(const engine::Node& bin, bool binPointed);
     void BeginShopTutorial();
     void EndShopTutorial();
     engine::Routine GoodsShopCameraMoving();
@@ -187,6 +192,8 @@ private:
     engine::Task emptyingHands;
     /// It is the lead that came with the pick-up, which a refusal's own words take over.
     bool leadingFullHands = false;
+    /// The lead that came with the pick-up points at a bin.
+    bool handsLedToABin = false;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

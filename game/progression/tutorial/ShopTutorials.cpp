@@ -217,6 +217,18 @@ Task ProductionManager::LeadFullHands() {
         if (toABin) places = OpenBins();
         const Ref<Node> soonest = SoonestReached(places, pointed);
         if (!soonest) break;
+        // Litter is no errand of its own: while a pad on offer is the shorter walk, the arrows stay with the pads, the
+        // hint names what is held, and a bin that comes nearer on the way takes the arrows over.
+        if (load == Load::Litter && PadOnOfferBefore(*soonest, pointed == soonest)) {
+            if (said) TutorialGuideText(std::nullopt);
+            said.reset();
+            if (pointed) PointAtNearestPadOnOffer();
+            pointed = nullptr;
+            handsLedToABin = false;
+            co_await Delay(kLookAgain);
+            continue;
+        }
+        handsLedToABin = toABin;
         std::string words = load == Load::Boxes    ? "Put the goods on display"
                             : load == Load::Litter ? kLitterGoesInABin
                             : toABin               ? kNoDinerWaits
@@ -230,11 +242,24 @@ Task ProductionManager::LeadFullHands() {
         pointed = soonest;
         co_await Delay(kLookAgain);
     }
+    handsLedToABin = false;
     if (isTutorial) co_return;
     if (said) TutorialGuideText(std::nullopt);
     if (pointed) TutorialArrow(nullptr);
     PointAtNearestPadOnOffer();
 }
+
+bool ProductionManager::PadOnOfferBefore(const Node& bin, bool binPointed) {
+    // In metres: what the pad must save on the walk to take the arrows back from a bin they point at.
+    constexpr float kClearlyNearer = 2;
+    const Ref<Node> pad = NearestPadOnOffer(rankedPad);
+    if (!pad) return false;
+    const float toPad = WalkFromPlayer(pad->Position());
+    const float toBin = WalkFromPlayer(bin.Position());
+    return binPointed ? toPad + kClearlyNearer < toBin : toPad < toBin;
+}
+
+bool ProductionManager::LeadsHandsToABin() const { return handsLedToABin && emptyingHands.IsRunning(); }
 
 void ProductionManager::BeginShopTutorial() {
     isTutorial = true;

@@ -38,6 +38,7 @@
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
@@ -1118,21 +1119,36 @@ TEST_P(HandsFilledOnTheWay, AreToldAtOnceWhatTheyHoldAndWhereItGoesUntilTheyAreE
     const Said expected{GetParam().place, GetParam().words};
     ASSERT_TRUE(RunUntil([] { return Now().place != "nothing"; }, 0.6f)) << "no arrow at once";
     EXPECT_EQ(Now(), expected);
+    EXPECT_EQ(ToastsSaying(kLitterGoesInABin), 0) << "a toast said it over the guide's words";
 
-    // Carried about elsewhere, the hands are still told; food, once no diner waits for it, goes to a bin.
+    // Carried about elsewhere, the hands are still told; food, once no diner waits for it, goes to a bin. Litter is
+    // no errand: where a pad on offer is nearer than any bin, the arrows stay with the pads and a toast names it.
+    const bool litter = GetParam().kind == TrashType::FoodTrash;
+    const Ref<TrashBox> bin = BinUnderTheArrow();
     StandAt(start);
-    Run(20);
+    const bool named = RunUntil([] { return ToastsSaying(kLitterGoesInABin) > 0; }, 20);
+    Run(0.5f);
     ASSERT_GT(player.GetObjectCount(), 0);
     const Said later = Now();
     if (GetParam().kind == TrashType::Food && later.place == "bin")
         EXPECT_EQ(later.words, kNoDinerWaits);
-    else
+    else if (!litter)
         EXPECT_EQ(later, expected);
-    if (GetParam().kind != TrashType::FoodTrash) return;
+    if (!litter) return;
+    EXPECT_TRUE(named) << "the litter was not named while the arrows stayed with the pads";
+    EXPECT_NE(PadUnderTheArrow(), nullptr) << "the arrows left the pads for a bin farther off";
+    EXPECT_EQ(later, (Said{"nothing", ""}));
+
+    // A bin that comes nearer on the way takes the arrows, with the words.
+    ASSERT_NE(bin, nullptr);
+    const Vec3 beside = bin->GetNode().Position() + glm::normalize(Flat(start - bin->GetNode().Position())) * 3.0f;
+    StandAt(beside);
+    ASSERT_GT(player.GetObjectCount(), 0) << "emptied from where it stood";
+    ASSERT_TRUE(RunUntil([] { return Now().place == "bin"; }, 0.6f)) << "no arrow to the bin beside the player";
+    EXPECT_EQ(Now(), expected);
 
     // Emptied where the arrow leads, the arrows go back to the pads on offer and the words go.
-    const Ref<TrashBox> bin = BinUnderTheArrow();
-    ASSERT_NE(bin, nullptr);
+    ASSERT_EQ(BinUnderTheArrow(), bin);
     StandAt(bin->GetNode().Position());
     ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
     Run(0.5f);
