@@ -1,9 +1,11 @@
 #include "game/progression/rewards/RVItem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "game/characters/carrying/ObjShaker.h"
@@ -57,6 +59,21 @@ void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int lo
             break;
         default: break;
     }
+
+    // The spawner puts a pickup on the free point nearest the player, which can be right where they stand, or where
+    // they stood when its card was closed and it then went and came back. They did not stop for it there: it offers
+    // itself once they have stepped off and on again, as a pad that appears under them waits to be paid.
+    isOne = PlayerStandsOnIt();
+}
+
+bool RVItem::PlayerStandsOnIt() const {
+    const Ref<Collider> volume = Sibling<Collider>();
+    if (!volume) return false;
+    const Shape shape = volume->WorldShape();
+    const std::vector<Ref<Collider>> touching = shape.IsSphere()
+                                                    ? OverlapSphere(shape.center, shape.radius)
+                                                    : OverlapBox(shape.center, shape.halfSize, shape.rotation);
+    return std::ranges::any_of(touching, [](const Ref<Collider>& collider) { return Player::Owns(*collider); });
 }
 
 std::string RVItem::GetState(RVItemType type) const {

@@ -35,7 +35,8 @@ public:
     bool isOffered = false;
     /// The spawner loop that placed it.
     int rvID = 0;
-    /// The popup has been opened during this stay of the player.
+    /// The popup has been opened during this stay of the player, or the pickup appeared under them: it offers itself
+    /// again only once they have stepped off.
     bool isOne = false;
 
     void Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int loopId);
@@ -50,6 +51,8 @@ private:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    /// Whether the player's body lies in its volume as it is placed.
+    bool PlayerStandsOnIt() const;
     const RvItemSettingData& Row() const;
     engine::Task GiveMoney(int money);
     void GiveRide();

@@ -876,6 +876,50 @@ TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHide
     }
 }
 
+// The spawner puts a pickup on the free point nearest the player: right under a player who stands on a point, and back
+// under one who closed its card when it goes and comes again. Neither stopped for it, so its card waits until they
+// have stepped off and on.
+TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffAndOn) {
+    OpenParkWithARide();
+    Settle();
+    const auto offered = [] { return OpenPopup() == "UI_RVPopUp"; };
+    for (const RVItemType kind : {RVItemType::Money, RVItemType::Speed, RVItemType::Mascot}) {
+        SCOPED_TRACE(NameOf(kind));
+        const int point = Spawner().GetClosestPoint();
+        Spawner().ResetRvPoint(point);
+        StandAt(Spawner().PointAt(point));
+        Ref<RVItem> pickup = Spawner().SetRV(kind, 0);
+        ASSERT_EQ(pickup->getRandomNum, point);
+        EXPECT_FALSE(RunUntil(offered, 2)) << "offered as it appeared under the player";
+
+        StepAside();
+        StandAt(pickup->GetNode().Position());
+        ASSERT_TRUE(RunUntil(offered, 1)) << "not offered to a player who stepped on";
+        Run(0.6f);
+        Tap("Close");
+        Run(0.6f);
+        ASSERT_FALSE(offered()) << "its card did not close";
+        EXPECT_FALSE(RunUntil(offered, 2)) << "offered again to a player who stood still after closing it";
+
+        // It expires and the next one comes back to the same point, under the player who closed its card.
+        Spawner().ReturnRvItemToPool(pickup);
+        Step();
+        pickup = Spawner().SetRV(kind, 0);
+        ASSERT_EQ(pickup->getRandomNum, point);
+        EXPECT_FALSE(RunUntil(offered, 2)) << "offered again as it came back under the player";
+
+        StepAside();
+        StandAt(pickup->GetNode().Position());
+        EXPECT_TRUE(RunUntil(offered, 1)) << "the one that came back is not offered to a player who stepped on";
+        Run(0.6f);
+        Tap("Close");
+        Run(0.6f);
+        StepAside();
+        Spawner().ReturnRvItemToPool(pickup);
+        Step();
+    }
+}
+
 TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsDisc) {
     OpenParkWithARide();
     Settle();
