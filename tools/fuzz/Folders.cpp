@@ -50,13 +50,23 @@ void Plant(char kind, const fs::path& at, const fs::path& victim) {
     if (kind == 's') PlantFile(fs::path(at) += ".staged", "planted");
 }
 
+/// Empties the folder. The last input's store may still be freeing a replaced file in it on a thread of its own, so an
+/// entry can vanish under the clearing: it clears until nothing is left.
+void Clear(const fs::path& folder) {
+    constexpr int kTries = 10;
+    std::error_code vanished;
+    for (int tries = 0; tries < kTries && !fs::is_empty(folder, vanished); ++tries) {
+        for (const auto& entry : fs::directory_iterator(folder, vanished)) fs::remove_all(entry, vanished);
+    }
+}
+
 } // namespace
 
 void Read(std::string_view input) {
     static const platform::TemporaryFolder outside;
     const fs::path folder = Runtime::Current().Options().dataFolder;
     const fs::path victim = fs::path(outside.Path()) / "victim";
-    for (const auto& entry : fs::directory_iterator(folder)) fs::remove_all(entry);
+    Clear(folder);
     Disk().Write(victim, "untouched", Durability::Process);
 
     std::string journal;
