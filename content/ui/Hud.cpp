@@ -167,11 +167,11 @@ public:
 /// and a gauge gone faint over it read as lying under it. Faint means faint enough
 /// for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made
 /// "130" read "1?0". The counters and the star gauge keep each figure whole over their faint plate, for the money to
-/// read over anything in the park: a plate's picture, a pile, a pad to stand on. Only a figure over what it would
-/// garble, a price, a sign's words, the plaza's pad or a pallet's count, or over the player, goes as faint as the
-/// rest. While a show holds the player they give way to nothing, and read whole over the band at the top of the
-/// screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps
-/// clear along its line where it can, and gives way where it cannot.
+/// read over anything in the park: a plate's picture, a pile, a pad to stand on, a sign that says what opens an area,
+/// which is for later. Only a figure over what it would garble of now, a price, the plaza's pad, a pallet's count or
+/// a panel open in the park, or over the player, goes as faint as the rest. While a show holds the player they give way
+/// to nothing, and read whole over the band at the top of the screen. The guide arrow at the edge in its turn lies over
+/// nothing of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -197,9 +197,8 @@ private:
                    std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         const std::vector<Outline> words = Words(*camera, screen);
-        const auto garbles = [&](const Rect& area, bool overSigns) {
-            const auto under = [&](const Outline& seen) { return Hides(area, seen, screen); };
-            return std::ranges::any_of(words, under) || (!overSigns && std::ranges::any_of(signFaces, under));
+        const auto garbles = [&](const Rect& area) {
+            return std::ranges::any_of(words, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -243,13 +242,13 @@ private:
             if (!byParts) continue;
             Fade(widget, false, 0);
             // Its figures, each on its own: the money reads whole over the faint plate, whatever of the park lies
-            // under it, but for the words and numbers it would garble and the player; over those a figure goes as
-            // faint as the rest.
+            // under it, a sign that says what opens an area too, which is for later; but for the words and numbers
+            // of now that it would garble and the player, over which a figure goes as faint as the rest.
             for (const Ref<Node>& figure : widget.Children()) {
                 if (std::ranges::find(marked->fading, figure) != marked->fading.end()) continue;
                 float& clearFor =
                     figuresClearFor.try_emplace(&*figure, std::numeric_limits<float>::infinity()).first->second;
-                const bool figureCovers = !showHolds && garbles(DrawnBox(*figure, screen), marked->overSigns);
+                const bool figureCovers = !showHolds && garbles(DrawnBox(*figure, screen));
                 Fade(*figure, StillGivingWay(clearFor, figureCovers), kGivingWayAlpha);
             }
         }
@@ -867,7 +866,7 @@ private:
     }
 
     /// The outlines on the screen of what a counter's figure drawn whole would garble: a pad's price, the plaza's pad,
-    /// the count of boxes on a pallet, a panel open in the park, and the player. A sign's face is among the signs'.
+    /// the count of boxes on a pallet, a panel open in the park, and the player.
     std::vector<Outline> Words(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> words;
         if (const Ref<Player> player = Player::Existing()) {

@@ -969,7 +969,8 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
         {"a bin", The<TrashBox>().shadow}};
     // What a counter's figure would garble, lying whole over it: words and numbers. A pad on offer is garbled by
     // its price.
-    const std::set<std::string> garbled{"the plaza's pad", "a lock sign", "the pallet's count of boxes"};
+    // A sign that says what opens an area is for later.
+    const std::set<std::string> garbled{"the plaza's pad", "the pallet's count of boxes"};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -2224,10 +2225,10 @@ class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {}
 
 // Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad's plate
 // and its price, the words of a sign that says what opens an area, the plaza's sign, the player. The widget over it
-// goes faint enough for it to read through, a counter's figure too where it lies over a price, a sign's words, the
-// plaza's sign or the player (over a plate's picture the money reads whole), or it is out of the way: the guide text
-// steps aside, a button or a timer steps out towards its side of the screen. The star gauge and the timers lie whole
-// over a sign, which is for later.
+// goes faint enough for it to read through, a counter's figure too where it lies over a price, the plaza's sign or
+// the player (over a plate's picture or a sign, which is for later, the money reads whole), or it is out of the way:
+// the guide text steps aside, a button or a timer steps out towards its side of the screen. The star gauge and the
+// timers lie whole over a sign, which is for later.
 TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Play(Stage{GetParam()});
     FinishStage();
@@ -2265,7 +2266,7 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }, true},
         {"a pad's price", pad, price,
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
-        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }},
+        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }, true},
         {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
         {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
