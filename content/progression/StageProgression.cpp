@@ -9,6 +9,7 @@
 #include "content/progression/Pads.h"
 #include "content/progression/Pickups.h"
 #include "content/progression/Popups.h"
+#include "content/ui/ClearOfThePlayer.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/EnumNames.h"
@@ -69,6 +70,9 @@ Node& AddSignBoard(Node& node, const Theme& theme, Color frame) {
                  Extrude(RoundedRectOutline({1.56f, 1.02f}, 0.15f), 0.13f, theme.cream));
     Node& face = WorldCanvas(board, "Face", {0, 0, -0.08f}, {270, 176}, Facing::Sky);
     face.SetLocalRotation(kNoRotation);
+    // It stands as high as the player: one who walks behind it is seen through it.
+    face.Add<ui::CanvasGroup>();
+    face.Add<ClearOfThePlayer>().meshes = node.GetAllInChildren<MeshRenderer>(Include::Inactive);
     return face;
 }
 

@@ -166,11 +166,12 @@ public:
 /// clear. The star gauge and the timers stay whole over a sign that says what opens an area: the sign is for later,
 /// and a gauge gone faint over it read as lying under it. Faint means faint enough
 /// for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made
-/// "130" read "1?0". The counters and the star gauge keep each figure whole over their faint plate while that figure
-/// itself lies over nothing, for the money to read whenever it can; a figure over a sign's number or a price goes as
-/// faint as the rest. While a show holds the player they give way to nothing, and read whole over the band at the top
-/// of the screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps
-/// clear along its line where it can, and gives way where it cannot.
+/// "130" read "1?0". The counters and the star gauge keep each figure whole over their faint plate, for the money to
+/// read over anything in the park: a plate's picture, a pile, a pad to stand on, a sign that says what opens an area,
+/// which is for later. Only a figure over what it would garble of now, a price, the plaza's pad, a pallet's count or
+/// a panel open in the park, or over the player, goes as faint as the rest. While a show holds the player they give way
+/// to nothing, and read whole over the band at the top of the screen. The guide arrow at the edge in its turn lies over
+/// nothing of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -194,6 +195,10 @@ private:
         const auto hidesAll = [&](const Rect& area) {
             return hidesAny(area) ||
                    std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        };
+        const std::vector<Outline> words = Words(*camera, screen);
+        const auto garbles = [&](const Rect& area) {
+            return std::ranges::any_of(words, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -236,13 +241,14 @@ private:
             GroupOf(widget).blocksPointer = !givesWay;
             if (!byParts) continue;
             Fade(widget, false, 0);
-            // Its figures, each on its own: one that lies over nothing stays whole over the faint plate, and the money
-            // reads; one that lies over a sign's number or a price goes as faint as the rest.
+            // Its figures, each on its own: the money reads whole over the faint plate, whatever of the park lies
+            // under it, a sign that says what opens an area too, which is for later; but for the words and numbers
+            // of now that it would garble and the player, over which a figure goes as faint as the rest.
             for (const Ref<Node>& figure : widget.Children()) {
                 if (std::ranges::find(marked->fading, figure) != marked->fading.end()) continue;
                 float& clearFor =
                     figuresClearFor.try_emplace(&*figure, std::numeric_limits<float>::infinity()).first->second;
-                const bool figureCovers = !showHolds && hides(DrawnBox(*figure, screen));
+                const bool figureCovers = !showHolds && garbles(DrawnBox(*figure, screen));
                 Fade(*figure, StillGivingWay(clearFor, figureCovers), kGivingWayAlpha);
             }
         }
@@ -697,7 +703,10 @@ private:
         addPlates(CurrentScene().FindAll<TrashBox>(Include::Inactive));
         // How many boxes wait on a shop's pallet: a figure on the ground, which the player reads to know what to fetch.
         for (const Ref<GoodsShop>& shop : CurrentScene().FindAll<GoodsShop>(Include::Inactive))
-            if (shop->countUI) plates.emplace_back(shop->countUI->GetNode());
+            if (shop->countUI) {
+                plates.emplace_back(shop->countUI->GetNode());
+                counts.emplace_back(shop->countUI->GetNode());
+            }
         for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
             piles.emplace_back(pile);
         for (const Ref<ui::Button>& button : CurrentScene().FindAll<ui::Button>(Include::Inactive)) {
@@ -856,6 +865,40 @@ private:
         return needed;
     }
 
+    /// The outlines on the screen of what a counter's figure drawn whole would garble: a pad's price, the plaza's pad,
+    /// the count of boxes on a pallet, a panel open in the park, and the player.
+    std::vector<Outline> Words(const Camera& camera, const Rect& screen) const {
+        std::vector<Outline> words;
+        if (const Ref<Player> player = Player::Existing()) {
+            const Vec3 feet = player->GetNode().Position();
+            std::vector<Vec3> corners;
+            const Bounds body{feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}};
+            for (int corner = 0; corner < 8; ++corner) corners.push_back(body.Corner(corner));
+            Project(camera, screen, corners, words);
+        }
+        for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
+            if (pad && pad->_text && pad->GetNode().IsActive()) AddFace(camera, screen, *pad->_text, words);
+        }
+        for (const Ref<Collider>& volume : standing) {
+            if (!volume || !volume->GetNode().IsActive() || !volume->GetNode().Get<MainPlaceTriggerController>())
+                continue;
+            for (const Ref<Canvas>& face : volume->GetNode().GetAllInChildren<Canvas>())
+                if (!face->IsOverlay()) AddFace(camera, screen, *face, words);
+            for (const MeshRenderer* mesh : RenderersUnder(volume->GetNode())) {
+                std::vector<Vec3> corners;
+                const Bounds box = mesh->mesh->LocalBounds();
+                for (int corner = 0; corner < 8; ++corner)
+                    corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
+                Project(camera, screen, corners, words);
+            }
+        }
+        for (const Ref<Node>& count : counts) {
+            if (count && count->IsActive()) AddFace(camera, screen, RectOf(*count), words);
+        }
+        OpenPanels(camera, screen, words);
+        return words;
+    }
+
     /// The outlines on the screen of the signs that say what opens an area. A sign is read by its face; its posts
     /// hide nothing of that.
     std::vector<Outline> SignFaces(const Camera& camera, const Rect& screen) const {
@@ -880,6 +923,8 @@ private:
     bool gathered = false;
     std::vector<Ref<Collider>> standing;
     std::vector<Ref<Node>> plates;
+    /// The figures among the plates.
+    std::vector<Ref<Node>> counts;
     std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
     std::vector<Ref<ui::Button>> panelButtons;

@@ -1,11 +1,13 @@
 // What the player needs to see in a park stays in sight and reads for what it is: what they would walk into, the
 // player themselves among others, and how much a pile of takings holds.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "content/kit/Theme.h"
@@ -16,14 +18,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
@@ -123,7 +129,7 @@ protected:
     }
 };
 
-/// Leaves out of the picture what is drawn under some nodes, for as long as it lives.
+/// Leaves out of the picture what is drawn under some nodes, meshes and canvases, for as long as it lives.
 class LeftOut {
 public:
     explicit LeftOut(const std::vector<Ref<Node>>& roots) {
@@ -132,18 +138,23 @@ public:
                 renderer->SetEnabled(false);
                 off.emplace_back(*renderer);
             }
+            for (const Ref<Painter>& painter : root->GetAllInChildren<Painter>()) {
+                if (!painter->IsEnabled()) continue;
+                painter->SetEnabled(false);
+                off.emplace_back(painter);
+            }
         }
     }
     LeftOut(const LeftOut&) = delete;
     LeftOut& operator=(const LeftOut&) = delete;
     ~LeftOut() {
-        for (const Ref<MeshRenderer>& renderer : off) {
-            if (renderer) renderer->SetEnabled(true);
+        for (const Ref<engine::Component>& part : off) {
+            if (part) part->SetEnabled(true);
         }
     }
 
 private:
-    std::vector<Ref<MeshRenderer>> off;
+    std::vector<Ref<engine::Component>> off;
 };
 
 /// The figures of everybody but the player.
@@ -277,6 +288,67 @@ TEST_P(DrawnSight, ThePlayerIsSeenBehindWhatStandsInFrontOfThem) {
         ASSERT_GT(whole, 500) << "The player is in the picture.";
         EXPECT_GT(share, 0.5f) << "Of the " << whole << " pixels of the player";
     }
+}
+
+/// The park's signs, which stand as tall as a figure or hang over the ground: every canvas in the park that faces the
+/// camera rather than the sky and is wider than the player, with the node of what is drawn with it. What waits in the
+/// pool is not in the park.
+std::vector<std::pair<Ref<ui::Canvas>, Ref<Node>>> SignsOfThePark() {
+    constexpr float kWiderThanAFigure = 1;
+    const Node& pool = ObjectPool::Instance().GetNode();
+    std::vector<std::pair<Ref<ui::Canvas>, Ref<Node>>> signs;
+    for (const Ref<ui::Canvas>& canvas : CurrentScene().FindAll<ui::Canvas>(Include::Inactive)) {
+        Node& face = canvas->GetNode();
+        if (canvas->IsOverlay() || !canvas->IsEnabled() || std::abs(face.Forward().y) > 0.9f || face.IsUnder(pool))
+            continue;
+        const Rect local = ui::RectOf(face).LocalRect();
+        const float wide = glm::distance(face.ToWorld({local.min, 0}), face.ToWorld({local.Max().x, local.min.y, 0}));
+        if (wide < kWiderThanAFigure) continue;
+        Ref<Node> drawnWith = face.Parent();
+        while (drawnWith && RenderersUnder(*drawnWith).empty()) drawnWith = drawnWith->Parent();
+        signs.emplace_back(canvas, drawnWith ? drawnWith : Ref<Node>{face});
+    }
+    return signs;
+}
+
+// No sign hides the player: one who walks behind what says what opens an area, the plaza's boost or the first lesson,
+// is seen through it, as through a tree or a tower.
+TEST_P(DrawnSight, ThePlayerIsSeenBehindEverySignOfThePark) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Vec3 forward = Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward;
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    // Where the middle of a face meets the figure, up from the feet.
+    constexpr float kMeets = 0.5f;
+    const auto signs = SignsOfThePark();
+    std::set<std::string> kinds;
+    for (const auto& [canvas, drawnWith] : signs) {
+        Node& face = canvas->GetNode();
+        // A sign of a part of the park that is open now, or of a lesson that is over, shows here too.
+        std::vector<Ref<Node>> shown;
+        for (Ref<Node> up{face}; up; up = up->Parent()) {
+            if (!up->IsActiveSelf()) shown.emplace_back(up);
+        }
+        for (const Ref<Node>& node : shown) node->SetActive(true);
+        const Rect local = ui::RectOf(face).LocalRect();
+        const Vec3 middle = face.ToWorld({local.Center(), 0});
+        const Vec3 feet = middle + forward * ((kMeets - middle.y) / forward.y) - kUp * kMeets;
+        SCOPED_TRACE(fmt::format("{}/{}/{} at {:.1f}, {:.1f}", drawnWith->Parent() ? drawnWith->Parent()->name : "",
+                                 drawnWith->name, face.name, middle.x, middle.z));
+        kinds.insert(drawnWith->name);
+        player.SetPosition(feet);
+        Run(0.6f);
+        ASSERT_FALSE(Player::Instance().moving);
+        int whole = 0;
+        const float share = ShareOfThePlayerSeen({drawnWith}, whole);
+        for (const Ref<Node>& node : shown) node->SetActive(false);
+        ASSERT_GT(whole, 500) << "The player is in the picture.";
+        EXPECT_GT(share, 0.5f) << "Of the " << whole << " pixels of the player";
+    }
+    EXPECT_GE(signs.size(), 2u) << fmt::format("{}", fmt::join(kinds, ", "));
 }
 
 // A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the

@@ -942,7 +942,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
     // Every area of a finished park is open: a sign that says what opens one is shown again for the test.
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
-    Node& pad = PadOnOfferAgain().GetNode();
+    MoneyTrigger& offered = PadOnOfferAgain();
+    Node& pad = offered.GetNode();
+    const Ref<Node> price = offered._text->GetNode().Parent();
     Run(0.5f);
 
     BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
@@ -965,6 +967,10 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
         {"the pallet's count of boxes", shop.countUI->GetNode()},
         {"the snack shop's pad", The<SnackShop>().shadow},
         {"a bin", The<TrashBox>().shadow}};
+    // What a counter's figure would garble, lying whole over it: words and numbers. A pad on offer is garbled by
+    // its price.
+    // A sign that says what opens an area is for later.
+    const std::set<std::string> garbled{"the plaza's pad", "the pallet's count of boxes"};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -1049,15 +1055,17 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
                         EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha)
                             << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
                     }
-                    // A figure reads over its faint plate, unless it is what lies over the thing; the figures it
-                    // stands among go as one.
+                    // A figure reads whole over its faint plate whatever lies under it, but for the words and
+                    // numbers it would garble: lying over those, it goes as faint as the rest, with the figures it
+                    // stands among.
+                    const Ref<Node> words = thing == pad ? price : garbled.contains(what) ? thing : nullptr;
                     for (const Ref<Node>& figure : forLater ? std::vector<Ref<Node>>{} : figures) {
                         Ref<Node> among = figure;
                         while (among->Parent() != widget) among = among->Parent();
                         const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
-                        if (ShownAndUnder(*thing, painted).second >= 4)
+                        if (words && ShownAndUnder(*words, painted).second >= 4)
                             EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
-                        else if (ShownAndUnder(*thing, ui::DrawnBox(*among)).second < 1)
+                        else if (!words || ShownAndUnder(*words, ui::DrawnBox(*among)).second < 1)
                             EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads over its faint plate.";
                     }
                     // A thing as large as a bin's mat may reach under the next button too.
@@ -2172,8 +2180,9 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
 constexpr float kReadsThrough = 0.2f;
 
 /// How opaque the HUD's widgets are drawn, at most, over more than a sliver of an outline on the screen, and what of
-/// them is drawn so.
-std::pair<float, std::string> MostOpaqueOver(const content::Outline& seen) {
+/// them is drawn so; with `butFigures`, leaving out the figures of the counters and the star gauge, which read over
+/// their faint plates.
+std::pair<float, std::string> MostOpaqueOver(const content::Outline& seen, bool butFigures = false) {
     const content::Outline thing = content::ClippedTo(seen, Rect{{0, 0}, Camera::Main()->PixelSize()});
     const float sliver = std::max(4.0f, 0.02f * content::SignedArea(thing));
     std::pair<float, std::string> most{0, "nothing"};
@@ -2195,7 +2204,14 @@ std::pair<float, std::string> MostOpaqueOver(const content::Outline& seen) {
     };
     for (ui::GivesWay* marked : ui::GivesWay::All()) {
         Node& widget = marked->GetNode();
-        walk(widget, widget.Parent() ? Opacity(*widget.Parent()) : 1, widget.name);
+        const float alpha = widget.Parent() ? Opacity(*widget.Parent()) : 1;
+        if (!butFigures || marked->fading.empty()) {
+            walk(widget, alpha, widget.name);
+            continue;
+        }
+        for (const Ref<Node>& part : marked->fading) {
+            if (part->Parent() == widget) walk(*part, alpha * AlphaOf(widget), widget.name);
+        }
     }
     return most;
 }
@@ -2209,9 +2225,10 @@ class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {}
 
 // Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad's plate
 // and its price, the words of a sign that says what opens an area, the plaza's sign, the player. The widget over it
-// goes faint enough for it to read through, a counter's figure too where it is the figure that lies over it, or it is
-// out of the way: the guide text steps aside, a button or a timer steps out towards its side of the screen. The star
-// gauge and the timers lie whole over a sign, which is for later.
+// goes faint enough for it to read through, a counter's figure too where it lies over a price, the plaza's sign or
+// the player (over a plate's picture or a sign, which is for later, the money reads whole), or it is out of the way:
+// the guide text steps aside, a button or a timer steps out towards its side of the screen. The star gauge and the
+// timers lie whole over a sign, which is for later.
 TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Play(Stage{GetParam()});
     FinishStage();
@@ -2242,12 +2259,14 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         /// The part of it put under the widget's middle.
         Ref<Node> by;
         std::function<std::vector<content::Outline>()> seen;
+        /// The counters' and the gauge's figures read whole over it.
+        bool butFigures = false;
     };
     const std::vector<Thing> things{
-        {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }},
+        {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }, true},
         {"a pad's price", pad, price,
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
-        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }},
+        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }, true},
         {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
         {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
@@ -2275,7 +2294,7 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
                 ASSERT_GT(under, 1) << "It lies under the widget.";
                 Run(0.4f);
                 for (const content::Outline& part : thing.seen()) {
-                    const auto [opacity, what] = MostOpaqueOver(part);
+                    const auto [opacity, what] = MostOpaqueOver(part, thing.butFigures);
                     EXPECT_LE(opacity, kReadsThrough) << what << " is drawn over it.";
                 }
                 thing.moved->SetPosition(home);

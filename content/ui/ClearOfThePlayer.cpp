@@ -1,0 +1,70 @@
+#include "content/ui/ClearOfThePlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Clock.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/player/Player.h"
+
+using namespace engine;
+
+namespace content {
+namespace {
+
+/// The figure as the eye takes it in, from the feet to over the hat, and half as wide as it is tall.
+constexpr float kFigureHeight = 1.8f;
+constexpr float kFigureHalfWidth = 0.4f;
+/// A player this little beyond the face stands at it, and shows in front of its posts anyway.
+constexpr float kBeyond = 0.2f;
+
+} // namespace
+
+bool ClearOfThePlayer::Hides() const {
+    const Ref<VELMODEV::Player> player = VELMODEV::Player::Existing();
+    const Ref<Camera> camera = Camera::Main();
+    if (!player || !camera) return false;
+    const Vec3 feet = player->GetNode().Position();
+    const Vec3 low = camera->WorldToScreen(feet);
+    const Vec3 high = camera->WorldToScreen(feet + kUp * kFigureHeight);
+    const float halfWidth =
+        std::abs(camera->WorldToScreen(feet + camera->GetNode().Right() * kFigureHalfWidth).x - low.x);
+    const Rect face = ui::RectOf(GetNode()).ScreenRect();
+    const bool under = std::max(low.y, high.y) > face.min.y && std::min(low.y, high.y) < face.Max().y &&
+                       low.x + halfWidth > face.min.x && low.x - halfWidth < face.Max().x;
+    if (!under) return false;
+    if (drawnOnTop) return true;
+    // The middle of the figure against the middle of the face, each by its distance ahead of the camera.
+    const float figure = camera->WorldToScreen(feet + kUp * (kFigureHeight / 2)).z;
+    return figure > camera->WorldToScreen(GetNode().Position()).z + kBeyond;
+}
+
+void ClearOfThePlayer::OnLateUpdate() {
+    const Ref<ui::CanvasGroup> group = Sibling<ui::CanvasGroup>();
+    if (!group) return;
+    const float target = Hides() ? kSeeThrough : 1;
+    const float step = RealDeltaTime() / kFadeSeconds * (1 - kSeeThrough);
+    group->alpha =
+        group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
+    Show(group->alpha);
+}
+
+void ClearOfThePlayer::OnDisable() {
+    if (const Ref<ui::CanvasGroup> group = Sibling<ui::CanvasGroup>()) group->alpha = 1;
+    Show(1);
+}
+
+void ClearOfThePlayer::Show(float alpha) {
+    if (whole.size() != meshes.size()) {
+        if (alpha >= 1) return;
+        whole.clear();
+        for (const Ref<MeshRenderer>& mesh : meshes) whole.push_back(mesh ? mesh->material.color.a : 1);
+    }
+    for (std::size_t i = 0; i < meshes.size(); ++i) {
+        if (meshes[i]) meshes[i]->material.color.a = whole[i] * alpha;
+    }
+}
+
+} // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Component.h"
+
+namespace content {
+
+/// A sign in the park turns see-through while it would hide the player: while the player's figure lies under its face
+/// on the screen and, for a face that the park hides as it hides any mesh, while the player stands beyond it from the
+/// camera. Its posts and board fade with the face, as a tower does over the player, and come back once the player is
+/// clear. It sits on the face's node, which carries a canvas group.
+class ClearOfThePlayer : public engine::Component {
+public:
+    static constexpr float kSeeThrough = 0.2f;
+    static constexpr float kFadeSeconds = 0.2f;
+
+    /// A face drawn over everything in the park hides the player wherever they are under it.
+    bool drawnOnTop = false;
+    /// What stands with the face and fades with it.
+    std::vector<engine::Ref<engine::MeshRenderer>> meshes;
+
+    /// Whether the player is now hidden by the face, by where they stand.
+    bool Hides() const;
+
+private:
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    void Show(float alpha);
+
+    /// Each mesh's own opacity, taken the first time it fades.
+    std::vector<float> whole;
+};
+
+} // namespace content
