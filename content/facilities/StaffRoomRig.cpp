@@ -1,4 +1,5 @@
 #include <limits>
+#include <numbers>
 
 #include "content/facilities/Facilities.h"
 #include "content/facilities/StandingPad.h"
@@ -26,14 +27,15 @@ constexpr Vec2 kHalf{2.1f, 1.7f};
 /// Between the posts: wide enough that a player who walks at the doorway a body's width off its middle, and aslant,
 /// gets through from either side. The posts are thin and stand in the open, so that nothing holds whoever brushes one.
 constexpr float kDoorway = 2;
-constexpr float kCrate = 0.7f;
+/// Half the long face of the crate that fills each back corner.
+constexpr float kCrate = 0.5f;
 constexpr float kBeltHeight = 0.42f;
 constexpr float kBeltZ = 1.1f;
 constexpr Vec3 kHatch{1.55f, kBeltHeight, kBeltZ};
 // The pick-up and the return pad stand inside, apart, so that the way out through the doorway passes neither and
 // nobody stands on both at once.
 constexpr Vec3 kPad{-0.7f, 0, -0.3f};
-constexpr Vec3 kReturn{1.35f, 0, 0.05f};
+constexpr Vec3 kReturn{1.25f, 0, -0.2f};
 
 /// Two low walls at the sides, so that the camera sees in, and a tall one at the back. The front is open but for
 /// the swing doors between their posts: a wall beside a doorway makes an inner corner that a player who walks out
@@ -125,15 +127,19 @@ void BuildStaffRoom(Node& room, const Theme& theme) {
         room.Add<NavObstacle>(Footprint::Strip({x, -kHalf.y}, {x, kHalf.y}, 0.2f));
     }
     room.Add<NavObstacle>(Footprint::Box({2 * kHalf.x, 1}, {0, kHalf.y - 0.5f}));
-    // A crate stood aslant in each back corner, where a side wall meets the belt square on: the room sits at 45
-    // degrees to the camera, so a drag along the screen's axes slides along one into the other and is held there.
+    // A crate cut aslant fills each back corner, where a side wall meets the belt square on: the room sits at 45
+    // degrees to the camera, so a drag along the screen's axes slides along one into the other and is held there. Its
+    // long face is the wall between them, long enough that a player pushed at it from anywhere slides off it; its
+    // short faces lie against the wall and the belt, and it stands as solid as it is drawn.
+    const Outline wedge{{-kCrate, 0}, {0, kCrate}, {kCrate, 0}};
     for (const float side : {-1.0f, 1.0f}) {
-        Node& crate = room.AddChild("Crate", {side * (kHalf.x - 0.2f), 0, kHalf.y - 1});
-        crate.SetLocalRotation(Euler(0, 45, 0));
+        const Vec3 corner{side * (kHalf.x - 0.2f), 0, kHalf.y - 1};
+        Node& crate = room.AddChild("Crate", corner - Vec3{side, 0, 1} * (kCrate / std::numbers::sqrt2_v<float>));
+        crate.SetLocalRotation(Euler(0, side * 45, 0));
         AddModel(crate, "Crate",
-                 Box({kCrate, 0.45f, kCrate}, theme.wood, 0.04f) +
-                     Box({kCrate + 0.02f, 0.06f, 0.08f}, Lighter(theme.wood, 0.3f), 0).Up(0.3f));
-        crate.Add<NavObstacle>(Footprint::Box({kCrate, kCrate}));
+                 Slab(wedge, 0.45f, theme.wood, 0.04f) +
+                     Box({2 * kCrate - 0.16f, 0.06f, 0.04f}, Lighter(theme.wood, 0.3f), 0).At(0, 0.3f, -0.01f));
+        crate.Add<NavObstacle>(Footprint{wedge});
     }
 
     TargetAlphaController& fading = AddRoofFading(room, theme);

@@ -31,6 +31,8 @@ constexpr float kWayBy = 0.9f;
 /// Scattered planting varies this much in size.
 constexpr float kLeastScale = 0.85f;
 constexpr float kMostScale = 1.15f;
+/// Planting this low, grass and flowers, leaves an opening open.
+constexpr float kGrassHigh = 0.3f;
 /// The ground that a unit of height hides from the camera.
 constexpr Vec2 kHiddenPerHeight{0.75f, 0.75f};
 
@@ -45,7 +47,12 @@ StaticScenery& SceneryOf(Node& node) {
 } // namespace
 
 Landscaper::Landscaper(const StageLayout& layout, const Theme& theme)
-    : layout(layout), theme(theme), dice(layout.seed), paths(layout.paths), waters(layout.waters) {}
+    : layout(layout),
+      theme(theme),
+      dice(layout.seed),
+      paths(layout.paths),
+      waters(layout.waters),
+      openings(layout.openings) {}
 
 void Landscaper::Dress(std::vector<Ref<Node>> parents) {
     areaNodes = std::move(parents);
@@ -143,6 +150,13 @@ void Landscaper::Plant(const Stock& stock, const Spot& spot, float scale) {
     taken.Add(spot.at, stock.prop.radius * scale);
 }
 
+void Landscaper::PlantOutsideOpenings(const Stock& stock, const Spot& spot, float scale) {
+    if (stock.height * scale > kGrassHigh && openings.Touches(spot.at, stock.reach * scale))
+        taken.Add(spot.at, stock.prop.radius * scale);
+    else
+        Plant(stock, spot, scale);
+}
+
 bool Landscaper::HasRoom(Vec2 place, float radius, float reach) const {
     const auto straddles = [&](const StageLayout::Area& area) {
         return std::abs(DistanceTo(area.outline, place)) < radius * 0.6f;
@@ -207,7 +221,7 @@ void Landscaper::EdgePaths() {
                 return !HasRoom(end, 0) || reserved.Touches(end + kHiddenPerHeight * (stock.height / 2));
             };
             if (isInTheWay(place + toEnd) || isInTheWay(place - toEnd)) continue;
-            Plant(stock, {place, YawFacing(-edge.outwards)});
+            PlantOutsideOpenings(stock, {place, YawFacing(-edge.outwards)});
             ++next;
         }
     }
@@ -226,7 +240,8 @@ void Landscaper::Scatter(const std::vector<std::string>& kinds, float spacing, f
             if (DistanceTo(layout.boundary, place) >= margin || !fits(place, stock)) continue;
             // What would stand in the way of a pad is left out, and the rest of the planting stays where it was.
             const float scale = dice.Range(kLeastScale, kMostScale);
-            if (!CrowdsAPad(place, stock, scale) && !NarrowsAWay(place, stock, scale)) Plant(stock, spot, scale);
+            if (!CrowdsAPad(place, stock, scale) && !NarrowsAWay(place, stock, scale))
+                PlantOutsideOpenings(stock, spot, scale);
         }
     }
 }

@@ -51,6 +51,9 @@ private:
     void Put(engine::Node& parent, const Stock& stock, const Spot& spot, float scale = 1);
     /// Puts a prop in whichever area its place lies, and marks its ground as taken.
     void Plant(const Stock& stock, const Spot& spot, float scale = 1);
+    /// Plants, unless the prop stands taller than the grass over an opening: then its ground is only marked as taken,
+    /// so that the planting around it comes out as it would with the prop there.
+    void PlantOutsideOpenings(const Stock& stock, const Spot& spot, float scale = 1);
     bool HasRoom(engine::Vec2 place, float radius, float reach = 0) const;
     bool WouldHideSomething(engine::Vec2 place, float height) const;
     /// Whether a solid prop would stand within a step of what the player stands on.
@@ -73,6 +76,7 @@ private:
     std::map<std::pair<std::string, int>, Stock> stockroom;
     Region paths;
     Region waters;
+    Region openings;
     Region reserved;
     Region underfoot;
     /// Where nothing solid stands within a step.

@@ -165,6 +165,7 @@ StageLayout StageLayout::Parse(std::string_view text) {
             .paths = ReadList(file, "paths", ReadShape),
             .waters = ReadList(file, "waters", ReadShape),
             .tints = ReadList(file, "tints", readTint),
+            .openings = ReadList(file, "openings", ReadShape),
             .plots = ReadList(file, "plots", readPlot),
             .prizes = ReadList(file, "prizes", [](const json& text) { return text.get<std::string>(); }),
             .staffRoom = ReadSpot(file.at("staffRoom")),

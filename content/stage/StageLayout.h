@@ -65,6 +65,9 @@ struct StageLayout {
     std::vector<Outline> paths;
     std::vector<Outline> waters;
     std::vector<Tint> tints;
+    /// Ground where no planting stands taller than the grass, such as the ends of a way between two rides' fences, so
+    /// that whoever looks along it sees it go through.
+    std::vector<Outline> openings;
 
     std::vector<Plot> plots;
     /// The pad whose facility the level-up popup pictures at star level 2, 3 and so on: one of those that

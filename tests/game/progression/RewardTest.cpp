@@ -883,6 +883,16 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
     OpenParkWithARide();
     Settle();
     const auto offered = [] { return OpenPopup() == "UI_RVPopUp"; };
+    // Steps off the pickup and back on, and closes the card that it offers: whether it offered one.
+    const auto stepOnAndClose = [&](const RVItem& pickup) {
+        StepAside();
+        StandAt(pickup.GetNode().Position());
+        const bool shown = RunUntil(offered, 1);
+        Run(0.6f);
+        if (shown) Tap("Close");
+        Run(0.6f);
+        return shown;
+    };
     for (const RVItemType kind : {RVItemType::Money, RVItemType::Speed, RVItemType::Mascot}) {
         SCOPED_TRACE(NameOf(kind));
         const int point = Spawner().GetClosestPoint();
@@ -892,12 +902,7 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
         ASSERT_EQ(pickup->getRandomNum, point);
         EXPECT_FALSE(RunUntil(offered, 2)) << "offered as it appeared under the player";
 
-        StepAside();
-        StandAt(pickup->GetNode().Position());
-        ASSERT_TRUE(RunUntil(offered, 1)) << "not offered to a player who stepped on";
-        Run(0.6f);
-        Tap("Close");
-        Run(0.6f);
+        ASSERT_TRUE(stepOnAndClose(*pickup)) << "not offered to a player who stepped on";
         ASSERT_FALSE(offered()) << "its card did not close";
         EXPECT_FALSE(RunUntil(offered, 2)) << "offered again to a player who stood still after closing it";
 
@@ -908,12 +913,7 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
         ASSERT_EQ(pickup->getRandomNum, point);
         EXPECT_FALSE(RunUntil(offered, 2)) << "offered again as it came back under the player";
 
-        StepAside();
-        StandAt(pickup->GetNode().Position());
-        EXPECT_TRUE(RunUntil(offered, 1)) << "the one that came back is not offered to a player who stepped on";
-        Run(0.6f);
-        Tap("Close");
-        Run(0.6f);
+        EXPECT_TRUE(stepOnAndClose(*pickup)) << "the one that came back is not offered to a player who stepped on";
         StepAside();
         Spawner().ReturnRvItemToPool(pickup);
         Step();

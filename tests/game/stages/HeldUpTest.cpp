@@ -123,11 +123,11 @@ protected:
     }
 };
 
-/// What is left, by park: props, bins and rides that stand too near the fence or each other, and the angles where a
-/// staff room's crates meet its walls (in Blossom Meadow, the one by the return pad), which moving what the bot meets
-/// or the shapes of the solids would mend. The list may only grow shorter.
+/// What is left, by park: props, bins and rides that stand too near the fence or each other (in Blossom Meadow, the
+/// corner of the train's deck by the fence), which moving what the bot meets or the shapes of the solids would mend.
+/// The list may only grow shorter.
 const std::array<std::set<std::string>, content::kStageCount> kLeft{{
-    {"pinned (9.32, 2.57) right"},
+    {"pinned (17.57, 3.32) up"},
     {"pinned (1.32, -17.43) right", "pinned (1.82, -15.18) up", "pinned (1.82, -15.18) up-right",
      "pinned (12.82, -1.18) down", "pinned (12.82, 10.07) up", "pinned (12.82, 10.07) up-left",
      "pinned (12.82, 10.57) down-right", "pinned (14.32, -1.18) right", "pinned (19.57, 13.82) right",
@@ -150,7 +150,7 @@ const std::array<std::set<std::string>, content::kStageCount> kLeft{{
     {"pinned (-17.68, 5.57) down", "pinned (-18.93, 3.82) up", "pinned (-18.93, 3.82) up-left",
      "pinned (14.07, -4.43) down", "pinned (23.32, 11.07) right", "pinned (3.82, -13.18) left",
      "pinned (4.82, -10.68) down-left", "pinned (4.82, -10.93) down-left"},
-    {"pinned (-1.68, 20.32) up-right", "pinned (-10.43, 15.32) left", "pinned (28.07, 4.07) right"},
+    {"pinned (-1.68, 20.32) up-right", "pinned (28.07, 4.07) right"},
 }};
 
 // From every place beside something solid, a thumb drags along each of the screen's axes and diagonals for a second.

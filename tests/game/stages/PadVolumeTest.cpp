@@ -2157,8 +2157,7 @@ TEST_P(PadVolumes, NoBinStandsOnTheWayToAPileFromItsFacilitysPadsItsExitOrTheNex
     EXPECT_GT(ways, 2 * static_cast<int>(piles.size()));
     // What is left, by park: bins that stand on the way from one pile to the next. The list may only grow shorter.
     static const std::array<std::set<std::string>, kStageCount> kLeft{{
-        {"Bin1 on the way from the pile of KidsRide01 to the pile of PhotoZone",
-         "Bin2 on the way from the pile of GoodsShop_01 to the pile of GoodsShop_02"},
+        {"Bin2 on the way from the pile of GoodsShop_01 to the pile of GoodsShop_02"},
         {"Bin2 on the way from the pile of Roller01 to the pile of KidsRide04",
          "Bin3 on the way from the pile of Roller04 to the pile of PhotoZone"},
         {},
