@@ -1,5 +1,7 @@
 #include "content/progression/Pickups.h"
 
+#include <algorithm>
+
 #include "content/characters/Items.h"
 #include "content/characters/Mascots.h"
 #include "content/characters/Vehicles.h"
@@ -30,6 +32,9 @@ constexpr std::array kVehicles{RideState::KickScooter, RideState::Segway, RideSt
 constexpr float kPodiumRadius = 0.62f;
 constexpr float kPodiumHeight = 0.08f;
 constexpr Color kGold = Rgb(0xFFD033);
+/// How far behind its middle a mascot on its podium answers a player whose feet and shins it hides: the mascots, ears
+/// and all, hide them further still, but no further leaves the pads and piles behind the pickup points alone.
+constexpr float kBehindMascot = 1.0f;
 
 class Waving : public engine::Component {
     void OnEnable() override { Sibling<Animator>()->Play("waving"); }
@@ -56,19 +61,35 @@ private:
 };
 
 /// A player who stops just in front of the podium hides it with their body, so the pickup's volume reaches `kInFront`
-/// further towards the camera. A mascot turns to face the camera, and the reach is kept pointing there as it turns.
+/// further towards the camera. A mascot stands tall on it, and hides the feet of a player who walks up behind it: its
+/// volume reaches `kBehindMascot` from the middle on the far side too. A mascot turns to face the camera, and the
+/// reach is kept pointing there as it turns.
 class ReachTowardsCamera : public engine::Component {
 public:
     explicit ReachTowardsCamera(SphereCollider& volume) : volume(volume) {}
 
+    /// The mascots' looks, of which one may be shown.
+    Ref<Node> mascots;
+
 private:
     static constexpr float kHeight = 0.3f;
+    static constexpr float kRadius = kPodiumRadius + kInFront / 2;
 
     void OnEnable() override { Aim(); }
     void OnLateUpdate() override { Aim(); }
     void Aim() {
-        const Vec3 ahead = Euler(0, CameraMovement::kYaw, 0) * -kForward * (kInFront / 2);
-        volume->center = kUp * kHeight + glm::inverse(GetNode().Rotation()) * Flat(ahead);
+        const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+        const bool mascot = mascots && std::ranges::any_of(mascots->Children(),
+                                                           [](const Ref<Node>& look) { return look->IsActiveSelf(); });
+        // A mascot's reach is a rod through the podium along the camera's way, as wide as the podium: the player is
+        // drawn over it in front and hidden by it behind, and on the sides the eye reads the feet.
+        const float radius = mascot ? kPodiumRadius : kRadius;
+        const Vec3 front = towardsCamera * (kPodiumRadius + kInFront - radius);
+        const Vec3 back = mascot ? towardsCamera * (radius - kBehindMascot) : front;
+        const Quat unturn = glm::inverse(GetNode().Rotation());
+        volume->radius = radius;
+        volume->center = kUp * kHeight + unturn * back;
+        volume->sweep = unturn * (front - back);
     }
 
     Ref<SphereCollider> volume;
@@ -120,7 +141,8 @@ void AddLookPerStage(Node& parent, MoneyState state, Model (*make)(const Theme&)
 void BuildPickup(Node& node) {
     auto& pickup = node.Add<RVItem>();
     // A ball over the podium, grown by half the reach and moved forward by the other half: its back stays at the rim.
-    node.Add<ReachTowardsCamera>(node.Add<SphereCollider>(kPodiumRadius + kInFront / 2));
+    // A mascot's reaches back further.
+    auto& reach = node.Add<ReachTowardsCamera>(node.Add<SphereCollider>(kPodiumRadius + kInFront / 2));
     AddModel(node, "Podium", SharedMesh("PickupPodium", Podium));
     node.AddChild("Sparkles", kUp * 0.2f)
         .Add<ParticleSystem>(Emitter{.loops = true,
@@ -151,6 +173,7 @@ void BuildPickup(Node& node) {
     AddLookPerStage(pickup.moneyModelingParent, MoneyState::Money2, MoneyBag);
 
     pickup.dollStaffModelingParent = node.AddChild("Mascots", kUp * kPodiumHeight).SetLocalScale(0.8f);
+    reach.mascots = pickup.dollStaffModelingParent;
     for (const Stage stage : kStages) {
         Node& mascot = AddMascotFigure(pickup.dollStaffModelingParent, ThemeOf(stage));
         mascot.Add<Waving>();

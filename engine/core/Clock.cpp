@@ -8,6 +8,7 @@ namespace engine {
 
 void Clock::BeginFrame(float realSeconds) {
     realDelta = std::clamp(realSeconds, 0.0f, kLongestFrame);
+    wallDelta = std::max(realSeconds, 0.0f);
     delta = holds > 0 ? 0 : realDelta * std::max(timeScale, 0.0f);
     realTime += realDelta;
     gameTime += delta;

@@ -16,6 +16,8 @@ public:
     /// Game time of this frame; inside a fixed step, the step.
     float Delta() const { return inFixedStep ? kFixedStep : delta; }
     float RealDelta() const { return realDelta; }
+    /// How long this frame took, however long that was: for what the player watches and must not see drag out.
+    float WallDelta() const { return wallDelta; }
     double GameTime() const { return gameTime; }
     double RealTime() const { return realTime; }
     std::int64_t Frame() const { return frame; }
@@ -31,6 +33,7 @@ public:
 private:
     float delta = 0;
     float realDelta = 0;
+    float wallDelta = 0;
     double gameTime = 0;
     double realTime = 0;
     double fixedTime = 0;

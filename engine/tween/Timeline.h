@@ -16,6 +16,7 @@ public:
     int loops = 1;
     Loop loop = Loop::Restart;
     bool inRealTime = false;
+    bool inWallTime = false;
     bool paused = false;
     /// Driven by a sequence instead of the player.
     bool nested = false;

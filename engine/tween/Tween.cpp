@@ -117,6 +117,11 @@ const Tween& Tween::InRealTime() const {
     return *this;
 }
 
+const Tween& Tween::InWallTime() const {
+    if (IsActive()) timeline->inWallTime = true;
+    return *this;
+}
+
 const Tween& Tween::OnStart(Callback callback) const {
     if (IsActive()) timeline->onStart = std::move(callback);
     return *this;

@@ -32,6 +32,8 @@ public:
     const Tween& SetLoops(int count, Loop loop = Loop::Restart) const;
     /// Ignores the time scale.
     const Tween& InRealTime() const;
+    /// Takes as long as it says however slowly the frames come: a frame counts for all the time it took.
+    const Tween& InWallTime() const;
     const Tween& OnStart(Callback callback) const;
     const Tween& OnUpdate(Callback callback) const;
     const Tween& OnComplete(Callback callback) const;

@@ -18,7 +18,11 @@ void TweenPlayer::Step() {
         Timeline& timeline = *playing[i];
         if (timeline.nested) continue;
         try {
-            if (!timeline.paused) timeline.Advance(timeline.inRealTime ? clock.RealDelta() : clock.Delta());
+            if (!timeline.paused) {
+                timeline.Advance(timeline.inWallTime   ? clock.WallDelta()
+                                 : timeline.inRealTime ? clock.RealDelta()
+                                                       : clock.Delta());
+            }
         } catch (...) {
             LogCurrentException();
             timeline.Kill();

@@ -156,9 +156,25 @@ void PointerInput::Move(Touch& touch) {
     }
 }
 
+bool PointerInput::StillOn(const Touch& touch) {
+    const Pointer& pointer = touch.pointer;
+    const Ref<Node> target = TapTargetAt(pointer.position);
+    if (touch.pressed == target) return true;
+    // A card that grows in, or settles, moves its buttons while a finger holds still on one: the press was taken where
+    // the button was drawn, and its release is too, unless the finger has moved off, or something else that takes
+    // taps, or another canvas, is under it now.
+    if (Gone(touch.pressed) ||
+        glm::distance(pointer.position, pointer.pressPosition) >= kDragThreshold * OverlayScale())
+        return false;
+    const Ref<Node> hit = HitAt(pointer.position);
+    const Ref<Canvas> canvas = touch.pressed->GetInParents<Canvas>();
+    if (!hit || !canvas || hit->GetInParents<Canvas>() != canvas) return false;
+    return !target || touch.pressed->IsUnder(*target);
+}
+
 void PointerInput::Release(Touch& touch, bool mayClick) {
     const Pointer& pointer = touch.pointer;
-    const bool clicks = mayClick && touch.clicks && !touch.dragging && touch.pressed == TapTargetAt(pointer.position);
+    const bool clicks = mayClick && touch.clicks && !touch.dragging && StillOn(touch);
     Send(touch.pressed, &PointerHandler::OnPointerUp, pointer, Reach::HiddenToo);
     if (clicks) Send(touch.pressed, &PointerHandler::OnPointerClick, pointer);
     if (touch.dragging) Send(touch.dragged, &DragHandler::OnEndDrag, pointer, Reach::HiddenToo);

@@ -73,6 +73,8 @@ private:
     bool Settling(const Ref<Node>& hit, Vec2 at) const;
     static void HandOver(Touch& touch);
     static void Move(Touch& touch);
+    /// Whether a release there is on what the touch pressed.
+    static bool StillOn(const Touch& touch);
     static void Release(Touch& touch, bool mayClick);
     static void Enter(Touch& touch, const Ref<Node>& hit);
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/player/Player.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/TableRows.h"
@@ -19,6 +20,7 @@
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/rewards/RVItem.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
 
@@ -97,11 +99,34 @@ void UIBuff::Init(const RvItemSettingData& row) {
     durationTimer = CountDown(coolingDown ? coolDownText : buffText);
 }
 
+bool UIBuff::SubjectWithinReach() const {
+    // A look at it from the HUD, and a walk that turns and stops on the way, as a player's does.
+    constexpr float kLookSeconds = 3;
+    constexpr float kWalkedOfTheWay = 0.75f;
+    // Near enough to be in sight, and a step away.
+    constexpr float kNear = 2.5f;
+    if (!data || data->rvType != RVItemType::Mascot) return true;
+    const Ref<Node> mascot = Subject();
+    const Ref<Player> player = Player::Existing();
+    if (!mascot || !player || player->movingSpeed() <= 0) return true;
+    const float walk = WalkFromPlayer(mascot->Position());
+    return walk <= kNear || currentBuffTime >= kLookSeconds + walk / (player->movingSpeed() * kWalkedOfTheWay);
+}
+
 Routine UIBuff::CountDown(Ref<ui::Label> label) {
+    // The walk is measured a few times a second: the player moves little meanwhile.
+    constexpr float kMeasureEvery = 0.25f;
+    float measured = kMeasureEvery;
     while (currentBuffTime >= 0) {
         buffFill->fillAmount = amountBuffTime > 0 ? currentBuffTime / amountBuffTime : 0;
         currentBuffTime -= DeltaTime();
         label->SetText(FormatTime(currentBuffTime));
+        // A mascot that the player can no longer reach before it goes is nothing to count down for them; they are
+        // shown it again if they come near.
+        if ((measured += DeltaTime()) >= kMeasureEvery) {
+            measured = 0;
+            GetNode().SetLocalScale(SubjectWithinReach() ? 1.0f : 0.0f);
+        }
         co_await NextFrame();
     }
     UIIndicator::Instance().RemoveBuff(*data);

@@ -43,6 +43,9 @@ public:
     /// shop's lesson included. A timer with nothing in the park to show, or one whose countdown is a wait, says what it
     /// counts down.
     void ShowSubject();
+    /// Whether the player can still walk to what it counts down before the time is up, or stands near it: only a
+    /// waiting mascot can be out of reach. A timer of something out of reach is not shown.
+    bool SubjectWithinReach() const;
     /// While the plaza boost rests, a toast says when it can be taken again.
     static void SayWhenThePlazaBoostIsBack();
 

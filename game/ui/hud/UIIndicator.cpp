@@ -82,7 +82,9 @@ void UIIndicator::PopUpUI_Open(Node& popup) {
     tween::KillAll(popup);
     GroupOf(popup).blocksPointer = true;
     popup.SetLocalScale(0);
-    tween::Sequence(popup).Append(tween::Scale(popup, 1.15f, 0.25f)).Append(tween::Scale(popup, 1, 0.2f));
+    // A card whose buttons are still moving is easy to miss: it grows in as quickly in a window whose frames come
+    // slowly.
+    tween::Sequence(popup).Append(tween::Scale(popup, 1.15f, 0.25f)).Append(tween::Scale(popup, 1, 0.2f)).InWallTime();
 }
 
 void UIIndicator::PopUpUI_CloseToReturn(Node& object, Node& popup) {

@@ -183,6 +183,64 @@ TEST_F(Pointers, ACanvasJustShownOverAnotherTakesADragButNoTapForAMoment) {
     EXPECT_EQ(clicks, 3) << "settled a second before, with the game held still";
 }
 
+// A card that grows in moves its buttons out from under a finger that holds still: the press was on the button as it
+// was drawn, and so is the release, which clicks it. Not once the finger has moved off, nor where another button, or
+// another canvas, has come under it.
+TEST_F(Pointers, AButtonThatACardGrowingInMovesFromUnderAStillFingerClicks) {
+    Node& popup = Node::Create("Popup");
+    popup.Add<Canvas>(Placement::Overlay, 5);
+    Node& card = AddRect(popup, "Card", Sized(800, 1200));
+    Widget<Image>(Stretched(), card).blocksPointer = true;
+    CountedButton(card).GetNode().Get<RectTransform>()->Place(At(kBottom, {0, 100}, {300, 150}));
+    int others = 0;
+    Button& other = Widget<Button>(At(kBottom, {0, 400}, {300, 150}), card);
+    other.onClick.Subscribe([&] { ++others; });
+    Run(PointerInput::kSettleSeconds + 0.1f);
+    // Where the button is drawn while the card is at this size, in pixels.
+    const auto buttonAt = [&](float scale) {
+        card.SetLocalScale(scale);
+        return RectOf(card.Child(1)).ScreenRect().Center();
+    };
+    const Vec2 small = buttonAt(0.6f);
+    ASSERT_FALSE(RectOf(card.Child(1)).ScreenRect().Contains(buttonAt(1))) << "the button stays under the finger";
+    card.SetLocalScale(0.6f);
+    Touch(Phase::Down, small);
+    card.SetLocalScale(1);
+    Touch(Phase::Up, small);
+    EXPECT_EQ(clicks, 1) << "a still finger";
+
+    card.SetLocalScale(0.6f);
+    Touch(Phase::Down, small);
+    card.SetLocalScale(1);
+    Touch(Phase::Move, small + Vec2{0, 40});
+    Touch(Phase::Up, small + Vec2{0, 40});
+    EXPECT_EQ(clicks, 1) << "a finger that moved off";
+
+    // Grown, the card brings the other button under the finger.
+    const Vec2 otherAt = RectOf(other.GetNode()).ScreenRect().Center();
+    const Vec2 middle = RectOf(card).ScreenRect().Center();
+    const float grown = glm::length(small - middle) / glm::length(otherAt - middle);
+    card.SetLocalScale(0.6f);
+    const Vec2 press = buttonAt(0.6f);
+    Touch(Phase::Down, press);
+    card.SetLocalScale(grown);
+    ASSERT_EQ(TapTargetAt(press), &other.GetNode());
+    Touch(Phase::Up, press);
+    EXPECT_EQ(clicks, 1) << "released on another button";
+    EXPECT_EQ(others, 0);
+
+    Node& front = Node::Create("Front");
+    front.Add<Canvas>(Placement::Overlay, 6);
+    Widget<Image>(Stretched(), front).blocksPointer = true;
+    card.SetLocalScale(0.6f);
+    front.SetActive(false);
+    Touch(Phase::Down, small);
+    front.SetActive(true);
+    card.SetLocalScale(1);
+    Touch(Phase::Up, small);
+    EXPECT_EQ(clicks, 1) << "released on another canvas";
+}
+
 TEST_F(Pointers, AButtonInTheWorldIsTouchedThroughTheCamera) {
     Node& camera = Node::Create("Camera").SetPosition({-9, 12, -9});
     camera.LookAt(kZero);

@@ -40,6 +40,7 @@
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/rewards/TriggerMoney.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
 #include "game/ui/developer/Cheat.h"
@@ -841,6 +842,45 @@ TEST_F(Rewards, AWaitingMascotsTimerGoesWithTheMascotAndLastsAsLongAsItWaits) {
     ASSERT_TRUE(RunUntil([] { return bool(ShownTimer(RVItemType::Mascot)); }, 3));
     ASSERT_TRUE(RunUntil([] { return Spawner().moneyRVs.empty(); }, 6));
     EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+}
+
+// A waiting mascot's timer counts down what the player has to reach it in: it shows while they can still walk there,
+// and is gone once the mascot lies further off than the time left lets them walk, until they come near it again.
+TEST_F(Rewards, AWaitingMascotsTimerShowsOnlyWhileThePlayerCanStillReachTheMascot) {
+    OpenParkWithARide();
+    Settle();
+    GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(Record().SelectedStage))).Duration = 40;
+    RVItem& pickup = Spawner().SetRV(RVItemType::Mascot, 0);
+    Run(0.5f);
+    const Ref<UIBuff> timer = ShownTimer(RVItemType::Mascot);
+    ASSERT_TRUE(timer);
+    const auto drawn = [&] { return timer->GetNode().LocalScale().x > 0; };
+    EXPECT_TRUE(drawn()) << "put by the player";
+
+    // Across the park.
+    Ref<Node> far;
+    for (const Ref<Node>& point : Spawner().area0Points) {
+        if (!far || WalkFromPlayer(point->Position()) > WalkFromPlayer(far->Position())) far = point;
+    }
+    pickup.GetNode().SetPosition(far->Position());
+    const float walk = WalkFromPlayer(far->Position());
+    const float speed = Player::Instance().movingSpeed();
+    ASSERT_GT(walk / speed, 4) << "no point far enough off";
+    ASSERT_GT(timer->TimeLeft(), 2 * walk / speed + 6);
+    bool shownWhileInTime = true;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (timer->TimeLeft() > 2 * walk / speed + 5) shownWhileInTime &= drawn();
+            return timer->TimeLeft() < walk / speed - 0.5f;
+        },
+        40));
+    EXPECT_TRUE(shownWhileInTime) << "hidden with time enough to walk there twice";
+    EXPECT_FALSE(drawn()) << timer->TimeLeft() << " left for a walk of " << walk / speed << " s";
+
+    StandAt(pickup.GetNode().Position() + Vec3{1.5f, 0, 0});
+    Run(0.5f);
+    EXPECT_TRUE(drawn()) << "by the mascot again";
+    Spawner().ReturnRvItemToPool(pickup);
 }
 
 // From the camera the body hides what it stands on: a player who stops on the rim of a pickup's podium, or a step

@@ -699,6 +699,91 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
     }
 }
 
+// A waiting mascot stands tall on its disc. A player who walks up to it from in front or from a side is drawn over its
+// picture, and looks to be at it once their figure lies over that by a quarter of its height and half its width, the
+// head and shoulders over its disc; one who walks up behind it is hidden by it, and looks to be at it once it hides
+// their feet and shins, the lowest quarter of their figure, as a bin's can does. There, from every side, it must offer
+// itself. Facing it, on every shape of screen, with each park's own figure and mascot.
+TEST_P(PadVolumes, AWaitingMascotAnswersAFigureOverItsPictureOrWhoseFeetAndShinsItHidesFromEverySide) {
+    ASSERT_NO_FATAL_FAILURE(PlayFramedAsUsual());
+    const Walker walker;
+    const Camera& camera = walker.camera;
+    Node& self = walker.self;
+    constexpr float kShareOver = 0.25f;
+    constexpr int kWays = 24;
+    constexpr float kStep = Walker::kStep;
+    // How far short of the eye it still stops, in metres, park by park, in front and on the sides, and behind: the
+    // volume may reach no further without reaching into a pad or a pile by one of its points.
+    constexpr std::array<std::array<float, 2>, kStageCount> kStillShort{{
+        {0.22f, 0.24f},
+        {0.24f, 0.08f},
+        {0.24f, 0.04f},
+        {0.24f, 0.06f},
+        {0.16f, 0.00f},
+        {0.22f, 0.04f},
+        {0.14f, 0.14f},
+    }};
+    const auto inside = [](const content::Outline& hull, Vec2 point) {
+        int above = 0;
+        for (std::size_t i = 0; i < hull.size(); ++i) {
+            const Vec2 edge = hull[(i + 1) % hull.size()] - hull[i];
+            const Vec2 to = point - hull[i];
+            above += edge.x * to.y - edge.y * to.x >= 0 ? 1 : -1;
+        }
+        return std::abs(above) == static_cast<int>(hull.size());
+    };
+
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    RVItem& pickup = spawner.SetRV(RVItemType::Mascot, 0);
+    std::array<float, 2> shortBy{};
+    std::array<std::string, 2> example;
+    for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = screen;
+        Step();
+        const Shape volume = pickup.GetNode().Get<Collider>()->WorldShape();
+        const std::vector<Vec3> drawn = DrawnOf(pickup.GetNode());
+        const Bounds picture = OnScreen(camera, drawn);
+        std::vector<Vec2> corners;
+        for (const Vec3& point : drawn) corners.emplace_back(camera.WorldToScreen(point));
+        const content::Outline hull = content::ConvexHull(corners);
+        const Vec3 middle = Flat(pickup.GetNode().Position()) + kUp * self.Position().y;
+        for (int way = 0; way < kWays; ++way) {
+            const float turn = 360 * static_cast<float>(way) / kWays;
+            const Vec3 out = Euler(0, turn, 0) * walker.towardsCamera;
+            self.SetRotation(LookRotation(-out));
+            const std::optional<Rect> figure = DrawnOnScreen(self, camera);
+            ASSERT_TRUE(figure);
+            const bool behind = glm::dot(out, walker.towardsCamera) < -0.01f;
+            auto [answered, over] = walker.Along(middle, out, 4, volume, *figure, picture, kShareOver);
+            if (behind) {
+                over = 0;
+                for (float off = 0; off < 4; off += kStep) {
+                    const Vec2 feet{camera.WorldToScreen(middle + out * off)};
+                    const Vec2 shins = feet + Vec2{0, figure->size.y * kShareOver};
+                    if (inside(hull, feet) && inside(hull, shins)) over = off;
+                }
+            }
+            float& worst = shortBy.at(behind ? 1 : 0);
+            if (over - answered <= worst) continue;
+            worst = over - answered;
+            example.at(behind ? 1 : 0) = fmt::format(
+                "a figure {:.0f} degrees round from the camera's side is answered only {:.2f} m from "
+                "the mascot's middle, and looks to be at it up to {:.2f} m, on a screen of "
+                "{:.0f} by {:.0f}",
+                turn, answered, over, screen.x, screen.y);
+        }
+    }
+    spawner.ReturnRvItemToPool(pickup);
+    for (const int side : {0, 1}) {
+        const float listed = kStillShort.at(GetParam()).at(side);
+        EXPECT_LE(shortBy.at(side), listed + kStep / 2)
+            << "the mascot stops " << shortBy.at(side) << " m short: " << example.at(side);
+        if (listed > 0)
+            EXPECT_GT(shortBy.at(side), listed - 0.05f - kStep)
+                << "the mascot now stops only " << shortBy.at(side) << " m short: list that";
+    }
+}
+
 /// Whether what a volume does for the player starts only as they step into it, and they may want it again without
 /// going far: after a step off and on again, as a pay pad or the plaza's sign asks, or to empty their hands into a bin
 /// or onto the return pad beside the storage. A shop takes goods from a player who has been to the staff room for them.

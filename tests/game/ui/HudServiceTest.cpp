@@ -599,6 +599,18 @@ TEST_F(HudService, ATapPressesNothingThatHasOnlyJustComeIntoItsPlace) {
     }
 }
 
+// A card that opens grows in over a little under half a second, and its buttons move meanwhile: in a window whose
+// frames come slowly it takes no longer, or a player who aims at a button of the small card misses it.
+TEST_F(HudService, ACardGrowsInWithinItsTimeHoweverSlowlyTheFramesCome) {
+    Play();
+    framesPerSecond = 4;
+    Hud().PushSettingBTN();
+    const std::vector<Ref<UISetting>> shown = Showing<UISetting>();
+    ASSERT_EQ(shown.size(), 1U);
+    Step(2);
+    EXPECT_EQ(shown.front()->popup->LocalScale(), kOne) << "half a second after it opened";
+}
+
 // The store's question about the park lies in the strip between the banner and where the game's own words stand, at
 // every shape of screen: it hides neither, nor more of the park than that strip.
 TEST_F(HudService, TheReviewPromptHidesNeitherTheBannerNorTheGamesWords) {
