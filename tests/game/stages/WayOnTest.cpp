@@ -139,7 +139,7 @@ TEST_F(WayOn, FromTheFifthLevelOnTheArrowsLeadToAPadCloseToTheOneJustPaid) {
     constexpr int kFromLevel = 5;
     constexpr float kAcrossHalfThePark = 20;
     constexpr int kCrossings = 3;
-    constexpr float kAllTheWay = 230;
+    constexpr float kAllTheWay = 250;
     Play(Stage{0});
     Cheat::StageToMoveBTN(false);
     AwaitStage();
