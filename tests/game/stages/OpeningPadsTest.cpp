@@ -91,7 +91,7 @@ protected:
 /// them.
 const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
     static const std::map<std::pair<int, int>, std::set<std::string>> left{
-        {{0, 0}, {"Area01_Unlock", "Clean02Worker_Unlock", "Roller03_Lv2"}},
+        {{0, 0}, {"Area01_Unlock", "Clean02Worker_Unlock"}},
         {{0, 1}, {"Clean02Worker_Unlock"}},
         {{0, 2}, {"Clean02Worker_Unlock", "KidsDropTower01_Lv2"}},
         {{0, 3},
