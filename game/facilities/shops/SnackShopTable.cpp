@@ -207,12 +207,15 @@ void SnackShopTable::OnTriggerExit(Collider& other) {
     refusal.Forget();
 }
 
-bool SnackShopTable::WantsFood() const { return !isStop && !IsTableFullOfFoods() && _foods.size() < _visitors.size(); }
+bool SnackShopTable::WantsFood() const { return !IsTableFullOfFoods() && _foods.size() < _visitors.size(); }
+
+// A diner waits on whether the player is at the table or not; the hand-over stops once they leave it.
+bool SnackShopTable::MayHandOver() const { return !isStop && WantsFood(); }
 
 Task SnackShopTable::PutFoodOnTable(Player& carrier) {
     PlayerObjectTransportation& hands = *carrier._transportation;
     isStop = false;
-    while (WantsFood() && !hands._objStack.Empty() && IsFood(hands._objStack.Peek())) {
+    while (MayHandOver() && !hands._objStack.Empty() && IsFood(hands._objStack.Peek())) {
         Place(hands._objStack.Pop());
         hands.UpdateQueue();
         carrier.SetAnimState();
@@ -223,7 +226,7 @@ Task SnackShopTable::PutFoodOnTable(Player& carrier) {
 
 Task SnackShopTable::PutFoodOnTable(Ref<MoveWorker> worker) {
     isStop = false;
-    while (WantsFood() && !worker->trashStack.empty() && IsFood(worker->trashStack.back())) {
+    while (MayHandOver() && !worker->trashStack.empty() && IsFood(worker->trashStack.back())) {
         Place(worker->trashStack.back());
         worker->trashStack.pop_back();
         co_await DelayMs(kServingPauseMs);

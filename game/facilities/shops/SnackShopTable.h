@@ -58,6 +58,8 @@ private:
     /// Puts down the food that the player carries, while the table wants it.
     void ServeWhatIsCarried();
     engine::Task PutFoodOnTable(Player& carrier);
+    /// The running hand-over may put down one more food: a diner waits for it and nothing has stopped it.
+    bool MayHandOver() const;
     void Place(engine::Node& food);
     void SetFoodParent(engine::Node& food, std::size_t seat);
 

@@ -99,6 +99,8 @@ public:
     bool GuideFullHands();
     /// Whether the arrows lead what the hands picked up to a bin now.
     bool LeadsHandsToABin() const;
+    /// Whether the guide's words and arrows show where what the hands hold goes now.
+    bool LeadsTheHands() const;
     /// The celebration of the park's opening.
     engine::Task DancingStart();
     /// Shows the first goods shop, then the storage that supplies it.

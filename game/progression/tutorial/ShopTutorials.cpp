@@ -1,5 +1,6 @@
 #include "engine/async/Wait.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
@@ -17,6 +18,7 @@
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/tutorial/Wayfinding.h"
+#include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
 
 // The one-time lessons of the two shops. The pads are hidden while one runs.
@@ -260,6 +262,13 @@ bool ProductionManager::PadOnOfferBefore(const Node& bin, bool binPointed) {
 }
 
 bool ProductionManager::LeadsHandsToABin() const { return handsLedToABin && emptyingHands.IsRunning(); }
+
+bool ProductionManager::LeadsTheHands() const {
+    // The lead of litter that leaves the arrows with the pads says nothing.
+    const Ref<UIIndicator> hud = UIIndicator::Existing();
+    return emptyingHands.IsRunning() && !isTutorial && hud && hud->_tutoraltext &&
+           hud->_tutoraltext->GetNode().IsActive();
+}
 
 void ProductionManager::BeginShopTutorial() {
     isTutorial = true;

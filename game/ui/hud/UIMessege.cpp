@@ -105,14 +105,17 @@ void Refusal::Tell(const char* why) {
     if (joystick.isDragging || joystick.UnderAScreen()) {
         told = false;
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
+        const bool again = told && said == why;
         told = true;
         if (said != why) said = why;
-        // Said where no bin or table may be in sight, it shows the way to one.
-        UIMessege::Explain(said);
         const bool food = said == kServeFoodFirst || said == kFoodBeforeRiding;
-        if (food || said == kEmptyHandsFirst || said == kEmptyHandsForBoxes || said == kEmptyHandsForLitter ||
-            said == kLitterThenFood || said == kLitterBeforeRiding)
-            ProductionManager::Instance().SendToEmptyHands(food);
+        const bool hands = food || said == kEmptyHandsFirst || said == kEmptyHandsForBoxes ||
+                           said == kEmptyHandsForLitter || said == kLitterThenFood || said == kLitterBeforeRiding;
+        // Once the guide's words show where the hands are emptied, they say what to do for as long as it holds: the
+        // reason is said once a stop and then goes, rather than standing beside them.
+        if (!again || !hands || !ProductionManager::Instance().LeadsTheHands()) UIMessege::Explain(said);
+        // Said where no bin or table may be in sight, it shows the way to one.
+        if (hands) ProductionManager::Instance().SendToEmptyHands(food);
     }
 }
 

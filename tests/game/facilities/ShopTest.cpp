@@ -31,6 +31,7 @@
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
 #include "tests/support/SmallPark.h"
 #include "tools/playtest/bot/Thumb.h"
@@ -378,7 +379,19 @@ TEST_P(HandsRefused, OnlyAPlayerWhoStopsOnItIsToldWhy) {
         EXPECT_TRUE(RunUntil(arrowOnABin, 1)) << "not shown the way to a bin";
     }
     if (refused.lasting) {
-        EXPECT_FALSE(RunUntil([&] { return !Says(refused.said); }, 5)) << "the reason went while the player waited";
+        // Where the guide's words show where the hands are emptied, they are what stays up: the reason, said once,
+        // goes rather than standing beside them.
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        const bool guided = refused.toABin || refused.where == "ride pad with food";
+        if (guided) {
+            EXPECT_TRUE(ProductionManager::Instance().LeadsTheHands()) << "the guide's words show no way for the hands";
+            EXPECT_TRUE(RunUntil([&] { return !Says(refused.said); }, 3))
+                << "the reason stayed beside the guide's words";
+            EXPECT_FALSE(RunUntil([&] { return !caption.GetNode().IsActive(); }, 3))
+                << "the guide's words went while the player waited";
+        } else {
+            EXPECT_FALSE(RunUntil([&] { return !Says(refused.said); }, 5)) << "the reason went while the player waited";
+        }
         StandAt(kAside);
         ASSERT_TRUE(RunUntil([&] { return !Says(refused.said); }, 5)) << "the reason stayed after the player left";
     } else {

@@ -1025,6 +1025,41 @@ TEST_F(HandsTurnedAway, WithFoodTheyAreLedToTheTableWhereADinerWaitsForIt) {
     EXPECT_TRUE(AwaitCaption(kFoodToTheTable, 1));
 }
 
+// A diner at a table waits for food whether or not the player has been by: one who came up to the table with empty
+// hands and went for food is led back there with it, not told that nobody waits and sent to a bin.
+TEST_F(HandsTurnedAway, ADinerStillWaitsForFoodOnceThePlayerHasWalkedPastTheirTable) {
+    Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    Ref<SnackShopTable> table;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<SnackShopTable>& each : shop.tableList)
+                if (each->GetNode().IsActive() && each->WantsFood()) table = each;
+            return bool(table);
+        },
+        90));
+    StandAt(table->GetNode().Position());
+    Run(0.5f);
+    StandAt(start);
+    Run(0.5f);
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 0);
+    EXPECT_TRUE(table->WantsFood()) << "the diner stopped waiting once the player walked off";
+
+    // Food picked up now is led to the table, and so it is once the food counter has turned full hands away.
+    Hold(TrashType::Food, 1);
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place != "nothing"; }, 0.6f)) << "no arrow at once";
+    EXPECT_EQ(WhatTheGuideSays(), (Said{"table", "Please bring food to the visitors"}));
+    ProductionManager::Instance().SendToEmptyHands(true);
+    Run(0.5f);
+    EXPECT_EQ(WhatTheGuideSays(), (Said{"table", kFoodToTheTable}));
+
+    // Taken there, it is served.
+    StandAt(table->GetNode().Position());
+    EXPECT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 5)) << "the diner was not served";
+}
+
 TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTableToABin) {
     Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
     Settle();
