@@ -253,7 +253,8 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     // The spots on the line, from the outermost in towards the player, as far as it moves in to keep clear. Counted in
     // steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
     const auto onTheLine = [&](const auto& take) {
-        const float deepest = outermost - (2 * halfway - kDeepest * std::min(screen.x, screen.y));
+        // Where the corner's own room already reaches that deep, the outermost spot is still tried.
+        const float deepest = std::max(0.0f, outermost - (2 * halfway - kDeepest * std::min(screen.x, screen.y)));
         const float room =
             std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway, deepest});
         if (!std::isfinite(room) || room < 0 || step <= 0) return;
