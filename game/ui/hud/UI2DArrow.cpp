@@ -34,8 +34,15 @@ constexpr float kNearest = 240;
 /// In canvas units: the farthest in from the edge the guide moves to keep clear of the HUD. Deeper in, mid-screen, it
 /// would read as pointing at what lies there; it stays at the edge and what of the HUD it lies on gives way to it.
 constexpr float kInward = 300;
+/// The share of the screen's shorter side that the arrow's middle comes in at most from where its line leaves the
+/// screen: out through a corner, `kInward` along the line reaches that far in.
+constexpr float kDeepest = 0.35f;
 /// In canvas units: how far two boxes may run into each other and still both read whole.
 constexpr float kTouch = 6;
+/// The least cosine of the angle between the line to the target and the way from the player to the arrow where the
+/// arrow, moved along the edge, still reads as pointing the same way without anything giving way to it. Moved further,
+/// past a button below a counter in a corner, it read as pointing down the side of the screen.
+constexpr float kOnTheLine = 0.995f;
 
 /// How far a box of that half size reaches along a way from its middle.
 float Along(Vec2 way, Vec2 half) { return std::abs(way.x) * half.x + std::abs(way.y) * half.y; }
@@ -246,7 +253,10 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     // The spots on the line, from the outermost in towards the player, as far as it moves in to keep clear. Counted in
     // steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
     const auto onTheLine = [&](const auto& take) {
-        const float room = std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway});
+        // Where the corner's own room already reaches that deep, the outermost spot is still tried.
+        const float deepest = std::max(0.0f, outermost - (2 * halfway - kDeepest * std::min(screen.x, screen.y)));
+        const float room =
+            std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway, deepest});
         if (!std::isfinite(room) || room < 0 || step <= 0) return;
         const int steps = static_cast<int>(std::min(room / step, 1000.0f));
         for (int taken = 0; taken <= steps; ++taken) {
@@ -274,22 +284,29 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         }
     };
     const float wholeEdge = std::max(screen.x, screen.y);
-    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets, float span) -> std::optional<Vec2> {
+    const auto pointsTheSameWay = [&](Vec2 node) {
+        const Vec2 seen = arrowAt(node) - from;
+        return glm::length(seen) > 0 && glm::dot(Normalized(seen), way) >= kOnTheLine;
+    };
+    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets, float span,
+                                      bool onItsLine) -> std::optional<Vec2> {
         std::optional<Vec2> found;
         const auto take = [&](Vec2 node) {
             if (clearAt(widgets, node)) found = node;
             return found.has_value();
         };
         onTheLine(take);
-        if (!found) alongTheEdge(span, take);
+        if (!found) alongTheEdge(span, [&](Vec2 node) { return (!onItsLine || pointsTheSameWay(node)) && take(node); });
         return found;
     };
     // Clear of all near the line, else of what the player needs in the park and the counters, the rest of the HUD
-    // giving way to it; near the line, else anywhere along its edge, where it still points the same way.
+    // giving way to it; near the line, else anywhere along its edge, where it still points the same way. Out through
+    // a corner, under the counters or the star gauge, it lies just past them over the button below, which gives way,
+    // rather than down the side past that button too.
     std::vector<Rect> needed = keepClearOf;
     needed.insert(needed.end(), counters.begin(), counters.end());
-    std::optional<Vec2> spot = firstSpotClearOf(hud, kInward * scale);
-    if (!spot) spot = firstSpotClearOf(needed, wholeEdge);
+    std::optional<Vec2> spot = firstSpotClearOf(hud, kInward * scale, true);
+    if (!spot) spot = firstSpotClearOf(needed, wholeEdge, false);
     // Where no spot at all is clear, it is still shown, and the way on with it: clear of the counters, over what hides
     // the least of the rest. That much the player's eye takes in round it, and it does not give way there.
     nowhereClear = !spot;

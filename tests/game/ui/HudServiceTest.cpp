@@ -312,17 +312,34 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
         const auto within = [&](const Rect& rect) {
             return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= size.x && rect.Max().y <= size.y;
         };
-        for (int step = 0; step < 16; ++step) {
-            const bool toPad = step % 2 == 0;
-            const float angle = glm::radians(22.5f * static_cast<float>(step));
+        // Round the player in even steps, and then out through each corner of the screen, where the counters and
+        // the star gauge stand at the top, each way both to a pad and to no pad.
+        const Vec2 from{Camera::Main()->WorldToScreen(player)};
+        struct Way {
+            float degrees;
+            bool toPad;
+            bool throughACorner;
+        };
+        std::vector<Way> ways;
+        for (int step = 0; step < 16; ++step) ways.push_back({22.5f * static_cast<float>(step), step % 2 == 0, false});
+        for (const Vec2 corner : {Vec2{0, 0}, Vec2{size.x, 0}, size, Vec2{0, size.y}}) {
+            const Vec2 toCorner = corner - from;
+            for (const bool toPad : {true, false})
+                ways.push_back({glm::degrees(std::atan2(toCorner.y, toCorner.x)), toPad, true});
+        }
+        for (const auto& [degrees, toPad, throughACorner] : ways) {
+            const float angle = glm::radians(degrees);
             const Vec2 way{std::cos(angle), std::sin(angle)};
-            const Vec2 from{Camera::Main()->WorldToScreen(player)};
             Node& target = toPad ? pad->GetNode() : plain;
             target.SetPosition(GroundUnder(from + 3 * size.y * way));
             guide.Start2DArrow_co(target, camera);
             Run(0.5f);
-            SCOPED_TRACE(fmt::format("{}x{}, {} degrees, {}", size.x, size.y, 22.5f * static_cast<float>(step),
-                                     toPad ? "to a pad" : "to no pad"));
+            SCOPED_TRACE(
+                fmt::format("{}x{}, {:.1f} degrees, {}", size.x, size.y, degrees, toPad ? "to a pad" : "to no pad"));
+            // Out through a corner that a counter or the star gauge fills, the arrow and the picture on its line
+            // must leave the line, a little further off it and in from the corner than elsewhere.
+            const float onTheLine = throughACorner ? 0.98f : 0.99f;
+            const float deepest = (throughACorner ? 0.5f : 0.4f) * std::min(size.x, size.y);
             ASSERT_TRUE(guide.arrowImage->GetNode().IsActive());
             ASSERT_EQ(guide.picture->IsActive(), toPad);
             const Rect arrow = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect();
@@ -340,11 +357,11 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
                 fmt::format("arrow at {:.0f},{:.0f}, picture at {:.0f},{:.0f}, {:.0f} of {:.0f}", arrow.Center().x,
                             arrow.Center().y, picture.Center().x, picture.Center().y, out, edge);
             EXPECT_TRUE(within(arrow) && (!toPad || within(picture))) << where;
-            EXPECT_GT(glm::dot(Normalized(arrow.Center() - from), way), 0.99f) << where;
-            EXPECT_GT(glm::dot(Normalized(outer.Center() - from), way), 0.99f) << where;
+            EXPECT_GT(glm::dot(Normalized(arrow.Center() - from), way), onTheLine) << where;
+            EXPECT_GT(glm::dot(Normalized(outer.Center() - from), way), onTheLine) << where;
             EXPECT_GE(out, 0.5f * edge) << "Near the edge: " << where;
             // Mid-screen it reads as pointing at what lies there, not the way off the screen.
-            EXPECT_LE(edge - out, 0.4f * std::min(size.x, size.y)) << "Near the edge: " << where;
+            EXPECT_LE(edge - out, deepest) << "Near the edge: " << where;
             // At the edge, or drawn in only as far as it takes to keep clear of the HUD: of all that is drawn of it,
             // the icon at a counter's end too.
             constexpr float kNear = 20;
