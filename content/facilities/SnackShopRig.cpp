@@ -210,13 +210,16 @@ Sprite FoodIcon(const Theme& theme) {
 /// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
 /// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
 void AddServingVolume(Node& hub, Vec3 disc, float side) {
-    // Where the middle of a figure may stand: against the counter in front of the food, on the disc and as far beyond
-    // its edge towards the camera as stands one who hides it.
+    // Where the middle of a figure may stand: against the counter in front of the food, on the disc or a little past
+    // its edge on any side, with the body still over it, and as far beyond it towards the camera as stands one who
+    // hides it.
+    constexpr float kPastTheEdge = 0.1f;
     const Vec3 hides = disc + TowardsCamera(hub) * (kStandingPadRadius + kInFront);
     Bounds middles{{FoodColumn(0, side), 0, kCounterFront - kBodyRadius}, {FoodColumn(0, side), 0, kCounterZ}};
     middles.Enclose({FoodColumn(kFoodInARow - 1, side), 0, kCounterZ});
     middles.Enclose(disc - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
     middles.Enclose(disc + Vec3{kStandingPadRadius, 0, kStandingPadRadius});
+    middles.Enclose(disc + Vec3{side * (kStandingPadRadius + kPastTheEdge), 0, 0});
     middles.Enclose(hides - Vec3{kBodyRadius, 0, kBodyRadius});
     middles.Enclose(hides + Vec3{kBodyRadius, 0, kBodyRadius});
     // A figure touches it with its body once its middle is within that of it.
@@ -263,7 +266,7 @@ void Wire(FacilityRig& rig) {
     const Vec3 head{post.x - side * aside, 0, 0.1f};
     rig.Queue(head, {side * -3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
     rig.Post(post, {head.x, 0, 0});
-    rig.PlacePile({side * 2.78f, 0, -0.2f});
+    rig.PlacePile({side * 2.9f, 0, -0.2f});
     // Whoever has just paid for the shop stands where it opens, off the counter's volume and clear of the tables'; the
     // mirrored shop's stands a little nearer its table, clear of the planting of its lot.
     const Vec3 unlock = side > 0 ? Vec3{-1.2f, 0, -0.45f} : Vec3{1.1f, 0, -0.55f};

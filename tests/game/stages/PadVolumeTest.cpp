@@ -274,6 +274,40 @@ TEST_P(PadVolumes, ADiscAnswersFromBehindAndTheSidesOnlyAPlayerOnIt) {
     EXPECT_GT(discs, 5);
 }
 
+// The food counter's disc, which nobody is kept off, hands food from any side to a player who stops with the feet a
+// little past its edge: their body still covers it, and the eye says they stand on it.
+TEST_P(PadVolumes, TheFoodCountersDiscAnswersAPlayerOverItsEdgeFromAnySide) {
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+    constexpr float kOver = 0.1f;
+    constexpr int kDirections = 32;
+    int discs = 0;
+    for (const Drawn& thing : EverythingDrawnToStandOn()) {
+        if (!thing.what.ends_with(" disc")) continue;
+        const Ref<Collider> own = VolumeOf(thing, volumes);
+        if (!own->GetNode().Get<SnackShop>()) continue;
+        ++discs;
+        const Shape volume = own->WorldShape();
+        Vec3 middle = kZero;
+        for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
+        float radius = 0;
+        for (const Vec3& point : thing.outline) radius = std::max(radius, glm::distance(Flat(point), Flat(middle)));
+        int missed = 0;
+        for (int i = 0; i < kDirections; ++i) {
+            const Vec3 out = Euler(0, 360.0f * static_cast<float>(i) / kDirections, 0) * kForward;
+            Shape body = player.WorldShape();
+            body.center = middle + out * (radius + kOver) + bodyAboveFeet;
+            missed += !body.Overlaps(volume);
+        }
+        EXPECT_EQ(missed, 0) << thing.what << " under " << thing.owner->Parent()->name
+                             << " misses a player over its edge in " << missed << " of " << kDirections
+                             << " directions";
+    }
+    EXPECT_GT(discs, 0);
+}
+
 // A table of the food court is served from any side by a player who comes up against what is drawn of it: the table,
 // its chairs and the diners on them.
 TEST_P(PadVolumes, ATableTakesFoodFromAPlayerWhoTouchesAnyPartOfItsSet) {
