@@ -1,6 +1,8 @@
 // What the player needs to see in a park stays in sight and reads for what it is: what they would walk into, the
 // player themselves among others, and how much a pile of takings holds.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -36,6 +38,7 @@
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/upkeep/TrashBox.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
@@ -442,6 +445,104 @@ TEST_P(DrawnSight, ThePlayerIsSeenUnderEveryBubbleOfThePark) {
         EXPECT_GT(share, 0.9f) << "Of the " << whole << " pixels of the player";
     }
     EXPECT_GE(bubbles.size(), 3u) << fmt::format("{}", fmt::join(kinds, ", "));
+}
+
+// A pad on offer reads where it lies, its plate as well as its price, which is drawn over everything: no building of
+// the park stands between it and the camera, neither a shop's roof nor the sign on it. A pad of a facility is seen
+// with the facility as it stands while the pad is on offer, the other buildings at the biggest that each grows.
+TEST_P(DrawnSight, NoBuildingHidesThePlateOfAPad) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Vec3 forward = Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward;
+    const Vec3 side = glm::cross(kUp, -Normalized(Flat(forward)));
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    std::vector<Ref<Node>> buildings;
+    for (const Ref<Building>& hub : CurrentScene().FindAll<Building>()) buildings.emplace_back(hub->GetNode());
+    const Node& pool = ObjectPool::Instance().GetNode();
+    // Of its pixels, what the plate's rim and words take.
+    constexpr float kWhole = 0.9f;
+    // Pads that a building still hides in part in a finished park, with the share of the plate seen: a list that may
+    // only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kPartlyHidden{{
+        {"Area02_Unlock" /* 0.69 */, "Roller02_Lv1" /* 0.80 */},
+        {"Clean01Worker_Lv1" /* 0.89 */},
+        {"Roller05_Lv1" /* 0.42 */},
+        {"TicketOffice_Lv2" /* 0.79 */, "TicketOffice_Staff" /* 0.79 */},
+        {"Delivery01Worker_Lv1" /* 0.02 */},
+        {"PhotoZone_Unlock" /* 0.85 */},
+        {},
+    }};
+    const std::set<std::string>& partlyHidden = kPartlyHidden.at(static_cast<std::size_t>(GetParam()));
+    int pads = 0;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        Node& node = pad->GetNode();
+        if (node.IsUnder(pool) || !node.Find("Face")) continue;
+        SCOPED_TRACE(fmt::format("{} at {:.1f}, {:.1f}", pad->_triggerKey, node.Position().x, node.Position().z));
+        std::vector<Ref<Node>> shown;
+        for (Ref<Node> up{node}; up; up = up->Parent()) {
+            if (!up->IsActiveSelf()) shown.emplace_back(up);
+        }
+        for (const Ref<ui::RectTransform>& part : node.GetAllInChildren<ui::RectTransform>(Include::Inactive)) {
+            if (!part->GetNode().IsActiveSelf()) shown.emplace_back(part->GetNode());
+        }
+        for (const Ref<Node>& hidden : shown) hidden->SetActive(true);
+        // Its own facility: none yet for the pad that builds it, the level before for an upgrade's.
+        std::vector<std::pair<Ref<Node>, bool>> looks;
+        Ref<Building> own;
+        for (Ref<Node> up = node.Parent(); up && !own; up = up->Parent()) {
+            if (const Ref<Facility> facility = up->Get<Facility>()) own = facility->_building;
+        }
+        const std::map<TriggerType, int> levelOnOffer{
+            {TriggerType::_Unlock, -1}, {TriggerType::_Lv1, 0}, {TriggerType::_Lv2, 1}};
+        if (own && levelOnOffer.contains(pad->TriggerType)) {
+            const int level = levelOnOffer.at(pad->TriggerType);
+            Node& levels = own->GetNode();
+            for (int i = 0; i < levels.ChildCount(); ++i) {
+                Node& models = levels.Child(i);
+                looks.emplace_back(models, models.IsActiveSelf());
+                models.SetActive(i == level);
+                for (int variant = 0; variant < models.ChildCount() && i == level; ++variant) {
+                    looks.emplace_back(models.Child(variant), models.Child(variant).IsActiveSelf());
+                    models.Child(variant).SetActive(variant == 0);
+                }
+            }
+        }
+        // Only the plate: what is drawn over everything is seen anyway.
+        std::vector<Ref<ui::Canvas>> over;
+        for (const Ref<ui::Canvas>& canvas : node.GetAllInChildren<ui::Canvas>()) {
+            if (canvas->placement == Placement::WorldOnTop && canvas->IsEnabled()) over.emplace_back(canvas);
+        }
+        for (const Ref<ui::Canvas>& canvas : over) canvas->SetEnabled(false);
+        // Beside it, clear of it.
+        player.SetPosition(node.Position() + side * 2.5f);
+        Run(0.6f);
+        // A pad shares its place with the one before it or after it, which may show there too.
+        std::vector<Ref<Node>> there;
+        for (const Ref<MoneyTrigger>& other : CurrentScene().FindAll<MoneyTrigger>()) {
+            if (glm::distance(other->GetNode().Position(), node.Position()) < 0.05f)
+                there.emplace_back(other->GetNode());
+        }
+        int whole = 0;
+        // A pad that stands on a ride's own deck is left out with it otherwise.
+        std::vector<Ref<Node>> others;
+        std::ranges::copy_if(buildings, std::back_inserter(others),
+                             [&](const Ref<Node>& building) { return !node.IsUnder(*building); });
+        const float share = ShareOfItSeen(there, others, whole);
+        for (const Ref<ui::Canvas>& canvas : over) canvas->SetEnabled(true);
+        for (const Ref<Node>& hidden : shown) hidden->SetActive(false);
+        for (const auto& [look, active] : looks) look->SetActive(active);
+        ++pads;
+        EXPECT_GT(whole, 200) << "The pad is in the picture.";
+        if (partlyHidden.contains(pad->_triggerKey)) {
+            EXPECT_LE(share, kWhole) << "It reads whole now: take it off the list.";
+        } else {
+            EXPECT_GT(share, kWhole) << "Of the " << whole << " pixels of the plate";
+        }
+    }
+    EXPECT_GT(pads, 20);
 }
 
 // A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the
