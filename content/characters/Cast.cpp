@@ -9,6 +9,7 @@
 #include "content/characters/VisitorSkins.h"
 #include "content/characters/Workers.h"
 #include "content/progression/Pads.h"
+#include "content/ui/ClearOfThePlayer.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/PerRun.h"
@@ -152,6 +153,8 @@ VisitorUI& AddMoodDisplay(Node& visitor) {
     Node& node = visitor.AddChild("Mood", {0, 1.3f, 0});
     Node& canvas = WorldCanvas(node, "Canvas", {0, 0.33f, 0}, {112, 112});
     canvas.SetLocalRotation(kNoRotation);
+    // Drawn over everything, it never hides the player: one who walks in front of a visitor sees themselves.
+    SeeThroughOverThePlayer(canvas);
     VisitorUI& mood = node.Add<VisitorUI>();
     mood.canvas = canvas.Get<Canvas>();
     mood.iconImg = Icon(canvas, {}, Stretched());

@@ -1,6 +1,7 @@
 #include "content/facilities/FacilityEffects.h"
 
 #include "content/facilities/StandingPad.h"
+#include "content/ui/ClearOfThePlayer.h"
 #include "content/ui/Widgets.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/PerRun.h"
@@ -81,6 +82,7 @@ ParticleSystem& AddBirthDust(Node& parent, Rect ground, const Theme& theme) {
 Node& AddWarningBubble(Node& parent, Vec3 at, const std::string& icon) {
     Node& holder = parent.AddChild("Warning", at);
     Node& canvas = WorldCanvas(holder, "Bubble", kZero, {150, 150});
+    SeeThroughOverThePlayer(canvas);
     Bubble(canvas, Stretched());
     Icon(canvas, FacilitySprite(icon), Stretched(22));
     const Track bob{"Bubble", Channel::Position, Keyed({{0, kZero}, {0.5f, kUp * 0.25f}, {1, kZero}})};

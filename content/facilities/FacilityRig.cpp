@@ -12,6 +12,7 @@
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Shapes.h"
 #include "content/progression/Pads.h"
+#include "content/ui/ClearOfThePlayer.h"
 #include "content/ui/Screens.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Collider.h"
@@ -325,6 +326,9 @@ StaffController& FacilityRig::Post(Vec3 at, Vec3 lookAt, const std::string& icon
 
 void FacilityRig::ServiceGauge(StaffController& post, Vec3 at) {
     Node& canvas = WorldCanvas(fittings, "Gauge", at, {124, 124});
+    // Its discs lie five deep in the middle.
+    constexpr float kSeeThrough = 0.1f;
+    SeeThroughOverThePlayer(canvas, kSeeThrough);
     Picture(canvas, WidgetSprite("Disc"), Stretched(), kInk);
     Picture(canvas, WidgetSprite("Disc"), Stretched(6), kSand);
     post._gaugeImage = Picture(canvas, WidgetSprite("Disc"), Stretched(6), ColorOf(Tone::Green));

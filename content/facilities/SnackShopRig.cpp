@@ -9,6 +9,7 @@
 #include "content/facilities/FacilityRig.h"
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Trimmings.h"
+#include "content/ui/ClearOfThePlayer.h"
 #include "content/ui/Widgets.h"
 #include "engine/core/PerRun.h"
 #include "engine/physics/Collider.h"
@@ -153,6 +154,7 @@ void AddLook(Node& model, const FacilityPlot& plot, const Theme& theme, int leve
 
 void AddMealBar(Node& table, SnackShopTable& rules) {
     Node& canvas = WorldCanvas(table, "MealBar", kUp * 1.6f, {170, 38});
+    SeeThroughOverThePlayer(canvas);
     const BarParts bar = ProgressBar(canvas, Tone::Orange, Stretched(), 1);
     auto& pieces = canvas.Add<BuildingOperatingUIObj>();
     pieces.HorizontalFrameObj = bar.root;

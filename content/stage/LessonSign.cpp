@@ -18,9 +18,8 @@ void AddLessonSign(Node& parent, Vec3 position, const Theme& theme) {
     AddModel(sign, "Posts", Cylinder(0.09f, 1.2f, theme.wood, 8).At(1.1f, 0, 0).MirroredX().Yaw(45));
 
     Node& board = WorldCanvas(sign, "Board", {0, 1.7f, 0}, {760, 380}, Facing::Camera, 0.0046f);
-    board.Add<ui::CanvasGroup>();
     // The board is drawn over the park, so it turns see-through while the player is anywhere under it.
-    board.Add<ClearOfThePlayer>().drawnOnTop = true;
+    SeeThroughOverThePlayer(board);
     Node& panel = Panel(board, Stretched()).GetNode();
     Text(panel, "Drag anywhere to walk", kLargeType, CenteredAt(kTop, {0, -100}, {670, 90})).color =
         ColorOf(Tone::Yellow);

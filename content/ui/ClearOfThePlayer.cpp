@@ -44,8 +44,8 @@ bool ClearOfThePlayer::Hides() const {
 void ClearOfThePlayer::OnLateUpdate() {
     const Ref<ui::CanvasGroup> group = Sibling<ui::CanvasGroup>();
     if (!group) return;
-    const float target = Hides() ? kSeeThrough : 1;
-    const float step = RealDeltaTime() / kFadeSeconds * (1 - kSeeThrough);
+    const float target = Hides() ? seeThrough : 1;
+    const float step = RealDeltaTime() / kFadeSeconds * (1 - seeThrough);
     group->alpha =
         group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
     Show(group->alpha);
@@ -54,6 +54,13 @@ void ClearOfThePlayer::OnLateUpdate() {
 void ClearOfThePlayer::OnDisable() {
     if (const Ref<ui::CanvasGroup> group = Sibling<ui::CanvasGroup>()) group->alpha = 1;
     Show(1);
+}
+
+void SeeThroughOverThePlayer(Node& face, float seeThrough) {
+    face.Add<ui::CanvasGroup>();
+    ClearOfThePlayer& clear = face.Add<ClearOfThePlayer>();
+    clear.drawnOnTop = true;
+    clear.seeThrough = seeThrough;
 }
 
 void ClearOfThePlayer::Show(float alpha) {

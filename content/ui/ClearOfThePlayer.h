@@ -7,10 +7,10 @@
 
 namespace content {
 
-/// A sign in the park turns see-through while it would hide the player: while the player's figure lies under its face
-/// on the screen and, for a face that the park hides as it hides any mesh, while the player stands beyond it from the
-/// camera. Its posts and board fade with the face, as a tower does over the player, and come back once the player is
-/// clear. It sits on the face's node, which carries a canvas group.
+/// A sign, a bubble or a gauge in the park turns see-through while it would hide the player: while the player's figure
+/// lies under its face on the screen and, for a face that the park hides as it hides any mesh, while the player stands
+/// beyond it from the camera. Its posts and board fade with the face, as a tower does over the player, and come back
+/// once the player is clear. It sits on the face's node, which carries a canvas group.
 class ClearOfThePlayer : public engine::Component {
 public:
     static constexpr float kSeeThrough = 0.2f;
@@ -18,6 +18,9 @@ public:
 
     /// A face drawn over everything in the park hides the player wherever they are under it.
     bool drawnOnTop = false;
+    /// How much of it shows while it gives way. Each of its pictures fades on its own, so a face of pictures laid one
+    /// over another shows more of itself than this where they overlap.
+    float seeThrough = kSeeThrough;
     /// What stands with the face and fades with it.
     std::vector<engine::Ref<engine::MeshRenderer>> meshes;
 
@@ -32,5 +35,9 @@ private:
     /// Each mesh's own opacity, taken the first time it fades.
     std::vector<float> whole;
 };
+
+/// Makes a face that is drawn over everything in the park, a bubble or a gauge over someone or something, turn
+/// see-through while the player is anywhere under it.
+void SeeThroughOverThePlayer(engine::Node& face, float seeThrough = ClearOfThePlayer::kSeeThrough);
 
 } // namespace content

@@ -1,6 +1,8 @@
 // What the player needs to see in a park stays in sight and reads for what it is: what they would walk into, the
 // player themselves among others, and how much a pile of takings holds.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <set>
 #include <string>
 #include <tuple>
@@ -12,6 +14,7 @@
 
 #include "content/kit/Theme.h"
 #include "content/rides/RideModel.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
@@ -28,12 +31,14 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/upkeep/TrashBox.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
@@ -188,24 +193,28 @@ float ShareSeen(const Bitmap& seen, const Bitmap& without, const Bitmap& alone, 
     return whole > 0 ? static_cast<float>(shown) / static_cast<float>(whole) : 0;
 }
 
-/// ShareSeen of the player, among what is drawn under `others`.
-float ShareOfThePlayerSeen(const std::vector<Ref<Node>>& others, int& whole) {
-    const Ref<Node> player = Player::Instance().GetNode();
+/// ShareSeen of what is drawn under `thing`, among what is drawn under `others`.
+float ShareOfItSeen(const std::vector<Ref<Node>>& thing, const std::vector<Ref<Node>>& others, int& whole) {
     const Bitmap seen = Screenshot();
     Bitmap without;
     Bitmap alone;
     Bitmap neither;
     {
-        const LeftOut out({player});
+        const LeftOut out(thing);
         without = Screenshot();
     }
     {
         const LeftOut apart(others);
         alone = Screenshot();
-        const LeftOut out({player});
+        const LeftOut out(thing);
         neither = Screenshot();
     }
     return ShareSeen(seen, without, alone, neither, 0.4f, whole);
+}
+
+/// ShareSeen of the player, among what is drawn under `others`.
+float ShareOfThePlayerSeen(const std::vector<Ref<Node>>& others, int& whole) {
+    return ShareOfItSeen({Player::Instance().GetNode()}, others, whole);
 }
 
 // A player who walks into a queue or a crowd stands among its visitors, closer to the one in front than what shows them
@@ -349,6 +358,191 @@ TEST_P(DrawnSight, ThePlayerIsSeenBehindEverySignOfThePark) {
         EXPECT_GT(share, 0.5f) << "Of the " << whole << " pixels of the player";
     }
     EXPECT_GE(signs.size(), 2u) << fmt::format("{}", fmt::join(kinds, ", "));
+}
+
+/// One of each kind of the park's bubbles and gauges: the canvases in the park that face the camera, are drawn over
+/// the scenery and are no wider than a figure, but the player's own, by the names of the face and what holds it.
+std::vector<Ref<ui::Canvas>> BubblesOfThePark() {
+    const Node& pool = ObjectPool::Instance().GetNode();
+    const Node& player = Player::Instance().GetNode();
+    std::set<std::string> kinds;
+    std::vector<Ref<ui::Canvas>> bubbles;
+    for (const Ref<ui::Canvas>& canvas : CurrentScene().FindAll<ui::Canvas>(Include::Inactive)) {
+        Node& face = canvas->GetNode();
+        if (canvas->placement != Placement::WorldOnTop || !canvas->IsEnabled() || std::abs(face.Forward().y) > 0.9f ||
+            face.IsUnder(pool) || face.IsUnder(player) || !face.Parent())
+            continue;
+        // Its own size: what holds a bubble may have shrunk it away until it pops up.
+        if (ui::RectOf(face).LocalRect().size.x * face.LocalScale().x > 1) continue;
+        if (kinds.insert(face.name).second) bubbles.emplace_back(canvas);
+    }
+    return bubbles;
+}
+
+// No bubble hides the player: a visitor's mood, a ride's call for a repair or a sweep, a helper's gauge or a table's
+// meal bar is drawn over everything in the park, so one that lies over the player turns see-through, and shows whole
+// again once the player is clear of it.
+TEST_P(DrawnSight, ThePlayerIsSeenUnderEveryBubbleOfThePark) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    ASSERT_TRUE(RunUntil([] { return !CurrentScene().FindAll<VisitorUnit>().empty(); }, 120));
+    const Vec3 forward = Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward;
+    const Vec3 side = glm::cross(kUp, -Normalized(Flat(forward)));
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    // A metre nearer the camera than the middle of the figure, on the line of sight through it.
+    const Vec3 over = player.Position() + kUp * (Player::kFigureHeight / 2) - forward;
+    const auto bubbles = BubblesOfThePark();
+    // Where a bubble is held for a while, away from what shows it and hides it again.
+    Node& stand = CurrentScene().Root().AddChild("Stand");
+    std::set<std::string> kinds;
+    for (const Ref<ui::Canvas>& canvas : bubbles) {
+        Node& face = canvas->GetNode();
+        const Ref<Node> holder = face.Parent();
+        kinds.insert(face.name);
+        SCOPED_TRACE(holder->name + "/" + face.name);
+        if (const Ref<VisitorUI> mood = holder->Get<VisitorUI>()) {
+            mood->Cancel();
+            mood->SetIcon(IconType::VisitorHungryIcon);
+        }
+        const Vec3 home = face.LocalPosition();
+        const Quat turn = face.LocalRotation();
+        face.SetParentKeepLocal(stand);
+        face.SetLocalPosition(kZero).SetRotation(Euler(43.3f, 45, 0));
+        std::vector<Ref<Node>> shown;
+        for (const Ref<ui::RectTransform>& part : face.GetAllInChildren<ui::RectTransform>(Include::Inactive)) {
+            if (!part->GetNode().IsActiveSelf()) shown.emplace_back(part->GetNode());
+        }
+        for (const Ref<Node>& node : shown) node->SetActive(true);
+
+        stand.SetPosition(over + side * 2.0f);
+        Run(0.6f);
+        const Bitmap drawn = Screenshot();
+        Bitmap without;
+        {
+            const LeftOut out({face});
+            without = Screenshot();
+        }
+        int differ = 0;
+        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+            const Color a = ToColor(drawn.pixels[i]);
+            const Color b = ToColor(without.pixels[i]);
+            differ += glm::length(Vec3{a.r - b.r, a.g - b.g, a.b - b.b}) > 0.3f;
+        }
+        EXPECT_GT(differ, 100) << "Beside the player it is drawn whole.";
+
+        stand.SetPosition(over);
+        Run(0.6f);
+        ASSERT_FALSE(Player::Instance().moving);
+        int whole = 0;
+        const float share = ShareOfThePlayerSeen({face}, whole);
+        for (const Ref<Node>& node : shown) node->SetActive(false);
+        face.SetParentKeepLocal(holder);
+        face.SetLocalPosition(home).SetLocalRotation(turn);
+        ASSERT_GT(whole, 500) << "The player is in the picture.";
+        EXPECT_GT(share, 0.9f) << "Of the " << whole << " pixels of the player";
+    }
+    EXPECT_GE(bubbles.size(), 3u) << fmt::format("{}", fmt::join(kinds, ", "));
+}
+
+// A pad on offer reads where it lies, its plate as well as its price, which is drawn over everything: no building of
+// the park stands between it and the camera, neither a shop's roof nor the sign on it. A pad of a facility is seen
+// with the facility as it stands while the pad is on offer, the other buildings at the biggest that each grows.
+TEST_P(DrawnSight, NoBuildingHidesThePlateOfAPad) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    const Vec3 forward = Euler(CameraMovement::kPitch, CameraMovement::kYaw, 0) * kForward;
+    const Vec3 side = glm::cross(kUp, -Normalized(Flat(forward)));
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    std::vector<Ref<Node>> buildings;
+    for (const Ref<Building>& hub : CurrentScene().FindAll<Building>()) buildings.emplace_back(hub->GetNode());
+    const Node& pool = ObjectPool::Instance().GetNode();
+    // Of its pixels, what the plate's rim and words take.
+    constexpr float kWhole = 0.9f;
+    // Pads that a building still hides in part in a finished park, with the share of the plate seen: a list that may
+    // only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kPartlyHidden{{
+        {"Area02_Unlock" /* 0.69 */, "Roller02_Lv1" /* 0.80 */},
+        {"Clean01Worker_Lv1" /* 0.89 */},
+        {"Roller05_Lv1" /* 0.42 */},
+        {"TicketOffice_Lv2" /* 0.79 */, "TicketOffice_Staff" /* 0.79 */},
+        {"Delivery01Worker_Lv1" /* 0.02 */},
+        {"PhotoZone_Unlock" /* 0.85 */},
+        {},
+    }};
+    const std::set<std::string>& partlyHidden = kPartlyHidden.at(static_cast<std::size_t>(GetParam()));
+    int pads = 0;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        Node& node = pad->GetNode();
+        if (node.IsUnder(pool) || !node.Find("Face")) continue;
+        SCOPED_TRACE(fmt::format("{} at {:.1f}, {:.1f}", pad->_triggerKey, node.Position().x, node.Position().z));
+        std::vector<Ref<Node>> shown;
+        for (Ref<Node> up{node}; up; up = up->Parent()) {
+            if (!up->IsActiveSelf()) shown.emplace_back(up);
+        }
+        for (const Ref<ui::RectTransform>& part : node.GetAllInChildren<ui::RectTransform>(Include::Inactive)) {
+            if (!part->GetNode().IsActiveSelf()) shown.emplace_back(part->GetNode());
+        }
+        for (const Ref<Node>& hidden : shown) hidden->SetActive(true);
+        // Its own facility: none yet for the pad that builds it, the level before for an upgrade's.
+        std::vector<std::pair<Ref<Node>, bool>> looks;
+        Ref<Building> own;
+        for (Ref<Node> up = node.Parent(); up && !own; up = up->Parent()) {
+            if (const Ref<Facility> facility = up->Get<Facility>()) own = facility->_building;
+        }
+        const std::map<TriggerType, int> levelOnOffer{
+            {TriggerType::_Unlock, -1}, {TriggerType::_Lv1, 0}, {TriggerType::_Lv2, 1}};
+        if (own && levelOnOffer.contains(pad->TriggerType)) {
+            const int level = levelOnOffer.at(pad->TriggerType);
+            Node& levels = own->GetNode();
+            for (int i = 0; i < levels.ChildCount(); ++i) {
+                Node& models = levels.Child(i);
+                looks.emplace_back(models, models.IsActiveSelf());
+                models.SetActive(i == level);
+                for (int variant = 0; variant < models.ChildCount() && i == level; ++variant) {
+                    looks.emplace_back(models.Child(variant), models.Child(variant).IsActiveSelf());
+                    models.Child(variant).SetActive(variant == 0);
+                }
+            }
+        }
+        // Only the plate: what is drawn over everything is seen anyway.
+        std::vector<Ref<ui::Canvas>> over;
+        for (const Ref<ui::Canvas>& canvas : node.GetAllInChildren<ui::Canvas>()) {
+            if (canvas->placement == Placement::WorldOnTop && canvas->IsEnabled()) over.emplace_back(canvas);
+        }
+        for (const Ref<ui::Canvas>& canvas : over) canvas->SetEnabled(false);
+        // Beside it, clear of it.
+        player.SetPosition(node.Position() + side * 2.5f);
+        Run(0.6f);
+        // A pad shares its place with the one before it or after it, which may show there too.
+        std::vector<Ref<Node>> there;
+        for (const Ref<MoneyTrigger>& other : CurrentScene().FindAll<MoneyTrigger>()) {
+            if (glm::distance(other->GetNode().Position(), node.Position()) < 0.05f)
+                there.emplace_back(other->GetNode());
+        }
+        int whole = 0;
+        // A pad that stands on a ride's own deck is left out with it otherwise.
+        std::vector<Ref<Node>> others;
+        std::ranges::copy_if(buildings, std::back_inserter(others),
+                             [&](const Ref<Node>& building) { return !node.IsUnder(*building); });
+        const float share = ShareOfItSeen(there, others, whole);
+        for (const Ref<ui::Canvas>& canvas : over) canvas->SetEnabled(true);
+        for (const Ref<Node>& hidden : shown) hidden->SetActive(false);
+        for (const auto& [look, active] : looks) look->SetActive(active);
+        ++pads;
+        EXPECT_GT(whole, 200) << "The pad is in the picture.";
+        if (partlyHidden.contains(pad->_triggerKey)) {
+            EXPECT_LE(share, kWhole) << "It reads whole now: take it off the list.";
+        } else {
+            EXPECT_GT(share, kWhole) << "Of the " << whole << " pixels of the plate";
+        }
+    }
+    EXPECT_GT(pads, 20);
 }
 
 // A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the
