@@ -54,6 +54,7 @@
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIManager.h"
+#include "game/ui/hud/UIMessege.h"
 #include "game/ui/map/UI_MapBTN.h"
 #include "game/ui/settings/SnsBtn.h"
 #include "game/ui/settings/SnsPopUp.h"
@@ -210,6 +211,8 @@ private:
         // on to walk: the counters and the star gauge stay whole over the top band, to read what the show pays or
         // costs, and the stars that fly in.
         const bool showHolds = UIJoystick::Instance().ShowHolds();
+        const Ref<ui::Label> captionText = UIIndicator::Instance()._tutoraltext;
+        const Ref<Node> caption = captionText ? Ref<Node>{captionText->GetNode()} : nullptr;
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             Node& widget = marked->GetNode();
             // A widget whose figures are read all the time fades by its parts, and by itself only under a screen.
@@ -220,6 +223,14 @@ private:
                 GiveWayToScreen(widget, screenParts, canvases, screen);
                 if (byParts)
                     for (const Ref<Node>& part : widget.Children()) Fade(*part, false, kGivingWayAlpha);
+                continue;
+            }
+            // One hint at a time: the guide's words wait, unseen, while a toast says something, and grow back in
+            // once it has gone.
+            if (caption && &widget == &*caption && UIMessege::OnScreen()) {
+                GroupOf(widget).alpha = 0;
+                GroupOf(widget).blocksPointer = false;
+                marked->clearFor = kClearSeconds;
                 continue;
             }
             using Judge = std::function<bool(const Rect&)>;

@@ -128,7 +128,7 @@ Task ProductionManager::SnackShop_Tutorial() {
     } while (CarriesOtherThan(TrashType::Food));
     // The table where the first diner sits, which need not be the first; any other that waits for food will do too.
     co_await GuideToSoonest(
-        Saying("Please bring food to the visitors"), [] { return TablesWaitingForFood(true); },
+        Saying(kFoodToTheVisitors), [] { return TablesWaitingForFood(true); },
         [] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
 }
@@ -234,7 +234,7 @@ Task ProductionManager::LeadFullHands() {
         std::string words = load == Load::Boxes    ? "Put the goods on display"
                             : load == Load::Litter ? kLitterGoesInABin
                             : toABin               ? kNoDinerWaits
-                                                   : "Please bring food to the visitors";
+                                                   : kFoodToTheVisitors;
         if (words != said) {
             TutorialGuideText(words);
             said = std::move(words);

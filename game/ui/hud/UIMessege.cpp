@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -26,7 +27,25 @@ using namespace engine;
 
 namespace VELMODEV {
 
+namespace {
+
+/// The toasts on the screen.
+struct Toasts {
+    std::vector<UIMessege*> shown;
+};
+
+} // namespace
+
 UIMessege& UIMessege::Show(const std::string& context) {
+    // Two laid one over the other read as neither; what the park said and waits under a screen is not on the screen,
+    // and is said once the screen has gone.
+    const Ref<UIJoystick> joystick = UIJoystick::Existing();
+    const bool screenOpen = joystick && joystick->UnderAScreen();
+    for (UIMessege* before : std::vector(PerRun<Toasts>().shown)) {
+        if (before->ofThePark && screenOpen) continue;
+        before->fading.Kill();
+        ObjectPool::Instance().ReturnObjectToPool(before->GetNode());
+    }
     Node& toast = ObjectPool::Instance().GetObjectFromPool("UIMessege");
     toast.SetPosition(kZero).SetLocalScale(1).SetActive(true);
     UIMessege& message = toast.Get<UIMessege>();
@@ -34,6 +53,15 @@ UIMessege& UIMessege::Show(const std::string& context) {
     message.ofThePark = false;
     return message;
 }
+
+bool UIMessege::OnScreen() { return !PerRun<Toasts>().shown.empty(); }
+
+void UIMessege::OnEnable() {
+    std::vector<UIMessege*>& shown = PerRun<Toasts>().shown;
+    if (std::ranges::find(shown, this) == shown.end()) shown.push_back(this);
+}
+
+void UIMessege::OnDisable() { std::erase(PerRun<Toasts>().shown, this); }
 
 void UIMessege::ShowNoVideo() {
     constexpr int kNoVideoRow = 17;
@@ -97,6 +125,17 @@ void UIMessege::ExplainTheBroom(const Node& bubble) {
         toast->fadesAt = std::max(toast->fadesAt, GameTime() + kReadFor);
 }
 
+namespace {
+
+bool GuideSaysWhereFoodGoes() {
+    const Ref<UIIndicator> hud = UIIndicator::Existing();
+    if (!hud || !hud->_tutoraltext || !hud->_tutoraltext->GetNode().IsActive()) return false;
+    const std::string& words = hud->_tutoraltext->Text();
+    return words == kFoodToTheVisitors || words == kFoodToTheTable || words == kNoDinerWaits;
+}
+
+} // namespace
+
 void Refusal::Tell(const char* why) {
     // Nothing is said over a screen open in front of the park: it is said once the screen has gone, if it still holds.
     // Nor to a player who has stopped at a pile for its money, which may reach into this volume: they did not come for
@@ -111,11 +150,14 @@ void Refusal::Tell(const char* why) {
         const bool food = said == kServeFoodFirst || said == kFoodBeforeRiding;
         const bool hands = food || said == kEmptyHandsFirst || said == kEmptyHandsForBoxes ||
                            said == kEmptyHandsForLitter || said == kLitterThenFood || said == kLitterBeforeRiding;
+        // Said where no bin or table may be in sight, it shows the way to one.
+        if (hands) ProductionManager::Instance().SendToEmptyHands(food);
+        // Food is turned away only by what it is not for, litter or a counter that has handed over all it may: what
+        // to do now is where the food goes, which the guide's words say already, there or after the food lesson.
+        if (said == kServeFoodFirst && GuideSaysWhereFoodGoes()) return;
         // Once the guide's words show where the hands are emptied, they say what to do for as long as it holds: the
         // reason is said once a stop and then goes, rather than standing beside them.
         if (!again || !hands || !ProductionManager::Instance().LeadsTheHands()) UIMessege::Explain(said);
-        // Said where no bin or table may be in sight, it shows the way to one.
-        if (hands) ProductionManager::Instance().SendToEmptyHands(food);
     }
 }
 

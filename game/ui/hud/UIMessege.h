@@ -19,8 +19,11 @@ public:
     float delay = 1;
     float fadeDuration = 0.2f;
 
-    /// Takes a toast from the pool and shows `context` on it.
+    /// Takes a toast from the pool and shows `context` on it. One toast stands on the screen at a time: one that is
+    /// still up goes at once, rather than lie under the new one.
     static UIMessege& Show(const std::string& context);
+    /// Whether a toast is on the screen now. The guide's caption gives way to it, so that one hint reads at a time.
+    static bool OnScreen();
     /// The toast that says that no rewarded video is ready.
     static void ShowNoVideo();
     /// Says why something that the player stands on does nothing for them. A toast that is saying it already is kept
@@ -35,6 +38,8 @@ public:
     void Init(const std::string& context);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
     /// Holds the text whole for another `delay` from now, and takes it back from a fade that has begun.
     void Hold();
@@ -88,6 +93,8 @@ inline constexpr const char* kShopStorageFull = "This shop is full: take the box
 inline constexpr const char* kBringFood = "Bring food from the counter";
 inline constexpr const char* kLitterThenFood = "Litter! Put it in a bin, then bring food from the counter";
 inline constexpr const char* kServeFoodFirst = "Serve the food first";
+// What the guide says while food is to be taken to the diners, in the food lesson and when food is picked up.
+inline constexpr const char* kFoodToTheVisitors = "Please bring food to the visitors";
 // Where the guide's arrow leads hands that were turned away: to a table where a diner waits for the food, to a bin
 // with food that no diner waits for, and to a bin with anything else.
 inline constexpr const char* kFoodToTheTable = "Take the food to the diner under the arrow";

@@ -459,6 +459,8 @@ TEST_F(HandsRefused, APlayerWhoStopsAtAPileForItsMoneyIsNotToldWhyTheCounterBesi
     EXPECT_TRUE(RunUntil([] { return Says(kEmptyHandsFirst); }, 1.5f)) << "not told at the counter";
 }
 
+// Food that litter turns away is told by the guide's words where the food goes, not by a reason of its own: see the
+// lessons' tests.
 INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                          testing::Values(Refused{"storage", TrashType::Food, kEmptyHandsForBoxes, true, true},
                                          Refused{"return pad", TrashType::Food, kOnlyBoxesGoBack},
@@ -471,7 +473,6 @@ INSTANTIATE_TEST_SUITE_P(OnEveryPadAndItem, HandsRefused,
                                          Refused{"ride pad", TrashType::Trash, kLitterBeforeRiding, true, true},
                                          Refused{"ride pad with food", TrashType::Food, kFoodBeforeRiding},
                                          Refused{"ride pad with boxes", TrashType::GoodsBox, kBoxesBeforeRiding},
-                                         Refused{"litter", TrashType::Food, kServeFoodFirst, false},
                                          Refused{"litter", TrashType::Trash, kEmptyHandsForLitter, false, true}),
                          [](const auto& info) {
                              std::string name = info.param.where;

@@ -1105,6 +1105,105 @@ INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
                          testing::Values(Hands{"cupcakes", TrashType::Food, kHandsToTheBin},
                                          Hands{"litter", TrashType::Trash, kHandsToTheBin}));
 
+/// The hints of the shop's lessons and of hands led after them: the guide's caption and the toasts, one at a time.
+class OneHintAtATime : public GoodsLesson {
+protected:
+    /// The hint boxes that are drawn now, however faint.
+    static int HintBoxesDrawn() {
+        constexpr float kSeen = 0.05f;
+        int drawn = 0;
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        if (caption.GetNode().IsActive()) {
+            const Ref<ui::CanvasGroup> group = caption.GetNode().Get<ui::CanvasGroup>();
+            drawn += !group || group->alpha > kSeen;
+        }
+        for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>())
+            drawn += toast->GetNode().IsActive() && toast->canvasGroup->alpha > kSeen;
+        return drawn;
+    }
+
+    /// Lays a diner's leftovers where the player stands, which hands that hold food cannot pick up.
+    static void LeftoversUnderfoot() {
+        Node& node = ObjectPool::Instance().GetObjectFromPool("Trash");
+        node.SetPosition(Player::Instance().GetNode().Position()).SetActive(true);
+        Trashes& item = node.Get<Trashes>();
+        item._trashType = TrashType::FoodTrash;
+        item.ResetTrash({}, {}, {});
+        item.Init();
+    }
+
+    /// Stops with food in hand on leftovers, and watches every frame for a while: the words that the guide's caption
+    /// said, or "more than one hint" or "a toast: ..." where something else was said.
+    std::set<std::string> StopOnLeftovers() {
+        StandAt(start);
+        Run(0.5f);
+        EXPECT_EQ(Player::Instance().GetTransportableObjectType(), TrashType::Food);
+        LeftoversUnderfoot();
+        std::set<std::string> said;
+        for (float ran = 0; ran < 3; ran += 1 / framesPerSecond) {
+            Step();
+            if (HintBoxesDrawn() > 1) said.insert("more than one hint");
+            for (const Ref<UIMessege>& toast : CurrentScene().FindAll<UIMessege>())
+                if (toast->GetNode().IsActive()) said.insert("a toast: " + toast->contextText->Text());
+            const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+            if (caption.GetNode().IsActive()) said.insert(caption.Text());
+        }
+        EXPECT_EQ(Player::Instance().GetTransportableObjectType(), TrashType::Food) << "the leftovers were taken";
+        return said;
+    }
+};
+
+// In the food lesson the leftovers of a meal turn the food in hand away; the lesson's own words, which say where it
+// goes, are what the player reads, alone.
+TEST_F(OneHintAtATime, InTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGoes) {
+    Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
+    ASSERT_TRUE(AwaitCaption("Pick up the food"));
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    StandAt(shop.WorkerStackingPos());
+    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
+    ASSERT_TRUE(AwaitCaption(kFoodToTheVisitors, 5));
+    EXPECT_EQ(StopOnLeftovers(), (std::set<std::string>{kFoodToTheVisitors}));
+}
+
+// After it, the same leftovers start the guide's lead of the food, and its words are what the player reads.
+TEST_F(OneHintAtATime, AfterTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGoes) {
+    Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const std::set<std::string> said = StopOnLeftovers();
+    EXPECT_FALSE(said.empty());
+    EXPECT_THAT(said, testing::Each(testing::AnyOf(std::string{kFoodToTheVisitors}, std::string{kFoodToTheTable},
+                                                   std::string{kNoDinerWaits})));
+}
+
+// Whatever else is said over a hint, a toast that comes while another is up or the guide's caption shows: the one on
+// the screen gives way, and it grows back in once the toast has gone.
+TEST_F(OneHintAtATime, AToastTakesTheCaptionsOrAnotherToastsTurn) {
+    Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
+    ASSERT_TRUE(AwaitCaption("Pick up the food"));
+    Run(1);
+    ASSERT_EQ(HintBoxesDrawn(), 1);
+    UIMessege::Explain(kLitterGoesInABin);
+    int most = 0;
+    for (float ran = 0; ran < 0.5f; ran += 1 / framesPerSecond) {
+        Step();
+        most = std::max(most, HintBoxesDrawn());
+    }
+    UIMessege::ShowNoVideo();
+    for (float ran = 0; ran < 0.5f; ran += 1 / framesPerSecond) {
+        Step();
+        most = std::max(most, HintBoxesDrawn());
+    }
+    EXPECT_EQ(most, 1);
+    EXPECT_FALSE(Says(kLitterGoesInABin)) << "the first toast stayed under the second";
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto whole = [&] {
+        const Ref<ui::CanvasGroup> group = caption.GetNode().Get<ui::CanvasGroup>();
+        return !UIMessege::OnScreen() && caption.GetNode().IsActive() && (!group || group->alpha > 0.95f);
+    };
+    EXPECT_TRUE(RunUntil(whole, 4)) << "the caption did not come back";
+}
+
 /// After the lessons, hands that fill with what the player walks over: the storage's boxes, a table's plates, the
 /// counter's food.
 struct PickedUp {
