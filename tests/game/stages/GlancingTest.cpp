@@ -1,5 +1,5 @@
 // A player steered past something solid of Blossom Meadow that it only brushes, a tower, a desk, a table, a bin, a
-// hedge or a shop's counter, slides along it and keeps going, from every side and at every heading.
+// hedge, a ride's deck or a shop's counter, slides along it and keeps going, from every side and at every heading.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -23,8 +23,8 @@ using namespace VELMODEV;
 
 namespace {
 
-/// Things no wider across than this; a room's walls are not among them.
-constexpr float kWidest = 2.5f;
+/// Things that reach no further than this from their middle; the walls of a room are left out.
+constexpr float kWidest = 5.0f;
 /// The walk runs this far to either side of the thing's middle.
 constexpr float kReach = 3;
 /// Of the straight walk, what a walk that slides along what it brushes keeps at the least, where the way round is
