@@ -33,9 +33,16 @@ public:
     virtual void OnPointerExit(const Pointer& /*pointer*/) {}
 };
 
+/// How far a pointer moves before it drags, in canvas units, unless the handler it went down on says otherwise.
+inline constexpr float kDragThreshold = 20;
+
 /// A handler that also takes drags, those that begin on its descendants too: their press then ends without a click.
 class DragHandler : public PointerHandler {
 public:
+    /// How far, in canvas units, a pointer that went down on this handler itself moves before it drags. One that went
+    /// down on something under it that takes presses of its own, such as a button, moves the usual threshold, so that
+    /// a tap that trembles a little still clicks.
+    virtual float DragThreshold() const { return kDragThreshold; }
     virtual void OnBeginDrag(const Pointer& /*pointer*/) {}
     /// For every move, beginning with the one that passed the threshold.
     virtual void OnDrag(const Pointer& /*pointer*/) {}

@@ -138,10 +138,21 @@ void PointerInput::HandOver(Touch& touch) {
     if (touch.pointer.delta != Vec2{0, 0}) Move(touch);
 }
 
+float PointerInput::ThresholdOf(const Touch& touch) {
+    float threshold = kDragThreshold;
+    if (touch.dragged && touch.pressed == touch.dragged) {
+        for (int i = 0; i < touch.dragged->ComponentCount(); ++i) {
+            if (const auto* handler = dynamic_cast<const DragHandler*>(&touch.dragged->ComponentAt(i)))
+                threshold = std::min(threshold, handler->DragThreshold());
+        }
+    }
+    return threshold * OverlayScale();
+}
+
 void PointerInput::Move(Touch& touch) {
     const Pointer& pointer = touch.pointer;
     const float travelled = glm::distance(pointer.position, pointer.pressPosition);
-    if (!touch.dragging && touch.dragged && travelled >= kDragThreshold * OverlayScale()) {
+    if (!touch.dragging && touch.dragged && travelled >= ThresholdOf(touch)) {
         touch.dragging = true;
         if (touch.pressed != touch.dragged) {
             Send(std::exchange(touch.pressed, nullptr), &PointerHandler::OnPointerUp, pointer, Reach::HiddenToo);

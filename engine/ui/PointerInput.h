@@ -26,8 +26,8 @@ struct PointerEvent {
 /// The run's pointers: PerRun<PointerInput>(). Hosts push events; the next frame opens by handing them to the widgets.
 class PointerInput {
 public:
-    /// How far a pointer moves before it drags, in canvas units.
-    static constexpr float kDragThreshold = 20;
+    /// How far a pointer moves before it drags, in canvas units, unless what it went down on says otherwise.
+    static constexpr float kDragThreshold = ui::kDragThreshold;
     /// How long a canvas that has just been shown over another that was there before, or everything after a call to
     /// Settle, takes a press only as the beginning of a drag, in real seconds: a tap meant for what was there a moment
     /// before, or the second tap of the one that changed the screen, presses nothing that has only just come into its
@@ -73,6 +73,8 @@ private:
     bool Settling(const Ref<Node>& hit, Vec2 at) const;
     static void HandOver(Touch& touch);
     static void Move(Touch& touch);
+    /// In pixels.
+    static float ThresholdOf(const Touch& touch);
     /// Whether a release there is on what the touch pressed.
     static bool StillOn(const Touch& touch);
     static void Release(Touch& touch, bool mayClick);

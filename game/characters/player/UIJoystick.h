@@ -49,6 +49,12 @@ public:
     /// Where the knob pointed when the last drag was let go, for the last share of a frame that it still walks.
     engine::Vec3 LetGoDir() const { return letGoDir; }
 
+    /// Of the canvas's units. A thumb steers from its first few pixels: a drag walks from the moment it starts to
+    /// move, so that a short or slow one walks as long as it was held, as a long or quick one does, rather than first
+    /// losing the time that it took to cover the usual threshold, or walking nothing at all short of it.
+    static constexpr float kDeadZone = 4;
+
+    float DragThreshold() const override { return kDeadZone; }
     void OnPointerDown(const engine::ui::Pointer& pointer) override;
     void OnDrag(const engine::ui::Pointer& pointer) override;
     void OnPointerUp(const engine::ui::Pointer& pointer) override;

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
@@ -117,6 +118,40 @@ TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames)
         EXPECT_NEAR(Walked(Hold(0.5f / fps, held), false), speed * frames / fps, 0.01f)
             << fps << " frames a second, moments unknown";
     }
+}
+
+// A thumb that creeps off its press, a short drag of a few pixels or a slow one, walks from the move that leaves its
+// few pixels of dead zone for as long as it is held after it, as one that jumps far at once does; a press that only
+// trembles walks nowhere.
+TEST_F(Drags, ACreepingDragWalksFromItsFirstFewPixelsForAsLongAsItIsHeld) {
+    Enter();
+    framesPerSecond = 60;
+    const float speed = ThePlayer().movingSpeed();
+    const float unit = ui::OverlayScale();
+    using enum ui::PointerEvent::Phase;
+    constexpr float kLetGo = 0.31f;
+    /// Pressed at 0.01 s, moved up the screen by `step` canvas units every 10 ms `steps` times, let go at 0.31 s.
+    const auto creep = [&](float step, int steps) {
+        Gesture gesture{{0.01f, Down, {}}};
+        for (int i = 1; i <= steps; ++i)
+            gesture.push_back({0.01f + 0.01f * static_cast<float>(i), Move, {0, step * unit * static_cast<float>(i)}});
+        gesture.push_back({kLetGo, Up, {0, step * unit * static_cast<float>(steps)}});
+        return gesture;
+    };
+    struct Case {
+        const char* drag;
+        float step;
+        int steps;
+    };
+    for (const auto& [drag, step, steps] :
+         {Case{"80 units at once", 80, 1}, Case{"12 units in 80 ms", 1.5f, 8}, Case{"24 units in 160 ms", 1.5f, 16},
+          Case{"6 units in 30 ms", 2, 3}, Case{"40 units in 100 ms", 4, 10}}) {
+        StandAt(kAside);
+        const float leaves = 0.01f + 0.01f * std::ceil(UIJoystick::kDeadZone / step - 1e-3f);
+        EXPECT_NEAR(Walked(creep(step, steps), true), speed * (kLetGo - leaves), 0.01f) << drag;
+    }
+    StandAt(kAside);
+    EXPECT_EQ(Walked(creep(1, 3), true), 0) << "a press that trembles by 3 units";
 }
 
 TEST_F(Steering, ThePlayerSlidesAlongAFenceAndIsNotTrappedByWhatAppearsOnTheSpot) {
