@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
@@ -242,6 +244,34 @@ TEST_F(Drawing, WhatStaysUnseenAfterManyRoundsIsSizedForTheScreen) {
         EXPECT_LE(held, halfway) << "at " << screen.x << " by " << screen.y;
         for (Node* ride : rides) ride->Destroy();
     }
+}
+
+TEST_F(Drawing, PortraitsThatNoFrameShowsAnyMoreGoWithinTheBudgetAndAreDrawnAgainWhenShown) {
+    platform::ProvideOffscreenGraphics();
+    GraphicsDevice& graphics = Use<GraphicsDevice>();
+    while (!PerRun<Rehearsal>().IsOver()) DrawAndPresent();
+    // As a long game shows its pads' pictures: each shown for a moment, then never again, while the run still holds
+    // every one of them. Together they are far within what may stay unseen.
+    const auto model = [](Node& node) { node.AddChild("Plate").Add<MeshRenderer>(Plate(1, kRed)); };
+    std::vector<Sprite> portraits;
+    for (int pad = 0; pad < 30; ++pad) {
+        portraits.push_back(Sprite::Portrait("Pad", model));
+        Node& shown = Lay(portraits.back()).GetNode();
+        DrawAndPresent();
+        ASSERT_TRUE(graphics.HasDrawn(portraits.back()));
+        shown.SetActive(false);
+    }
+    const Sprite onScreen = Sprite::Portrait("OnScreen", model);
+    Lay(onScreen);
+    for (int frame = 0; frame < 610; ++frame) DrawAndPresent();
+
+    const auto held = std::ranges::count_if(portraits, [&](const Sprite& p) { return graphics.HasDrawn(p); });
+    EXPECT_EQ(held, 0) << "of " << portraits.size() << " portraits that no frame has shown for ten seconds";
+    EXPECT_TRUE(graphics.HasDrawn(onScreen));
+    Lay(portraits.front());
+    DrawAndPresent();
+    EXPECT_TRUE(graphics.HasDrawn(portraits.front()));
+    EXPECT_TRUE(ShowsAt(0, 0, kRed));
 }
 
 TEST_F(Drawing, AMeshDrawnOnItsOwnOnlyForAWhileLeavesTheDeviceSoonAfter) {

@@ -174,7 +174,10 @@ void Pictures::EndFrame() {
         }
     }
     textures.EraseIf([&](const auto& owner, const Picture& picture) {
-        return !owner || dropped.contains(&picture) || (!picture.remakeable && picture.lastUse + kStaleFrames < frame);
+        if (!owner || dropped.contains(&picture)) return true;
+        if (!picture.remakeable) return picture.lastUse + kStaleFrames < frame;
+        return std::holds_alternative<Sprite::Sitting>(owner->source) &&
+               picture.lastUse + kUnseenPortraitFrames < frame;
     });
     ++frame;
 }

@@ -13,7 +13,8 @@ namespace platform::gl {
 /// The textures of sprites: premultiplied alpha, the bottom row first.
 ///
 /// A texture that can be made again (from a bitmap, a file or a portrait's model) is kept while it is shown, and
-/// after that only while the textures that no frame has shown lately fit a budget: the longest unseen go first.
+/// after that only while the textures that no frame has shown lately fit a budget: the longest unseen go first. A
+/// portrait, cheap to draw again, stays unseen only for a while.
 class Pictures {
 public:
     /// Bytes of textures that may stay unseen on the reference screen, so that a popup opened again need not wait for
@@ -21,6 +22,10 @@ public:
     static constexpr std::size_t kUnseenBudget = 24u << 20;
     /// The least that may stay unseen on any screen: a large picture or two.
     static constexpr std::size_t kLeastUnseenBudget = 6u << 20;
+    /// A portrait is drawn again from its model, one a frame, whenever it is shown: one that no frame has shown for
+    /// this long (ten seconds at 60 frames a second) goes, whatever the budget. Otherwise the portraits of every pad
+    /// paid and every chooser closed would pile up within the budget for as long as the park is played.
+    static constexpr std::uint64_t kUnseenPortraitFrames = 600;
 
     Pictures();
 
