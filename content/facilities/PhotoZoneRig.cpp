@@ -1,4 +1,6 @@
-#include "content/characters/Mascots.h"
+#include <fmt/core.h>
+
+#include "content/characters/Figure.h"
 #include "content/characters/Workers.h"
 #include "content/facilities/FacilityEffects.h"
 #include "content/facilities/FacilityRig.h"
@@ -38,6 +40,30 @@ Model PhotoCamera(const Theme& theme) {
            Sphere(0.05f, theme.accents[0], 5).At(-0.14f, 0.33f, 0);
 }
 
+/// The stage's own host, who waves the visitors in with a heart on a stick. A person in the park's stripes, in no
+/// costume: nothing in a park but the mascot itself looks like the mascot, whose show a player runs to.
+wardrobe::Look HostLook(const Theme& theme) {
+    using namespace wardrobe;
+    return Person(Rgb(0xd9a27a), {Cut::Stripes, theme.Accent(1), Darker(theme.Accent(1), 0.45f), kSnow, theme.ink},
+                  Hair(Hairdo::Curls, Rgb(0x3b2431)) + Sunglasses(theme.Accent(0)),
+                  BowTie(theme.Accent(0)) + Box({0.16f, 0.11f, 0.08f}, theme.ink).At(0, 0.06f, 0.2f));
+}
+
+Model HeartOnAStick(const Theme& theme) {
+    return (Rod({0, -0.05f, 0}, {0, 0.42f, 0}, 0.016f, wardrobe::kSnow, 4) +
+            Extrude(HeartOutline(0.13f), 0.03f, theme.accents[0], 0).At(0, 0.5f, 0))
+        .Roll(-125);
+}
+
+Node& AddHostFigure(Node& parent, const Theme& theme) {
+    return parent.AddChild("Host", [&theme](Node& root) {
+        const std::string code = fmt::format("PhotoHost_st{}", IntOf(theme.stage) + 1);
+        BuildFigure(root, code, Role::Worker, [&] { return HostLook(theme); });
+        AddModel(*root.Find("Hips/Body/Arm_R"), "Heart",
+                 SharedMesh(code + "/Heart", [&] { return HeartOnAStick(theme); }), {0, -0.25f, 0});
+    });
+}
+
 void AddLook(Node& model, const FacilityPlot& /*plot*/, const Theme& theme, int /*level*/, int /*variant*/) {
     AddFading(model, Backdrop(theme) + Rod({0, 0, 0.26f}, {0, 0.7f, 0}, 0.03f, theme.wood, 4).Around(3).At(kTripod));
     AddModel(model, "Badge", Emblem(theme, 0.38f), {0, 2.6f, 1.55f}, Material::SeeThrough());
@@ -73,7 +99,7 @@ void Wire(FacilityRig& rig) {
         auto& events = camera.Add<PhotozoneCameraEvent>();
         events.photozone = zone;
         events.cameraParticle = AddCameraFlash(camera, {0.1f, 0.4f, 0.1f});
-        zone.supporter = {AddMascotFigure(model, rig.theme).SetLocalPosition({1.15f, kSpot.y, 0.95f}),
+        zone.supporter = {AddHostFigure(model, rig.theme).SetLocalPosition({1.15f, kSpot.y, 0.95f}),
                           AddStaffFigure(model, rig.theme).SetLocalPosition({-1.15f, kSpot.y, 1.1f})};
     });
 

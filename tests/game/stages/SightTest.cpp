@@ -33,12 +33,14 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/rewards/RVItem.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Screenshot.h"
@@ -119,6 +121,33 @@ TEST_P(Sight, ARideThatFadesOverThePlayerKeepsItsFenceWhole) {
         fading.OnClear();
     }
     EXPECT_GT(rides, 0);
+}
+
+// A player runs to the park's mascot for its show: nothing else in the park wears its look, neither a figure on a
+// facility of any level nor a prop, only the pickup that offers the show and the mascot that dances it.
+TEST_P(Sight, OnlyTheMascotLooksLikeTheMascot) {
+    Play(Stage{GetParam()});
+    const Template* mascot =
+        PerRun<Templates>().Find(fmt::format("Pools/Skins_Worker/Mascot_Worker_st{}", GetParam() + 1));
+    ASSERT_TRUE(mascot);
+    Node& figure = mascot->Instantiate();
+    std::set<const Mesh*> looks;
+    for (const Ref<MeshRenderer>& part : figure.GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+        if (part->mesh) looks.insert(part->mesh.get());
+    }
+    ASSERT_GE(looks.size(), 3) << "head, body and limbs";
+    std::set<std::string> others;
+    for (const Ref<MeshRenderer>& part : CurrentScene().FindAll<MeshRenderer>(Include::Inactive)) {
+        if (!part->mesh || !looks.contains(part->mesh.get()) || part->GetNode().IsUnder(figure)) continue;
+        const Node& node = part->GetNode();
+        // What the pool holds is not in the park; the mascot's own model waits there to be worn.
+        if (node.IsUnder(ObjectPool::Instance().GetNode())) continue;
+        if (node.GetInParents<RVItem>() || node.GetInParents<WorkerStaff>()) continue;
+        std::string path = node.name;
+        for (Ref<Node> up = node.Parent(); up; up = up->Parent()) path = up->name + "/" + path;
+        others.insert(path.substr(0, path.rfind("/Hips")));
+    }
+    EXPECT_THAT(others, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, Sight, testing::Range(0, content::kStageCount),
