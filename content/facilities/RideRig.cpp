@@ -40,6 +40,14 @@ constexpr int kLaneRideQueue = 4;
 constexpr float kRidePadScale = 0.68f;
 /// How far from the middle of the ride's pad those who wait in the line stand: clear of the disc.
 constexpr float kClearOfTheRidePad = kStandingPadRadius * kRidePadScale + kBodyRadius + 0.02f;
+/// How far the middle of the ride's pad keeps from the volume of the pad on which the ride is built: a body's width
+/// between the feet of one who stands on that pad and those of one whom the ride's pad boards.
+constexpr float kBesideTheBuildPad = 4 * kBodyRadius + kStandingPadRadius * kRidePadScale - kBodyRadius + 0.12f;
+/// How far a pay pad's volume reaches, in the camera's frame, aside and behind its middle (the volume of
+/// `AddPadPlate`).
+constexpr float kPayPadAside = 0.53f;
+constexpr float kPayPadBehind = 0.59f;
+constexpr float kPayPadInFront = 1.84f;
 
 /// Runs an animator at the pace of its parameter "Speed".
 class PacedBySpeed : public engine::Component {
@@ -85,9 +93,8 @@ public:
         // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
         // has just paid the one before; the pile lies between them and a little in front, so that even stretched back
         // behind its tall stack its volume leaves a body's width to the ride's pad behind.
-        const float padRow = -half.y - 1.7f;
-        const Vec3 left{1.05f - half.x, 0, padRow};
-        const Vec3 right{half.x - 0.35f, 0, padRow};
+        const Vec3 left = PadRowLeft();
+        const Vec3 right{half.x - 0.35f, 0, left.z};
         rig.PlacePile((left + right) / 2.0f + Vec3{0, 0, -0.4f});
         rig.PayPads({.unlock = left, .upgrade = right, .secondUpgrade = left});
         rig.Breakdowns((left + right) / 2.0f + Vec3{0, 0, -1.3f}, {0, 2, -0.3f});
@@ -141,15 +148,30 @@ private:
         return std::clamp(kScreenClear / std::max(aside, 0.01f), kClearOfTheRidePad, kClearOfTheRidePad * 1.8f);
     }
 
+    Vec3 PadRowLeft() const { return {1.05f - half.x, 0, -half.y - 1.7f}; }
+
+    /// How far a spot on the ground lies from the volume of the pad on the left, which turns with the camera.
+    float FromTheBuildPad(Vec3 spot) const {
+        const Vec3 seen =
+            glm::inverse(Euler(0, CameraMovement::kYaw, 0)) * (Euler(0, rig.plot.yaw, 0) * (spot - PadRowLeft()));
+        const Vec2 outside{std::abs(seen.x) - kPayPadAside, std::max(-kPayPadInFront - seen.z, seen.z - kPayPadBehind)};
+        return glm::length(glm::max(outside, Vec2{0}));
+    }
+
     content::Line WayIn() const { return {{head.x, kDeckHeight, -half.y}, first.Gate() + kUp * kDeckHeight}; }
     content::Line WayOut() const {
         return {{first.Exit().x, kDeckHeight, -half.y}, {first.Exit().x, 0, lineRow - 0.1f}};
     }
 
     void AddRidePad() {
-        // Against the deck's front, just right of the gate, left of the pile: the shortest ways past a ride wrap
-        // round its corners and run along the pay pads' row, and this pocket between them is where they pass least.
+        // Against the deck's front, right of the gate, left of the pile: the shortest ways past a ride wrap round its
+        // corners and run along the pay pads' row, and this pocket between them is where they pass least. The pad on
+        // the left, where the ride is built, reaches back towards the deck along the camera's line, so the ride's pad
+        // keeps a step aside from that line: whoever has just built the ride is not standing by its ride pad.
         ridePad = Vec3{head.x + 0.2f, 0, -half.y - 0.4f};
+        // A ride turned from the camera has its pile's tall stack stretch back towards this pocket, and keeps it.
+        while (rig.plot.yaw == 0 && ridePad->x < half.x - 1.2f && FromTheBuildPad(*ridePad) < kBesideTheBuildPad)
+            ridePad->x += 0.05f;
         Node& pad = rig.root.AddChild("RidePad", *ridePad);
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
         look.plate.SetLocalScale(kRidePadScale);

@@ -1,7 +1,9 @@
 // From the fifth star level of Blossom Meadow on, the pad that the arrows lead to next is a short walk from the one
 // just paid: a newcomer who follows them is not sent from one end of the park to the other and back for each job.
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -12,13 +14,18 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "content/kit/Theme.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/Enums.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/hub/Building.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/ui/developer/Cheat.h"
@@ -33,6 +40,7 @@ namespace {
 /// One walk of the tour: at what star level it began, to which pad, how long.
 struct Leg {
     int level;
+    std::string from;
     std::string pad;
     float walked;
 };
@@ -96,7 +104,8 @@ protected:
         };
 
         std::vector<Leg> legs;
-        Vec3 here = places.at(table.begin()->first);
+        std::string hereKey = table.begin()->first;
+        Vec3 here = places.at(hereKey);
         for (;;) {
             const bool levelToReach = levelOf(stars) < stage.MaxLevel;
             std::vector<std::string> starred;
@@ -125,7 +134,8 @@ protected:
                     next = key;
                 }
             }
-            legs.push_back({levelOf(stars), next, shortest});
+            legs.push_back({levelOf(stars), hereKey, next, shortest});
+            hereKey = next;
             here = places.at(next);
             paid.insert(next);
             stars += table.at(next).exp;
@@ -160,5 +170,159 @@ TEST_F(WayOn, FromTheFifthLevelOnTheArrowsLeadToAPadCloseToTheOneJustPaid) {
     EXPECT_LE(walked, kAllTheWay) << "to the top level" << tour;
     RecordProperty("walked", fmt::format("{:.1f}", walked));
 }
+
+float DistanceToLeg(Vec3 point, Vec3 start, Vec3 end) {
+    const Vec2 at{point.x, point.z};
+    const Vec2 from{start.x, start.z};
+    const Vec2 leg = Vec2{end.x, end.z} - from;
+    const float squared = glm::dot(leg, leg);
+    const float along = squared > 0 ? std::clamp(glm::dot(at - from, leg) / squared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(from + leg * along - at);
+}
+
+class RidePadsOffTheWay : public WayOn, public testing::WithParamInterface<int> {};
+
+// A ride's pad takes aboard, for the length of a ride, whoever touches it. Nobody who stands anywhere on a pay pad, nor
+// who walks the way the arrows lead from one pad to the next, comes within a body's width of a place that boards.
+TEST_P(RidePadsOffTheWay, NoRidePadIsWithinABodysReachOfAPayPadOrOfTheWayTheArrowsLeadAlong) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(2);
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+    const float reach = 2 * standing.radius;
+    constexpr float kStep = 0.05f;
+    const auto feetTouching = [&](const Shape& volume, Vec3 around, float within) {
+        std::vector<Vec3> feet;
+        const int steps = static_cast<int>(within / kStep);
+        for (int x = -steps; x <= steps; ++x) {
+            for (int z = -steps; z <= steps; ++z) {
+                const Vec3 at = around + Vec3{static_cast<float>(x) * kStep, 0, static_cast<float>(z) * kStep};
+                Shape body = standing;
+                body.center = at + bodyAboveFeet;
+                if (body.Overlaps(volume)) feet.push_back(at);
+            }
+        }
+        return feet;
+    };
+
+    struct RidePad {
+        std::string ride;
+        Vec3 middle;
+        std::vector<Vec3> boarding;
+        /// The ride's own pads that must be paid before its ride pad shows.
+        std::vector<std::string> shownAfter;
+    };
+    std::vector<RidePad> ridePads;
+    for (const Ref<PlayerRideAttractionTrigger>& pad :
+         CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive)) {
+        Node& root = *pad->building->GetNode().Parent();
+        const Vec3 middle = pad->GetNode().Position();
+        RidePad ride{root.name, middle, feetTouching(pad->GetNode().Get<Collider>()->WorldShape(), middle, 1), {}};
+        ASSERT_FALSE(ride.boarding.empty()) << root.name;
+        for (const Ref<MoneyTrigger>& own : root.GetAllInChildren<MoneyTrigger>(Include::Inactive)) {
+            if (own->TriggerType == TriggerType::_Unlock || own->TriggerType == TriggerType::_Staff)
+                ride.shownAfter.push_back(own->_triggerKey);
+        }
+        ridePads.push_back(std::move(ride));
+    }
+    ASSERT_FALSE(ridePads.empty());
+
+    std::set<std::string> nearPads;
+    std::string measured;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
+        if (pad->TriggerType == TriggerType::End) continue;
+        const Ref<Collider> volume = pad->GetNode().Get<Collider>();
+        if (!volume) continue;
+        const Vec3 at = pad->GetNode().Position();
+        std::vector<Vec3> paying;
+        for (const RidePad& ride : ridePads) {
+            if (glm::distance(Flat(at), Flat(ride.middle)) > 4) continue;
+            if (paying.empty()) paying = feetTouching(volume->WorldShape(), at, 2);
+            float closest = std::numeric_limits<float>::max();
+            for (const Vec3& on : paying) {
+                for (const Vec3& boards : ride.boarding)
+                    closest = std::min(closest, glm::distance(Flat(on), Flat(boards)));
+            }
+            if (closest < reach) {
+                nearPads.insert(fmt::format("{} by {}", pad->_triggerKey, ride.ride));
+                measured +=
+                    fmt::format("\n  {} stands {:.2f} m from the ride pad of {}", pad->_triggerKey, closest, ride.ride);
+            }
+        }
+    }
+
+    const unsigned mask = Player::Instance().Sibling<NavAgent>()->areaMask;
+    std::map<std::string, Vec3> places;
+    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) places[key] = pad->GetNode().Position();
+    std::set<std::string> paid;
+    std::set<std::string> nearWays;
+    const std::vector<Leg> legs = FollowTheArrows();
+    ASSERT_GT(legs.size(), 10U);
+    for (const Leg& leg : legs) {
+        std::vector<Vec3> way{Flat(places.at(leg.from))};
+        for (const Vec3 corner : FindNavPath(way.front(), Flat(places.at(leg.pad)), mask)) way.push_back(Flat(corner));
+        way.push_back(Flat(places.at(leg.pad)));
+        for (const RidePad& ride : ridePads) {
+            if (!std::ranges::all_of(ride.shownAfter, [&](const std::string& key) { return paid.contains(key); }))
+                continue;
+            float closest = std::numeric_limits<float>::max();
+            for (const Vec3& boards : ride.boarding) {
+                for (std::size_t i = 1; i < way.size(); ++i)
+                    closest = std::min(closest, DistanceToLeg(boards, way[i - 1], way[i]));
+            }
+            if (closest < reach) {
+                nearWays.insert(fmt::format("{} to {} past {}", leg.from, leg.pad, ride.ride));
+                measured += fmt::format("\n  {} to {} passes {:.2f} m from the ride pad of {}", leg.from, leg.pad,
+                                        closest, ride.ride);
+            }
+        }
+        paid.insert(leg.pad);
+    }
+    // A ride turned from the camera keeps its pad in the pocket by its build pad: the pile's tall stack stretches
+    // back towards the spot aside. This list may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillByTheBuildPad{{
+        {},
+        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "KidsRide04_Lv2 by KidsRide04",
+         "KidsRide04_Unlock by KidsRide04", "Roller03_Lv2 by Roller03", "Roller03_Unlock by Roller03"},
+        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "Rail02_Lv2 by Rail02",
+         "Rail02_Unlock by Rail02"},
+        {"Roller02_Lv2 by Roller02", "Roller02_Unlock by Roller02"},
+        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "Rail02_Lv2 by Rail02",
+         "Rail02_Unlock by Rail02", "Roller07_Lv2 by Roller07", "Roller07_Unlock by Roller07"},
+        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "Rail02_Lv2 by Rail02",
+         "Rail02_Unlock by Rail02", "Roller02_Lv2 by Roller02", "Roller02_Unlock by Roller02", "Viking_Lv2 by Viking",
+         "Viking_Unlock by Viking"},
+        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "KidsRide03_Lv2 by KidsRide03",
+         "KidsRide03_Unlock by KidsRide03", "Rail01_Lv2 by Rail01", "Rail01_Unlock by Rail01", "Rail02_Lv2 by Rail02",
+         "Rail02_Unlock by Rail02", "Roller06_Lv2 by Roller06", "Roller06_Unlock by Roller06",
+         "Roller07_Lv2 by Roller07", "Roller07_Unlock by Roller07"},
+    }};
+    std::vector<std::string> newlyNear;
+    std::ranges::set_difference(nearPads, kStillByTheBuildPad.at(GetParam()), std::back_inserter(newlyNear));
+    EXPECT_THAT(newlyNear, testing::IsEmpty()) << measured;
+    // Where two rides or a ride and a shop stand close, a way the arrows lead along still passes a ride's pad. This
+    // list may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillPassing{{
+        {"KidsRide02_Lv2 to Area03_Unlock past KidsRide02", "Roller03_Lv2 to Viking_Lv2 past Viking"},
+        {"KidsRide04_Lv1 to KidsDropTower01_Lv2 past KidsRide04"},
+        {"KidsRide02_Lv1 to Area01_Unlock past KidsRide02", "GoodsShop_01_Unlock to SnackShop_Lv1 past KidsRide02"},
+        {"GoodsShop_01_Unlock to SnackShop_Lv1 past Roller03", "Viking_Lv1 to TicketOffice_Lv2 past Viking",
+         "TicketOffice_Lv2 to GoodsShop_02_Unlock past Viking", "Roller02_Lv2 to Roller03_Lv2 past Roller03",
+         "Roller03_Lv2 to Clean02Worker_Unlock past Roller03",
+         "Clean02Worker_Unlock to Delivery01Worker_Lv1 past Roller02"},
+        {"Delivery01Worker_Lv1 to Rail02_Lv1 past Roller07"},
+        {"Viking_Lv2 to Roller06_Lv2 past Viking"},
+        {"Roller01_Unlock to KidsRide02_Lv2 past KidsRide02"},
+    }};
+    std::vector<std::string> newlyPassing;
+    std::ranges::set_difference(nearWays, kStillPassing.at(GetParam()), std::back_inserter(newlyPassing));
+    EXPECT_THAT(newlyPassing, testing::IsEmpty()) << measured;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, RidePadsOffTheWay, testing::Range(0, content::kStageCount),
+                         [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
 
 } // namespace
