@@ -12,11 +12,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/navigation/NavAgent.h"
+#include "game/characters/player/JoystickPlayerMovement.h"
+#include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/flow/SceneChanger.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/ui/hud/ShowBands.h"
+#include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/UIMessege.h"
 #include "launcher/Launcher.h"
 #include "platform/headless/SilentAudio.h"
@@ -96,6 +100,17 @@ protected:
         if (stage != VELMODEV::Stage::Stage1) SkipTutorial();
         Play();
     }
+    /// Blossom Meadow with every pad paid, at 30 frames a second, a moment after it opens, the joystick's steering
+    /// switched off: the test steers the player's agent itself, a few frames ahead each frame, as the joystick does.
+    void PlayTheFinishedMeadowSteeredByHand() {
+        framesPerSecond = 30;
+        Play(VELMODEV::Stage::Stage1);
+        VELMODEV::Cheat::StageToMoveBTN(false);
+        AwaitStage();
+        Run(2);
+        VELMODEV::Player::Instance().Sibling<VELMODEV::JoystickPlayerMovement>()->SetEnabled(false);
+    }
+    static engine::NavAgent& PlayerAgent() { return *VELMODEV::Player::Instance().Sibling<engine::NavAgent>(); }
     /// Runs until the stage that is loading has become playable.
     void AwaitStage() {
         const int before = stagesEntered;

@@ -8,10 +8,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/navigation/NavAgent.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
-#include "game/characters/player/Player.h"
-#include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -40,14 +36,9 @@ std::vector<Vec3> RoundThings(float radius) {
 using GateTowers = GameTest;
 
 TEST_F(GateTowers, APlayerPushedOntoOneFromAnySideGetsRoundIt) {
-    framesPerSecond = 30;
-    Play(Stage::Stage1);
-    Cheat::StageToMoveBTN(false);
-    AwaitStage();
-    Run(2);
-    // Steered as the joystick does, a few frames ahead each frame, but in the test's own directions.
-    Player::Instance().Sibling<JoystickPlayerMovement>()->SetEnabled(false);
-    NavAgent& player = *Player::Instance().Sibling<NavAgent>();
+    // Steered in the test's own directions.
+    PlayTheFinishedMeadowSteeredByHand();
+    NavAgent& player = PlayerAgent();
     const std::vector<Vec3> towers = RoundThings(kTowerRadius);
     ASSERT_EQ(towers.size(), 2U);
     int tried = 0;

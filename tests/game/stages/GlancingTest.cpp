@@ -11,11 +11,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
-#include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -46,17 +44,12 @@ bool InARoom(Node& node) {
 using Glancing = GameTest;
 
 TEST_F(Glancing, APlayerWhoBrushesSomethingSolidOfTheFinishedParkSlidesAlongItAndKeepsGoing) {
-    framesPerSecond = 30;
-    Play(Stage::Stage1);
-    Cheat::StageToMoveBTN(false);
-    AwaitStage();
-    Run(2);
-    // Steered as the joystick does, a few frames ahead each frame, with nobody else about and nothing to answer.
-    Player::Instance().Sibling<JoystickPlayerMovement>()->SetEnabled(false);
+    PlayTheFinishedMeadowSteeredByHand();
+    // With nobody else about and nothing to answer.
     Player::Instance().GetNode().Get<Collider>()->SetEnabled(false);
     for (const Ref<VisitorSpawner>& spawner : CurrentScene().FindAll<VisitorSpawner>()) spawner->SetEnabled(false);
     for (const Ref<VisitorUnit>& visitor : CurrentScene().FindAll<VisitorUnit>()) visitor->GetNode().SetActive(false);
-    NavAgent& player = *Player::Instance().Sibling<NavAgent>();
+    NavAgent& player = PlayerAgent();
     const unsigned mask = player.areaMask;
     const float seconds = 2 * kReach / player.speed;
 
