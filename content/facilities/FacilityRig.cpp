@@ -18,6 +18,9 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/MainCamera.h"
@@ -104,15 +107,32 @@ private:
         volume->center = kUp * 0.5f + front * ((kInFront - behind) / 2);
     }
 
-    /// Goes as soon as the money is taken, while the notes still shrink away.
+    /// Goes as soon as the money is taken, while the notes still shrink away; and while it lies under or beside a
+    /// figure of the HUD, the money, the tickets or the stars, where it would be read as that figure.
     void ShowTakings() {
         const int money = GetNode().Get<BuildingMoneySpawner>()->Money;
-        counter->SetActive(money > 0);
+        counter->SetActive(money > 0 && !BesideAHudFigure());
         if (money <= 0 || money == shown) return;
         shown = money;
         figure->SetText(ExtensionMethods::Convert(money));
         fill->fillAmount = static_cast<float>(std::min(money, BuildingMoneySpawner::LIMIT_AMOUNT)) /
                            BuildingMoneySpawner::LIMIT_AMOUNT;
+    }
+
+    bool BesideAHudFigure() const {
+        /// How far from a figure's box a number is still read as its, in the HUD's units.
+        constexpr float kBeside = 16;
+        const Ref<Node> face = counter->Find("Counter");
+        if (!face) return false;
+        const Rect count = ui::RectOf(*face).ScreenRect();
+        const float beside = kBeside * ui::OverlayScale();
+        for (ui::GivesWay* widget : ui::GivesWay::All()) {
+            // The widgets whose figures are read all the time.
+            if (widget->fading.empty() || !widget->GetNode().IsActive()) continue;
+            const Rect box = ui::DrawnBox(widget->GetNode());
+            if (count.Overlaps({box.min - Vec2{beside}, box.size + Vec2{2 * beside}})) return true;
+        }
+        return false;
     }
 
     Ref<Node> stacks;

@@ -77,7 +77,7 @@ Node& AddSignBoard(Node& node, const Theme& theme, Color frame) {
 }
 
 void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
-    node.SetLocalPosition(plan.pad).SetRotation(Euler(0, 45, 0));
+    node.SetLocalPosition(plan.sign).SetRotation(Euler(0, 45, 0));
     Node& face = AddSignBoard(node, theme, theme.accents[0]);
     // What it locks, over what opens it: the area behind it, not the pad that may stand before it, opens at the level
     // in the star of the level gauge.

@@ -17,8 +17,10 @@ void AddProgression(engine::Node& root, const PickupPoints& pickups);
 
 struct AreaPlan {
     VELMODEV::Area area = VELMODEV::Area::None;
-    /// Of its pad and lock sign, on ground that is open before it.
+    /// Of its pad, on ground that is open before it.
     engine::Vec3 pad;
+    /// Of its lock sign, there too, where the pad appears or a step from it.
+    engine::Vec3 sign;
     /// What the camera shows when it opens.
     engine::Vec3 center;
     /// What stands there until the pad is paid, navigation obstacles included, and what stands there afterwards.

@@ -144,7 +144,9 @@ StageLayout StageLayout::Parse(std::string_view text) {
     const json file = json::parse(text);
     const auto kinds = [&](const char* key) { return ReadList(file.at("planting"), key, ReadPropKind); };
     const auto readArea = [](const json& e) {
-        return Area{ReadPlaces(e, "outline", 3), ReadPlace(e.at("pad")), ReadPlace(e.at("center"))};
+        const Vec2 pad = ReadPlace(e.at("pad"));
+        return Area{ReadPlaces(e, "outline", 3), pad, ReadPlace(e.at("center")),
+                    e.contains("sign") ? ReadPlace(e.at("sign")) : pad};
     };
     const auto readTint = [](const json& e) {
         return Tint{ReadShape(e), ParseColor(e.at("color").get<std::string>())};

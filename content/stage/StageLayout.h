@@ -39,6 +39,8 @@ struct StageLayout {
         Outline outline;
         engine::Vec2 pad;
         engine::Vec2 center;
+        /// Where the sign that says what opens it stands, near its pad: where it is read clear of the HUD.
+        engine::Vec2 sign;
     };
     struct Tint {
         Outline outline;

@@ -106,7 +106,7 @@ private:
         std::vector<Vec2> points{layout.start, layout.plazaBoost};
         for (const Spot& bin : layout.bins) points.push_back(bin.at);
         for (const Spot& lesson : layout.lessons) points.push_back(lesson.at);
-        for (const StageLayout::Area& area : layout.areas) points.push_back(area.pad);
+        for (const StageLayout::Area& area : layout.areas) points.insert(points.end(), {area.pad, area.sign});
         for (const StageLayout::WorkerHome& home : layout.workers) {
             if (&home != &by) points.push_back(home.at);
         }
@@ -143,11 +143,13 @@ private:
             AddArea(root,
                     {.area = static_cast<Area>(areaNodes.size()),
                      .pad = OnGround(area.pad),
+                     .sign = OnGround(area.sign),
                      .center = OnGround(area.center),
                      .closed = [&](Node& site) { landscaper.FenceOffBuildingSite(site, area); },
                      .open = [&](Node& scenery) { areaNodes.emplace_back(scenery); }},
                     theme);
             landscaper.Reserve(area.pad, kStandingRoom);
+            landscaper.Reserve(area.sign, kStandingRoom);
         }
     }
 

@@ -7,9 +7,11 @@
 #include "content/kit/Theme.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/progression/boost/UIBuff.h"
 #include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
@@ -175,6 +177,71 @@ TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {
     Settle();
     EXPECT_EQ(Record().stageMoney(), wallets);
     EXPECT_TRUE(popup.RewardObject);
+}
+
+// A card that comes up under a finger already down, on a timer of the HUD, on the park or dragging the player, takes
+// nothing of that press: its release, held still or moved onto one of the card's buttons, chooses no way to take the
+// reward. The next tap does.
+TEST_F(Stars, ALevelUpCardTakesNoReleaseOfAPressThatBeganBeforeItCameUp) {
+    using Phase = ui::PointerEvent::Phase;
+    constexpr int kFinger = 5;
+    PlayPastTutorial();
+    const auto levelUp = [&] {
+        Record().GetStarPoint(Record().StageMaxPoint() - Record().StagePoint());
+        DataManager::SaveUser_Data(true);
+    };
+    const auto middleOf = [](const Ref<Node>& node) { return ui::RectOf(*node).ScreenRect().Center(); };
+    // Where the card's buttons stand once it has grown in.
+    levelUp();
+    AwaitPopup("UI_LevelUp");
+    Run(1);
+    const Vec2 continues = middleOf(playtest::CoveringScreen()->Get<LevelUp>()->_countinueButton);
+    const Vec2 video = middleOf(playtest::CoveringScreen()->Get<LevelUp>()->_adsButton);
+    Tap("Continue");
+    ASSERT_TRUE(RunUntil([] { return !playtest::CoveringScreen(); }, 10));
+
+    GameInfo::RvItemSetting().at("Mascot1").Duration = 1000;
+    UIIndicator::Instance().CreateBuff("Mascot1", MainPlaceRvList::None);
+    Run(0.5f);
+    const Vec2 timer = middleOf(UIIndicator::Instance().RunningBuff("Mascot1", MainPlaceRvList::None)->GetNode());
+    struct Case {
+        const char* what;
+        Vec2 down;
+        /// Where it is dragged before the card comes up, if anywhere.
+        std::optional<Vec2> dragged;
+        Vec2 up;
+    };
+    const std::vector<Case> cases{
+        {"held on a timer, let go over CONTINUE", timer, {}, continues},
+        {"held on the park where CONTINUE comes up", continues, {}, continues},
+        {"held on the park, let go over the video", continues, {}, video},
+        {"dragging the player, let go over CONTINUE", continues + Vec2{0, -80}, continues, continues},
+        {"dragging the player, let go over the video", video + Vec2{0, -80}, video, video},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.what);
+        ASSERT_FALSE(playtest::CoveringScreen());
+        auto& pointers = PerRun<ui::PointerInput>();
+        pointers.Push({Phase::Down, each.down, kFinger});
+        Step();
+        if (each.dragged) {
+            pointers.Push({Phase::Move, *each.dragged, kFinger});
+            Step(2);
+        }
+        levelUp();
+        AwaitPopup("UI_LevelUp");
+        Run(1);
+        pointers.Push({Phase::Move, each.up, kFinger});
+        Step();
+        pointers.Push({Phase::Up, each.up, kFinger});
+        Run(0.5f);
+        const Ref<Node> front = playtest::CoveringScreen();
+        ASSERT_TRUE(front && front->Get<LevelUp>()) << "The release chose a way to take the reward.";
+        LevelUp& card = *front->Get<LevelUp>();
+        EXPECT_EQ(middleOf(card._countinueButton), continues) << "The card is not where it was.";
+        Tap("Continue");
+        EXPECT_TRUE(RunUntil([] { return !playtest::CoveringScreen(); }, 10)) << "A tap of its own did not close it.";
+    }
 }
 
 class StarsAtEachShape : public Stars, public testing::WithParamInterface<Vec2> {};

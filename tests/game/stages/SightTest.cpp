@@ -636,6 +636,9 @@ TEST_P(DrawnSight, EveryPilesCounterReadsWhatItHoldsAndGoesWithTheMoney) {
         ++piles;
         const ui::Label& figure = *counter->GetInChildren<ui::Label>();
         const ui::Image& fill = *counter->FindDescendant("Bar")->Child(1).Get<ui::Image>();
+        // Beside it, where the camera shows its counter in the middle of the screen, clear of the HUD's figures.
+        Node& player = Player::Instance().GetNode();
+        player.SetPosition(counter->Position() + Vec3{1.8f, 0, -1.8f});
         pile->Money = 0;
         pile->Income();
         const int visit = pile->Money;
@@ -651,7 +654,6 @@ TEST_P(DrawnSight, EveryPilesCounterReadsWhatItHoldsAndGoesWithTheMoney) {
             EXPECT_EQ(figure.Text(), text);
             EXPECT_FLOAT_EQ(fill.fillAmount, filled) << amount;
         }
-        Node& player = Player::Instance().GetNode();
         player.SetPosition(counter->Position());
         ASSERT_TRUE(RunUntil([&] { return pile->Money == 0; }, 2)) << "standing on the counter took no money";
         Run(0.05f);

@@ -221,7 +221,10 @@ TEST_P(StageRules, EverythingHasItsOwnGroundInOneArea) {
     for (const auto& plot : layout.plots) grounds.emplace_back(NameOf(plot.key), OutlineOf(plot));
     for (const auto& home : layout.workers) addSpot(NameOf(home.type) + " worker", home.at);
     for (const auto& bin : layout.bins) addSpot("bin", bin.at);
-    for (const auto& area : layout.areas) addSpot("area pad", area.pad);
+    for (const auto& area : layout.areas) {
+        addSpot("area pad", area.pad);
+        if (area.sign != area.pad) addSpot("lock sign", area.sign);
+    }
     addSpot("plaza boost", layout.plazaBoost);
 
     const Region water(layout.waters);

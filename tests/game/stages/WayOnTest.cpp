@@ -19,13 +19,22 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/Enums.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/ServeTrigger.h"
+#include "game/progression/ads/InterstitialAd.h"
+#include "game/progression/areas/LockTrigger.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/ui/developer/Cheat.h"
@@ -323,6 +332,181 @@ TEST_P(RidePadsOffTheWay, NoRidePadIsWithinABodysReachOfAPayPadOrOfTheWayTheArro
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, RidePadsOffTheWay, testing::Range(0, content::kStageCount),
+                         [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
+
+/// The box on the screen of a face drawn in the park.
+Rect OnScreen(const Node& face) {
+    const Rect local = face.Get<ui::RectTransform>()->LocalRect();
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high = -low;
+    for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight}) {
+        const Vec2 at{Camera::Main()->WorldToScreen(face.ToWorld({local.min + local.size * corner, 0}))};
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    return {low, high - low};
+}
+
+/// Where the HUD lays its widgets out, with nothing under them, by name.
+std::vector<std::pair<std::string, Rect>> HudAsLaidOut() {
+    std::vector<std::pair<std::string, Rect>> hud;
+    for (ui::GivesWay* widget : ui::GivesWay::All()) {
+        if (widget->GetNode().IsActive() && widget->GetNode().GetInParents<ui::Canvas>()->IsOverlay())
+            hud.emplace_back(widget->GetNode().name, ui::DrawnBox(widget->GetNode()));
+    }
+    return hud;
+}
+
+class ReadClearOfTheHud : public WayOn, public testing::WithParamInterface<int> {};
+
+// A sign that says what opens an area is read first from the pad that the arrows lead a newcomer to when it first comes
+// whole into sight, and there it lies clear of the HUD: of the star gauge, the counters, the buttons and the banner, at
+// every shape of screen.
+TEST_P(ReadClearOfTheHud, ASignIsClearOfTheHudFromThePadWhereItFirstComesWholeIntoSight) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(2);
+    const std::vector<Ref<Qorn::LockTrigger>> signs = CurrentScene().FindAll<Qorn::LockTrigger>(Include::Inactive);
+    ASSERT_FALSE(signs.empty());
+    // Every area of a finished park is open: its signs are shown again for the test, and nothing else lies under the
+    // HUD to move it aside.
+    for (const Ref<Qorn::LockTrigger>& sign : signs) sign->GetNode().SetActive(true);
+    std::map<std::string, Vec3> places;
+    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) places[key] = pad->GetNode().Position();
+    const std::vector<Leg> legs = FollowTheArrows();
+    ASSERT_FALSE(legs.empty());
+    const auto faceOnScreen = [](const Qorn::LockTrigger& sign) {
+        return OnScreen(sign.textHead->GetNode().GetInParents<ui::Canvas>()->GetNode());
+    };
+    NavAgent& walker = *Player::Instance().Sibling<NavAgent>();
+    std::string measured;
+    std::set<std::string> under;
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        walker.Warp(Flat(places.at(legs.front().from)) + Vec3{1000, 0, 0});
+        Run(2);
+        const std::vector<std::pair<std::string, Rect>> hud = HudAsLaidOut();
+        ASSERT_GE(hud.size(), 5U);
+        const Rect screen{{0, 0}, size};
+        for (const Ref<Qorn::LockTrigger>& sign : signs) {
+            std::vector<std::string> stands{legs.front().from};
+            for (const Leg& leg : legs)
+                if (leg.level < sign->_unlocklevel) stands.push_back(leg.pad);
+            for (const std::string& pad : stands) {
+                walker.Warp(Flat(places.at(pad)));
+                Step();
+                const Rect face = faceOnScreen(*sign);
+                // Read whole: a sign only glimpsed at the edge of the screen is seen whole a step later.
+                if (glm::any(glm::lessThan(face.min, screen.min)) ||
+                    glm::any(glm::greaterThan(face.Max(), screen.Max())))
+                    continue;
+                for (const auto& [name, box] : hud) {
+                    if (!face.Overlaps(box)) continue;
+                    const Vec2 over = glm::min(face.Max(), box.Max()) - glm::max(face.min, box.min);
+                    under.insert(fmt::format("{} at {}x{} under {}", NameOf(sign->_triggerType), size.x, size.y, name));
+                    measured += fmt::format("\n  {}x{}: from {} the sign of {} lies {:.0f} by {:.0f} px under {}",
+                                            size.x, size.y, pad, NameOf(sign->_triggerType), over.x, over.y, name);
+                }
+                measured += fmt::format("\n  {}x{}: {} first seen from {}, its face at {:.0f},{:.0f} {:.0f}x{:.0f}",
+                                        size.x, size.y, NameOf(sign->_triggerType), pad, face.min.x, face.min.y,
+                                        face.size.x, face.size.y);
+                break;
+            }
+        }
+    }
+    // Where a sign first comes whole into sight at the top of a tall screen, the HUD's band there leaves no room
+    // for it; a side button steps out from it. This list may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillUnder{{
+        {"Area01_Unlock at 540x1260 under StarGauge"},
+        {"Area01_Unlock at 540x960 under Counter", "Area02_Unlock at 720x960 under Skins",
+         "Area02_Unlock at 960x540 under Counter"},
+        {"Area01_Unlock at 540x1260 under Map", "Area01_Unlock at 540x1260 under Social",
+         "Area01_Unlock at 540x960 under Settings", "Area01_Unlock at 960x540 under Counter",
+         "Area02_Unlock at 720x960 under OfficeHolder", "Area02_Unlock at 720x960 under StarGauge"},
+        {"Area01_Unlock at 720x960 under Settings", "Area02_Unlock at 960x540 under Counter",
+         "Area02_Unlock at 960x540 under Settings"},
+        {"Area01_Unlock at 540x1260 under Map", "Area01_Unlock at 540x960 under Counter",
+         "Area01_Unlock at 540x960 under Settings", "Area01_Unlock at 720x960 under Counter",
+         "Area02_Unlock at 720x960 under OfficeHolder", "Area02_Unlock at 720x960 under StarGauge",
+         "Area02_Unlock at 960x540 under OfficeHolder", "Area02_Unlock at 960x540 under StarGauge",
+         "Area03_Unlock at 720x960 under StarGauge"},
+        {"Area01_Unlock at 720x960 under Map", "Area01_Unlock at 720x960 under Settings",
+         "Area02_Unlock at 720x960 under Counter", "Area02_Unlock at 720x960 under Settings"},
+        {"Area01_Unlock at 540x960 under OfficeHolder", "Area02_Unlock at 540x1260 under Settings",
+         "Area03_Unlock at 540x960 under Counter", "Area03_Unlock at 540x960 under Settings",
+         "Area03_Unlock at 720x960 under Counter"},
+    }};
+    std::vector<std::string> newlyUnder;
+    std::ranges::set_difference(under, kStillUnder.at(GetParam()), std::back_inserter(newlyUnder));
+    EXPECT_THAT(newlyUnder, testing::IsEmpty()) << measured;
+    std::vector<std::string> nowClear;
+    std::ranges::set_difference(kStillUnder.at(GetParam()), under, std::back_inserter(nowClear));
+    EXPECT_THAT(nowClear, testing::IsEmpty()) << "clear now: take them off the list" << measured;
+    RecordProperty("seen", measured);
+}
+
+// A pile's takings, counted on the ground in front of it, are never seen under or beside a figure of the HUD, where
+// they would be read as the money, the tickets or the stars: from no pad that the arrows lead to, nor from where the
+// player stands to serve, at any shape of screen.
+TEST_P(ReadClearOfTheHud, NoPilesCountLiesUnderOrBesideAFigureOfTheHud) {
+    /// How far beside a figure's box a number would be read as belonging to it, in the HUD's units.
+    constexpr float kBeside = 16;
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(2);
+    std::vector<std::pair<std::string, Ref<Node>>> counts;
+    for (const Ref<Node>& node : CurrentScene().Root().Descendants()) {
+        if (node->name != "Takings") continue;
+        const Ref<Node> count = node->Find("Counter");
+        if (count && count->Get<ui::Canvas>()) counts.emplace_back(node->Parent()->Parent()->name, count);
+    }
+    ASSERT_FALSE(counts.empty());
+    // Each pile holds a little money, which its count shows wherever the count may be shown.
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
+        pile->Money = 40;
+    int shown = 0;
+    std::map<std::string, Vec3> stands;
+    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) stands[key] = pad->GetNode().Position();
+    for (const Ref<ServeTrigger>& serve : CurrentScene().FindAll<ServeTrigger>(Include::Inactive))
+        stands["serving at " + serve->GetNode().Parent()->name] = serve->GetNode().Position();
+    NavAgent& walker = *Player::Instance().Sibling<NavAgent>();
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        walker.Warp(Flat(stands.begin()->second) + Vec3{1000, 0, 0});
+        Run(2);
+        for (const auto& [from, place] : stands) {
+            walker.Warp(Flat(place));
+            // The count follows where the camera has come to, and the HUD what lies under it.
+            Step(6);
+            std::vector<std::pair<std::string, Rect>> figures;
+            const float beside = kBeside * ui::OverlayScale();
+            for (const auto& [name, box] : HudAsLaidOut()) {
+                if (name == "Counter" || name == "StarGauge")
+                    figures.emplace_back(name, Rect{box.min - Vec2{beside}, box.size + Vec2{2 * beside}});
+            }
+            ASSERT_EQ(figures.size(), 3U);
+            for (const auto& [pile, count] : counts) {
+                if (!count->IsActive()) continue;
+                const Rect seen = OnScreen(*count);
+                ++shown;
+                for (const auto& [name, box] : figures) {
+                    if (seen.Overlaps(box))
+                        ADD_FAILURE() << fmt::format(
+                            "{}x{}: from {} the count of {}'s pile lies at {:.0f},{:.0f} {:.0f}x{:.0f} by {} at "
+                            "{:.0f},{:.0f} {:.0f}x{:.0f}",
+                            size.x, size.y, from, pile, seen.min.x, seen.min.y, seen.size.x, seen.size.y, name,
+                            box.min.x, box.min.y, box.size.x, box.size.y);
+                }
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, ReadClearOfTheHud, testing::Range(0, content::kStageCount),
                          [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
 
 } // namespace
