@@ -437,8 +437,8 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
                 Shape body = standing;
                 body.center = at + bodyAboveFeet;
                 for (const PickUp& pickUp : pickUps) {
-                    const bool standing = pickUp.shownBy.empty() || paid.contains(pickUp.shownBy);
-                    if (standing && body.Overlaps(pickUp.volume) && touched.insert(pickUp.what).second) {
+                    const bool there = pickUp.shownBy.empty() || paid.contains(pickUp.shownBy);
+                    if (there && body.Overlaps(pickUp.volume) && touched.insert(pickUp.what).second) {
                         measured += fmt::format("\n  {} passes over {} at ({:.1f}, {:.1f})", name, pickUp.what,
                                                 pickUp.volume.center.x, pickUp.volume.center.z);
                     }
