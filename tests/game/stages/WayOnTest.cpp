@@ -14,6 +14,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "content/characters/Cast.h"
 #include "content/kit/Theme.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
@@ -33,6 +34,10 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
+#include "game/facilities/rides/Attraction_Type4.h"
+#include "game/facilities/rides/Chair.h"
+#include "game/facilities/shops/GoodsStorageTrigger.h"
+#include "game/facilities/shops/SnackShopTable.h"
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/pads/MoneyTrigger.h"
@@ -507,6 +512,223 @@ TEST_P(ReadClearOfTheHud, NoPilesCountLiesUnderOrBesideAFigureOfTheHud) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, ReadClearOfTheHud, testing::Range(0, content::kStageCount),
+                         [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
+
+class WaysBetweenPads : public WayOn, public testing::WithParamInterface<int> {};
+
+// Along the way the arrows lead from one pad to the next, a body a margin wider than the player's finds room between
+// whatever is solid on either side, and passes over no table, ride or storage whose litter or goods it would pick up on
+// the way: a newcomer who follows the arrows is neither held at a fence nor handed what it never went for.
+TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNothingOnTheWay) {
+    // Solid things stand at least this far apart across a way: a body's width, and half a metre on either hand for a
+    // drag that is a little aslant.
+    constexpr float kRoomAcross = 1.6f;
+    // What lies within this of where the walk ends is what it went for.
+    constexpr float kAimedAt = 1.2f;
+    constexpr float kStep = 0.05f;
+    constexpr float kFeel = 0.02f;
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(2);
+    const unsigned mask = Player::Instance().Sibling<NavAgent>()->areaMask;
+    const auto onGround = [&](Vec3 at) { return NearestNavPoint(at, 0.005f, mask).has_value(); };
+    // How far the ground walkers keep to reaches from `at` along `aside`, up to `most`.
+    const auto openTo = [&](Vec3 at, Vec3 aside, float most) {
+        float reach = 0;
+        while (reach < most && onGround(at + aside * (reach + kFeel))) reach += kFeel;
+        return reach;
+    };
+
+    // What is picked up on touch: litter where it lies on a ride or a table, and the storage's goods.
+    struct PickUp {
+        std::string what;
+        Shape volume;
+        /// The pad whose paying puts it there: its facility's or its area's.
+        std::string shownBy;
+    };
+    const auto& table = GameInfo::SelectedStageSetting().TriggerInfo;
+    const auto shownBy = [&](Node& node) {
+        for (Ref<Node> up = node; up; up = up->Parent()) {
+            if (const std::string key = up->name + "_Unlock"; table.contains(key)) return key;
+        }
+        return std::string{};
+    };
+    std::vector<PickUp> pickUps;
+    const auto litterAt = [&](const std::string& what, Node& point) {
+        // As big as the volume by which litter is picked up, wherever it lies.
+        const std::string by = shownBy(point);
+        pickUps.push_back({fmt::format("{} of {}", what, by.substr(0, by.find("_Unlock"))),
+                           Shape{.center = point.Position(), .halfSize = {0.6f, 1, 0.6f}}, by});
+    };
+    for (const Ref<Attraction_Type4>& ride : CurrentScene().FindAll<Attraction_Type4>(Include::Inactive)) {
+        for (const Ref<Node>& point : ride->trashPoint) litterAt("litter", *point);
+    }
+    for (const Ref<Chair>& chair : CurrentScene().FindAll<Chair>(Include::Inactive)) {
+        for (const Ref<Node>& point : chair->trashPoint) litterAt("litter", *point);
+    }
+    for (const Ref<SnackShopTable>& snackTable : CurrentScene().FindAll<SnackShopTable>(Include::Inactive)) {
+        for (const Ref<Node>& point : snackTable->GetNode().Children()) {
+            if (point->name.starts_with("tablePoint")) litterAt("leftovers on a table", *point);
+        }
+    }
+    for (const Ref<GoodsStorageTrigger>& storage : CurrentScene().FindAll<GoodsStorageTrigger>(Include::Inactive)) {
+        if (const Ref<Collider> volume = storage->GetNode().Get<Collider>())
+            pickUps.push_back({"the storage's goods", volume->WorldShape(), shownBy(storage->GetNode())});
+    }
+    ASSERT_FALSE(pickUps.empty());
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Shape standing = player.WorldShape();
+    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
+
+    std::map<std::string, Vec3> places;
+    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) places[key] = pad->GetNode().Position();
+    std::set<std::string> paid;
+    std::set<std::string> squeezed;
+    std::set<std::string> pickedUp;
+    std::string measured;
+    const std::vector<Leg> legs = FollowTheArrows();
+    ASSERT_GT(legs.size(), 10U);
+    for (const Leg& leg : legs) {
+        const Vec3 from = Flat(places.at(leg.from));
+        const Vec3 to = Flat(places.at(leg.pad));
+        std::vector<Vec3> way{from};
+        for (const Vec3 corner : FindNavPath(from, to, mask)) way.push_back(Flat(corner));
+        way.push_back(to);
+        const std::string name = fmt::format("{} to {}", leg.from, leg.pad);
+        float narrowest = kRoomAcross;
+        Vec3 narrowAt = kZero;
+        std::set<std::string> touched;
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            const Vec3 along = way[i] - way[i - 1];
+            const float length = glm::length(along);
+            if (length < kStep) continue;
+            const Vec3 ahead = along / length;
+            const Vec3 aside = glm::cross(kUp, ahead);
+            for (float walked = 0; walked < length; walked += kStep) {
+                const Vec3 at = way[i - 1] + ahead * walked;
+                const bool nearAnEnd = glm::distance(at, from) < kAimedAt || glm::distance(at, to) < kAimedAt;
+                if (!nearAnEnd && onGround(at)) {
+                    const float most = kRoomAcross - 2 * kNavClearance;
+                    const float left = openTo(at, aside, most);
+                    const float across = left + openTo(at, -aside, most - left) + 2 * kNavClearance;
+                    if (across < narrowest) {
+                        narrowest = across;
+                        narrowAt = at;
+                    }
+                }
+                if (nearAnEnd) continue;
+                Shape body = standing;
+                body.center = at + bodyAboveFeet;
+                for (const PickUp& pickUp : pickUps) {
+                    const bool there = pickUp.shownBy.empty() || paid.contains(pickUp.shownBy);
+                    if (there && body.Overlaps(pickUp.volume) && touched.insert(pickUp.what).second) {
+                        measured += fmt::format("\n  {} passes over {} at ({:.1f}, {:.1f})", name, pickUp.what,
+                                                pickUp.volume.center.x, pickUp.volume.center.z);
+                    }
+                }
+            }
+        }
+        if (narrowest < kRoomAcross) {
+            squeezed.insert(name);
+            measured += fmt::format("\n  {} passes where {:.2f} m is open across, at ({:.1f}, {:.1f})", name, narrowest,
+                                    narrowAt.x, narrowAt.z);
+        }
+        for (const std::string& what : touched) pickedUp.insert(fmt::format("{} over {}", name, what));
+        paid.insert(leg.pad);
+    }
+    RecordProperty("measured", measured);
+    // Where a bin, a shop's tables or some other solid thing stand close beside the way. This list may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillSqueezed{{
+        {"Clean01Worker_Lv1 to Serve01Worker_Unlock", "Delivery01Worker_Unlock to PhotoZone_Unlock",
+         "PhotoZone_Unlock to Area02_Unlock", "SnackShop_Unlock to KidsRide02_Unlock"},
+        {},
+        {"Rail01_Lv2 to Rail02_Lv2", "SnackShop_Lv2 to Rail01_Lv2"},
+        {"KidsRide01_Lv2 to Area01_Unlock", "Repair01Worker_Unlock to Clean01Worker_Unlock",
+         "Roller02_Lv2 to Roller03_Lv2", "Roller03_Lv2 to Clean02Worker_Unlock", "Roller05_Lv1 to Viking_Lv2",
+         "TicketOffice_Lv2 to GoodsShop_02_Unlock", "Viking_Lv1 to TicketOffice_Lv2"},
+        {"Clean02Worker_Unlock to Serve01Worker_Lv1", "KidsRide02_Lv1 to TicketOffice_Lv2",
+         "KidsRide03_Lv2 to Viking_Lv2", "Serve01Worker_Unlock to Clean01Worker_Unlock"},
+        {"Delivery01Worker_Lv1 to GoodsShop_03_Unlock", "GoodsShop_03_Unlock to Serve01Worker_Unlock",
+         "Repair02Worker_Unlock to Delivery01Worker_Lv1", "SnackShop_Lv1 to TicketOffice_Lv2"},
+        {"Clean02Worker_Unlock to Serve01Worker_Lv1", "Delivery01Worker_Lv1 to SnackShop_Lv2",
+         "GoodsShop_01_Unlock to SnackShop_Lv1", "GoodsShop_02_Unlock to Roller06_Lv2", "Rail01_Lv2 to KidsRide03_Lv2",
+         "Rail02_Lv2 to Roller01_Lv2", "Roller01_Lv2 to Delivery01Worker_Lv1", "Roller01_Unlock to KidsRide02_Lv2",
+         "Roller06_Lv2 to Delivery01Worker_Unlock"},
+    }};
+    // Where a ride's litter or a shop's tables lie at the corner that a way turns round, or between a shop's own
+    // pads, and where a way passes the storage's doorway. This list may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillPickedUp{{
+        {"KidsDropTower02_Lv1 to KidsRide01_Lv2 over litter of KidsDropTower01",
+         "KidsDropTower02_Lv2 to SnackShop_Lv2 over leftovers on a table of SnackShop",
+         "KidsRide01_Lv1 to KidsDropTower01_Lv1 over litter of KidsDropTower01",
+         "Repair01Worker_Lv1 to Rail01_Lv1 over litter of KidsDropTower01",
+         "Roller02_Lv1 to Roller03_Lv1 over litter of Roller03", "Roller02_Lv2 to Roller03_Lv2 over litter of Roller03",
+         "Roller03_Lv1 to Roller02_Lv2 over litter of Roller03",
+         "Roller03_Unlock to Roller02_Unlock over litter of Roller03",
+         "Serve01Worker_Lv1 to Clean02Worker_Unlock over the storage's goods",
+         "SnackShop_Lv2 to Rail01_Lv2 over leftovers on a table of SnackShop",
+         "SnackShop_Unlock to KidsRide02_Unlock over leftovers on a table of SnackShop",
+         "Viking_Lv2 to KidsDropTower02_Lv2 over litter of KidsDropTower01",
+         "Viking_Lv2 to KidsDropTower02_Lv2 over litter of KidsRide01"},
+        {"KidsDropTower01_Unlock to KidsRide01_Lv1 over litter of KidsRide01",
+         "Playground01_Unlock to KidsDropTower01_Lv1 over litter of KidsRide01",
+         "Roller04_Lv2 to SnackShop_Lv2 over leftovers on a table of SnackShop",
+         "Serve01Worker_Lv1 to Repair02Worker_Unlock over leftovers on a table of SnackShop",
+         "Serve01Worker_Unlock to Repair01Worker_Lv1 over leftovers on a table of SnackShop",
+         "SnackShop_Lv1 to Serve01Worker_Unlock over leftovers on a table of SnackShop",
+         "SnackShop_Lv2 to KidsRide04_Lv2 over leftovers on a table of SnackShop"},
+        {"KidsRide01_Lv2 to Repair01Worker_Unlock over litter of KidsRide01",
+         "Repair01Worker_Lv1 to Rail02_Lv1 over litter of KidsRide01",
+         "Roller05_Lv1 to KidsRide01_Lv2 over litter of KidsRide01",
+         "Roller05_Unlock to KidsRide01_Lv1 over litter of KidsRide01",
+         "SnackShop_Lv1 to TicketOffice_Lv2 over leftovers on a table of SnackShop",
+         "SnackShop_Unlock to PhotoZone_Unlock over leftovers on a table of SnackShop"},
+        {"KidsRide03_Lv2 to Roller05_Lv1 over litter of KidsRide01",
+         "KidsRide03_Lv2 to Roller05_Lv1 over litter of KidsRide04", "Rail01_Lv2 to Roller05_Lv2 over litter of Rail01",
+         "Rail01_Unlock to SnackShop_Lv2 over leftovers on a table of SnackShop",
+         "Roller05_Unlock to KidsRide03_Lv2 over litter of KidsRide01",
+         "Roller05_Unlock to KidsRide03_Lv2 over litter of KidsRide04",
+         "Serve01Worker_Lv1 to PhotoZone_Unlock over leftovers on a table of SnackShop",
+         "SnackShop_Lv2 to Roller02_Lv2 over leftovers on a table of SnackShop"},
+        {"Clean02Worker_Unlock to Serve01Worker_Lv1 over leftovers on a table of SnackShop",
+         "KidsRide02_Lv1 to TicketOffice_Lv2 over litter of Roller04",
+         "KidsRide04_Unlock to GoodsShop_02_Unlock over litter of KidsRide04",
+         "PhotoZone_Unlock to KidsRide04_Lv1 over litter of KidsRide04",
+         "Rail02_Lv1 to SnackShop_Lv2 over leftovers on a table of SnackShop",
+         "Rail02_Lv2 to Clean02Worker_Unlock over litter of KidsRide04",
+         "Repair01Worker_Lv1 to SnackShop_Lv1 over leftovers on a table of SnackShop",
+         "Roller04_Lv1 to Area01_Unlock over litter of KidsRide01",
+         "Roller04_Lv1 to Area01_Unlock over litter of Roller04",
+         "Roller04_Unlock to KidsRide01_Lv1 over litter of Roller04",
+         "SnackShop_Lv2 to Rail02_Lv2 over leftovers on a table of SnackShop",
+         "SnackShop_Unlock to KidsRide01_Lv2 over leftovers on a table of SnackShop"},
+        {"KidsDropTower02_Lv2 to Delivery01Worker_Unlock over litter of KidsDropTower02",
+         "KidsRide02_Lv2 to Area02_Unlock over litter of KidsRide01",
+         "PhotoZone_Unlock to Area01_Unlock over litter of KidsDropTower02",
+         "Rail02_Unlock to KidsDropTower02_Lv2 over litter of KidsDropTower02",
+         "Repair01Worker_Lv1 to SnackShop_Lv1 over leftovers on a table of SnackShop",
+         "Roller02_Lv2 to SnackShop_Lv2 over leftovers on a table of SnackShop",
+         "SnackShop_Lv1 to TicketOffice_Lv2 over leftovers on a table of SnackShop",
+         "SnackShop_Lv2 to Rail02_Lv2 over leftovers on a table of SnackShop"},
+        {"Delivery01Worker_Lv1 to SnackShop_Lv2 over leftovers on a table of SnackShop",
+         "DropTower_Lv2 to Repair02Worker_Unlock over litter of DropTower",
+         "KidsRide03_Lv1 to Area03_Unlock over litter of DropTower",
+         "KidsRide03_Lv2 to Roller07_Lv2 over litter of DropTower",
+         "PhotoZone_Unlock to Area01_Unlock over litter of KidsRide04",
+         "Roller06_Lv2 to Delivery01Worker_Unlock over litter of KidsRide01",
+         "Roller07_Lv2 to Clean02Worker_Unlock over litter of DropTower",
+         "SnackShop_Lv2 to DropTower_Lv2 over leftovers on a table of SnackShop"},
+    }};
+    std::vector<std::string> newlySqueezed;
+    std::ranges::set_difference(squeezed, kStillSqueezed.at(GetParam()), std::back_inserter(newlySqueezed));
+    EXPECT_THAT(newlySqueezed, testing::IsEmpty()) << measured;
+    std::vector<std::string> newlyPickedUp;
+    std::ranges::set_difference(pickedUp, kStillPickedUp.at(GetParam()), std::back_inserter(newlyPickedUp));
+    EXPECT_THAT(newlyPickedUp, testing::IsEmpty()) << measured;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, WaysBetweenPads, testing::Range(0, content::kStageCount),
                          [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
 
 } // namespace
