@@ -215,7 +215,7 @@ struct Kerb {
     Bounds area;
 
     static Kerb Of(Vec3 disc, float side) {
-        constexpr float kDepth = 0.3f;
+        constexpr float kDepth = 0.25f;
         const float end = -side * (kCounterWidth / 2 - 0.25f);
         Bounds area{{end, 0, kCounterFront - kDepth}, {end, 0, kCounterFront}};
         area.Enclose({disc.x, 0, kCounterFront});
@@ -269,7 +269,7 @@ void AddServingVolume(Node& hub, Vec3 disc, float side, const Kerb& kerb) {
 
     // Along the rest of the front, to its far end: whoever stands on the kerb there, up against the counter or a little
     // short of it, with the body over the kerb.
-    const Bounds front{{kerb.area.min.x, 0, kCounterFront - kBodyRadius - kPastTheEdge},
+    const Bounds front{{kerb.area.min.x, 0, kCounterFront - kBodyRadius - kPastTheEdge / 2},
                        {kerb.area.max.x, 0, kCounterZ}};
     addBox(front);
 }
