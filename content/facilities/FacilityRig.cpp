@@ -328,10 +328,10 @@ void FacilityRig::PayPads(const PadPlaces& places) {
     }
 }
 
-StaffController& FacilityRig::Post(Vec3 at, Vec3 lookAt, const std::string& icon) {
+StaffController& FacilityRig::Post(Vec3 at, Vec3 lookAt, const std::string& icon, float reach) {
     Node& node = pads.AddChild("ServePad", at);
     const StandingPad look = AddStandingPad(node, kZero, icon, ColorOf(Tone::Blue));
-    AddStandingVolume(node);
+    AddStandingVolume(node, kZero, reach);
     ServeTrigger& pad = node.Add<ServeTrigger>();
     pad._building = hub;
     pad.triggerImg = look.ring;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/facilities/Facilities.h"
+#include "content/facilities/StandingPad.h"
 #include "content/kit/Outlines.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Sprite.h"
@@ -74,7 +75,9 @@ public:
     /// Adds those of the facility's pads that the stage's trigger table lists.
     void PayPads(const PadPlaces& places);
     /// A staff member's post, with the pad from which the player serves for as long as there is nobody.
-    VELMODEV::StaffController& Post(engine::Vec3 at, engine::Vec3 lookAt, const std::string& icon = "Icon_Counter");
+    /// The serve pad's volume reaches `reach` towards the camera past its disc.
+    VELMODEV::StaffController& Post(engine::Vec3 at, engine::Vec3 lookAt, const std::string& icon = "Icon_Counter",
+                                    float reach = kPadInFront);
     void ServiceGauge(VELMODEV::StaffController& post, engine::Vec3 at);
     /// Has the facility wear out, with a repair pad and a plume of smoke.
     void Breakdowns(engine::Vec3 pad, engine::Vec3 smoke);

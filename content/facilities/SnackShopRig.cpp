@@ -208,15 +208,55 @@ Sprite FoodIcon(const Theme& theme) {
     return own ? own : FacilitySprite("Food");
 }
 
-/// Food is handed over on the disc, and to whoever comes up against the counter where the food stands, from the front
-/// or along it: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
+/// The kerb along the foot of the counter's front, from its far end to the disc, in the disc's colour: food is handed
+/// to whoever stands on it, up against the counter.
+struct Kerb {
+    Bounds area;
+
+    static Kerb Of(Vec3 disc, float side) {
+        constexpr float kDepth = 0.25f;
+        const float end = -side * (kCounterWidth / 2 - 0.25f);
+        Bounds area{{end, 0, kCounterFront - kDepth}, {end, 0, kCounterFront}};
+        area.Enclose({disc.x, 0, kCounterFront});
+        return {area};
+    }
+    Vec3 Middle() const { return area.Center(); }
+    Vec2 Size() const { return {area.Size().x, area.Size().z}; }
+};
+
+Model KerbLook(const Theme& theme, const Kerb& kerb) {
+    constexpr float kCorner = 0.12f;
+    constexpr float kRim = 0.05f;
+    const Color orange = ColorOf(Tone::Orange);
+    const Vec2 size = kerb.Size();
+    Model look = Slab(RoundedRectOutline(size, kCorner), 0.04f, theme.cream, 0) +
+                 Patch(RoundedRectOutline(size - Vec2{2 * kRim}, kCorner - kRim), orange).Up(0.046f);
+    // A row of light dots along it, that lead to the disc.
+    constexpr float kDot = 0.05f;
+    constexpr float kApart = 0.3f;
+    const int dots = static_cast<int>((size.x - 2 * kCorner) / kApart);
+    const Model dot = Patch(CircleOutline(kDot, 10), Lighter(orange, 0.6f)).Up(0.05f);
+    for (int i = 0; i < dots; ++i)
+        look += dot.At(-size.x / 2 + kCorner + kApart * (static_cast<float>(i) + 0.5f), 0, 0);
+    return look;
+}
+
+/// Food is handed over on the disc, and to whoever comes up against the counter anywhere along its front, on the kerb
+/// there: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
 /// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
-void AddServingVolume(Node& hub, Vec3 disc, float side) {
+void AddServingVolume(Node& hub, Vec3 disc, float side, const Kerb& kerb) {
+    // A figure touches it with its body once its middle is within that of it.
+    const Vec3 body{kBodyRadius - kDiscMargin, 0, kBodyRadius - kDiscMargin};
+    const auto addBox = [&hub, &body](const Bounds& middles) {
+        const Bounds box{middles.min + body, middles.max - body};
+        hub.Add<BoxCollider>(Vec3{box.Size().x, 2 * kBodyRadius, box.Size().z}, box.Center() + kUp * kBodyRadius);
+    };
     // Where the middle of a figure may stand: against the counter in front of the food, on the disc or a little past
     // its edge on any side, with the body still over it, and as far beyond it towards the camera as stands one who
     // hides it.
     constexpr float kPastTheEdge = 0.1f;
-    const Vec3 hides = disc + TowardsCamera(hub) * (kStandingPadRadius + kInFront);
+    const Vec3 camera = TowardsCamera(hub);
+    const Vec3 hides = disc + camera * (kStandingPadRadius + kInFront);
     Bounds middles{{FoodColumn(0, side), 0, kCounterFront - kBodyRadius}, {FoodColumn(0, side), 0, kCounterZ}};
     middles.Enclose({FoodColumn(kFoodInARow - 1, side), 0, kCounterZ});
     middles.Enclose(disc - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
@@ -224,11 +264,13 @@ void AddServingVolume(Node& hub, Vec3 disc, float side) {
     middles.Enclose(disc + Vec3{side * (kStandingPadRadius + kPastTheEdge), 0, 0});
     middles.Enclose(hides - Vec3{kBodyRadius, 0, kBodyRadius});
     middles.Enclose(hides + Vec3{kBodyRadius, 0, kBodyRadius});
-    // A figure touches it with its body once its middle is within that of it.
-    constexpr float kMargin = 0.016f;
-    const Vec3 body{kBodyRadius - kMargin, 0, kBodyRadius - kMargin};
-    const Bounds box{middles.min + body, middles.max - body};
-    hub.Add<BoxCollider>(Vec3{box.Size().x, 2 * kBodyRadius, box.Size().z}, box.Center() + kUp * kBodyRadius);
+    addBox(middles);
+
+    // Along the rest of the front, to its far end: whoever stands on the kerb there, up against the counter or a little
+    // short of it, with the body over the kerb.
+    const Bounds front{{kerb.area.min.x, 0, kCounterFront - kBodyRadius - kPastTheEdge / 2},
+                       {kerb.area.max.x, 0, kCounterZ}};
+    addBox(front);
 }
 
 void Wire(FacilityRig& rig) {
@@ -245,7 +287,9 @@ void Wire(FacilityRig& rig) {
     // counter, out of the way from the tables to the pile.
     const Vec3 pad{FoodColumn(1, side), 0, 0.05f};
     SnackShop& shop = rig.AddPart<SnackShop>();
-    AddServingVolume(rig.hubNode(), pad, side);
+    const Kerb kerb = Kerb::Of(pad, side);
+    AddServingVolume(rig.hubNode(), pad, side, kerb);
+    AddModel(rig.fittings, "Kerb", KerbLook(theme, kerb), kerb.Middle(), {.castsShadow = false});
     shop.shadow = AddStandingPad(rig.fittings, pad, FoodIcon(theme), ColorOf(Tone::Orange)).plate;
     shop.createSpan = 0.15f;
     shop.workerStackingPos = rig.Turned(pad);
@@ -267,7 +311,12 @@ void Wire(FacilityRig& rig) {
     const float aside = straight ? 0.8f : 0.2f;
     const Vec3 head{post.x - side * aside, 0, 0.1f};
     rig.Queue(head, {side * -3.2f, 0, 0.1f}, rig.hub._maxWaitingVisitor);
-    rig.Post(post, {head.x, 0, 0});
+    // The serve pad stands in the cook's corner, and its volume reaches towards the camera into the counter, up to its
+    // middle, and not through it: whoever stands at the counter's front is at the food, and at nothing else.
+    const Vec3 camera = TowardsCamera(rig.hubNode());
+    const float narrow = kStandingPadRadius - kBodyRadius + kDiscMargin;
+    const float sweep = (post.z - narrow - kCounterZ) / -camera.z;
+    rig.Post(post, {head.x, 0, 0}, "Icon_Counter", sweep + narrow - kStandingPadRadius);
     rig.PlacePile({side * 2.9f, 0, -0.2f});
     // Whoever has just paid for the shop stands where it opens, off the counter's volume and clear of the tables'; the
     // mirrored shop's stands a little nearer its table, clear of the planting of its lot.

@@ -45,8 +45,7 @@ Vec3 TowardsCamera(const Node& node) {
 void AddDiscVolume(Node& node, Vec3 at, float radius, float reach) {
     // Just wide enough to take the body whose middle is over the edge, so that from behind and from the sides the
     // player answers only on the disc, and long enough to take one who stops as far in front as the reach.
-    constexpr float kMargin = 0.016f;
-    const float narrow = radius - kBodyRadius + kMargin;
+    const float narrow = radius - kBodyRadius + kDiscMargin;
     node.Add<SphereCollider>(narrow, at + kUp * kBodyRadius, TowardsCamera(node) * (radius + reach - narrow));
 }
 

@@ -40,6 +40,8 @@ struct StandingPad {
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const engine::Sprite& icon, engine::Color color);
 /// The same with the icon of that name of assets/Facilities.
 StandingPad AddStandingPad(engine::Node& parent, engine::Vec3 at, const std::string& icon, engine::Color color);
+/// How far into a disc's edge a body must come to be on it, from behind and from the sides.
+inline constexpr float kDiscMargin = 0.016f;
 /// Gives a node the trigger volume of a disc of that radius drawn round `at`: from behind and from the sides it takes a
 /// player whose middle is over the disc, and it reaches `reach` further towards the camera.
 void AddDiscVolume(engine::Node& node, engine::Vec3 at, float radius, float reach);

@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 #include "engine/core/Log.h"
@@ -34,16 +35,46 @@ void PhysicsWorld::Step() {
     Place();
     const std::vector<Contact> now = FindContacts();
     const std::vector<Contact> before = std::exchange(contacts, now);
+    // The colliders of one node make one volume: what touches two of them at once, or goes from one to another, is
+    // told once a step, enters when it meets the first and leaves when it is clear of the last.
+    const std::vector<NodePair> nodesNow = NodePairsOf(now);
+    const std::vector<NodePair> nodesBefore = NodePairsOf(before);
+    std::vector<NodePair> told;
+    const auto tellOnce = [&told](NodePair nodes) {
+        if (std::ranges::find(told, nodes) != told.end()) return false;
+        told.push_back(nodes);
+        return true;
+    };
 
     for (const Contact& contact : before) {
-        if (!std::binary_search(now.begin(), now.end(), contact)) Send(contact, &Component::OnTriggerExit);
+        if (std::binary_search(now.begin(), now.end(), contact)) continue;
+        const NodePair nodes = NodesOf(contact);
+        if (std::binary_search(nodesNow.begin(), nodesNow.end(), nodes) || !tellOnce(nodes)) continue;
+        Send(contact, &Component::OnTriggerExit);
     }
+    told.clear();
     for (const Contact& contact : now) {
         // An earlier handler may have hidden one of the two.
         if (!InContact(contact)) continue;
-        const bool known = std::binary_search(before.begin(), before.end(), contact);
+        const NodePair nodes = NodesOf(contact);
+        if (!tellOnce(nodes)) continue;
+        const bool known = std::binary_search(nodesBefore.begin(), nodesBefore.end(), nodes);
         Send(contact, known ? &Component::OnTriggerStay : &Component::OnTriggerEnter);
     }
+}
+
+PhysicsWorld::NodePair PhysicsWorld::NodesOf(const Contact& contact) {
+    const Node* first = &contact.first->GetNode();
+    const Node* second = &contact.second->GetNode();
+    return std::less<const Node*>{}(first, second) ? NodePair{first, second} : NodePair{second, first};
+}
+
+std::vector<PhysicsWorld::NodePair> PhysicsWorld::NodePairsOf(const std::vector<Contact>& list) {
+    std::vector<NodePair> pairs;
+    pairs.reserve(list.size());
+    for (const Contact& contact : list) pairs.push_back(NodesOf(contact));
+    std::ranges::sort(pairs);
+    return pairs;
 }
 
 void PhysicsWorld::Place() {

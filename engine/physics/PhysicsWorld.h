@@ -32,11 +32,15 @@ public:
 private:
     /// The older collider is first.
     using Contact = std::pair<Ref<Collider>, Ref<Collider>>;
+    /// The nodes of a contact's two colliders, the lower address first.
+    using NodePair = std::pair<const Node*, const Node*>;
 
     void Place();
     std::vector<Contact> FindContacts();
     bool MayTouch(const Collider& a, const Collider& b) const;
     bool InContact(const Contact& contact) const;
+    static NodePair NodesOf(const Contact& contact);
+    static std::vector<NodePair> NodePairsOf(const std::vector<Contact>& list);
     static void Send(const Contact& contact, void (Component::*callback)(Collider&));
 
     std::vector<Entry> entries;

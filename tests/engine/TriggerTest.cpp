@@ -45,6 +45,20 @@ TEST_F(Triggers, StayRepeatsForSomeoneStandingStillAndExitsComeBeforeEnters) {
     EXPECT_THAT(Contacts(), ElementsAre("first enter", "first exit", "next enter"));
 }
 
+// A volume made of two boxes on one node, such as a counter's disc and its front, is one volume: whoever walks from one
+// box into the other, or stands in both, enters once, stays once a step and leaves once clear of both.
+TEST_F(Triggers, TheBoxesOfOneNodeAreOneVolume) {
+    Node& counter = Pad("counter", kZero, {2, 1, 1});
+    counter.Add<BoxCollider>(Vec3{1, 1, 1}, Vec3{1.5f, 0, 0});
+    Node& walker = Walker();
+    Run(1);
+    EXPECT_NEAR(counter.Get<Probe>()->stays, 49, 1);
+    tween::Move(walker, {3, 0, 0}, 1).SetEase(Ease::Linear);
+    Run(1.5f);
+    EXPECT_NEAR(counter.Get<Probe>()->stays, 49 + 35, 3);
+    EXPECT_THAT(Contacts(), ElementsAre("counter enter", "counter exit"));
+}
+
 TEST_F(Triggers, HidingSendsNoExitAndGrowingFromNothingOnlyAnEnter) {
     Node& pad = Pad("pad", {0.3f, 0, 0});
     Walker();

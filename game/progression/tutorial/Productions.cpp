@@ -61,9 +61,16 @@ constexpr float kArrowDip = 0.3f;
 bool PlayerStandsOn(const Node& place) {
     constexpr float kOnTheSpot = 0.8f;
     const Player& player = Player::Instance();
-    const Ref<Collider> volume = place.Get<Collider>();
     const Ref<Collider> body = player.Sibling<Collider>();
-    if (volume && body) return volume->WorldShape().Overlaps(body->WorldShape());
+    // A place's volume may be made of several, one for each part of it.
+    bool hasVolume = false;
+    for (int i = 0; body && i < place.ComponentCount(); ++i) {
+        const auto* volume = dynamic_cast<const Collider*>(&place.ComponentAt(i));
+        if (!volume) continue;
+        hasVolume = true;
+        if (volume->WorldShape().Overlaps(body->WorldShape())) return true;
+    }
+    if (hasVolume) return false;
     const Vec3 gap = Flat(player.GetNode().Position() - place.Position());
     return glm::length(gap) < kOnTheSpot;
 }

@@ -1,6 +1,7 @@
 // Food is taken where the eye looks for it: a player who walks up to the disc from any side, to where the lesson's
-// arrow points, or up against the counter where its food stands, from the front or along it, gets it; one who walks up
-// to the counter away from the food gets none; and nobody walks round into the cook's corner.
+// arrow points, or up against the counter anywhere along its front, where the mat in front of it says to stand, from
+// the front, aslant or along it, gets it; one who stops well short of the counter gets none; and nobody walks round
+// into the cook's corner.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
@@ -61,6 +63,9 @@ Counter Measure(const SnackShop& shop) {
     return counter;
 }
 
+/// What is drawn along the foot of the counter's front, where food is handed over.
+const Node& KerbOf(const SnackShop& shop) { return *shop.GetNode().Parent()->Find("Fittings")->Find("Kerb"); }
+
 /// A walk by the joystick: from where, at what.
 struct Approach {
     std::string name;
@@ -100,9 +105,36 @@ std::vector<Approach> Approaches(const SnackShop& shop) {
     for (const float side : {-1.0f, 1.0f})
         walks.push_back(
             {fmt::format("the arrow aslant {}", side), arrow + (c.out + side * c.along) * kRunUp, arrow, 0, true});
-    // The counter further along, where the served visitor stands and no food is.
-    const Vec3 far = last - c.along * 1.6f;
-    walks.push_back({"the counter away from the food", far + c.out * kRunUp, far, 0, away(far)});
+    // Up against the counter anywhere along the kerb drawn at its foot, as far as the cook and the head of the queue,
+    // straight in and aslant from either side.
+    const Node& kerb = KerbOf(shop);
+    float lowest = 0;
+    float highest = 0;
+    for (const PackedVertex& vertex : kerb.Get<MeshRenderer>()->mesh->Vertices()) {
+        const float at = glm::dot(Flat(kerb.ToWorld(vertex.position)) - c.middle, c.along);
+        lowest = std::min(lowest, at);
+        highest = std::max(highest, at);
+    }
+    // The thumb is lifted once the player is up against the counter, the food a short reach over it.
+    constexpr float kAgainst = 0.55f;
+    // Far enough in from the kerb's ends that whoever stops against the counter there stands on it.
+    constexpr float kInFromTheEnds = kAgainst;
+    constexpr float kApart = 0.35f;
+    for (float along = lowest + kInFromTheEnds; along <= highest - kInFromTheEnds; along += kApart) {
+        const Vec3 spot = c.middle + c.along * along;
+        for (const float turn : {-45.0f, 0.0f, 45.0f}) {
+            walks.push_back({fmt::format("the counter {:.2f} m along from {} degrees", along, turn),
+                             spot + Euler(0, turn, 0) * c.out * kRunUp, spot, kAgainst, true});
+        }
+    }
+    // Along the front from beyond the end of the kerb that is furthest from the food, onto it.
+    const Vec3 end = c.middle + c.along * lowest;
+    walks.push_back({"along the front from beyond the kerb", end + c.out * kAgainst - c.along * kRunUp,
+                     end + c.out * kAgainst + c.along * kInFromTheEnds, 0.1f, true});
+    // Standing well short of the counter, out in front of the kerb's far end, by the way to the tables.
+    constexpr float kShort = 2.2f;
+    const Vec3 shortOf = end + c.out * kShort + c.along * kInFromTheEnds;
+    walks.push_back({"well short of the counter", shortOf, shortOf, 1, away(shortOf)});
     return walks;
 }
 
@@ -145,7 +177,9 @@ protected:
                 outside = false;
         }
         thumb.Lift();
-        return Player::Instance().GetObjectCount() > 0 ? seconds : -1.0f;
+        // Litter picked up from a table on the way is no food.
+        const Player& player = Player::Instance();
+        return player.GetObjectCount() > 0 && player.GetTransportableObjectType() == TrashType::Food ? seconds : -1.0f;
     }
 
     playtest::Thumb thumb;
@@ -164,6 +198,9 @@ TEST_P(Counters, AWalkUpToTheDiscOrTheArrowTakesTheFoodOneFarFromItNoneAndNoneEn
 
     int far = 0;
     for (const Approach& walk : Approaches(shop)) {
+        // Off the counter while it makes food, lest the last walk's end be handed it.
+        Player::Instance().Sibling<NavAgent>()->Warp(walk.from);
+        Step();
         EmptyHands();
         ASSERT_TRUE(RunUntil([&] { return !shop.storageStack.empty(); }, 10)) << walk.name;
         bool outside = true;
@@ -212,6 +249,53 @@ TEST_P(Counters, TheArrowStandsOverWhereFoodIsHandedOut) {
     for (float way = 0; way < 2 && !against; way += kStep) against = NearestNavPoint(under + out * way, kStep, walker);
     ASSERT_TRUE(against);
     EXPECT_TRUE(handedFood(*against)) << "against the counter under the arrow, at " << against->x << ", " << against->z;
+}
+
+// Whoever stands on the kerb at the foot of the counter is handed food, wherever on it: a figure whose middle is over
+// any point of it touches the shop's volumes, in every look and level, and one whose middle is a body's width beyond
+// its outer edge touches none there.
+TEST_P(Counters, TheKerbAtTheCountersFootHandsFoodAllOverIt) {
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    std::vector<Shape> volumes;
+    for (int i = 0; i < shop.GetNode().ComponentCount(); ++i) {
+        if (const auto* volume = dynamic_cast<const Collider*>(&shop.GetNode().ComponentAt(i)))
+            volumes.push_back(volume->WorldShape());
+    }
+    ASSERT_GE(volumes.size(), 2U);
+    const auto handedFood = [&](Vec3 middle) {
+        const Shape body{.center = middle + kUp * content::kBodyRadius, .radius = content::kBodyRadius};
+        return std::ranges::any_of(volumes, [&](const Shape& volume) { return body.Overlaps(volume); });
+    };
+    const Node& kerb = KerbOf(shop);
+    const Vec3 out = Measure(shop).out;
+    int points = 0;
+    int missed = 0;
+    Vec3 example;
+    for (const PackedVertex& vertex : kerb.Get<MeshRenderer>()->mesh->Vertices()) {
+        const Vec3 at = Flat(kerb.ToWorld(vertex.position)) + kUp * shop.GetNode().Position().y;
+        ++points;
+        if (!handedFood(at)) ++missed, example = at;
+    }
+    EXPECT_GT(points, 20);
+    EXPECT_EQ(missed, 0) << missed << " of " << points << " points of the kerb hand no food, e.g. at (" << example.x
+                         << ", " << example.z << ")";
+    // Out in front of the kerb, away from the disc: the queue's way and the tables' are not handed food.
+    const Vec3 disc = Flat(shop.WorkerStackingPos());
+    int away = 0;
+    for (const PackedVertex& vertex : kerb.Get<MeshRenderer>()->mesh->Vertices()) {
+        const Vec3 at = Flat(kerb.ToWorld(vertex.position));
+        const Vec3 beyond = at + out * (4 * content::kBodyRadius);
+        if (glm::distance(beyond, disc) < content::kStandingPadRadius + content::kInFront + 2 * content::kBodyRadius)
+            continue;
+        ++away;
+        EXPECT_FALSE(handedFood(beyond + kUp * shop.GetNode().Position().y))
+            << "food is handed out in front of the kerb at (" << beyond.x << ", " << beyond.z << ")";
+    }
+    EXPECT_GT(away, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, Counters, testing::Range(0, kStageCount),

@@ -174,6 +174,48 @@ Ref<Collider> VolumeOf(const Drawn& drawn, const std::vector<Ref<Collider>>& vol
     return nearest;
 }
 
+Vec3 MiddleOf(const std::vector<Vec3>& outline);
+
+/// Whether a thing to stand on lies in a corner walled in by what its facility is built of, such as a cook's corner
+/// behind a counter, which no walk reaches: whichever way one goes from its middle, something solid of the facility's
+/// stands in the way. The facility is the nearest above the thing that is fitted out.
+bool WalledIn(const Node& thing, Vec3 middle) {
+    Ref<Node> fittings;
+    for (Ref<Node> above = thing.Parent(); above && !fittings; above = above->Parent())
+        fittings = above->Find("Fittings");
+    if (!fittings) return false;
+    std::vector<std::vector<Vec2>> solids;
+    for (int i = 0; i < fittings->ComponentCount(); ++i) {
+        const auto* solid = dynamic_cast<const NavObstacle*>(&fittings->ComponentAt(i));
+        if (!solid) continue;
+        std::vector<Vec2>& corners = solids.emplace_back();
+        for (const Vec2 corner : solid->footprint.corners)
+            corners.push_back(content::OnPlan(fittings->ToWorld({corner.x, 0, corner.y})));
+    }
+    const auto solidAt = [&solids](Vec2 at) {
+        return std::ranges::any_of(solids, [at](const std::vector<Vec2>& corners) {
+            int left = 0;
+            for (std::size_t c = 0; c < corners.size(); ++c) {
+                const Vec2 edge = corners[(c + 1) % corners.size()] - corners[c];
+                const Vec2 out = at - corners[c];
+                left += edge.x * out.y - edge.y * out.x > 0 ? 1 : -1;
+            }
+            return std::abs(left) == static_cast<int>(corners.size());
+        });
+    };
+    constexpr int kWays = 32;
+    constexpr float kFar = 3;
+    constexpr float kStep = 0.05f;
+    for (int i = 0; i < kWays; ++i) {
+        const Vec3 way = Euler(0, 360.0f * static_cast<float>(i) / kWays, 0) * kForward;
+        bool blocked = false;
+        for (float along = 0; along <= kFar && !blocked; along += kStep)
+            blocked = solidAt(content::OnPlan(middle + way * along));
+        if (!blocked) return false;
+    }
+    return true;
+}
+
 class PadVolumes : public GameTest, public testing::WithParamInterface<int> {
 protected:
     /// The park, every pad at the size it shows at, under the follow camera's normal framing.
@@ -225,6 +267,11 @@ TEST_P(PadVolumes, EveryPadMatAndPileAnswersWhereverThePlayerStandsOnIt) {
         if (thing.owner->name == "RidePad") continue;
         const auto nearness = [&](const Vec3& at) { return glm::dot(at, towardsCamera); };
         const Vec3 front = *std::ranges::max_element(thing.outline, {}, nearness);
+        // Nor does anybody stop short of what no walk reaches, such as a pad in the cook's corner behind a counter:
+        // who stops in front of that stands at the counter.
+        Vec3 middle = kZero;
+        for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
+        if (WalledIn(*thing.owner, middle)) continue;
         Shape body = player.WorldShape();
         body.center = front + towardsCamera * kStepShort + bodyAboveFeet;
         EXPECT_TRUE(body.Overlaps(shape))
@@ -560,7 +607,8 @@ TEST_P(PadVolumes, WhoeverTheScreenShowsOverAPlateOrADiscIsOnIt) {
         device->screenSize = screen;
         Step();
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
-            if (thing.owner->name == "RidePad") continue;
+            // Nor does anybody stop at what no walk reaches, such as a pad in the cook's corner behind a counter.
+            if (thing.owner->name == "RidePad" || WalledIn(*thing.owner, MiddleOf(thing.outline))) continue;
             ++things;
             // The return pad lies by the way the goods are carried and takes them back from whoever touches it; the
             // snack counter's disc lies by the way to the tables and hands food to whoever touches it.
@@ -703,7 +751,8 @@ TEST_P(PadVolumes, AFigureOverWhatIsDrawnToStandOnIsOnItAsTheEyeSays) {
         ASSERT_TRUE(figure);
         for (const Drawn& thing : EverythingDrawnToStandOn()) {
             const std::optional<Kind> kind = KindOf(thing);
-            if (!kind) continue;
+            // Nobody comes at what no walk reaches, such as a pad in the cook's corner behind a counter.
+            if (!kind || WalledIn(*thing.owner, MiddleOf(thing.outline))) continue;
             ++things.at(*kind);
             const Shape volume = VolumeOf(thing, walker.volumes)->WorldShape();
             const Bounds picture = PictureOf(camera, thing);
@@ -1712,34 +1761,38 @@ TEST_P(PadVolumes, NoVolumeReachesFarBeyondWhatIsDrawnForIt) {
     constexpr int kDirections = 32;
     std::set<const Collider*> claimed;
     for (const Drawn& thing : EverythingDrawnToStandOn()) {
-        const Ref<Collider> volume = VolumeOf(thing, volumes);
-        ASSERT_TRUE(volume) << thing.what;
-        claimed.insert(volume.Get());
+        const Ref<Collider> own = VolumeOf(thing, volumes);
+        ASSERT_TRUE(own) << thing.what;
         std::vector<Vec2> plan;
         plan.reserve(thing.outline.size());
         for (const Vec3& point : thing.outline) plan.push_back(content::OnPlan(point));
         const std::vector<Vec2> hull = HullOf(plan);
-        // The volume's outline on the ground plan: the corners of its box, widened by its radius all round.
-        const Shape shape = volume->WorldShape();
-        float furthest = 0;
-        Vec2 example;
-        for (const float x : {-1.0f, 1.0f}) {
-            for (const float y : {-1.0f, 1.0f}) {
-                for (const float z : {-1.0f, 1.0f}) {
-                    const Vec2 corner =
-                        content::OnPlan(shape.center + shape.rotation * (shape.halfSize * Vec3{x, y, z}));
-                    for (int i = 0; i < kDirections; ++i) {
-                        const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
-                        const Vec2 edge = corner + Vec2{std::cos(angle), std::sin(angle)} * shape.radius;
-                        if (const float beyond = DistanceOutside(hull, edge); beyond > furthest)
-                            furthest = beyond, example = edge;
+        // The volumes of one thing are one volume: each of them is measured against what is drawn for it.
+        for (const Ref<Collider>& volume : volumes) {
+            if (&volume->GetNode() != &own->GetNode()) continue;
+            claimed.insert(volume.Get());
+            // The volume's outline on the ground plan: the corners of its box, widened by its radius all round.
+            const Shape shape = volume->WorldShape();
+            float furthest = 0;
+            Vec2 example;
+            for (const float x : {-1.0f, 1.0f}) {
+                for (const float y : {-1.0f, 1.0f}) {
+                    for (const float z : {-1.0f, 1.0f}) {
+                        const Vec2 corner =
+                            content::OnPlan(shape.center + shape.rotation * (shape.halfSize * Vec3{x, y, z}));
+                        for (int i = 0; i < kDirections; ++i) {
+                            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kDirections;
+                            const Vec2 edge = corner + Vec2{std::cos(angle), std::sin(angle)} * shape.radius;
+                            if (const float beyond = DistanceOutside(hull, edge); beyond > furthest)
+                                furthest = beyond, example = edge;
+                        }
                     }
                 }
             }
+            EXPECT_LE(furthest, content::kPadInFront + kLeeway)
+                << "the volume of the " << thing.what << " under " << thing.owner->Parent()->name << " reaches "
+                << furthest << " beyond it, to (" << example.x << ", " << example.y << ")";
         }
-        EXPECT_LE(furthest, content::kPadInFront + kLeeway)
-            << "the volume of the " << thing.what << " under " << thing.owner->Parent()->name << " reaches " << furthest
-            << " beyond it, to (" << example.x << ", " << example.y << ")";
     }
     // The park's last pad only marks its end, and is never shown.
     for (const Ref<Collider>& volume : volumes) {
@@ -2487,6 +2540,8 @@ TEST_P(PadVolumes, NoPlaceBesideAFacilityTouchesTwoOfTheThingsItDoesForThePlayer
                             // Tables of two looks never stand together, and two of one look are alike: a player
                             // between them serves whichever waits.
                             if (one.model && other.model) continue;
+                            // The volumes of one thing are one volume, told as one to whoever is in them.
+                            if (&one.volume->GetNode() == &other.volume->GetNode()) continue;
                             const Ref<Node> model = one.model ? one.model : other.model;
                             const std::string in =
                                 model ? " in " + model->Parent()->name + "/" + model->name : std::string{};
