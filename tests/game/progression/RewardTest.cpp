@@ -11,6 +11,7 @@
 #include "content/characters/Cast.h"
 #include "content/facilities/StandingPad.h"
 #include "engine/core/EnumNames.h"
+#include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -916,12 +917,13 @@ TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHide
     }
 }
 
-// The spawner puts a pickup on the free point nearest the player: right under a player who stands on a point, and back
-// under one who closed its card when it goes and comes again. Neither stopped for it, so its card waits until they
-// have stepped off and on.
+// When every other point is held, the spawner puts a pickup under a player who stands on the one left, and back under
+// one who closed its card when it goes and comes again. Neither stopped for it, so its card waits until they have
+// stepped off and on.
 TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffAndOn) {
     OpenParkWithARide();
     Settle();
+    for (std::size_t i = 1; i < Spawner().rvItemPoints.size(); ++i) Spawner().GetRandomPoint();
     const auto offered = [] { return OpenPopup() == "UI_RVPopUp"; };
     // Steps off the pickup and back on, and closes the card that it offers: whether it offered one.
     const auto stepOnAndClose = [&](const RVItem& pickup) {
@@ -958,6 +960,61 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
         Spawner().ReturnRvItemToPool(pickup);
         Step();
     }
+    for (std::size_t i = 1; i < Spawner().rvItemPoints.size(); ++i) Spawner().ResetRvPoint(static_cast<int>(i));
+}
+
+// A new pickup of any kind lands on the free point nearest the player that is neither under their feet nor the spot
+// that a pickup has just left, taken or gone: else the money after a show stands where the mascot was, and a player
+// who walks to a mascot that went finds a boost on its spot. The spot is free again after its rest.
+TEST_F(Rewards, ANewPickupLandsNeitherUnderThePlayerNorOnTheSpotThatOneHasJustLeft) {
+    OpenParkWithARide();
+    Settle();
+    RVCreatePoint& points = Spawner();
+    const auto flat = [](Vec3 a, Vec3 b) { return glm::distance(Flat(a), Flat(b)); };
+    int spot = 0;
+    Vec3 away{0};
+    for (const RVItemType kind : {RVItemType::Money, RVItemType::Speed, RVItemType::Mascot}) {
+        SCOPED_TRACE(NameOf(kind));
+        const int nearest = points.GetClosestPoint();
+        points.ResetRvPoint(nearest);
+        StandAt(points.PointAt(nearest));
+        Ref<RVItem> pickup = points.SetRV(kind, 0);
+        EXPECT_NE(pickup->getRandomNum, nearest) << "on the point the player stands on";
+        EXPECT_FALSE(pickup->isOne) << "the player's body is in its volume";
+        EXPECT_GE(flat(pickup->GetNode().Position(), Player::Instance().GetNode().Position()),
+                  RVCreatePoint::kUnderThePlayer);
+
+        // Taken, and the player a few steps off, on the side away from every other point.
+        spot = pickup->getRandomNum;
+        const Vec3 at = points.PointAt(spot);
+        pickup->ReturnObject();
+        Step();
+        std::optional<Vec3> found;
+        for (int side = 0; side < 16 && !found; ++side) {
+            const float angle = static_cast<float>(side) * kPi / 8;
+            const Vec3 stand = at + (RVCreatePoint::kUnderThePlayer + 0.5f) * Vec3{std::cos(angle), 0, std::sin(angle)};
+            bool spotNearest = NearestNavPoint(stand, 0.05f).has_value();
+            for (int other = 0; other < std::ssize(points.rvItemPoints); ++other) {
+                if (other != spot && flat(points.PointAt(other), stand) <= flat(at, stand)) spotNearest = false;
+            }
+            if (spotNearest) found = stand;
+        }
+        ASSERT_TRUE(found) << "no place from which the spot is the nearest point";
+        away = *found;
+        StandAt(away);
+        pickup = points.SetRV(kind, 0);
+        EXPECT_NE(pickup->getRandomNum, spot) << "on the spot just left";
+        points.ReturnRvItemToPool(pickup);
+        StepAside();
+        Step();
+    }
+
+    // Rested: the nearest point again.
+    Run(RVCreatePoint::kSpotRests + 1);
+    StandAt(away);
+    Ref<RVItem> pickup = points.SetRV(RVItemType::Money, 0);
+    EXPECT_EQ(pickup->getRandomNum, spot) << "still passed over after its rest";
+    points.ReturnRvItemToPool(pickup);
 }
 
 TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsDisc) {
