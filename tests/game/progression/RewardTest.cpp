@@ -884,6 +884,37 @@ TEST_F(Rewards, AWaitingMascotsTimerShowsOnlyWhileThePlayerCanStillReachTheMasco
     Spawner().ReturnRvItemToPool(pickup);
 }
 
+// The look that the timer allows for is the camera's visit that a tap on it asks for: once the player has been shown
+// the mascot, the timer stays while the walk alone still fits the time left.
+TEST_F(Rewards, AWaitingMascotsTimerThatHasShownTheMascotStaysWhileTheWalkAloneFits) {
+    OpenParkWithARide();
+    Settle();
+    GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(Record().SelectedStage))).Duration = 40;
+    RVItem& pickup = Spawner().SetRV(RVItemType::Mascot, 0);
+    Ref<Node> far;
+    for (const Ref<Node>& point : Spawner().area0Points) {
+        if (!far || WalkFromPlayer(point->Position()) > WalkFromPlayer(far->Position())) far = point;
+    }
+    pickup.GetNode().SetPosition(far->Position());
+    Run(0.5f);
+    const Ref<UIBuff> timer = ShownTimer(RVItemType::Mascot);
+    ASSERT_TRUE(timer);
+    const auto drawn = [&] { return timer->GetNode().LocalScale().x > 0; };
+    const float walking = WalkFromPlayer(far->Position()) / (Player::Instance().movingSpeed() * 0.75f);
+    ASSERT_GT(walking, 3) << "no point far enough off";
+    ASSERT_TRUE(drawn());
+    thumb.Tap(timer->GetNode());
+    Run(4);
+    ASSERT_GT(timer->TimeLeft(), walking + 3) << "the visit took the time";
+
+    ASSERT_TRUE(RunUntil([&] { return timer->TimeLeft() < walking + 1.25f; }, 40));
+    Run(0.3f);
+    EXPECT_TRUE(drawn()) << timer->TimeLeft() << " s left, the walk " << walking << " s, after a look at the mascot";
+    ASSERT_TRUE(RunUntil([&] { return timer->TimeLeft() < walking - 0.5f; }, 5));
+    EXPECT_FALSE(drawn()) << timer->TimeLeft() << " s left, the walk " << walking << " s";
+    Spawner().ReturnRvItemToPool(pickup);
+}
+
 // From the camera the body hides what it stands on: a player who stops on the rim of a pickup's podium, or a step
 // short of it on the camera's side, has stopped on the pickup as far as the eye can tell.
 TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHidesItFromInFront) {
