@@ -994,6 +994,34 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
     for (std::size_t i = 1; i < Spawner().rvItemPoints.size(); ++i) Spawner().ResetRvPoint(static_cast<int>(i));
 }
 
+// A pickup takes its volume from what it shows: one that comes from the pool with the last mascot's look, and now
+// shows money, is under a player beside it whom the money's wider volume takes in, and waits for them to step off.
+TEST_F(Rewards, APickupThatWasAMascotAndAppearsBesideThePlayerWaitsForThemToStepOffAndOn) {
+    OpenParkWithARide();
+    Settle();
+    RVCreatePoint& points = Spawner();
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    const Vec3 beside = glm::cross(kUp, towardsCamera);
+    StandAt(points.PointAt(0) + beside * 1.1f + towardsCamera * 0.4f);
+    Ref<RVItem> pickup = points.SetRV(RVItemType::Mascot, 0);
+    ASSERT_EQ(pickup->getRandomNum, 0);
+    Run(0.5f);
+    ASSERT_NE(OpenPopup(), "UI_RVPopUp") << "the mascot's volume reaches the player beside it";
+    points.ReturnRvItemToPool(pickup);
+    Step();
+    pickup = points.SetRV(RVItemType::Money, 0);
+    Run(0.5f);
+    ASSERT_TRUE(pickup->GetNode().Get<Collider>()->WorldShape().Overlaps(
+        Player::Instance().GetNode().Get<Collider>()->WorldShape()))
+        << "the money's volume does not reach the player";
+    EXPECT_FALSE(RunUntil([] { return OpenPopup() == "UI_RVPopUp"; }, 2)) << "offered as it appeared by the player";
+    if (OpenPopup() == "UI_RVPopUp") Tap("Close");
+    StepAside();
+    points.ReturnRvItemToPool(pickup);
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.ResetRvPoint(static_cast<int>(i));
+}
+
 // A new pickup of any kind lands on the free point nearest the player that is neither under their feet nor the spot
 // that a pickup has just left, taken or gone: else the money after a show stands where the mascot was, and a player
 // who walks to a mascot that went finds a boost on its spot. The spot is free again after its rest.
