@@ -82,10 +82,12 @@ Task UIBuff::Visit() {
     // The mascot may have been met meanwhile.
     const Ref<Node> subject = Subject();
     if (subject) co_await director.mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {subject});
+    looked = looked || subject;
 }
 
 void UIBuff::Init(const RvItemSettingData& row) {
     data = &row;
+    looked = false;
     GetNode().SetLocalScale(1);
     const bool plaza = row.rvType == RVItemType::MainPlaceRV;
     const bool coolingDown = plaza && row.mainPlaceKey == MainPlaceRvList::CoolDown;
@@ -100,8 +102,9 @@ void UIBuff::Init(const RvItemSettingData& row) {
 }
 
 bool UIBuff::SubjectWithinReach() const {
-    // A look at it from the HUD, and a walk that turns and stops on the way, as a player's does.
-    constexpr float kLookSeconds = 3;
+    // A look at it from the HUD, and a walk that turns and stops on the way, as a player's does. The camera's visit
+    // that a tap asks for is that look: once it is over, only the walk is left.
+    const float lookSeconds = looked ? 0.0f : 3.0f;
     constexpr float kWalkedOfTheWay = 0.75f;
     // Near enough to be in sight, and a step away.
     constexpr float kNear = 2.5f;
@@ -110,7 +113,7 @@ bool UIBuff::SubjectWithinReach() const {
     const Ref<Player> player = Player::Existing();
     if (!mascot || !player || player->movingSpeed() <= 0) return true;
     const float walk = WalkFromPlayer(mascot->Position());
-    return walk <= kNear || currentBuffTime >= kLookSeconds + walk / (player->movingSpeed() * kWalkedOfTheWay);
+    return walk <= kNear || currentBuffTime >= lookSeconds + walk / (player->movingSpeed() * kWalkedOfTheWay);
 }
 
 Routine UIBuff::CountDown(Ref<ui::Label> label) {

@@ -60,6 +60,8 @@ private:
     engine::Routine durationTimer;
     /// The visit that a tap asked for, waiting for its turn or under way; more taps meanwhile ask for no more.
     engine::Task visiting;
+    /// The camera has shown the player what it counts down.
+    bool looked = false;
 };
 
 } // namespace VELMODEV

@@ -1,6 +1,7 @@
 #include "game/progression/rewards/RVCreatePoint.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/async/Wait.h"
 #include "engine/core/Clock.h"
@@ -137,6 +138,8 @@ void RVCreatePoint::ReturnRvItemToPool(const Ref<RVItem>& prevRV) {
         UIIndicator::Instance().RemoveBuff(GameInfo::RvItemSetting().at(pickup.GetState(RVItemType::Mascot)));
     }
     ResetRvPoint(pickup.getRandomNum);
+    std::erase_if(leftSpots, [&](const auto& spot) { return spot.first == pickup.getRandomNum; });
+    leftSpots.emplace_back(pickup.getRandomNum, GameTime());
     pickup.isOne = false;
     std::erase(moneyRVs, &pickup);
     ObjectPool::Instance().ReturnObjectToPool(pickup.GetNode());
@@ -152,12 +155,27 @@ std::vector<int> RVCreatePoint::FreePoints() const {
     return free;
 }
 
+bool RVCreatePoint::Resting(int point) const {
+    return std::ranges::any_of(
+        leftSpots, [&](const auto& spot) { return spot.first == point && GameTime() - spot.second < kSpotRests; });
+}
+
 int RVCreatePoint::GetClosestPoint() {
     const std::vector<int> free = FreePoints();
     if (free.empty()) return rvRandomPosNumList.emplace_back(0);
     const Vec3 player = Player::Instance().GetNode().Position();
-    return rvRandomPosNumList.emplace_back(
-        std::ranges::min(free, {}, [&](int point) { return glm::distance(PointAt(point), player); }));
+    const auto distance = [&](int point) { return glm::distance(PointAt(point), player); };
+    const auto clearOfThePlayer = [&](int point) {
+        return glm::distance(Flat(PointAt(point)), Flat(player)) >= kUnderThePlayer;
+    };
+    // The nearest of the points clear of the player and of the spots just left; else of those clear of the player;
+    // else of them all.
+    std::vector<int> choice;
+    std::ranges::copy_if(free, std::back_inserter(choice),
+                         [&](int point) { return clearOfThePlayer(point) && !Resting(point); });
+    if (choice.empty()) std::ranges::copy_if(free, std::back_inserter(choice), clearOfThePlayer);
+    if (choice.empty()) choice = free;
+    return rvRandomPosNumList.emplace_back(std::ranges::min(choice, {}, distance));
 }
 
 int RVCreatePoint::GetRandomPoint() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -31,12 +32,19 @@ public:
     void ReturnRvItemToPool(const engine::Ref<RVItem>& prevRV);
 
     engine::Vec3 PointAt(int index) const;
-    /// Reserves the free point nearest to the player; when none is free, point 0, shared with whoever holds it.
+    /// Reserves the free point nearest to the player; when none is free, point 0, shared with whoever holds it. A point
+    /// where the player stands, or one that a pickup has just left, is passed over while any other is free: a new
+    /// pickup under the player's feet, or on the spot where they met the last, would be taken for the one they had.
     int GetClosestPoint();
     /// Reserves any free point but the first; when there is none, point 0, shared.
     int GetRandomPoint();
     /// Gives back one hold on a point.
     void ResetRvPoint(int number);
+
+    /// In metres: a point this near the player's feet is where they stand, within the volume of a pickup put there.
+    static constexpr float kUnderThePlayer = 2.0f;
+    /// In seconds: how long the spot that a pickup has left is passed over.
+    static constexpr double kSpotRests = 30;
 
     /// A kind's timers, in seconds.
     static int GetInitialDelay(RVItemType type);
@@ -47,12 +55,15 @@ private:
     void OnCreate() override;
     void OnStart() override;
     std::vector<int> FreePoints() const;
+    bool Resting(int point) const;
 
     /// A mascot has been used on this visit to the stage.
     bool mascot = false;
     int id = 0;
     /// The occupied points, once for each holder.
     std::vector<int> rvRandomPosNumList;
+    /// The points that pickups have left, with when they left.
+    std::vector<std::pair<int, double>> leftSpots;
 };
 
 } // namespace VELMODEV::Ads

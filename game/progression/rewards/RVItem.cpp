@@ -63,6 +63,12 @@ void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int lo
     // The spawner puts a pickup on the free point nearest the player, which can be right where they stand, or where
     // they stood when its card was closed and it then went and came back. They did not stop for it there: it offers
     // itself once they have stepped off and on again, as a pad that appears under them waits to be paid.
+    // Its volume takes its shape from the look shown as it is enabled, which for one from the pool was the last look:
+    // enabled again, it takes this one's, before it looks for the player in it.
+    if (GetNode().IsActiveSelf()) {
+        GetNode().SetActive(false);
+        GetNode().SetActive(true);
+    }
     isOne = PlayerStandsOnIt();
 }
 

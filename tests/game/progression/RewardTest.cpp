@@ -11,6 +11,7 @@
 #include "content/characters/Cast.h"
 #include "content/facilities/StandingPad.h"
 #include "engine/core/EnumNames.h"
+#include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
@@ -883,6 +884,37 @@ TEST_F(Rewards, AWaitingMascotsTimerShowsOnlyWhileThePlayerCanStillReachTheMasco
     Spawner().ReturnRvItemToPool(pickup);
 }
 
+// The look that the timer allows for is the camera's visit that a tap on it asks for: once the player has been shown
+// the mascot, the timer stays while the walk alone still fits the time left.
+TEST_F(Rewards, AWaitingMascotsTimerThatHasShownTheMascotStaysWhileTheWalkAloneFits) {
+    OpenParkWithARide();
+    Settle();
+    GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(Record().SelectedStage))).Duration = 40;
+    RVItem& pickup = Spawner().SetRV(RVItemType::Mascot, 0);
+    Ref<Node> far;
+    for (const Ref<Node>& point : Spawner().area0Points) {
+        if (!far || WalkFromPlayer(point->Position()) > WalkFromPlayer(far->Position())) far = point;
+    }
+    pickup.GetNode().SetPosition(far->Position());
+    Run(0.5f);
+    const Ref<UIBuff> timer = ShownTimer(RVItemType::Mascot);
+    ASSERT_TRUE(timer);
+    const auto drawn = [&] { return timer->GetNode().LocalScale().x > 0; };
+    const float walking = WalkFromPlayer(far->Position()) / (Player::Instance().movingSpeed() * 0.75f);
+    ASSERT_GT(walking, 3) << "no point far enough off";
+    ASSERT_TRUE(drawn());
+    thumb.Tap(timer->GetNode());
+    Run(4);
+    ASSERT_GT(timer->TimeLeft(), walking + 3) << "the visit took the time";
+
+    ASSERT_TRUE(RunUntil([&] { return timer->TimeLeft() < walking + 1.25f; }, 40));
+    Run(0.3f);
+    EXPECT_TRUE(drawn()) << timer->TimeLeft() << " s left, the walk " << walking << " s, after a look at the mascot";
+    ASSERT_TRUE(RunUntil([&] { return timer->TimeLeft() < walking - 0.5f; }, 5));
+    EXPECT_FALSE(drawn()) << timer->TimeLeft() << " s left, the walk " << walking << " s";
+    Spawner().ReturnRvItemToPool(pickup);
+}
+
 // From the camera the body hides what it stands on: a player who stops on the rim of a pickup's podium, or a step
 // short of it on the camera's side, has stopped on the pickup as far as the eye can tell.
 TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHidesItFromInFront) {
@@ -916,12 +948,13 @@ TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHide
     }
 }
 
-// The spawner puts a pickup on the free point nearest the player: right under a player who stands on a point, and back
-// under one who closed its card when it goes and comes again. Neither stopped for it, so its card waits until they
-// have stepped off and on.
+// When every other point is held, the spawner puts a pickup under a player who stands on the one left, and back under
+// one who closed its card when it goes and comes again. Neither stopped for it, so its card waits until they have
+// stepped off and on.
 TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffAndOn) {
     OpenParkWithARide();
     Settle();
+    for (std::size_t i = 1; i < Spawner().rvItemPoints.size(); ++i) Spawner().GetRandomPoint();
     const auto offered = [] { return OpenPopup() == "UI_RVPopUp"; };
     // Steps off the pickup and back on, and closes the card that it offers: whether it offered one.
     const auto stepOnAndClose = [&](const RVItem& pickup) {
@@ -958,6 +991,89 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
         Spawner().ReturnRvItemToPool(pickup);
         Step();
     }
+    for (std::size_t i = 1; i < Spawner().rvItemPoints.size(); ++i) Spawner().ResetRvPoint(static_cast<int>(i));
+}
+
+// A pickup takes its volume from what it shows: one that comes from the pool with the last mascot's look, and now
+// shows money, is under a player beside it whom the money's wider volume takes in, and waits for them to step off.
+TEST_F(Rewards, APickupThatWasAMascotAndAppearsBesideThePlayerWaitsForThemToStepOffAndOn) {
+    OpenParkWithARide();
+    Settle();
+    RVCreatePoint& points = Spawner();
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    const Vec3 beside = glm::cross(kUp, towardsCamera);
+    StandAt(points.PointAt(0) + beside * 1.1f + towardsCamera * 0.4f);
+    Ref<RVItem> pickup = points.SetRV(RVItemType::Mascot, 0);
+    ASSERT_EQ(pickup->getRandomNum, 0);
+    Run(0.5f);
+    ASSERT_NE(OpenPopup(), "UI_RVPopUp") << "the mascot's volume reaches the player beside it";
+    points.ReturnRvItemToPool(pickup);
+    Step();
+    pickup = points.SetRV(RVItemType::Money, 0);
+    Run(0.5f);
+    ASSERT_TRUE(pickup->GetNode().Get<Collider>()->WorldShape().Overlaps(
+        Player::Instance().GetNode().Get<Collider>()->WorldShape()))
+        << "the money's volume does not reach the player";
+    EXPECT_FALSE(RunUntil([] { return OpenPopup() == "UI_RVPopUp"; }, 2)) << "offered as it appeared by the player";
+    if (OpenPopup() == "UI_RVPopUp") Tap("Close");
+    StepAside();
+    points.ReturnRvItemToPool(pickup);
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.ResetRvPoint(static_cast<int>(i));
+}
+
+// A new pickup of any kind lands on the free point nearest the player that is neither under their feet nor the spot
+// that a pickup has just left, taken or gone: else the money after a show stands where the mascot was, and a player
+// who walks to a mascot that went finds a boost on its spot. The spot is free again after its rest.
+TEST_F(Rewards, ANewPickupLandsNeitherUnderThePlayerNorOnTheSpotThatOneHasJustLeft) {
+    OpenParkWithARide();
+    Settle();
+    RVCreatePoint& points = Spawner();
+    const auto flat = [](Vec3 a, Vec3 b) { return glm::distance(Flat(a), Flat(b)); };
+    int spot = 0;
+    Vec3 away{0};
+    for (const RVItemType kind : {RVItemType::Money, RVItemType::Speed, RVItemType::Mascot}) {
+        SCOPED_TRACE(NameOf(kind));
+        const int nearest = points.GetClosestPoint();
+        points.ResetRvPoint(nearest);
+        StandAt(points.PointAt(nearest));
+        Ref<RVItem> pickup = points.SetRV(kind, 0);
+        EXPECT_NE(pickup->getRandomNum, nearest) << "on the point the player stands on";
+        EXPECT_FALSE(pickup->isOne) << "the player's body is in its volume";
+        EXPECT_GE(flat(pickup->GetNode().Position(), Player::Instance().GetNode().Position()),
+                  RVCreatePoint::kUnderThePlayer);
+
+        // Taken, and the player a few steps off, on the side away from every other point.
+        spot = pickup->getRandomNum;
+        const Vec3 at = points.PointAt(spot);
+        pickup->ReturnObject();
+        Step();
+        std::optional<Vec3> found;
+        for (int side = 0; side < 16 && !found; ++side) {
+            const float angle = static_cast<float>(side) * kPi / 8;
+            const Vec3 stand = at + (RVCreatePoint::kUnderThePlayer + 0.5f) * Vec3{std::cos(angle), 0, std::sin(angle)};
+            bool spotNearest = NearestNavPoint(stand, 0.05f).has_value();
+            for (int other = 0; other < std::ssize(points.rvItemPoints); ++other) {
+                if (other != spot && flat(points.PointAt(other), stand) <= flat(at, stand)) spotNearest = false;
+            }
+            if (spotNearest) found = stand;
+        }
+        ASSERT_TRUE(found) << "no place from which the spot is the nearest point";
+        away = *found;
+        StandAt(away);
+        pickup = points.SetRV(kind, 0);
+        EXPECT_NE(pickup->getRandomNum, spot) << "on the spot just left";
+        points.ReturnRvItemToPool(pickup);
+        StepAside();
+        Step();
+    }
+
+    // Rested: the nearest point again.
+    Run(RVCreatePoint::kSpotRests + 1);
+    StandAt(away);
+    Ref<RVItem> pickup = points.SetRV(RVItemType::Money, 0);
+    EXPECT_EQ(pickup->getRandomNum, spot) << "still passed over after its rest";
+    points.ReturnRvItemToPool(pickup);
 }
 
 TEST_F(Rewards, PlazaBoostAnswersAPlayerWalkingInFromAnySideAtTheEdgeOfItsDisc) {
