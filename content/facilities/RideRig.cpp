@@ -175,11 +175,14 @@ private:
         // pads' volumes reach back along the camera's line, which crosses the pocket aslant whichever way the ride is
         // turned, so the ride's pad goes to the first spot along it that keeps a body's width from all of them:
         // whoever has just built or upgraded the ride is not standing by its ride pad.
+        // A lift ride turned from the camera is the exception: its deck is the deepest, and the volume of its pile,
+        // stretched back behind a tall stack, would reach the pad anywhere right of the gate.
+        const bool besideThePile = rig.plot.yaw != 0 && family.kind == RideKind::Lift;
         const std::vector<Shape> paying = rig.PayingGround();
         Vec3 spot{head.x + 0.2f, 0, -half.y - 0.4f};
         ridePad = spot;
         float clearest = FromWherePlayersPay(paying, spot);
-        for (; clearest < kBesideWherePlayersPay && spot.x < half.x - 1.2f; spot.x += 0.05f) {
+        for (; !besideThePile && clearest < kBesideWherePlayersPay && spot.x < half.x - 1.2f; spot.x += 0.05f) {
             if (const float clear = FromWherePlayersPay(paying, spot); clear > clearest) {
                 clearest = clear;
                 ridePad = spot;
