@@ -317,6 +317,14 @@ void FacilityRig::PlacePile(Vec3 at) {
     pile.Add<PileOfNotes>(*pile.Find("Stacks"), tray, *pile.Get<BoxCollider>(), counter, bar.label, bar.fill);
 }
 
+std::vector<Shape> FacilityRig::PayingGround() const {
+    std::vector<Shape> ground;
+    for (const Ref<Node>& pad : pads.Children()) {
+        if (const Ref<Collider> volume = pad->Get<Collider>()) ground.push_back(volume->WorldShape());
+    }
+    return ground;
+}
+
 void FacilityRig::PayPads(const PadPlaces& places) {
     const auto& table = GameInfo::StageSettingInfo().at(theme.stage).TriggerInfo;
     using enum TriggerType;

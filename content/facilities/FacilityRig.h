@@ -8,6 +8,7 @@
 #include "content/facilities/StandingPad.h"
 #include "content/kit/Outlines.h"
 #include "engine/navigation/NavVolume.h"
+#include "engine/physics/Shape.h"
 #include "engine/render/Sprite.h"
 #include "game/facilities/Fwd.h"
 
@@ -74,6 +75,9 @@ public:
     };
     /// Adds those of the facility's pads that the stage's trigger table lists.
     void PayPads(const PadPlaces& places);
+    /// Where a player stands to pay, to serve or to mend at the facility: the volumes of the pads added so far, in the
+    /// world.
+    std::vector<engine::Shape> PayingGround() const;
     /// A staff member's post, with the pad from which the player serves for as long as there is nobody.
     /// The serve pad's volume reaches `reach` towards the camera past its disc.
     VELMODEV::StaffController& Post(engine::Vec3 at, engine::Vec3 lookAt, const std::string& icon = "Icon_Counter",

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <limits>
 #include <optional>
+#include <vector>
 
 #include "content/characters/Cast.h"
 #include "content/facilities/FacilityRig.h"
@@ -10,6 +12,7 @@
 #include "content/rides/TowelDropper.h"
 #include "content/ui/Widgets.h"
 #include "engine/physics/Queries.h"
+#include "engine/physics/Shape.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/facilities/hub/Building.h"
@@ -40,14 +43,17 @@ constexpr int kLaneRideQueue = 4;
 constexpr float kRidePadScale = 0.68f;
 /// How far from the middle of the ride's pad those who wait in the line stand: clear of the disc.
 constexpr float kClearOfTheRidePad = kStandingPadRadius * kRidePadScale + kBodyRadius + 0.02f;
-/// How far the middle of the ride's pad keeps from the volume of the pad on which the ride is built: a body's width
-/// between the feet of one who stands on that pad and those of one whom the ride's pad boards.
-constexpr float kBesideTheBuildPad = 4 * kBodyRadius + kStandingPadRadius * kRidePadScale - kBodyRadius + 0.12f;
-/// How far a pay pad's volume reaches, in the camera's frame, aside and behind its middle (the volume of
-/// `AddPadPlate`).
-constexpr float kPayPadAside = 0.53f;
-constexpr float kPayPadBehind = 0.59f;
-constexpr float kPayPadInFront = 1.84f;
+/// How far the middle of the ride's pad keeps from the volumes of the pads in front: a body's width between the feet
+/// of one who stands in any of them and those of one whom the ride's pad boards.
+constexpr float kBesideWherePlayersPay = 4 * kBodyRadius + kStandingPadRadius * kRidePadScale - kBodyRadius + 0.12f;
+
+/// How far a spot lies from a volume, across the ground.
+float FlatDistance(const Shape& volume, Vec3 spot) {
+    const Vec3 local = glm::inverse(volume.rotation) * (spot - volume.center);
+    if (volume.IsSphere()) return std::max(glm::length(Vec2{local.x, local.z}) - volume.radius, 0.0f);
+    const Vec2 outside = glm::abs(Vec2{local.x, local.z}) - Vec2{volume.halfSize.x, volume.halfSize.z};
+    return glm::length(glm::max(outside, Vec2{0}));
+}
 
 /// Runs an animator at the pace of its parameter "Speed".
 class PacedBySpeed : public engine::Component {
@@ -84,20 +90,20 @@ public:
 
     void Wire() {
         rig.hub.attractionUsingTimer = family.seconds;
+        // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
+        // has just paid the one before; the pile lies between them and a little in front, so that even stretched back
+        // behind its tall stack its volume leaves a body's width to the ride's pad behind, which keeps clear of them.
+        const Vec3 left = PadRowLeft();
+        const Vec3 right{half.x - 0.35f, 0, left.z};
+        rig.PlacePile((left + right) / 2.0f + Vec3{0, 0, -0.4f});
+        rig.PayPads({.unlock = left, .upgrade = right, .secondUpgrade = left});
+        rig.Breakdowns((left + right) / 2.0f + Vec3{0, 0, -1.3f}, {0, 2, -0.3f});
         switch (family.kind) {
             case RideKind::Path: WirePath(); break;
             case RideKind::Lift: WireLift(); break;
             case RideKind::Group: WireGroup(); break;
             case RideKind::Seat: WireSeats(); break;
         }
-        // The pay pads take turns at the two ends of the row in front, so that each opens clear of the player who
-        // has just paid the one before; the pile lies between them and a little in front, so that even stretched back
-        // behind its tall stack its volume leaves a body's width to the ride's pad behind.
-        const Vec3 left = PadRowLeft();
-        const Vec3 right{half.x - 0.35f, 0, left.z};
-        rig.PlacePile((left + right) / 2.0f + Vec3{0, 0, -0.4f});
-        rig.PayPads({.unlock = left, .upgrade = right, .secondUpgrade = left});
-        rig.Breakdowns((left + right) / 2.0f + Vec3{0, 0, -1.3f}, {0, 2, -0.3f});
         rig.Block(Footprint::Box(half * 2.0f - 0.1f));
         rig.FadeOver({0.6f - half, half * 2.0f - 1.2f});
     }
@@ -150,12 +156,12 @@ private:
 
     Vec3 PadRowLeft() const { return {1.05f - half.x, 0, -half.y - 1.7f}; }
 
-    /// How far a spot on the ground lies from the volume of the pad on the left, which turns with the camera.
-    float FromTheBuildPad(Vec3 spot) const {
-        const Vec3 seen =
-            glm::inverse(Euler(0, CameraMovement::kYaw, 0)) * (Euler(0, rig.plot.yaw, 0) * (spot - PadRowLeft()));
-        const Vec2 outside{std::abs(seen.x) - kPayPadAside, std::max(-kPayPadInFront - seen.z, seen.z - kPayPadBehind)};
-        return glm::length(glm::max(outside, Vec2{0}));
+    /// How far a spot on the ground, in the ride's frame, lies from the nearest place where a player pays.
+    float FromWherePlayersPay(const std::vector<Shape>& paying, Vec3 spot) const {
+        const Vec3 at = rig.root.Position() + rig.Turned(spot);
+        float nearest = std::numeric_limits<float>::max();
+        for (const Shape& volume : paying) nearest = std::min(nearest, FlatDistance(volume, at));
+        return nearest;
     }
 
     content::Line WayIn() const { return {{head.x, kDeckHeight, -half.y}, first.Gate() + kUp * kDeckHeight}; }
@@ -165,13 +171,23 @@ private:
 
     void AddRidePad() {
         // Against the deck's front, right of the gate, left of the pile: the shortest ways past a ride wrap round its
-        // corners and run along the pay pads' row, and this pocket between them is where they pass least. The pad on
-        // the left, where the ride is built, reaches back towards the deck along the camera's line, so the ride's pad
-        // keeps a step aside from that line: whoever has just built the ride is not standing by its ride pad.
-        ridePad = Vec3{head.x + 0.2f, 0, -half.y - 0.4f};
-        // A ride turned from the camera has its pile's tall stack stretch back towards this pocket, and keeps it.
-        while (rig.plot.yaw == 0 && ridePad->x < half.x - 1.2f && FromTheBuildPad(*ridePad) < kBesideTheBuildPad)
-            ridePad->x += 0.05f;
+        // corners and run along the pay pads' row, and this pocket between them is where they pass least. The pay
+        // pads' volumes reach back along the camera's line, which crosses the pocket aslant whichever way the ride is
+        // turned, so the ride's pad goes to the first spot along it that keeps a body's width from all of them:
+        // whoever has just built or upgraded the ride is not standing by its ride pad.
+        // A lift ride turned from the camera is the exception: its deck is the deepest, and the volume of its pile,
+        // stretched back behind a tall stack, would reach the pad anywhere right of the gate.
+        const bool besideThePile = rig.plot.yaw != 0 && family.kind == RideKind::Lift;
+        const std::vector<Shape> paying = rig.PayingGround();
+        Vec3 spot{head.x + 0.2f, 0, -half.y - 0.4f};
+        ridePad = spot;
+        float clearest = FromWherePlayersPay(paying, spot);
+        for (; !besideThePile && clearest < kBesideWherePlayersPay && spot.x < half.x - 1.2f; spot.x += 0.05f) {
+            if (const float clear = FromWherePlayersPay(paying, spot); clear > clearest) {
+                clearest = clear;
+                ridePad = spot;
+            }
+        }
         Node& pad = rig.root.AddChild("RidePad", *ridePad);
         const StandingPad look = AddStandingPad(pad, kZero, "Ride", widgets::ColorOf(widgets::Tone::Pink));
         look.plate.SetLocalScale(kRidePadScale);

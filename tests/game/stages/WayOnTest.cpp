@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <iterator>
 #include <limits>
 #include <map>
 #include <set>
@@ -228,13 +227,20 @@ TEST_P(RidePadsOffTheWay, NoRidePadIsWithinABodysReachOfAPayPadOrOfTheWayTheArro
         std::vector<Vec3> boarding;
         /// The ride's own pads that must be paid before its ride pad shows.
         std::vector<std::string> shownAfter;
+        /// Where those who come to the ride join its line: its last place.
+        Vec3 mouth;
     };
     std::vector<RidePad> ridePads;
     for (const Ref<PlayerRideAttractionTrigger>& pad :
          CurrentScene().FindAll<PlayerRideAttractionTrigger>(Include::Inactive)) {
         Node& root = *pad->building->GetNode().Parent();
         const Vec3 middle = pad->GetNode().Position();
-        RidePad ride{root.name, middle, feetTouching(pad->GetNode().Get<Collider>()->WorldShape(), middle, 1), {}};
+        ASSERT_FALSE(pad->building->line1Point.empty()) << root.name;
+        RidePad ride{root.name,
+                     middle,
+                     feetTouching(pad->GetNode().Get<Collider>()->WorldShape(), middle, 1),
+                     {},
+                     Flat(pad->building->line1Point.back()->Position())};
         ASSERT_FALSE(ride.boarding.empty()) << root.name;
         for (const Ref<MoneyTrigger>& own : root.GetAllInChildren<MoneyTrigger>(Include::Inactive)) {
             if (own->TriggerType == TriggerType::_Unlock || own->TriggerType == TriggerType::_Staff)
@@ -244,8 +250,21 @@ TEST_P(RidePadsOffTheWay, NoRidePadIsWithinABodysReachOfAPayPadOrOfTheWayTheArro
     }
     ASSERT_FALSE(ridePads.empty());
 
-    std::set<std::string> nearPads;
+    // Whoever joins a line stands at its mouth, and a player who walks round the line passes it.
+    std::vector<std::string> nearMouths;
     std::string measured;
+    for (const RidePad& ride : ridePads) {
+        float closest = std::numeric_limits<float>::max();
+        for (const Vec3& boards : ride.boarding) closest = std::min(closest, glm::distance(Flat(boards), ride.mouth));
+        if (closest < reach) {
+            nearMouths.push_back(ride.ride);
+            measured +=
+                fmt::format("\n  the mouth of the line of {} is {:.2f} m from its ride pad", ride.ride, closest);
+        }
+    }
+    EXPECT_THAT(nearMouths, testing::IsEmpty()) << measured;
+
+    std::set<std::string> nearPads;
     for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
         if (pad->TriggerType == TriggerType::End) continue;
         const Ref<Collider> volume = pad->GetNode().Get<Collider>();
@@ -295,33 +314,26 @@ TEST_P(RidePadsOffTheWay, NoRidePadIsWithinABodysReachOfAPayPadOrOfTheWayTheArro
         }
         paid.insert(leg.pad);
     }
-    // A ride turned from the camera keeps its pad in the pocket by its build pad: the pile's tall stack stretches
-    // back towards the spot aside. This list may only shrink.
+    // A lift ride turned from the camera keeps its pad by the gate, beside its build pad: anywhere right of the gate
+    // the volume of its pile, stretched back behind a tall stack, would reach the pad. This list may only shrink.
     const std::array<std::set<std::string>, content::kStageCount> kStillByTheBuildPad{{
         {},
-        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "KidsRide04_Lv2 by KidsRide04",
-         "KidsRide04_Unlock by KidsRide04", "Roller03_Lv2 by Roller03", "Roller03_Unlock by Roller03"},
-        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "Rail02_Lv2 by Rail02",
-         "Rail02_Unlock by Rail02"},
+        {"Roller03_Lv2 by Roller03", "Roller03_Unlock by Roller03"},
+        {"Rail02_Lv2 by Rail02", "Rail02_Unlock by Rail02"},
         {"Roller02_Lv2 by Roller02", "Roller02_Unlock by Roller02"},
-        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "Rail02_Lv2 by Rail02",
-         "Rail02_Unlock by Rail02", "Roller07_Lv2 by Roller07", "Roller07_Unlock by Roller07"},
-        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "Rail02_Lv2 by Rail02",
-         "Rail02_Unlock by Rail02", "Roller02_Lv2 by Roller02", "Roller02_Unlock by Roller02", "Viking_Lv2 by Viking",
-         "Viking_Unlock by Viking"},
-        {"KidsRide02_Lv2 by KidsRide02", "KidsRide02_Unlock by KidsRide02", "KidsRide03_Lv2 by KidsRide03",
-         "KidsRide03_Unlock by KidsRide03", "Rail01_Lv2 by Rail01", "Rail01_Unlock by Rail01", "Rail02_Lv2 by Rail02",
-         "Rail02_Unlock by Rail02", "Roller06_Lv2 by Roller06", "Roller06_Unlock by Roller06",
+        {"Rail02_Lv2 by Rail02", "Rail02_Unlock by Rail02", "Roller07_Lv2 by Roller07", "Roller07_Unlock by Roller07"},
+        {"Rail02_Lv2 by Rail02", "Rail02_Unlock by Rail02"},
+        {"Rail01_Lv2 by Rail01", "Rail01_Unlock by Rail01", "Rail02_Lv2 by Rail02", "Rail02_Unlock by Rail02",
          "Roller07_Lv2 by Roller07", "Roller07_Unlock by Roller07"},
     }};
-    std::vector<std::string> newlyNear;
-    std::ranges::set_difference(nearPads, kStillByTheBuildPad.at(GetParam()), std::back_inserter(newlyNear));
-    EXPECT_THAT(newlyNear, testing::IsEmpty()) << measured;
-    // Where two rides or a ride and a shop stand close, a way the arrows lead along still passes a ride's pad. This
-    // list may only shrink.
+    EXPECT_EQ(nearPads, kStillByTheBuildPad.at(GetParam())) << measured;
+    // The pocket in front of a ride's deck, between its pay pads and the deck, is 1.7 m deep, and the ride's pad
+    // stands in it: a way that runs from one of the ride's pay pads round the far front corner of its deck, or along
+    // the whole front from one side to the other, crosses the pocket aslant wherever the pad stands in it. These ways
+    // still pass a ride's pad. This list may only shrink.
     const std::array<std::set<std::string>, content::kStageCount> kStillPassing{{
         {"KidsRide02_Lv2 to Area03_Unlock past KidsRide02", "Roller03_Lv2 to Viking_Lv2 past Viking"},
-        {"KidsRide04_Lv1 to KidsDropTower01_Lv2 past KidsRide04"},
+        {},
         {"KidsRide02_Lv1 to Area01_Unlock past KidsRide02", "GoodsShop_01_Unlock to SnackShop_Lv1 past KidsRide02"},
         {"GoodsShop_01_Unlock to SnackShop_Lv1 past Roller03", "Viking_Lv1 to TicketOffice_Lv2 past Viking",
          "TicketOffice_Lv2 to GoodsShop_02_Unlock past Viking", "Roller02_Lv2 to Roller03_Lv2 past Roller03",
@@ -331,9 +343,7 @@ TEST_P(RidePadsOffTheWay, NoRidePadIsWithinABodysReachOfAPayPadOrOfTheWayTheArro
         {"Viking_Lv2 to Roller06_Lv2 past Viking"},
         {"Roller01_Unlock to KidsRide02_Lv2 past KidsRide02"},
     }};
-    std::vector<std::string> newlyPassing;
-    std::ranges::set_difference(nearWays, kStillPassing.at(GetParam()), std::back_inserter(newlyPassing));
-    EXPECT_THAT(newlyPassing, testing::IsEmpty()) << measured;
+    EXPECT_EQ(nearWays, kStillPassing.at(GetParam())) << measured;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, RidePadsOffTheWay, testing::Range(0, content::kStageCount),
