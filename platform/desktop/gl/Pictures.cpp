@@ -51,6 +51,13 @@ void Upload(GLuint texture, const Bitmap& bitmap) {
     Refill(texture, bitmap);
 }
 
+/// Makes the smaller copies of a picture of that many pixels, and lets it go.
+void MeetSmallerCopies(glm::ivec2 pixels) {
+    const Texture texture;
+    Define(texture, pixels.x, pixels.y);
+    MakeMipmaps();
+}
+
 Bitmap Rasterise(const Sprite::File& file, glm::ivec2 pixels) {
     Bitmap bitmap(1, 1);
     Guarded([&] { bitmap = Use<ImageCodec>().Load(file.path, pixels.x, pixels.y); });
@@ -156,6 +163,10 @@ GLuint Pictures::TargetOf(const Sprite& sprite) {
 }
 
 void Pictures::EndFrame() {
+    if (kindsMet < kKindsOfSides.size()) {
+        const StepPart part("drawing: pictures made on the device");
+        MeetSmallerCopies(kKindsOfSides[kindsMet++]);
+    }
     std::vector<std::pair<std::uint64_t, const Picture*>> unseen;
     std::size_t unseenBytes = 0;
     textures.ForEach([&](const Picture& picture) {
