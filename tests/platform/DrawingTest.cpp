@@ -355,8 +355,9 @@ TEST_F(Drawing, TheFirstFramesMeetTheMakingOfSmallerCopiesForEveryKindOfSide) {
     using namespace std::chrono;
     platform::ProvideOffscreenGraphics();
     for (std::size_t frame = 0; frame < platform::gl::Pictures::kKindsOfSides.size(); ++frame) DrawAndPresent();
-    // The sides of pictures of files that play shows first, each side a power of two or not: met for the first time,
-    // the smaller copies of each kind waited 60 to 100 ms for the driver's code, more than a frame may take.
+    // Sides of pictures that play may show first, each a power of two or not, as a portrait's follow the screen: met
+    // for the first time, the smaller copies of each kind waited 60 to 100 ms for the driver's code, more than a frame
+    // may take.
     constexpr auto kWithinAFrame = milliseconds(25);
     for (const glm::ivec2 sides : {glm::ivec2{200, 200}, {16, 128}, {256, 300}, {300, 256}}) {
         const platform::gl::Texture texture;

@@ -29,9 +29,9 @@ public:
     static constexpr std::uint64_t kUnseenPortraitFrames = 600;
 
     /// A software driver makes a picture's smaller copies with code that it compiles apart for each kind of side, a
-    /// power of two across or not and up or not, and the first picture of a kind waits some 60 to 100 ms for it. The
-    /// pictures of files, shown in play at any moment, have smaller copies: each kind is met once, in a picture of its
-    /// own with a few levels, before play.
+    /// power of two across or not and up or not, and the first picture of a kind waits some 60 to 100 ms for it.
+    /// Portraits, drawn in play whenever a pad or a chooser first shows one, get their smaller copies from the driver
+    /// (files get theirs from the game): each kind is met once, in a picture of its own with a few levels, before play.
     static constexpr std::array<glm::ivec2, 4> kKindsOfSides{{{8, 8}, {8, 12}, {12, 8}, {12, 12}}};
 
     Pictures();
