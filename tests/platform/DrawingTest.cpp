@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <vector>
 
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "platform/desktop/Graphics.h"
+#include "platform/desktop/gl/Pictures.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestMeshes.h"
@@ -347,6 +349,26 @@ TEST_F(Drawing, TheRehearsalReadsTheShippedPicturesBeforeAnyIsShown) {
 
     EXPECT_TRUE(Use<GraphicsDevice>().HasDrawn(PerRun<Sprites>().At("Pools/Sprites/Global/Star_Icon")));
     EXPECT_TRUE(ShowsAt(0, 0, kWhite));
+}
+
+TEST_F(Drawing, TheFirstFramesMeetTheMakingOfSmallerCopiesForEveryKindOfSide) {
+    using namespace std::chrono;
+    platform::ProvideOffscreenGraphics();
+    for (std::size_t frame = 0; frame < platform::gl::Pictures::kKindsOfSides.size(); ++frame) DrawAndPresent();
+    // Sides of pictures that play may show first, each a power of two or not, as a portrait's follow the screen: met
+    // for the first time, the smaller copies of each kind waited 60 to 100 ms for the driver's code, more than a frame
+    // may take.
+    constexpr auto kWithinAFrame = milliseconds(25);
+    for (const glm::ivec2 sides : {glm::ivec2{200, 200}, {16, 128}, {256, 300}, {300, 256}}) {
+        const platform::gl::Texture texture;
+        const auto start = steady_clock::now();
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, sides.x, sides.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        platform::gl::MakeMipmaps();
+        glFinish();
+        const auto took = duration_cast<microseconds>(steady_clock::now() - start);
+        EXPECT_LT(took, kWithinAFrame) << sides.x << " by " << sides.y << ": " << took.count() / 1000.0 << " ms";
+    }
 }
 
 TEST_F(Drawing, ASecondCameraDrawsItsOwnLayerIntoASprite) {

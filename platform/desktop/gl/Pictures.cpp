@@ -1,6 +1,7 @@
 #include "platform/desktop/gl/Pictures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <set>
 #include <span>
@@ -49,6 +50,52 @@ void Refill(GLuint texture, const Bitmap& bitmap) {
 void Upload(GLuint texture, const Bitmap& bitmap) {
     Define(texture, bitmap.width, bitmap.height);
     Refill(texture, bitmap);
+}
+
+/// Each of a picture's smaller copies is half the one before across and up, down to one pixel, each pixel the mean of
+/// the two by two it stands for (an odd side's last row or column is left out). Made here rather than by the driver,
+/// which draws them, and so in a frame of the park first finishes what the frame has drawn so far and waits for it.
+void UploadWithSmallerCopies(GLuint texture, const Bitmap& bitmap) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glm::ivec2 size{bitmap.width, bitmap.height};
+    std::vector<Pixel> level(static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y));
+    for (int y = 0; y < size.y; ++y) {
+        std::ranges::transform(std::span(&bitmap.At(0, y), static_cast<std::size_t>(size.x)),
+                               level.begin() + static_cast<std::ptrdiff_t>(size.y - 1 - y) * size.x, Premultiplied);
+    }
+    for (int n = 0;; ++n) {
+        glTexImage2D(GL_TEXTURE_2D, n, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+        if (size == glm::ivec2{1}) break;
+        const glm::ivec2 half = glm::max(size / 2, glm::ivec2{1});
+        std::vector<Pixel> smaller(static_cast<std::size_t>(half.x) * static_cast<std::size_t>(half.y));
+        for (int y = 0; y < half.y; ++y) {
+            const int rows[] = {2 * y, std::min(2 * y + 1, size.y - 1)};
+            for (int x = 0; x < half.x; ++x) {
+                const int columns[] = {2 * x, std::min(2 * x + 1, size.x - 1)};
+                std::array<int, 4> sum{};
+                for (const int row : rows) {
+                    for (const int column : columns) {
+                        const Pixel& p = level[static_cast<std::size_t>(row) * size.x + column];
+                        sum[0] += p.r, sum[1] += p.g, sum[2] += p.b, sum[3] += p.a;
+                    }
+                }
+                const auto mean = [&](int channel) { return static_cast<std::uint8_t>((sum[channel] + 2) / 4); };
+                smaller[static_cast<std::size_t>(y) * half.x + x] = {mean(0), mean(1), mean(2), mean(3)};
+            }
+        }
+        level = std::move(smaller);
+        size = half;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+/// Makes the smaller copies of a picture of that many pixels, and lets it go.
+void MeetSmallerCopies(glm::ivec2 pixels) {
+    const Texture texture;
+    Define(texture, pixels.x, pixels.y);
+    MakeMipmaps();
 }
 
 Bitmap Rasterise(const Sprite::File& file, glm::ivec2 pixels) {
@@ -136,8 +183,7 @@ void Pictures::Bind(const Sprite& sprite) {
         (refill ? Refill : Upload)(picture.texture, *bitmap);
     } else if (file) {
         const Bitmap bitmap = Rasterise(*file, PixelsOf(sprite));
-        Upload(Keep(sprite, WithMipmaps(BytesOf({bitmap.width, bitmap.height}))).texture, bitmap);
-        MakeMipmaps();
+        UploadWithSmallerCopies(Keep(sprite, WithMipmaps(BytesOf({bitmap.width, bitmap.height}))).texture, bitmap);
     } else {
         glBindTexture(GL_TEXTURE_2D, empty);
     }
@@ -156,6 +202,10 @@ GLuint Pictures::TargetOf(const Sprite& sprite) {
 }
 
 void Pictures::EndFrame() {
+    if (kindsMet < kKindsOfSides.size()) {
+        const StepPart part("drawing: pictures made on the device");
+        MeetSmallerCopies(kKindsOfSides[kindsMet++]);
+    }
     std::vector<std::pair<std::uint64_t, const Picture*>> unseen;
     std::size_t unseenBytes = 0;
     textures.ForEach([&](const Picture& picture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +28,12 @@ public:
     /// paid and every chooser closed would pile up within the budget for as long as the park is played.
     static constexpr std::uint64_t kUnseenPortraitFrames = 600;
 
+    /// A software driver makes a picture's smaller copies with code that it compiles apart for each kind of side, a
+    /// power of two across or not and up or not, and the first picture of a kind waits some 60 to 100 ms for it.
+    /// Portraits, drawn in play whenever a pad or a chooser first shows one, get their smaller copies from the driver
+    /// (files get theirs from the game): each kind is met once, in a picture of its own with a few levels, before play.
+    static constexpr std::array<glm::ivec2, 4> kKindsOfSides{{{8, 8}, {8, 12}, {12, 8}, {12, 12}}};
+
     Pictures();
 
     /// Binds a sprite's texture, uploading it if need be. No sprite is plain white; an unreadable one is logged once
@@ -44,7 +51,8 @@ public:
     /// What may stay unseen on this screen.
     std::size_t UnseenBudget() const;
 
-    /// Counts a frame, and lets go of what is beyond the budget.
+    /// Counts a frame, and lets go of what is beyond the budget. The first frames, which come behind the loading
+    /// screen, also meet the making of smaller copies for each kind of side, one a frame (see kKindsOfSides).
     void EndFrame();
     /// Lets go of every texture that has not been used for `frames` frames, but for pictures read from files, which
     /// stay within the budget.
@@ -72,6 +80,8 @@ private:
     Texture empty;
     std::uint64_t frame = 1;
     float scale = 1;
+    /// Of kKindsOfSides.
+    std::size_t kindsMet = 0;
 };
 
 /// Gives the bound texture smaller copies of itself, and has them used.
