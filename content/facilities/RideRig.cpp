@@ -39,6 +39,8 @@ constexpr float kApron = 2.6f;
 constexpr float kWalkSpeed = 1.9f;
 constexpr float kBoardingSpeed = 2.6f;
 constexpr int kLaneRideQueue = 4;
+/// How far out from the deck's side a ride's litter lies: within a step of the deck, on the ground the player walks.
+constexpr float kLitterOffTheDeck = 0.45f;
 /// The ride's pad, smaller than a pay pad.
 constexpr float kRidePadScale = 0.68f;
 /// How far from the middle of the ride's pad those who wait in the line stand: clear of the disc.
@@ -372,7 +374,11 @@ private:
 
     void WireSeats() {
         auto& ride = rig.AddPart<Attraction_Type4>();
-        ride.trashPoint = rig.MarkersAt({corner + Vec3{-0.15f, 0.04f, 0}, corner + Vec3{-0.15f, 0.04f, -0.35f}});
+        // Riders drop their litter against the deck's left side, halfway back: off the row in front, where the pads,
+        // the gate and the line are and where the ways round the ride turn its corners, so that only whoever comes to
+        // sweep it walks over it.
+        const Vec3 litter{0, 0.04f, half.y + kLitterOffTheDeck};
+        ride.trashPoint = rig.MarkersAt({litter, litter + Vec3{0.35f, 0, 0}});
         AddModels([&](const RideModel& model, int level, int variant) {
             KeepAnimator(ride, model, level);
             KeepSeats(ride, model, level, variant);
