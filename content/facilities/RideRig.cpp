@@ -39,7 +39,7 @@ constexpr float kApron = 2.6f;
 constexpr float kWalkSpeed = 1.9f;
 constexpr float kBoardingSpeed = 2.6f;
 constexpr int kLaneRideQueue = 4;
-/// How far out from the deck's side a ride's litter lies: within a step of the deck, on the ground the player walks.
+/// How far out from the back of the deck a ride's litter lies: within a step of the deck, on the ground the player walks.
 constexpr float kLitterOffTheDeck = 0.45f;
 /// The ride's pad, smaller than a pay pad.
 constexpr float kRidePadScale = 0.68f;
@@ -374,7 +374,7 @@ private:
 
     void WireSeats() {
         auto& ride = rig.AddPart<Attraction_Type4>();
-        // Riders drop their litter against the deck's left side, halfway back: off the row in front, where the pads,
+        // Riders drop their litter behind the deck's middle, on the far side from the row in front, where the pads,
         // the gate and the line are and where the ways round the ride turn its corners, so that only whoever comes to
         // sweep it walks over it.
         const Vec3 litter{0, 0.04f, half.y + kLitterOffTheDeck};
