@@ -20,6 +20,9 @@ struct FacilityPlot {
     int runsPerTowel = 5;
     /// Path rides only: a deck chair by the gate, on which towels are left as often. They close nothing.
     bool deckChair = false;
+    /// Seat rides only: where riders drop their litter, if not beside the side of the deck that the camera sees: "left"
+    /// or "right" of the deck as the ride faces, or "behind" it at the end that the camera sees past its side.
+    std::string litter;
     /// Main place only: adds the landmark's models as children, within kLandmarkRadius. The default is a fountain.
     engine::Builder landmark;
 };

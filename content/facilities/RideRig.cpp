@@ -39,6 +39,11 @@ constexpr float kApron = 2.6f;
 constexpr float kWalkSpeed = 1.9f;
 constexpr float kBoardingSpeed = 2.6f;
 constexpr int kLaneRideQueue = 4;
+/// How far out from the side of the deck a ride's litter lies: within a step of the deck, on the ground the player
+/// walks.
+constexpr float kLitterOffTheDeck = 0.45f;
+/// Litter dropped behind the deck lies this far from the middle of its back towards a corner, as a share of the way.
+constexpr float kLitterTowardsTheCorner = 0.8f;
 /// The ride's pad, smaller than a pay pad.
 constexpr float kRidePadScale = 0.68f;
 /// How far from the middle of the ride's pad those who wait in the line stand: clear of the disc.
@@ -372,13 +377,32 @@ private:
 
     void WireSeats() {
         auto& ride = rig.AddPart<Attraction_Type4>();
-        ride.trashPoint = rig.MarkersAt({corner + Vec3{-0.15f, 0.04f, 0}, corner + Vec3{-0.15f, 0.04f, -0.35f}});
+        ride.trashPoint = rig.MarkersAt(LitterSpots());
         AddModels([&](const RideModel& model, int level, int variant) {
             KeepAnimator(ride, model, level);
             KeepSeats(ride, model, level, variant);
             DropTowels(model);
         });
         AddLine(ride._maximumPeople.front(), ride._maximumPeople.back());
+    }
+
+    /// Riders drop their litter beside the middle of the side of the deck that the camera sees: in sight of a player
+    /// in front of the ride, whom no tower, wheel or car hides it from, and off the row in front, where the pads, the
+    /// gate and the line are and where the ways round the ride turn its corners, so that mostly whoever comes to sweep
+    /// it walks over it. Where a way passes that side, the park has them drop it beside the other side, or behind the
+    /// deck near the corner that the camera sees past the deck's side.
+    content::Line LitterSpots() const {
+        constexpr float kAbove = 0.04f;
+        constexpr float kApart = 0.35f;
+        const float seenSide = rig.Look().x > 0 ? -1.0f : 1.0f;
+        const std::string& where = rig.plot.litter;
+        if (where == "behind") {
+            const Vec3 middle{seenSide * kLitterTowardsTheCorner * half.x, kAbove, half.y + kLitterOffTheDeck};
+            return {middle - kRight * (kApart / 2), middle + kRight * (kApart / 2)};
+        }
+        const float side = where == "left" ? -1.0f : where == "right" ? 1.0f : seenSide;
+        const Vec3 middle{side * (half.x + kLitterOffTheDeck), kAbove, 0};
+        return {middle - kForward * (kApart / 2), middle + kForward * (kApart / 2)};
     }
 
     FacilityRig& rig;

@@ -24,7 +24,11 @@ Rect LocalGround(const StageLayout::Plot& plot) { return GroundOf({.key = plot.k
 } // namespace
 
 FacilityPlot RigPlotOf(const StageLayout::Plot& plot, const Theme& theme) {
-    FacilityPlot rig{.key = plot.key, .position = OnGround(plot.at), .yaw = plot.yaw, .deckChair = plot.deckChair};
+    FacilityPlot rig{.key = plot.key,
+                     .position = OnGround(plot.at),
+                     .yaw = plot.yaw,
+                     .deckChair = plot.deckChair,
+                     .litter = plot.litter};
     if (plot.key != FacilityKeys::MainPlace) {
         rig.family = plot.model;
         return rig;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <set>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include <fmt/core.h>
@@ -152,8 +154,12 @@ StageLayout StageLayout::Parse(std::string_view text) {
         return Tint{ReadShape(e), ParseColor(e.at("color").get<std::string>())};
     };
     const auto readPlot = [](const json& e) {
-        return Plot{ReadSpot(e), ReadName<VELMODEV::FacilityKeys>(e.at("key")), e.value("model", ""),
-                    e.value("deckChair", false)};
+        Plot plot{ReadSpot(e), ReadName<VELMODEV::FacilityKeys>(e.at("key")), e.value("model", ""),
+                  e.value("deckChair", false), e.value("litter", "")};
+        if (!std::set<std::string>{"", "left", "right", "behind"}.contains(plot.litter))
+            throw std::invalid_argument(
+                fmt::format("\"litter\" may be \"left\", \"right\" or \"behind\", not \"{}\"", plot.litter));
+        return plot;
     };
     const auto readWorker = [](const json& e) {
         return WorkerHome{ReadSpot(e), ReadName<VELMODEV::Enums::WorkType>(e.at("type")), ReadWhole(e, "slot", 1)};

@@ -25,6 +25,7 @@ struct StageLayout {
         /// A ride's family, or the prop that is the main place's landmark.
         std::string model;
         bool deckChair = false;
+        std::string litter;
     };
     struct WorkerHome : Spot {
         VELMODEV::Enums::WorkType type{};

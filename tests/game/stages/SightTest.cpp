@@ -30,14 +30,18 @@
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUI.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/CleanWorker.h"
 #include "game/characters/workers/WorkerStaff.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
+#include "game/facilities/rides/Attraction_Type4.h"
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/rewards/RVItem.h"
@@ -572,6 +576,91 @@ TEST_P(DrawnSight, NoBuildingHidesThePlateOfAPad) {
         }
     }
     EXPECT_GT(pads, 20);
+}
+
+/// ShareSeen of what is drawn under `thing` among everything else that is drawn, the ground, the HUD and the signs
+/// over the world too.
+float ShareOfItSeenAmongAll(const std::vector<Ref<Node>>& thing, int& whole) {
+    const Bitmap seen = Screenshot();
+    Bitmap without;
+    Bitmap alone;
+    Bitmap neither;
+    {
+        const LeftOut out(thing);
+        without = Screenshot();
+    }
+    std::vector<Ref<MeshRenderer>> own;
+    for (const Ref<Node>& root : thing) {
+        for (MeshRenderer* renderer : RenderersUnder(*root)) own.emplace_back(*renderer);
+    }
+    {
+        const LeftOut apart({CurrentScene().Root(), CurrentScene().PersistentRoot()});
+        for (const Ref<MeshRenderer>& renderer : own) renderer->SetEnabled(true);
+        alone = Screenshot();
+        const LeftOut out(thing);
+        neither = Screenshot();
+    }
+    return ShareSeen(seen, without, alone, neither, 0.4f, whole);
+}
+
+// The litter that a ride's riders drop lies where a player who comes to the ride sees it: on the ground beside the
+// deck, not behind the ride's tower, wheel or cars, nor under anything else: on a wide screen from where the player
+// pays for the ride, and on a tall one, which shows less to either side, by a player who walks up to it.
+TEST_P(DrawnSight, ARidesLitterIsSeenByAPlayerWhoComesToTheRide) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    // Nobody sweeps it up while it is looked at.
+    for (const Ref<CleanWorker>& cleaner : CurrentScene().FindAll<CleanWorker>()) cleaner->GetNode().SetActive(false);
+    // Of its pixels, what must show.
+    constexpr float kSeen = 0.6f;
+    int rides = 0;
+    for (const Ref<Attraction_Type4>& ride : CurrentScene().FindAll<Attraction_Type4>()) {
+        if (ride->trashPoint.empty()) continue;
+        Ref<Facility> facility;
+        for (Ref<Node> up = ride->GetNode().Parent(); up && !facility; up = up->Parent())
+            facility = up->Get<Facility>();
+        ASSERT_TRUE(facility);
+        // Where the ride's pads stand, in front of it.
+        Vec3 paying = kZero;
+        int pads = 0;
+        for (const Ref<MoneyTrigger>& pad : facility->GetNode().GetAllInChildren<MoneyTrigger>(Include::Inactive)) {
+            paying += pad->GetNode().Position();
+            ++pads;
+        }
+        ASSERT_GT(pads, 0);
+        paying /= static_cast<float>(pads);
+        for (std::size_t i = 0; i < ride->trashPoint.size(); ++i) ride->CreateTrash();
+        std::vector<Ref<Node>> litter;
+        for (const Ref<Node>& point : ride->trashPoint) {
+            for (const Ref<Node>& towel : point->Children()) litter.push_back(towel);
+        }
+        ASSERT_EQ(litter.size(), ride->trashPoint.size());
+        ++rides;
+        Vec3 lying = kZero;
+        for (const Ref<Node>& towel : litter) lying += Flat(towel->Position()) / static_cast<float>(litter.size());
+        const Vec3 walkingUp = lying + Normalized(Flat(MainCamera::kOffset)) * 2.5f;
+        for (const auto& [size, stance, where] : {std::tuple{Vec2{480, 270}, paying, "at its pads"},
+                                                  std::tuple{Vec2{270, 480}, walkingUp, "walking up to it"}}) {
+            SCOPED_TRACE(fmt::format("{}, {}x{}, the player {} at {:.1f}, {:.1f}", facility->GetNode().name, size.x,
+                                     size.y, where, stance.x, stance.z));
+            device->screenSize = size;
+            player.SetPosition(stance);
+            Run(0.6f);
+            int whole = 0;
+            const float share = ShareOfItSeenAmongAll(litter, whole);
+            EXPECT_GT(whole, 20) << "The litter is in the picture.";
+            EXPECT_GT(share, kSeen) << "Of the " << whole << " pixels of the litter";
+        }
+        for (const Ref<Trashes>& towel : std::vector(ride->Trashes)) {
+            ride->GetTrash(*towel);
+            ObjectPool::Instance().ReturnObjectToPool(towel->GetNode());
+        }
+    }
+    EXPECT_GT(rides, 0);
 }
 
 // A pile of a few visits' takings is a few notes in the middle of its tray, a full one a block that fills it: the

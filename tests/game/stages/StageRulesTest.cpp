@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <numeric>
 #include <set>
+#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -382,6 +385,20 @@ TEST_F(LayoutText, WholeNumbersThatAreFractionsOrTooLargeAreRefusedNotConverted)
     EXPECT_FALSE(parses("/staffRoom/yaw", 1.5));
     EXPECT_FALSE(parses("/workers/0/slot", 1e20));
     EXPECT_FALSE(parses("/seed", -1));
+}
+
+TEST_F(LayoutText, ASeatRidesLitterLiesOnASideItNamesOrIsRefused) {
+    nlohmann::json edited = nlohmann::json::parse(*ReadAsset("Stages/Stage1.json"));
+    nlohmann::json& plot = edited.at("plots").at(0);
+    for (const auto& [side, known] : std::vector<std::pair<std::string, bool>>{
+             {"left", true}, {"right", true}, {"behind", true}, {"", true}, {"front", false}, {"Left", false}}) {
+        plot["litter"] = side;
+        if (known) {
+            EXPECT_EQ(StageLayout::Parse(edited.dump()).plots.at(0).litter, side);
+        } else {
+            EXPECT_THROW(StageLayout::Parse(edited.dump()), std::invalid_argument) << side;
+        }
+    }
 }
 
 } // namespace
