@@ -70,9 +70,9 @@ protected:
     }
 };
 
-// Pushed at a bin's can, the player slips round it as round a post and is off its ring before a full stack is in: it
-// waits for a walk that holds such a push at the can, and runs only when asked for.
-TEST_P(BinReach, DISABLED_APlayerWalkingUpToABinFromAnySideEmptiesTheirHandsOnItsRing) {
+// Pushed straight at a bin's can with litter in hand, the player stays against it on its ring until a full stack is
+// in, rather than slipping round it as round a post and off the ring.
+TEST_P(BinReach, APlayerWalkingUpToABinFromAnySideEmptiesTheirHandsOnItsRing) {
     PlayFinished();
     Player& player = Player::Instance();
     NavAgent& agent = *player.Sibling<NavAgent>();
@@ -106,7 +106,10 @@ TEST_P(BinReach, DISABLED_APlayerWalkingUpToABinFromAnySideEmptiesTheirHandsOnIt
 
             float walked = 0;
             float first = -1;
-            for (int frame = 0; walked < reached + kAnswer + kEmptied && frame < 20 * framesPerSecond; ++frame) {
+            // Until the hands are empty: a player pushed on past the bin after that may walk onto a ride.
+            for (int frame = 0;
+                 walked < reached + kAnswer + kEmptied && player.GetObjectCount() > 0 && frame < 20 * framesPerSecond;
+                 ++frame) {
                 agent.SetDestination(agent.GetNode().Position() + push * agent.speed * 3.0f / framesPerSecond);
                 Step();
                 walked += DeltaTime();
