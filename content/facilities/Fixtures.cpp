@@ -91,11 +91,11 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
         const Vec3 back = -TowardsCamera(node);
         // A player walks up to a bin as to a pad, and stops with the head and shoulders over its ring.
         AddDiscVolume(node, back * kFurtherBehind, kReach, kFurtherBehind + kStepOnInFront + FigureReach(theme.stage));
-        // Walked up to in order to be used: a player with something to throw in, pushed along a line that meets the
-        // can, stays on its ring against it until their hands are empty; one whose push only crosses the ring beside
-        // the can, or who has nothing for it, slides round as round a post.
+        // Walked up to in order to be used: a player with something to throw in who is pushed at the can from within
+        // its ring stays there, against it, until their hands are empty; one who has nothing for it slides round as
+        // round a post.
         NavObstacle& can = node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
-        can.holdsAPushWithin = kCanRadius;
+        can.holdsAPushWithin = kReach;
         can.holdsAPushNow = [] {
             const Player& player = Player::Instance();
             return player.GetObjectCount() > 0 && TrashBox::Takes(player.GetTransportableObjectType());
