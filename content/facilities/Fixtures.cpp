@@ -11,6 +11,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprites.h"
+#include "game/characters/player/Player.h"
 #include "game/facilities/Door.h"
 #include "game/facilities/upkeep/TrashBox.h"
 
@@ -90,7 +91,15 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
         const Vec3 back = -TowardsCamera(node);
         // A player walks up to a bin as to a pad, and stops with the head and shoulders over its ring.
         AddDiscVolume(node, back * kFurtherBehind, kReach, kFurtherBehind + kStepOnInFront + FigureReach(theme.stage));
-        node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
+        // Walked up to in order to be used: a player with something to throw in who is pushed at the can from within
+        // its ring stays there, against it, until their hands are empty; one who has nothing for it slides round as
+        // round a post.
+        NavObstacle& can = node.Add<NavObstacle>(Footprint::Circle(kCanRadius + kBodyRadius - kNavClearance));
+        can.holdsAPushWithin = kReach;
+        can.holdsAPushNow = [] {
+            const Player& player = Player::Instance();
+            return player.GetObjectCount() > 0 && TrashBox::Takes(player.GetTransportableObjectType());
+        };
         TrashBox& bin = node.Add<TrashBox>();
         bin._clearPosition = {-0.5f, 0, -0.5f};
         const Model mat = Slab(RingOutline(kReach, back, kFurtherBehind), 0.04f, kWhite, 0) +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -55,6 +56,14 @@ struct NavArea : NavVolume {
 /// Ground that nobody may enter.
 struct NavObstacle : NavVolume {
     explicit NavObstacle(Footprint footprint) : NavVolume(std::move(footprint), Role::Obstacle, 0) {}
+
+    /// For something one walks up to in order to use it: while `holdsAPushNow` says so (always, if it is not set), a
+    /// walker pushed onto it along a line that passes its middle within this stays against it there, rather than
+    /// slipping round it as round a post. 0: none does.
+    float holdsAPushWithin = 0;
+    std::function<bool()> holdsAPushNow;
+
+    bool HoldsAPush() const { return holdsAPushWithin > 0 && (!holdsAPushNow || holdsAPushNow()); }
 };
 
 inline constexpr unsigned kAllNavAreas = (1U << kNavAreaCount) - 1;

@@ -34,6 +34,11 @@ constexpr float kWayRoundStep = 0.1f;
 constexpr float kWayRoundDepth = 0.4f;
 /// How much nearer the other side must be before a pushed agent gives up the side it took.
 constexpr float kSideSwitchMargin = 0.3f;
+/// Beyond the stride, how far short of something that holds a push a stopped push may end: the mesh's edge round it
+/// is cut to a grid.
+constexpr float kHeldSlack = 0.15f;
+/// Halvings of the stride that find where a held push meets the edge.
+constexpr int kHeldSearchSteps = 12;
 
 } // namespace
 
@@ -119,8 +124,10 @@ void NavWorld::Push(NavAgent& agent, float seconds) const {
     NavAgent::Walk& walk = *agent.walk;
     const Vec3 goal = walk.corners.back();
     const Vec3 wanted = MoveTowards(walk.position, goal, agent.speed * seconds);
-    const Vec3 reached =
-        SlipRound(agent, wanted, Glide(agent, wanted, mesh.Slide(walk.position, wanted, agent.areaMask)));
+    const Vec3 slid = mesh.Slide(walk.position, wanted, agent.areaMask);
+    const bool held = glm::distance(slid, wanted) > 1e-4f && IsHeld(agent, wanted);
+    if (held) walk.side = 0;
+    const Vec3 reached = held ? HeldShort(agent, wanted) : SlipRound(agent, wanted, Glide(agent, wanted, slid));
     walk.remaining = glm::distance(reached, walk.position) > 1e-5f ? glm::distance(reached, goal) : 0;
     MoveNode(agent, reached, seconds);
 }
@@ -184,6 +191,41 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
     if (!way) return slid;
     walk.side = waySide;
     return mesh.Slide(from, MoveTowards(from, *way, stride), agent.areaMask);
+}
+
+bool NavWorld::IsHeld(const NavAgent& agent, Vec3 wanted) const {
+    const Vec3 from = agent.walk->position;
+    const Vec3 heading = Normalized(Flat(wanted - from));
+    const float stride = glm::distance(from, wanted);
+    if (heading == kZero) return false;
+    for (const auto& [volume, patch] : volumes) {
+        const auto* obstacle = dynamic_cast<const NavObstacle*>(&*volume);
+        if (!obstacle || !obstacle->IsLive() || !obstacle->HoldsAPush()) continue;
+        const std::vector<Vec2>& corners = obstacle->footprint.corners;
+        Vec2 centre{0, 0};
+        for (const Vec2 corner : corners) centre += corner / static_cast<float>(corners.size());
+        float radius = 0;
+        for (const Vec2 corner : corners) radius = std::max(radius, glm::distance(corner, centre));
+        const Node& node = obstacle->GetNode();
+        const Vec3 towards = Flat(node.Position() + node.Rotation() * Vec3{centre.x, 0, centre.y} - from);
+        // Ahead, with the push's line passing near its middle, and near enough to be what stopped it.
+        const float ahead = glm::dot(towards, heading);
+        if (ahead <= 0 || glm::length(towards - heading * ahead) > obstacle->holdsAPushWithin) continue;
+        if (glm::length(towards) - radius - kNavClearance <= stride + kHeldSlack) return true;
+    }
+    return false;
+}
+
+Vec3 NavWorld::HeldShort(const NavAgent& agent, Vec3 wanted) const {
+    const Vec3 from = agent.walk->position;
+    float free = 0;
+    float blocked = glm::distance(from, wanted);
+    for (int step = 0; step < kHeldSearchSteps; ++step) {
+        const float half = (free + blocked) / 2;
+        const Vec3 to = MoveTowards(from, wanted, half);
+        (glm::distance(mesh.Slide(from, to, agent.areaMask), to) < 1e-4f ? free : blocked) = half;
+    }
+    return MoveTowards(from, wanted, free);
 }
 
 void NavWorld::Follow(NavAgent& agent, float seconds) const {

@@ -56,6 +56,10 @@ private:
     /// Where a push that slid to a point gains most towards where it was wanted, sliding along what it met.
     Vec3 Glide(const NavAgent& agent, Vec3 wanted, Vec3 slid) const;
     Vec3 SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const;
+    /// Whether a push that was stopped meets something that holds it, straight ahead and within the stride.
+    bool IsHeld(const NavAgent& agent, Vec3 wanted) const;
+    /// As far along the push's own line as the ground goes.
+    Vec3 HeldShort(const NavAgent& agent, Vec3 wanted) const;
     void Follow(NavAgent& agent, float seconds) const;
     Vec3 WantedSwerve(const NavAgent& agent, Vec3 heading) const;
     static void MoveNode(NavAgent& agent, Vec3 to, float seconds);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
@@ -149,6 +151,42 @@ TEST_F(Navigation, ASteeredPlayerSlipsRoundPostsItMeetsHeadOnByOneSide) {
         }
         EXPECT_GT(PlaceOf(player).x, 4.5f);
         post.Destroy();
+        player.GetNode().Destroy();
+        Step();
+    }
+}
+
+TEST_F(Navigation, ASteeredPlayerPushedAtTheMiddleOfWhatHoldsAPushStaysAgainstItUntilItLetsGo) {
+    // A can of 0.5 m that holds a push whose line passes its middle within 0.4 m, while it is told to.
+    bool holding = true;
+    Node& can = Node::Create("can");
+    NavObstacle& obstacle = can.Add<NavObstacle>(Footprint::Circle(0.5f, {3, 0}));
+    obstacle.holdsAPushWithin = 0.4f;
+    obstacle.holdsAPushNow = [&] { return holding; };
+    struct Case {
+        const char* push;
+        float startZ;
+        bool stays;
+    };
+    const Case cases[] = {
+        {"head-on", 0, true},
+        {"at the can's side", 0.35f, true},
+        {"brushing it", 0.5f, false},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.push);
+        NavAgent& player = Player({0, 0, tried.startZ});
+        const std::vector<Vec3> places = Steer(player, {1, 0, 0}, 3);
+        if (tried.stays) {
+            // Against it, still, where the line meets the edge: not round it nor along it.
+            EXPECT_NEAR(places.back().x, 3 - std::sqrt(0.49f - tried.startZ * tried.startZ), 0.1f);
+            EXPECT_NEAR(places.back().z, tried.startZ, 1e-3f);
+            EXPECT_LT(glm::distance(places[places.size() - framesPerSecond], places.back()), 1e-3f);
+            holding = false;
+            Steer(player, {1, 0, 0}, 3);
+            holding = true;
+        }
+        EXPECT_GT(PlaceOf(player).x, 4.5f);
         player.GetNode().Destroy();
         Step();
     }

@@ -24,7 +24,7 @@ void TrashBox::OnTriggerEnter(Collider& other) {
     if (!Player::Owns(other)) return;
     SwellShadow();
     const TrashType kind = Player::Instance().GetTransportableObjectType();
-    if (kind != TrashType::None && kind != TrashType::GoodsBox) Dump(kind);
+    if (Takes(kind)) Dump(kind);
 }
 
 void TrashBox::OnTriggerStay(Collider& other) {

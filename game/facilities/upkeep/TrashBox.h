@@ -18,6 +18,9 @@ public:
     /// From the bin to where workers stand.
     engine::Vec3 _clearPosition = engine::kZero;
 
+    /// Whether a player's stack of this kind goes into a bin: everything but goods boxes.
+    static bool Takes(TrashType kind) { return kind != TrashType::None && kind != TrashType::GoodsBox; }
+
     engine::Vec3 GetClearPosition() const { return GetNode().Position() + _clearPosition; }
     /// Empties a worker's stack, which is shown under `trf`.
     engine::Task ClearAllTowel(engine::Ref<engine::Node> trf, engine::Ref<MoveWorker> worker);
