@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -148,6 +149,8 @@ void UI2DArrow::Start2DArrow_co(Ref<Node> targetTransform, Ref<MainCamera> camer
 
 void UI2DArrow::Stop2DArrow() {
     guidance.Stop();
+    laidAt.reset();
+    arrowGoesBy = pictureGoesBy = Vec2{0};
     ArrowBool = false;
     ShowArrow(false);
     GetNode().SetLocalRotation(kNoRotation);
@@ -186,7 +189,12 @@ void UI2DArrow::Aim() {
     const bool inSight = Inside(view, target) || DrawnInSight(*_targetTransform, camera, view) ||
                          ParkArrowInSight(_targetTransform, camera, view);
     ShowArrow(!inSight);
-    if (inSight) return;
+    arrowGoesBy = pictureGoesBy = Vec2{0};
+    if (inSight) {
+        // Back in sight and out again, it starts from where the way then leaves the screen.
+        laidAt.reset();
+        return;
+    }
     const Vec2 from{camera.WorldToScreen(Player::Instance().GetNode().Position())};
     const Vec2 way = Normalized(target - from);
     GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
@@ -333,7 +341,26 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         onTheLine(take);
         alongTheEdge(wholeEdge, take);
     }
-    const Vec2 node = spot.value_or(base);
+    const Vec2 wanted = spot.value_or(base);
+    // From one frame to the next the spot may jump: the line turns with each step the player takes, and the first
+    // clear spot along it or along the edge changes with what lies there. A picture that jumps about reads as leading
+    // somewhere new each time; it glides there instead, quickly over a long way and gently over a short one.
+    Vec2 node = wanted;
+    // On a screen of another shape the spots are others: it starts afresh.
+    if (laidOn != screen) laidAt.reset();
+    laidOn = screen;
+    if (laidAt) {
+        constexpr float kRate = 12;
+        constexpr float kSlowest = 120;
+        const Vec2 left = wanted - *laidAt;
+        const float distance = glm::length(left);
+        const float dt = RealDeltaTime();
+        const float move = std::clamp(distance * kRate * dt, kSlowest * scale * dt, kGlide * scale * dt);
+        node = distance <= move ? wanted : *laidAt + left * (move / distance);
+    }
+    laidAt = node;
+    arrowGoesBy = arrowAt(wanted) - arrowAt(node);
+    pictureGoesBy = withPicture ? pictureAt(wanted) - pictureAt(node) : Vec2{0};
     arrow->SetPosition(Vec3{arrowAt(node), 0});
     if (withPicture) picture->SetPosition(Vec3{pictureAt(node), 0});
 }

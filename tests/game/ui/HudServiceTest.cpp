@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/kit/Outlines.h"
@@ -403,6 +404,66 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     guide.ArrowOff(false);
     guide.Stop2DArrow();
     EXPECT_FALSE(guide.picture->IsActive());
+}
+
+// As the player walks the way on turns and the first clear spot at the edge changes with what lies there; the arrow
+// and the picture of its pad glide from spot to spot rather than jump, and show that pad's own picture all the while.
+TEST_F(HudService, TheEdgeArrowAndItsPictureGlideAsThePlayerWalksAndKeepTheTargetsOwnPicture) {
+    PlayFinishedPark();
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    NavAgent& agent = *Player::Instance().Sibling<NavAgent>();
+    const Vec3 start = Player::Instance().GetNode().Position();
+    std::vector<Ref<MoneyTrigger>> pads;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive))
+        if (pad->_TriggerImage && pad->_TriggerImage->sprite) pads.push_back(pad);
+    ASSERT_GE(pads.size(), 2u);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        // The most a frame may carry either of them, with a pixel for rounding.
+        const float most = UI2DArrow::kGlide * ui::OverlayScale() / framesPerSecond + 1;
+        int framesSeen = 0;
+        for (const Ref<MoneyTrigger>& pad : {FarthestPad(), pads.front(), pads.back()}) {
+            agent.Warp(Flat(start));
+            Run(0.3f);
+            guide.Start2DArrow_co(pad->GetNode(), camera);
+            Run(0.5f);
+            EXPECT_EQ(guide.changeImage->sprite, pad->_TriggerImage->sprite) << pad->GetNode().name;
+            std::optional<Vec2> arrowWas;
+            std::optional<Vec2> pictureWas;
+            float worst = 0;
+            // Out and back along eight headings, at a walk.
+            for (int heading = 0; heading < 8; ++heading) {
+                const float angle = glm::radians(45.0f * static_cast<float>(heading));
+                const Vec3 way{std::cos(angle), 0, std::sin(angle)};
+                const int frames = static_cast<int>(framesPerSecond * 1.5f);
+                for (int frame = 0; frame < 2 * frames; ++frame) {
+                    const float out = static_cast<float>(frame < frames ? frame : 2 * frames - frame);
+                    agent.Warp(Flat(start + way * (3.2f * out / framesPerSecond)));
+                    Step();
+                    if (!guide.arrowImage->GetNode().IsActive()) {
+                        arrowWas.reset();
+                        pictureWas.reset();
+                        continue;
+                    }
+                    ++framesSeen;
+                    const Vec2 arrow = ui::RectOf(*guide.arrow).ScreenRect().Center();
+                    const Vec2 picture = ui::RectOf(*guide.picture).ScreenRect().Center();
+                    if (arrowWas) worst = std::max(worst, glm::distance(arrow, *arrowWas));
+                    if (pictureWas && guide.picture->IsActive())
+                        worst = std::max(worst, glm::distance(picture, *pictureWas));
+                    arrowWas = arrow;
+                    pictureWas = guide.picture->IsActive() ? std::optional{picture} : std::nullopt;
+                    EXPECT_EQ(guide.changeImage->sprite, pad->_TriggerImage->sprite);
+                }
+            }
+            EXPECT_LE(worst, most) << pad->GetNode().name << " at " << size.x << "x" << size.y
+                                   << ": moved that far in one frame";
+            guide.Stop2DArrow();
+        }
+        EXPECT_GT(framesSeen, 0) << "The arrow was never at the edge.";
+    }
+    agent.Warp(Flat(start));
 }
 
 TEST_F(HudService, TheGuideArrowTakesNoTapAndMovesClearOfThePlazaPanelsButtonsAndOfPrices) {
