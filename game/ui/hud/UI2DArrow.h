@@ -66,6 +66,11 @@ private:
     /// Where the arrow's node was laid last frame, in pixels, while it was shown for the same target: from there it
     /// glides to the next spot rather than jumping, as the player walks or something steps under it.
     std::optional<engine::Vec2> laidAt;
+    /// Where its search found the spot for the arrow's node last frame, while it was shown for the same target, and
+    /// where the line left the screen then: it keeps to that spot, or near it, while it stays clear and nothing clear
+    /// lies much nearer the way on.
+    std::optional<engine::Vec2> sought;
+    std::optional<engine::Vec2> soughtBase;
     engine::Vec2 laidOn{0};
     engine::Routine guidance;
 };

@@ -420,8 +420,9 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureGlideAsThePlayerWalksAndKeepTheTarge
     ASSERT_GE(pads.size(), 2u);
     for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
-        // The most a frame may carry either of them, with a pixel for rounding.
-        const float most = UI2DArrow::kGlide * ui::OverlayScale() / framesPerSecond + 1;
+        // The most a frame may carry either of them, with a pixel for rounding and two for the turn of the line as
+        // the player walks, which swings the picture round the arrow.
+        const float most = UI2DArrow::kGlide * ui::OverlayScale() / framesPerSecond + 3;
         int framesSeen = 0;
         for (const Ref<MoneyTrigger>& pad : {FarthestPad(), pads.front(), pads.back()}) {
             agent.Warp(Flat(start));
@@ -464,6 +465,69 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureGlideAsThePlayerWalksAndKeepTheTarge
         EXPECT_GT(framesSeen, 0) << "The arrow was never at the edge.";
     }
     agent.Warp(Flat(start));
+}
+
+// While the target stays and the player walks, the way on slides along the edge of the screen a little each frame, past
+// the buttons down its side. Where the spot the arrow heads for moves to the other side of a button, a step or two back
+// and forth there, as a walk goes, does not send it back and forth: taken afresh each frame, the nearest clear spot
+// swapped sides at each step and the arrow flew to and fro across the button.
+TEST_F(HudService, TheEdgeArrowKeepsToOneSideOfAButtonWhileTheWayOnSlidesToAndFroPastIt) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    Node& target = Node::Create("Target");
+    int moves = 0;
+    for (const Vec2 shape : {Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+        device->screenSize = shape;
+        Run(1);
+        const Vec2 from{Camera::Main()->WorldToScreen(Player::Instance().GetNode().Position())};
+        // Down the column of buttons at the right, from below the lowest to above the highest.
+        float low = shape.y;
+        float high = 0;
+        for (const char* name : {"Settings", "Map"}) {
+            const Rect button = ui::DrawnBox(Widget(Hud(), name));
+            low = std::min(low, button.min.y);
+            high = std::max(high, button.Max().y);
+        }
+        ASSERT_LT(low, high);
+        // The way on leaves the screen by its right side at that height.
+        const auto leaveAt = [&](float y) { target.SetPosition(GroundUnder(from + (Vec2{shape.x, y} - from) * 2.0f)); };
+        const auto heading = [&] { return ui::RectOf(*guide.arrow).ScreenRect().Center() + guide.arrowGoesBy; };
+        leaveAt(low - 40);
+        guide.Start2DArrow_co(target, camera);
+        Run(0.5f);
+        ASSERT_TRUE(guide.arrow->IsActive());
+        constexpr float kJump = 40;
+        Vec2 was = heading();
+        for (float y = low - 40; y < high + 40; y += 1) {
+            leaveAt(y);
+            Step();
+            Vec2 now = heading();
+            if (glm::distance(now, was) <= kJump) {
+                was = now;
+                continue;
+            }
+            ++moves;
+            // Back by a few pixels and on again, twice.
+            for (int turn = 0; turn < 2; ++turn) {
+                for (const float by : {-4.0f, -8.0f, -12.0f, -8.0f, -4.0f, 0.0f}) {
+                    leaveAt(y + by);
+                    Step();
+                    const Vec2 then = heading();
+                    EXPECT_LE(glm::distance(then, now), kJump)
+                        << "Back by " << -by << " px from " << y << ", it went from (" << now.x << ", " << now.y
+                        << ") to (" << then.x << ", " << then.y << ")";
+                    now = then;
+                }
+            }
+            was = now;
+        }
+        guide.Stop2DArrow();
+    }
+    EXPECT_GT(moves, 0) << "It never moved round a button: the case is not met.";
 }
 
 TEST_F(HudService, TheGuideArrowTakesNoTapAndMovesClearOfThePlazaPanelsButtonsAndOfPrices) {
