@@ -285,15 +285,17 @@ private:
             for (Node* part : {&guide.GetNode(), &*guide.picture}) GroupOf(*part).alpha = 0;
             return;
         }
+        // Judged where they are gliding to: on the way there, they would blink out over whatever they pass.
         bool covers = false;
         for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
             if (!part->IsActive()) continue;
             Rect area = RectOf(*part).ScreenRect();
+            area.min += part == guide.picture ? guide.pictureGoesBy : guide.arrowGoesBy;
             // The arrow swings out from its rest and back: judged where it is now, it would blink in and out over the
             // edge of a thing.
             if (part != guide.picture) {
                 const Vec2 half = area.size / 2.0f + guide.swing * ui::OverlayScale();
-                area = {RectOf(*guide.arrow).ScreenRect().Center() - half, 2.0f * half};
+                area = {RectOf(*guide.arrow).ScreenRect().Center() + guide.arrowGoesBy - half, 2.0f * half};
             }
             covers = covers || std::ranges::any_of(under, [&](const Outline& seen) {
                          return Hides(area, seen, screen, kArrowTouches);
@@ -785,7 +787,10 @@ private:
             const Ref<ui::CanvasGroup> faded =
                 (part == guide.arrowImage ? guide.GetNode() : *guide.picture).Get<ui::CanvasGroup>();
             if (faded && faded->alpha <= kFaint) continue;
-            const Rect rect = RectOf(part->GetNode()).ScreenRect();
+            // Where it is gliding to, which its search found clear of the HUD: a button steps aside for it there, and
+            // not for a moment as it passes.
+            Rect rect = RectOf(part->GetNode()).ScreenRect();
+            rect.min += part == guide.arrowImage ? guide.arrowGoesBy : guide.pictureGoesBy;
             needed.push_back({rect.min, {rect.Max().x, rect.min.y}, rect.Max(), {rect.min.x, rect.Max().y}});
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,12 @@ constexpr float kTouch = 6;
 /// arrow, moved along the edge, still reads as pointing the same way without anything giving way to it. Moved further,
 /// past a button below a counter in a corner, it read as pointing down the side of the screen.
 constexpr float kOnTheLine = 0.995f;
+/// In canvas units: how far from where it stood a frame ago a spot may lie and be taken as the same spot, for the way
+/// the line slides as the player walks.
+constexpr float kHold = 16;
+/// In canvas units: how much nearer to where the line leaves the screen another clear spot must be for the guide to
+/// move there from the one it stands on.
+constexpr float kStay = 64;
 
 /// How far a box of that half size reaches along a way from its middle.
 float Along(Vec2 way, Vec2 half) { return std::abs(way.x) * half.x + std::abs(way.y) * half.y; }
@@ -148,6 +155,9 @@ void UI2DArrow::Start2DArrow_co(Ref<Node> targetTransform, Ref<MainCamera> camer
 
 void UI2DArrow::Stop2DArrow() {
     guidance.Stop();
+    laidAt.reset();
+    sought.reset();
+    arrowGoesBy = pictureGoesBy = Vec2{0};
     ArrowBool = false;
     ShowArrow(false);
     GetNode().SetLocalRotation(kNoRotation);
@@ -186,7 +196,13 @@ void UI2DArrow::Aim() {
     const bool inSight = Inside(view, target) || DrawnInSight(*_targetTransform, camera, view) ||
                          ParkArrowInSight(_targetTransform, camera, view);
     ShowArrow(!inSight);
-    if (inSight) return;
+    arrowGoesBy = pictureGoesBy = Vec2{0};
+    if (inSight) {
+        // Back in sight and out again, it starts from where the way then leaves the screen.
+        laidAt.reset();
+        sought.reset();
+        return;
+    }
     const Vec2 from{camera.WorldToScreen(Player::Instance().GetNode().Position())};
     const Vec2 way = Normalized(target - from);
     GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
@@ -194,6 +210,12 @@ void UI2DArrow::Aim() {
 }
 
 void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
+    // On a screen of another shape the spots are others: it starts afresh.
+    if (laidOn != screen) {
+        laidAt.reset();
+        sought.reset();
+    }
+    laidOn = screen;
     // Both lie on the line from the player to the target, where it leaves the screen: the arrow outermost, pointing on
     // past the edge, and the picture just inside it. Read together they say "that, over there", not "this, here", as an
     // arrow that points at a picture would: what lies under them is then never taken for what they lead to. On an
@@ -242,21 +264,23 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     const auto pictureAt = [&](Vec2 node) { return inside(node - back * way, pictureHalf, Vec2{0}); };
     // Where the arrow's node at that point would put both, the arrow judged with its swing all round, as the HUD judges
     // what it lies over.
-    const auto clearAt = [&](const std::vector<Rect>& widgets, Vec2 node) {
-        const Rect arrowSeen = Box(arrowAt(node), arrowHalf + reach);
+    // With `room`, clear by that much more all round.
+    const auto clearAt = [&](const std::vector<Rect>& widgets, Vec2 node, float room = 0) {
+        const Rect arrowSeen = Box(arrowAt(node), arrowHalf + reach + room);
         return std::ranges::none_of(widgets, [&](const Rect& widget) {
             return Covers(widget, arrowSeen, touch) ||
-                   (withPicture && Covers(widget, Box(pictureAt(node), pictureHalf), touch));
+                   (withPicture && Covers(widget, Box(pictureAt(node), pictureHalf + room), touch));
         });
     };
     const float step = 4 * scale;
     // The spots on the line, from the outermost in towards the player, as far as it moves in to keep clear. Counted in
     // steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
-    const auto onTheLine = [&](const auto& take) {
+    // `deeper` lets a spot it already stands on stay a little past that, as the line shortens.
+    const auto onTheLine = [&](const auto& take, float deeper = 0) {
         // Where the corner's own room already reaches that deep, the outermost spot is still tried.
         const float deepest = std::max(0.0f, outermost - (2 * halfway - kDeepest * std::min(screen.x, screen.y)));
         const float room =
-            std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway, deepest});
+            std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway, deepest}) + deeper;
         if (!std::isfinite(room) || room < 0 || step <= 0) return;
         const int steps = static_cast<int>(std::min(room / step, 1000.0f));
         for (int taken = 0; taken <= steps; ++taken) {
@@ -273,13 +297,32 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
     };
     const Vec2 edge = toEdge(0) <= toEdge(1) ? Vec2{0, 1} : Vec2{1, 0};
     const Rect room{safe.min + arrowHalf, glm::max(safe.size - 2.0f * arrowHalf, Vec2{0})};
+    // The spot that far along the edge from `base`, on round the corner where it runs out. Near a corner the line
+    // leaves by the side one frame and by the top or the foot the next: walked round the corner, the spots are the same
+    // either way, and the nearest clear one does not jump from the one edge to the other.
+    const int along = edge.y != 0 ? 1 : 0;
+    const int across = 1 - along;
+    const float nearerLow = base[across] - room.min[across] < room.Max()[across] - base[across] ? 1.0f : -1.0f;
+    const auto onTheRim = [&](float by) -> std::optional<Vec2> {
+        Vec2 node = base;
+        node[along] += by;
+        const float past = std::max(node[along] - room.Max()[along], room.min[along] - node[along]);
+        if (past > 0) {
+            node[along] = std::clamp(node[along], room.min[along], std::max(room.min[along], room.Max()[along]));
+            node[across] += nearerLow * past;
+        }
+        constexpr float kOnTheBound = 0.5f;
+        const Rect rim{room.min - kOnTheBound, room.size + 2 * kOnTheBound};
+        if (!Inside(rim, node)) return std::nullopt;
+        return node;
+    };
     // The spots along the edge, nearest first, as far as `span` each way.
     const auto alongTheEdge = [&](float span, const auto& take) {
         const int steps = step > 0 ? static_cast<int>(std::min(span / step, 1000.0f)) : 0;
         for (int taken = 1; taken <= steps; ++taken) {
             for (const float side : {1.0f, -1.0f}) {
-                const Vec2 node = base + side * static_cast<float>(taken) * step * edge;
-                if (Inside(room, node) && take(node)) return;
+                const std::optional<Vec2> node = onTheRim(side * static_cast<float>(taken) * step);
+                if (node && take(*node)) return;
             }
         }
     };
@@ -295,8 +338,36 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
             if (clearAt(widgets, node)) found = node;
             return found.has_value();
         };
+        const auto allowed = [&](Vec2 node) { return !onItsLine || pointsTheSameWay(node); };
         onTheLine(take);
-        if (!found) alongTheEdge(span, [&](Vec2 node) { return (!onItsLine || pointsTheSameWay(node)) && take(node); });
+        if (!found) alongTheEdge(span, [&](Vec2 node) { return allowed(node) && take(node); });
+        // Where it stood a frame ago is still clear, or a spot a step from there: it stays there, unless the first
+        // clear spot lies nearer where the line leaves the screen by more than `kStay`. Taken afresh each frame, the
+        // nearest clear spot swaps sides of a button as the line slides past its middle, and back, as the player walks.
+        if (!sought) return found;
+        // Already a step from there: it follows the line as it slides.
+        if (found && glm::distance(*found, *sought) < kHold * scale) return found;
+        // Nor does it hold on to a spot that the line leaves behind faster than it slides.
+        const float wasOff = glm::distance(*sought, soughtBase.value_or(base));
+        std::optional<Vec2> held;
+        float nearest = kHold * scale;
+        const auto hold = [&](Vec2 node) {
+            if (const float off = glm::distance(node, *sought);
+                off < nearest && allowed(node) && clearAt(widgets, node)) {
+                nearest = off;
+                held = node;
+            }
+            return false;
+        };
+        onTheLine(hold, kHold * scale);
+        alongTheEdge(span, hold);
+        // Just past the room it moves in by, it stays a step longer.
+        if (!found) return held;
+        // It moves only to a spot clear by a step's room more, lest it move back as soon as the line slides back.
+        if (held && glm::distance(*held, base) <= wasOff + kHold * scale &&
+            (glm::distance(*held, base) <= glm::distance(*found, base) + kStay * scale ||
+             !clearAt(widgets, *found, kHold * scale)))
+            return held;
         return found;
     };
     // Clear of all near the line, else of what the player needs in the park and the counters, the rest of the HUD
@@ -333,7 +404,25 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         onTheLine(take);
         alongTheEdge(wholeEdge, take);
     }
-    const Vec2 node = spot.value_or(base);
+    const Vec2 wanted = spot.value_or(base);
+    // From one frame to the next the spot may jump: the line turns with each step the player takes, and the first
+    // clear spot along it or along the edge changes with what lies there. A picture that jumps about reads as leading
+    // somewhere new each time; it glides there instead, quickly over a long way and gently over a short one.
+    Vec2 node = wanted;
+    if (laidAt) {
+        constexpr float kRate = 12;
+        constexpr float kSlowest = 120;
+        const Vec2 left = wanted - *laidAt;
+        const float distance = glm::length(left);
+        const float dt = RealDeltaTime();
+        const float move = std::clamp(distance * kRate * dt, kSlowest * scale * dt, kGlide * scale * dt);
+        node = distance <= move ? wanted : *laidAt + left * (move / distance);
+    }
+    laidAt = node;
+    sought = wanted;
+    soughtBase = base;
+    arrowGoesBy = arrowAt(wanted) - arrowAt(node);
+    pictureGoesBy = withPicture ? pictureAt(wanted) - pictureAt(node) : Vec2{0};
     arrow->SetPosition(Vec3{arrowAt(node), 0});
     if (withPicture) picture->SetPosition(Vec3{pictureAt(node), 0});
 }

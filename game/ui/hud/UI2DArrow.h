@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
@@ -33,6 +34,14 @@ public:
     /// Whether it lies where something it keeps clear of lies under it, there being no clear spot at its edge: it is
     /// shown there all the same, for the way on must be, and what lies under it does not make it give way.
     bool nowhereClear = false;
+    /// On the screen, from where the arrow's node and the picture are drawn now to the spot they are gliding to, and
+    /// nothing once they are there. What they lie over is judged there, both ways: what they pass over on the way
+    /// neither makes them blink out nor makes a button step aside for a moment.
+    engine::Vec2 arrowGoesBy{0};
+    engine::Vec2 pictureGoesBy{0};
+    /// In canvas units a second: the fastest the arrow and the picture glide from one spot at the edge to the next
+    /// while they lead to the same target.
+    static constexpr float kGlide = 1800;
     /// Whether it is following a target, as opposed to idle or waiting for the camera.
     bool ArrowBool = false;
 
@@ -54,6 +63,15 @@ private:
 
     engine::Ref<engine::Node> _targetTransform;
     engine::Ref<MainCamera> maincamera;
+    /// Where the arrow's node was laid last frame, in pixels, while it was shown for the same target: from there it
+    /// glides to the next spot rather than jumping, as the player walks or something steps under it.
+    std::optional<engine::Vec2> laidAt;
+    /// Where its search found the spot for the arrow's node last frame, while it was shown for the same target, and
+    /// where the line left the screen then: it keeps to that spot, or near it, while it stays clear and nothing clear
+    /// lies much nearer the way on.
+    std::optional<engine::Vec2> sought;
+    std::optional<engine::Vec2> soughtBase;
+    engine::Vec2 laidOn{0};
     engine::Routine guidance;
 };
 

@@ -2,6 +2,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "content/kit/Outlines.h"
@@ -403,6 +404,130 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     guide.ArrowOff(false);
     guide.Stop2DArrow();
     EXPECT_FALSE(guide.picture->IsActive());
+}
+
+// As the player walks the way on turns and the first clear spot at the edge changes with what lies there; the arrow
+// and the picture of its pad glide from spot to spot rather than jump, and show that pad's own picture all the while.
+TEST_F(HudService, TheEdgeArrowAndItsPictureGlideAsThePlayerWalksAndKeepTheTargetsOwnPicture) {
+    PlayFinishedPark();
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    NavAgent& agent = *Player::Instance().Sibling<NavAgent>();
+    const Vec3 start = Player::Instance().GetNode().Position();
+    std::vector<Ref<MoneyTrigger>> pads;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive))
+        if (pad->_TriggerImage && pad->_TriggerImage->sprite) pads.push_back(pad);
+    ASSERT_GE(pads.size(), 2u);
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        // The most a frame may carry either of them, with a pixel for rounding and two for the turn of the line as
+        // the player walks, which swings the picture round the arrow.
+        const float most = UI2DArrow::kGlide * ui::OverlayScale() / framesPerSecond + 3;
+        int framesSeen = 0;
+        for (const Ref<MoneyTrigger>& pad : {FarthestPad(), pads.front(), pads.back()}) {
+            agent.Warp(Flat(start));
+            Run(0.3f);
+            guide.Start2DArrow_co(pad->GetNode(), camera);
+            Run(0.5f);
+            EXPECT_EQ(guide.changeImage->sprite, pad->_TriggerImage->sprite) << pad->GetNode().name;
+            std::optional<Vec2> arrowWas;
+            std::optional<Vec2> pictureWas;
+            float worst = 0;
+            // Out and back along eight headings, at a walk.
+            for (int heading = 0; heading < 8; ++heading) {
+                const float angle = glm::radians(45.0f * static_cast<float>(heading));
+                const Vec3 way{std::cos(angle), 0, std::sin(angle)};
+                const int frames = static_cast<int>(framesPerSecond * 1.5f);
+                for (int frame = 0; frame < 2 * frames; ++frame) {
+                    const float out = static_cast<float>(frame < frames ? frame : 2 * frames - frame);
+                    agent.Warp(Flat(start + way * (3.2f * out / framesPerSecond)));
+                    Step();
+                    if (!guide.arrowImage->GetNode().IsActive()) {
+                        arrowWas.reset();
+                        pictureWas.reset();
+                        continue;
+                    }
+                    ++framesSeen;
+                    const Vec2 arrow = ui::RectOf(*guide.arrow).ScreenRect().Center();
+                    const Vec2 picture = ui::RectOf(*guide.picture).ScreenRect().Center();
+                    if (arrowWas) worst = std::max(worst, glm::distance(arrow, *arrowWas));
+                    if (pictureWas && guide.picture->IsActive())
+                        worst = std::max(worst, glm::distance(picture, *pictureWas));
+                    arrowWas = arrow;
+                    pictureWas = guide.picture->IsActive() ? std::optional{picture} : std::nullopt;
+                    EXPECT_EQ(guide.changeImage->sprite, pad->_TriggerImage->sprite);
+                }
+            }
+            EXPECT_LE(worst, most) << pad->GetNode().name << " at " << size.x << "x" << size.y
+                                   << ": moved that far in one frame";
+            guide.Stop2DArrow();
+        }
+        EXPECT_GT(framesSeen, 0) << "The arrow was never at the edge.";
+    }
+    agent.Warp(Flat(start));
+}
+
+// While the target stays and the player walks, the way on slides along the edge of the screen a little each frame, past
+// the buttons down its side. Where the spot the arrow heads for moves to the other side of a button, a step or two back
+// and forth there, as a walk goes, does not send it back and forth: taken afresh each frame, the nearest clear spot
+// swapped sides at each step and the arrow flew to and fro across the button.
+TEST_F(HudService, TheEdgeArrowKeepsToOneSideOfAButtonWhileTheWayOnSlidesToAndFroPastIt) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    Node& target = Node::Create("Target");
+    int moves = 0;
+    for (const Vec2 shape : {Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        SCOPED_TRACE(fmt::format("at {}x{}", shape.x, shape.y));
+        device->screenSize = shape;
+        Run(1);
+        const Vec2 from{Camera::Main()->WorldToScreen(Player::Instance().GetNode().Position())};
+        // Down the column of buttons at the right, from below the lowest to above the highest.
+        float low = shape.y;
+        float high = 0;
+        for (const char* name : {"Settings", "Map"}) {
+            const Rect button = ui::DrawnBox(Widget(Hud(), name));
+            low = std::min(low, button.min.y);
+            high = std::max(high, button.Max().y);
+        }
+        ASSERT_LT(low, high);
+        // The way on leaves the screen by its right side at that height.
+        const auto leaveAt = [&](float y) { target.SetPosition(GroundUnder(from + (Vec2{shape.x, y} - from) * 2.0f)); };
+        const auto heading = [&] { return ui::RectOf(*guide.arrow).ScreenRect().Center() + guide.arrowGoesBy; };
+        leaveAt(low - 40);
+        guide.Start2DArrow_co(target, camera);
+        Run(0.5f);
+        ASSERT_TRUE(guide.arrow->IsActive());
+        constexpr float kJump = 40;
+        Vec2 was = heading();
+        for (float y = low - 40; y < high + 40; y += 1) {
+            leaveAt(y);
+            Step();
+            Vec2 now = heading();
+            if (glm::distance(now, was) <= kJump) {
+                was = now;
+                continue;
+            }
+            ++moves;
+            // Back by a few pixels and on again, twice.
+            for (int turn = 0; turn < 2; ++turn) {
+                for (const float by : {-4.0f, -8.0f, -12.0f, -8.0f, -4.0f, 0.0f}) {
+                    leaveAt(y + by);
+                    Step();
+                    const Vec2 then = heading();
+                    EXPECT_LE(glm::distance(then, now), kJump)
+                        << "Back by " << -by << " px from " << y << ", it went from (" << now.x << ", " << now.y
+                        << ") to (" << then.x << ", " << then.y << ")";
+                    now = then;
+                }
+            }
+            was = now;
+        }
+        guide.Stop2DArrow();
+    }
+    EXPECT_GT(moves, 0) << "It never moved round a button: the case is not met.";
 }
 
 TEST_F(HudService, TheGuideArrowTakesNoTapAndMovesClearOfThePlazaPanelsButtonsAndOfPrices) {
