@@ -226,16 +226,18 @@ float ShareSeen(const Bitmap& seen, const Bitmap& without, const Bitmap& alone, 
     return whole > 0 ? static_cast<float>(shown) / static_cast<float>(whole) : 0;
 }
 
+/// The screen drawn with `thing` left out.
+Bitmap ScreenshotWithout(const std::vector<Ref<Node>>& thing) {
+    const LeftOut out(thing);
+    return Screenshot();
+}
+
 /// ShareSeen of what is drawn under `thing`, among what is drawn under `others`.
 float ShareOfItSeen(const std::vector<Ref<Node>>& thing, const std::vector<Ref<Node>>& others, int& whole) {
     const Bitmap seen = Screenshot();
-    Bitmap without;
+    const Bitmap without = ScreenshotWithout(thing);
     Bitmap alone;
     Bitmap neither;
-    {
-        const LeftOut out(thing);
-        without = Screenshot();
-    }
     {
         const LeftOut apart(others);
         alone = Screenshot();
@@ -582,13 +584,9 @@ TEST_P(DrawnSight, NoBuildingHidesThePlateOfAPad) {
 /// over the world too.
 float ShareOfItSeenAmongAll(const std::vector<Ref<Node>>& thing, int& whole) {
     const Bitmap seen = Screenshot();
-    Bitmap without;
+    const Bitmap without = ScreenshotWithout(thing);
     Bitmap alone;
     Bitmap neither;
-    {
-        const LeftOut out(thing);
-        without = Screenshot();
-    }
     std::vector<Ref<MeshRenderer>> own;
     for (const Ref<Node>& root : thing) {
         for (MeshRenderer* renderer : RenderersUnder(*root)) own.emplace_back(*renderer);
