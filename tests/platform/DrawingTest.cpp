@@ -322,25 +322,40 @@ TEST_F(Drawing, FadedModelsAndTheManyPartsOfWhatShowsThroughTakeAFewCallsAndLook
     EXPECT_LE(PerRun<Renderer>().Counts().drawCalls, 8);
 }
 
-TEST_F(Drawing, ANewSceneLetsGoOfWhatOnlyTheSceneBeforeShowed) {
+TEST_F(Drawing, ANewSceneLetsGoOfWhatOnlyTheScenesBeforeShowed) {
     platform::ProvideOffscreenGraphics();
+    // The rehearsal reads every picture file, and what it leaves unseen stays within the budget in the meantime.
+    while (!PerRun<Rehearsal>().IsOver()) DrawAndPresent();
     const auto portrait = [](Node& model) { model.AddChild("Plate").Add<MeshRenderer>(Plate(1, kRed)); };
     const Sprite before = Sprite::Portrait("Before", portrait);
     const Sprite kept = Sprite::FromBitmap("Kept", Bitmap(2, 2, ToPixel(kBlue)));
+    // Pictures read from files: one the scene before showed, one that only the rehearsal did, one shown in both.
+    Sprites& files = PerRun<Sprites>();
+    const Sprite shownBefore = files.At("Pools/Sprites/Global/Clock_Icon");
+    const Sprite rehearsed = files.At("Pools/Sprites/Global/Check_Icon");
+    const Sprite shownInBoth = files.At("Pools/Sprites/Global/Star_Icon");
     Lay(before);
+    Lay(shownBefore);
     camera->GetNode().KeepAcrossScenes();
     Node& keeper = Node::Create("Keeper");
     keeper.KeepAcrossScenes();
     keeper.Add<SpriteRenderer>(kept, Vec2{1});
+    Lay(shownInBoth).GetNode().KeepAcrossScenes();
     DrawAndPresent();
-    ASSERT_TRUE(Use<GraphicsDevice>().HasDrawn(before));
+    GraphicsDevice& graphics = Use<GraphicsDevice>();
+    ASSERT_TRUE(graphics.HasDrawn(before));
+    ASSERT_TRUE(graphics.HasDrawn(shownBefore));
+    ASSERT_TRUE(graphics.HasDrawn(rehearsed));
 
     CurrentScene().Register("Next", [](Node&) {});
     CurrentScene().Load("Next");
     Step();
     DrawAndPresent();
-    EXPECT_FALSE(Use<GraphicsDevice>().HasDrawn(before));
-    EXPECT_TRUE(Use<GraphicsDevice>().HasDrawn(kept));
+    EXPECT_FALSE(graphics.HasDrawn(before));
+    EXPECT_FALSE(graphics.HasDrawn(shownBefore));
+    EXPECT_FALSE(graphics.HasDrawn(rehearsed));
+    EXPECT_TRUE(graphics.HasDrawn(kept));
+    EXPECT_TRUE(graphics.HasDrawn(shownInBoth));
 }
 
 TEST_F(Drawing, TheRehearsalReadsTheShippedPicturesBeforeAnyIsShown) {

@@ -233,9 +233,8 @@ void Pictures::EndFrame() {
 }
 
 void Pictures::LetGoOfUnseen(std::uint64_t frames) {
-    textures.EraseIf([&](const auto& owner, const Picture& picture) {
-        return !owner || (picture.lastUse + frames < frame && !std::holds_alternative<Sprite::File>(owner->source));
-    });
+    textures.EraseIf(
+        [&](const auto& owner, const Picture& picture) { return !owner || picture.lastUse + frames < frame; });
 }
 
 void Pictures::Count(DeviceHoldings& holdings) const {

@@ -54,8 +54,9 @@ public:
     /// Counts a frame, and lets go of what is beyond the budget. The first frames, which come behind the loading
     /// screen, also meet the making of smaller copies for each kind of side, one a frame (see kKindsOfSides).
     void EndFrame();
-    /// Lets go of every texture that has not been used for `frames` frames, but for pictures read from files, which
-    /// stay within the budget.
+    /// Lets go of every texture that has not been used for `frames` frames, pictures read from files too: what the
+    /// scene before left unseen within the budget would otherwise stay, and the next scene would start out holding
+    /// what only the one before showed.
     void LetGoOfUnseen(std::uint64_t frames);
     std::uint64_t Frame() const { return frame; }
     void DropOrphans() { textures.DropOrphans(); }
