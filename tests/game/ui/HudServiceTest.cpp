@@ -658,6 +658,47 @@ Node& Closer() {
     throw std::runtime_error("No screen is open");
 }
 
+// Notes in flight to the money counter or to the map are on their way to the HUD: nothing the player needs to see or
+// press. The buttons they pass over stay whole, and a press on the map while they fly opens it.
+TEST_F(HudService, NotesFlyingPastTheButtonsLeaveThemWholeAndAPressOnTheMapOpensIt) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(1);
+    Node& map = Widget(Hud(), "Map");
+    const std::vector<Ref<Node>> column{Widget(Hud(), "Social"), map, Widget(Hud(), "Skins")};
+    // From beside the column, as a reward's notes leave the card, to the money counter and, the park's last, to the
+    // map.
+    Node& from =
+        Node::Create("RewardShown").SetPosition(map.Position() - Vec3{ui::RectOf(map).ScreenRect().size.x, 0, 0});
+    for (const Ref<Node>& to : {Hud().moneyBarUITrf, Ref<Node>{map}}) {
+        SCOPED_TRACE(to->name);
+        ASSERT_EQ(OpenScreens(), 0);
+        const Task flight = Hud().MoneyMoveToUI(5000, from, to);
+        bool pressed = false;
+        int passed = 0;
+        ASSERT_TRUE(RunUntil([&] {
+            const Rect button = ui::RectOf(map).ScreenRect();
+            for (const Ref<Node>& coin : Hud().moneyUITrf->Children()) {
+                if (!button.Contains(Vec2{ui::RectOf(*coin).ScreenRect().Center()})) continue;
+                ++passed;
+                if (!pressed) {
+                    QueueTap(map);
+                    pressed = true;
+                }
+            }
+            for (const Ref<Node>& widget : column) {
+                if (OpenScreens() == 0) EXPECT_EQ(Faded(*widget), 1) << widget->name << " gave way to the notes.";
+            }
+            return !flight.IsRunning() && Hud().moneyUITrf->ChildCount() == 0;
+        }));
+        EXPECT_GT(passed, 0) << "No note flew over the map button.";
+        Run(0.6f);
+        EXPECT_EQ(OpenScreens(), 1) << "The press on the map while the notes flew opened nothing.";
+        if (OpenScreens() == 1) QueueTap(Closer());
+        Run(1);
+    }
+}
+
 // What the park says of what the player stands on waits, unseen, under a screen opened over it, and is said whole once
 // the screen has gone; what answers a button of the screen is said over it.
 TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAnswersShows) {
