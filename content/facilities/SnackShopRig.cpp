@@ -31,8 +31,19 @@ namespace {
 // right sees its mirror image (`Side`). Whoever stops on the disc, or so far in front of it that they hide it, is
 // handed food, and that reaches out towards the camera, to the left of the disc and out of the front; so the tables
 // stand left of that or beyond it, and the pile to the right, each of them a body's width clear of the others' volumes.
+// From anywhere along the counter's front a player walks straight to any diner, and back, past no other table: plates
+// left on one are never picked up on the way to another. So the tables stand round the counter, the first two on the
+// left, one in front and one at the back, the back one turned so that its diners sit one behind the other and the way
+// to the tables beyond it stays open, then one on the right and last one at the back in the middle, which stands
+// where the way from the first upgrade's pad to the second passes and so comes only once both are paid.
+struct TablePlace {
+    Vec3 at;
+    /// Turned a quarter, its diners sit one towards the counter's front and one away from it.
+    bool turned = false;
+};
 /// Level 0 has the first two, and each level one more.
-constexpr std::array<Vec3, 4> kTables{{{-2.05f, 0, -1.65f}, {0.3f, 0, -2.9f}, {-2.05f, 0, -3.35f}, {2.5f, 0, -2.9f}}};
+constexpr std::array<TablePlace, 4> kTables{
+    {{{-2.6f, 0, -1.05f}}, {{-1.5f, 0, -3.3f}, true}, {{2.5f, 0, -2.9f}}, {{0.45f, 0, -3.7f}}}};
 constexpr float kTableHeight = 0.52f;
 constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
@@ -181,7 +192,9 @@ void AddCrumbs(Node& table, const Theme& theme) {
 }
 
 void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, float layout) {
-    Node& table = AddModel(model, fmt::format("Table{}", number), look, Sided(kTables.at(number), layout));
+    const TablePlace& place = kTables.at(number);
+    Node& table = AddModel(model, fmt::format("Table{}", number), look, Sided(place.at, layout));
+    if (place.turned) table.SetLocalRotation(Euler(0, 90, 0));
     for (const int seat : {0, 1}) {
         const float side = seat == 0 ? 1 : -1;
         table.AddChild(fmt::format("tablePoint{}", seat), Vec3{side * 0.22f, kTableHeight, 0});

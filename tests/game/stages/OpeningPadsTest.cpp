@@ -117,7 +117,6 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
           "SnackShop_Unlock", "Viking_Lv2"}},
         {{5, 0}, {"PhotoZone_Unlock", "SnackShop_Unlock"}},
         {{5, 1}, {"PhotoZone_Unlock"}},
-        {{5, 2}, {"PhotoZone_Unlock"}},
         {{5, 3}, {"KidsRide01_Lv1", "KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
         {{6, 0}, {"Area02_Unlock", "GoodsShop_02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
         {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "GoodsShop_02_Unlock", "Rail01_Lv2"}},
