@@ -528,7 +528,8 @@ class WaysBetweenPads : public WayOn, public testing::WithParamInterface<int> {}
 
 // Along the way the arrows lead from one pad to the next, a body a margin wider than the player's finds room between
 // whatever is solid on either side, and passes over no table, ride or storage whose litter or goods it would pick up on
-// the way: a newcomer who follows the arrows is neither held at a fence nor handed what it never went for.
+// the way; and no fence, building or stage stands across the straight line that the arrow shows, with the way round it
+// longer: a newcomer who follows the arrows is neither held at a fence nor handed what it never went for.
 TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNothingOnTheWay) {
     // Solid things stand at least this far apart across a way: a body's width, and half a metre on either hand for a
     // drag that is a little aslant.
