@@ -536,13 +536,19 @@ class WaysBetweenPads : public WayOn, public testing::WithParamInterface<int> {}
 
 // Along the way the arrows lead from one pad to the next, a body a margin wider than the player's finds room between
 // whatever is solid on either side, and passes over no table, ride or storage whose litter or goods it would pick up on
-// the way: a newcomer who follows the arrows is neither held at a fence nor handed what it never went for.
+// the way; and no fence, building or stage stands across the straight line that the arrow shows, with the way round it
+// longer: a newcomer who follows the arrows is neither held at a fence nor handed what it never went for.
 TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNothingOnTheWay) {
     // Solid things stand at least this far apart across a way: a body's width, and half a metre on either hand for a
     // drag that is a little aslant.
     constexpr float kRoomAcross = 1.6f;
     // What lies within this of where the walk ends is what it went for.
     constexpr float kAimedAt = 1.2f;
+    // The arrow points straight at the pad. A body walking along it slides round a post or a gate's tower, but is held
+    // by more than this of a fence, a building or a stage across the line, when the walk round it is longer than the
+    // straight line by more than this.
+    constexpr float kHeldAcross = 2.5f;
+    constexpr float kRoundFurther = 1.5f;
     constexpr float kStep = 0.05f;
     constexpr float kFeel = 0.02f;
     Play(Stage{GetParam()});
@@ -615,6 +621,7 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
     std::set<std::string> paid;
     std::set<std::string> squeezed;
     std::set<std::string> pickedUp;
+    std::set<std::string> roundabout;
     std::string measured;
     const std::vector<Leg> legs = FollowTheArrows();
     ASSERT_GT(legs.size(), 10U);
@@ -625,6 +632,25 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
         for (const Vec3 corner : FindNavPath(from, to, mask)) way.push_back(Flat(corner));
         way.push_back(to);
         const std::string name = fmt::format("{} to {}", leg.from, leg.pad);
+        // Along the straight line from the pad just paid to the next, how much is not ground that anyone walks.
+        float walked = 0;
+        for (std::size_t i = 1; i < way.size(); ++i) walked += glm::distance(way[i - 1], way[i]);
+        const float straight = glm::distance(from, to);
+        float held = 0;
+        Vec3 heldFrom = kZero;
+        for (float along = kAimedAt; along < straight - kAimedAt; along += kStep) {
+            const Vec3 at = from + (to - from) * (along / straight);
+            if (onGround(at)) continue;
+            if (held == 0) heldFrom = at;
+            held += kStep;
+        }
+        if (held > kHeldAcross && walked > straight + kRoundFurther) {
+            roundabout.insert(name);
+            measured += fmt::format(
+                "\n  {} walks {:.1f} m round for {:.1f} m straight, held for {:.1f} m of it from "
+                "({:.1f}, {:.1f})",
+                name, walked, straight, held, heldFrom.x, heldFrom.z);
+        }
         float narrowest = kRoomAcross;
         Vec3 narrowAt = kZero;
         std::set<std::string> touched;
@@ -730,6 +756,29 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
     std::vector<std::string> newlyPickedUp;
     std::ranges::set_difference(pickedUp, kStillPickedUp.at(GetParam()), std::back_inserter(newlyPickedUp));
     EXPECT_THAT(newlyPickedUp, testing::IsEmpty()) << measured;
+    // Where a ride's fence, a building or a stage stands across the straight line from one pad to the next and the way
+    // round it is longer. This list may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillRoundAbout{{
+        {"PhotoZone_Unlock to Area02_Unlock", "Rail01_Lv1 to Delivery01Worker_Unlock",
+         "Repair01Worker_Lv1 to Rail01_Lv1", "Roller03_Lv2 to Viking_Lv2", "Serve01Worker_Lv1 to Clean02Worker_Unlock",
+         "Viking_Lv1 to KidsRide02_Lv2", "Viking_Lv2 to KidsDropTower02_Lv2"},
+        {"GoodsShop_01_Unlock to SnackShop_Lv1", "KidsRide02_Lv2 to Delivery01Worker_Lv1",
+         "Repair02Worker_Unlock to Clean01Worker_Lv1", "Roller01_Lv2 to Roller03_Lv2", "Roller03_Lv1 to KidsRide02_Lv2",
+         "TicketOffice_Lv2 to Delivery01Worker_Unlock"},
+        {"Clean01Worker_Lv1 to DropTower_Lv1", "DropTower_Lv1 to Area02_Unlock", "DropTower_Lv2 to Roller03_Lv2",
+         "DropTower_Unlock to KidsRide02_Lv2", "GoodsShop_01_Unlock to SnackShop_Lv1",
+         "Repair01Worker_Lv1 to Rail02_Lv1", "Roller03_Lv1 to DropTower_Lv2", "SnackShop_Lv2 to Rail01_Lv2"},
+        {"GoodsShop_01_Unlock to SnackShop_Lv1", "GoodsShop_02_Unlock to Area02_Unlock",
+         "Repair01Worker_Unlock to Clean01Worker_Unlock", "Roller02_Lv2 to Roller03_Lv2",
+         "Roller03_Lv1 to KidsRide01_Lv2", "Roller03_Lv2 to Clean02Worker_Unlock", "Roller05_Lv1 to Viking_Lv2",
+         "SnackShop_Lv2 to Roller02_Lv2", "TicketOffice_Lv2 to GoodsShop_02_Unlock", "Viking_Lv1 to TicketOffice_Lv2"},
+        {"Rail02_Lv1 to SnackShop_Lv2", "SnackShop_Lv1 to Area02_Unlock", "SnackShop_Lv2 to Rail02_Lv2"},
+        {"Rail02_Lv1 to Repair01Worker_Unlock"},
+        {},
+    }};
+    std::vector<std::string> newlyRoundAbout;
+    std::ranges::set_difference(roundabout, kStillRoundAbout.at(GetParam()), std::back_inserter(newlyRoundAbout));
+    EXPECT_THAT(newlyRoundAbout, testing::IsEmpty()) << measured;
 }
 
 // In the dining room the player walks from the counter's front, where food is handed over, to each diner's place and
