@@ -532,16 +532,47 @@ TEST_P(ReadClearOfTheHud, NoPilesCountLiesUnderOrBesideAFigureOfTheHud) {
 INSTANTIATE_TEST_SUITE_P(EveryStage, ReadClearOfTheHud, testing::Range(0, content::kStageCount),
                          [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
 
-class WaysBetweenPads : public WayOn, public testing::WithParamInterface<int> {};
+class WaysBetweenPads : public WayOn, public testing::WithParamInterface<int> {
+protected:
+    /// Solid things stand at least this far apart across a way: a body's width, and half a metre on either hand for a
+    /// drag that is a little aslant.
+    static constexpr float kRoomAcross = 1.6f;
+
+    /// The park of the test's stage, standing, with the areas its player may walk.
+    void PlayThePark() {
+        Play(Stage{GetParam()});
+        Cheat::StageToMoveBTN(false);
+        AwaitStage();
+        Run(2);
+        mask = Player::Instance().Sibling<NavAgent>()->areaMask;
+    }
+
+    bool OnGround(Vec3 at) const { return NearestNavPoint(at, 0.005f, mask).has_value(); }
+
+    /// How wide the ground walkers keep to is across `at`, along `aside` and against it, up to kRoomAcross.
+    float RoomAcross(Vec3 at, Vec3 aside) const {
+        const float most = kRoomAcross - 2 * kNavClearance;
+        const float left = OpenTo(at, aside, most);
+        return left + OpenTo(at, -aside, most - left) + 2 * kNavClearance;
+    }
+
+    unsigned mask = 0;
+
+private:
+    /// How far the ground reaches from `at` along `aside`, up to `most`.
+    float OpenTo(Vec3 at, Vec3 aside, float most) const {
+        constexpr float kFeel = 0.02f;
+        float reach = 0;
+        while (reach < most && OnGround(at + aside * (reach + kFeel))) reach += kFeel;
+        return reach;
+    }
+};
 
 // Along the way the arrows lead from one pad to the next, a body a margin wider than the player's finds room between
 // whatever is solid on either side, and passes over no table, ride or storage whose litter or goods it would pick up on
 // the way; and no fence, building or stage stands across the straight line that the arrow shows, with the way round it
 // longer: a newcomer who follows the arrows is neither held at a fence nor handed what it never went for.
 TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNothingOnTheWay) {
-    // Solid things stand at least this far apart across a way: a body's width, and half a metre on either hand for a
-    // drag that is a little aslant.
-    constexpr float kRoomAcross = 1.6f;
     // What lies within this of where the walk ends is what it went for.
     constexpr float kAimedAt = 1.2f;
     // The arrow points straight at the pad. A body walking along it slides round a post or a gate's tower, but is held
@@ -550,19 +581,7 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
     constexpr float kHeldAcross = 2.5f;
     constexpr float kRoundFurther = 1.5f;
     constexpr float kStep = 0.05f;
-    constexpr float kFeel = 0.02f;
-    Play(Stage{GetParam()});
-    Cheat::StageToMoveBTN(false);
-    AwaitStage();
-    Run(2);
-    const unsigned mask = Player::Instance().Sibling<NavAgent>()->areaMask;
-    const auto onGround = [&](Vec3 at) { return NearestNavPoint(at, 0.005f, mask).has_value(); };
-    // How far the ground walkers keep to reaches from `at` along `aside`, up to `most`.
-    const auto openTo = [&](Vec3 at, Vec3 aside, float most) {
-        float reach = 0;
-        while (reach < most && onGround(at + aside * (reach + kFeel))) reach += kFeel;
-        return reach;
-    };
+    PlayThePark();
 
     // What is picked up on touch: litter where it lies on a ride or a table, and the storage's goods.
     struct PickUp {
@@ -607,7 +626,7 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
     for (const PickUp& pickUp : pickUps) {
         if (!pickUp.what.starts_with("litter")) continue;
         const Vec3 at = Flat(pickUp.volume.center);
-        EXPECT_TRUE(onGround(at)) << pickUp.what << " at " << at.x << ", " << at.z;
+        EXPECT_TRUE(OnGround(at)) << pickUp.what << " at " << at.x << ", " << at.z;
         const std::vector<Vec3> walk = FindNavPath(start, at, mask);
         EXPECT_TRUE(!walk.empty() && glm::distance(Flat(walk.back()), at) < 0.05f)
             << "no walk leads to " << pickUp.what << " at " << at.x << ", " << at.z;
@@ -640,7 +659,7 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
         Vec3 heldFrom = kZero;
         for (float along = kAimedAt; along < straight - kAimedAt; along += kStep) {
             const Vec3 at = from + (to - from) * (along / straight);
-            if (onGround(at)) continue;
+            if (OnGround(at)) continue;
             if (held == 0) heldFrom = at;
             held += kStep;
         }
@@ -663,10 +682,8 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
             for (float walked = 0; walked < length; walked += kStep) {
                 const Vec3 at = way[i - 1] + ahead * walked;
                 const bool nearAnEnd = glm::distance(at, from) < kAimedAt || glm::distance(at, to) < kAimedAt;
-                if (!nearAnEnd && onGround(at)) {
-                    const float most = kRoomAcross - 2 * kNavClearance;
-                    const float left = openTo(at, aside, most);
-                    const float across = left + openTo(at, -aside, most - left) + 2 * kNavClearance;
+                if (!nearAnEnd && OnGround(at)) {
+                    const float across = RoomAcross(at, aside);
                     if (across < narrowest) {
                         narrowest = across;
                         narrowAt = at;
@@ -787,21 +804,9 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
 // does not go to or come from, nor between tables closer than a body's width and a margin: plates are picked up where
 // they are gone for, and never on the way to somewhere else.
 TEST_P(WaysBetweenPads, AWalkThroughTheDiningRoomPassesOverNoOtherTablesLeftoversWithRoomToSpare) {
-    constexpr float kRoomAcross = 1.6f;
     constexpr float kAimedAt = 1.2f;
     constexpr float kStep = 0.05f;
-    constexpr float kFeel = 0.02f;
-    Play(Stage{GetParam()});
-    Cheat::StageToMoveBTN(false);
-    AwaitStage();
-    Run(2);
-    const unsigned mask = Player::Instance().Sibling<NavAgent>()->areaMask;
-    const auto onGround = [&](Vec3 at) { return NearestNavPoint(at, 0.005f, mask).has_value(); };
-    const auto openTo = [&](Vec3 at, Vec3 aside, float most) {
-        float reach = 0;
-        while (reach < most && onGround(at + aside * (reach + kFeel))) reach += kFeel;
-        return reach;
-    };
+    PlayThePark();
     const std::vector<Ref<SnackShop>> shops = CurrentScene().FindAll<SnackShop>();
     ASSERT_EQ(shops.size(), 1U);
     const SnackShop& shop = *shops.front();
@@ -944,10 +949,8 @@ TEST_P(WaysBetweenPads, AWalkThroughTheDiningRoomPassesOverNoOtherTablesLeftover
                     }
                     const bool nearAnEnd =
                         glm::distance(at, walk.from) < kAimedAt || glm::distance(at, walk.to) < kAimedAt;
-                    if (!straight && !nearAnEnd && onGround(at)) {
-                        const float most = kRoomAcross - 2 * kNavClearance;
-                        const float left = openTo(at, aside, most);
-                        const float across = left + openTo(at, -aside, most - left) + 2 * kNavClearance;
+                    if (!straight && !nearAnEnd && OnGround(at)) {
+                        const float across = RoomAcross(at, aside);
                         if (across < narrowest) {
                             narrowest = across;
                             narrowAt = at;
