@@ -19,13 +19,18 @@ constexpr float kClearlyNearer = 2;
 
 } // namespace
 
+std::vector<Vec3> WalkBetween(Vec3 from, Vec3 place) {
+    const Ref<NavAgent> agent = Player::Instance().Sibling<NavAgent>();
+    return FindNavPath(Flat(from), Flat(place), agent ? agent->areaMask : kAllNavAreas);
+}
+
+std::vector<Vec3> WayFromPlayer(Vec3 place) { return WalkBetween(Player::Instance().GetNode().Position(), place); }
+
 float WalkFromPlayer(Vec3 place) {
-    const Player& player = Player::Instance();
-    Vec3 from = Flat(player.GetNode().Position());
-    const Ref<NavAgent> agent = player.Sibling<NavAgent>();
-    const std::vector<Vec3> way = FindNavPath(from, Flat(place), agent ? agent->areaMask : kAllNavAreas);
+    Vec3 from = Flat(Player::Instance().GetNode().Position());
     float length = 0;
-    for (const Vec3 corner : way) length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
+    for (const Vec3 corner : WayFromPlayer(place))
+        length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
     // The way ends where the ground does, by the place or short of it; the rest is the last stretch.
     return length + glm::distance(from, Flat(place));
 }

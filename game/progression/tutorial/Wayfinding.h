@@ -1,10 +1,19 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/scene/Node.h"
 
 namespace VELMODEV {
+
+/// The corners of the walk from where the player stands to a place, along the ground that the player walks and round
+/// whatever stands in the way: the first where the player stands, the last where the ground comes nearest the place.
+/// Two where the straight line between them can be walked; empty where there is no such ground.
+std::vector<engine::Vec3> WayFromPlayer(engine::Vec3 place);
+
+/// The same from another place, for the player: as the player would walk it from there.
+std::vector<engine::Vec3> WalkBetween(engine::Vec3 from, engine::Vec3 place);
 
 /// How far the player has to walk to a place: along the ground that can be walked, round whatever stands in the way,
 /// or straight where there is no such ground.

@@ -18,6 +18,7 @@
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 
 using namespace engine;
 
@@ -50,6 +51,20 @@ constexpr float kHold = 16;
 /// In canvas units: how much nearer to where the line leaves the screen another clear spot must be for the guide to
 /// move there from the one it stands on.
 constexpr float kStay = 64;
+
+/// In metres: how far the player may walk, or the target move, before the walk there is sought again.
+constexpr float kWalkOn = 0.4f;
+/// In metres: how near the walk must end to the target to lead there.
+constexpr float kReached = 1;
+/// In metres: how much longer the way through the corner the arrow leads to may be than the shortest, and it still
+/// leads there.
+constexpr float kClearlyLonger = 1.5f;
+/// In radians a second: the fastest the arrow turns to a new way on while it leads to the same target.
+constexpr float kTurn = 1.5f;
+/// In metres: how near the player comes to a corner of the walk before the arrow turns on to the next one.
+constexpr float kTurnAt = 0.8f;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 /// How far a box of that half size reaches along a way from its middle.
 float Along(Vec2 way, Vec2 half) { return std::abs(way.x) * half.x + std::abs(way.y) * half.y; }
@@ -155,6 +170,10 @@ void UI2DArrow::Start2DArrow_co(Ref<Node> targetTransform, Ref<MainCamera> camer
 
 void UI2DArrow::Stop2DArrow() {
     guidance.Stop();
+    led.reset();
+    turnedTo.reset();
+    walk.clear();
+    walkedFrom.reset();
     laidAt.reset();
     sought.reset();
     arrowGoesBy = pictureGoesBy = Vec2{0};
@@ -203,10 +222,70 @@ void UI2DArrow::Aim() {
         sought.reset();
         return;
     }
-    const Vec2 from{camera.WorldToScreen(Player::Instance().GetNode().Position())};
-    const Vec2 way = Normalized(target - from);
+    const Vec3 player = Player::Instance().GetNode().Position();
+    const Vec2 from{camera.WorldToScreen(player)};
+    // Along the walk round what stands across the straight line, where something does. A corner of the walk lies
+    // near the player, in front of the lens.
+    const Vec3 lead = LeadsTowards();
+    const Vec3 corner = camera.WorldToScreen(Vec3{lead.x, player.y, lead.z});
+    const bool round = lead != _targetTransform->Position() && corner.z > 0;
+    Vec2 way = Normalized((round ? Vec2{corner} : target) - from);
+    // Where the way on turns, at a corner of the walk or as the walk goes round the other side, the arrow turns after
+    // it rather than jumping, and the picture swings round with it.
+    if (laidAt && turnedTo && laidOn == screen) {
+        const float turn = std::atan2(Cross(*turnedTo, way), glm::dot(*turnedTo, way));
+        const float dt = RealDeltaTime();
+        const float most = std::clamp(std::abs(turn) * 12 * dt, 0.0f, kTurn * dt);
+        if (std::abs(turn) > most) {
+            const float by = std::copysign(most, turn);
+            way = Vec2{std::cos(by) * turnedTo->x - std::sin(by) * turnedTo->y,
+                       std::sin(by) * turnedTo->x + std::cos(by) * turnedTo->y};
+        }
+    }
+    turnedTo = way;
     GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
     Place(from, way, screen, view);
+}
+
+Vec3 UI2DArrow::LeadsTowards() {
+    const Vec3 target = _targetTransform->Position();
+    const Vec3 player = Flat(Player::Instance().GetNode().Position());
+    const auto lengthOf = [&](const std::vector<Vec3>& way) {
+        float length = 0;
+        for (std::size_t i = 1; i < way.size(); ++i) length += glm::distance(Flat(way[i - 1]), Flat(way[i]));
+        return length;
+    };
+    if (!walkedFrom || glm::distance(*walkedFrom, player) > kWalkOn ||
+        glm::distance(walkedTo, Flat(target)) > kWalkOn) {
+        std::vector<Vec3> next = WayFromPlayer(target);
+        // Round a ride the way by either side may be nearly as long, and which is the shorter changes back and forth
+        // as the player or the target moves: the arrow keeps to the corner it leads to while it can be walked to
+        // straight and the way on through it is not clearly longer.
+        if (led && next.size() > 2 && glm::distance(Flat(next[1]), *led) > kWalkOn) {
+            const std::vector<Vec3> toLed = WayFromPlayer(*led);
+            if (toLed.size() == 2 && glm::distance(Flat(toLed.back()), *led) < kWalkOn) {
+                const std::vector<Vec3> on = WalkBetween(*led, target);
+                if (on.size() >= 2 && lengthOf(toLed) + lengthOf(on) <= lengthOf(next) + kClearlyLonger) {
+                    next = toLed;
+                    next.insert(next.end(), on.begin() + 1, on.end());
+                }
+            }
+        }
+        walk = std::move(next);
+        walkedFrom = player;
+        walkedTo = Flat(target);
+    }
+    led.reset();
+    // Two corners, where the player stands and where the target does: the straight line can be walked. A walk that
+    // ends short of the target, where it stands off the ground that the player walks, does not lead there.
+    if (walk.size() <= 2 || glm::distance(Flat(walk.back()), Flat(target)) > kReached) return target;
+    for (std::size_t corner = 1; corner + 1 < walk.size(); ++corner) {
+        if (glm::distance(Flat(walk[corner]), player) > kTurnAt) {
+            led = Flat(walk[corner]);
+            return walk[corner];
+        }
+    }
+    return target;
 }
 
 void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {

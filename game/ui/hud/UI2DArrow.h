@@ -13,7 +13,9 @@ namespace VELMODEV::Component::UI {
 
 /// The guide arrow: for as long as its target is out of sight - off the screen, or in the band under the banner - and
 /// the arrow in the park over it is too, it points the way there from near the edge of the view, where the line from
-/// the player to the target leaves it, with the picture of what it leads to just inside it. This node turns with it.
+/// the player to the target leaves it, with the picture of what it leads to just inside it. Where a fence, a ride, a
+/// building or a stage stands across that line, it points along the walk round it instead: at the next corner of the
+/// way the player can walk. This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
@@ -60,6 +62,9 @@ private:
     /// Lays the arrow and the picture on the line from a screen point along a way, inside the clear view.
     void Place(engine::Vec2 from, engine::Vec2 way, engine::Vec2 screen, const engine::Rect& view);
     void ShowArrow(bool shown);
+    /// The point on the ground that the arrow leads towards: the target where the straight line from the player to it
+    /// can be walked, else the next corner of the walk round what stands across it.
+    engine::Vec3 LeadsTowards();
 
     engine::Ref<engine::Node> _targetTransform;
     engine::Ref<MainCamera> maincamera;
@@ -72,6 +77,14 @@ private:
     std::optional<engine::Vec2> sought;
     std::optional<engine::Vec2> soughtBase;
     engine::Vec2 laidOn{0};
+    /// The walk to the target from where the player stood when it was sought, and where the target stood: it is sought
+    /// again only once the player has walked on a little or the target has moved, not each frame.
+    std::vector<engine::Vec3> walk;
+    std::optional<engine::Vec3> walkedFrom;
+    engine::Vec3 walkedTo{0};
+    /// The corner of the walk that the arrow led to last frame, if any, and the way it pointed on the screen.
+    std::optional<engine::Vec3> led;
+    std::optional<engine::Vec2> turnedTo;
     engine::Routine guidance;
 };
 

@@ -556,22 +556,34 @@ TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
     const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
     const Node& eye = Camera::Main()->GetNode();
 
-    // From the places of every pad of the park. Short of money, standing on a pad pays nothing.
+    // From the places of every pad of the park. Short of money, standing on a pad pays nothing. Where a ride, a fence
+    // or a building stands across the straight line, the arrow points along the first leg of the walk round it, whose
+    // corner lies beyond where the player stands.
+    constexpr float kBeyond = 1.2f;
     Record().StageMoney(0);
     int seen = 0;
+    int round = 0;
     for (const Ref<MoneyTrigger>& place : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
         StandAt(place->GetNode().Position());
-        Run(0.2f);
+        // Long enough for it to turn from the way from the place before.
+        Run(1.5f);
         const MoneyTrigger* pointed = PadUnderTheArrow();
         if (!pointed || !guide.arrow->IsActive()) continue;
         ++seen;
-        const Vec3 toPad = pointed->GetNode().Position() - Player::Instance().GetNode().Position();
+        const Vec3 here = Player::Instance().GetNode().Position();
+        const Vec3 there = pointed->GetNode().Position();
+        std::vector<Vec3> walk = WayFromPlayer(there);
+        std::erase_if(walk, [&](Vec3 corner) { return glm::distance(Flat(corner), Flat(here)) < kBeyond; });
+        const bool goesRound = walk.size() > 1 && glm::distance(Flat(walk.back()), Flat(there)) < 1;
+        round += goesRound ? 1 : 0;
+        const Vec3 toPad = (goesRound ? Flat(walk.front()) : Flat(there)) - Flat(here);
         const Vec2 onScreen = Normalized(Vec2{glm::dot(toPad, eye.Right()), glm::dot(toPad, eye.Up())});
-        EXPECT_GT(glm::dot(Vec2{guide.GetNode().Up()}, onScreen), 0.98f)
-            << "from " << place->_triggerKey << " to " << pointed->_triggerKey;
+        EXPECT_GT(glm::dot(Vec2{guide.GetNode().Up()}, onScreen), goesRound ? 0.87f : 0.98f)
+            << "from " << place->_triggerKey << " to " << pointed->_triggerKey << (goesRound ? ", round" : "");
         EXPECT_EQ(guide.changeImage->sprite, pointed->_TriggerImage->sprite) << pointed->_triggerKey;
     }
     EXPECT_GT(seen, 10) << "The arrow was seen from too few places to tell.";
+    EXPECT_GT(round, 0) << "Nothing stood across the way from any place.";
 }
 
 // Each raises a star level and opens two or three pads, shown one after the other.

@@ -2,6 +2,7 @@
 // just paid: a newcomer who follows them is not sent from one end of the park to the other and back for each job.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <limits>
 #include <map>
@@ -29,6 +30,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/Enums.h"
@@ -48,6 +50,8 @@
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/ui/developer/Cheat.h"
+#include "game/ui/hud/UI2DArrow.h"
+#include "game/ui/hud/UIIndicator.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -532,6 +536,27 @@ TEST_P(ReadClearOfTheHud, NoPilesCountLiesUnderOrBesideAFigureOfTheHud) {
 INSTANTIATE_TEST_SUITE_P(EveryStage, ReadClearOfTheHud, testing::Range(0, content::kStageCount),
                          [](const testing::TestParamInfo<int>& stage) { return NameOf(Stage{stage.param}); });
 
+/// For each park, the walks the arrows lead whose straight line a ride's fence, a building or a stage stands across,
+/// with the way round longer: "from to pad" by their keys.
+const std::array<std::set<std::string>, content::kStageCount> kRoundAbout{{
+    {"PhotoZone_Unlock to Area02_Unlock", "Rail01_Lv1 to Delivery01Worker_Unlock", "Repair01Worker_Lv1 to Rail01_Lv1",
+     "Roller03_Lv2 to Viking_Lv2", "Serve01Worker_Lv1 to Clean02Worker_Unlock", "Viking_Lv1 to KidsRide02_Lv2",
+     "Viking_Lv2 to KidsDropTower02_Lv2"},
+    {"GoodsShop_01_Unlock to SnackShop_Lv1", "KidsRide02_Lv2 to Delivery01Worker_Lv1",
+     "Repair02Worker_Unlock to Clean01Worker_Lv1", "Roller01_Lv2 to Roller03_Lv2", "Roller03_Lv1 to KidsRide02_Lv2",
+     "TicketOffice_Lv2 to Delivery01Worker_Unlock"},
+    {"Clean01Worker_Lv1 to DropTower_Lv1", "DropTower_Lv1 to Area02_Unlock", "DropTower_Lv2 to Roller03_Lv2",
+     "DropTower_Unlock to KidsRide02_Lv2", "GoodsShop_01_Unlock to SnackShop_Lv1", "Repair01Worker_Lv1 to Rail02_Lv1",
+     "Roller03_Lv1 to DropTower_Lv2", "SnackShop_Lv2 to Rail01_Lv2"},
+    {"GoodsShop_01_Unlock to SnackShop_Lv1", "GoodsShop_02_Unlock to Area02_Unlock",
+     "Repair01Worker_Unlock to Clean01Worker_Unlock", "Roller02_Lv2 to Roller03_Lv2", "Roller03_Lv1 to KidsRide01_Lv2",
+     "Roller03_Lv2 to Clean02Worker_Unlock", "Roller05_Lv1 to Viking_Lv2", "SnackShop_Lv2 to Roller02_Lv2",
+     "TicketOffice_Lv2 to GoodsShop_02_Unlock", "Viking_Lv1 to TicketOffice_Lv2"},
+    {"Rail02_Lv1 to SnackShop_Lv2", "SnackShop_Lv1 to Area02_Unlock", "SnackShop_Lv2 to Rail02_Lv2"},
+    {"Rail02_Lv1 to Repair01Worker_Unlock"},
+    {},
+}};
+
 class WaysBetweenPads : public WayOn, public testing::WithParamInterface<int> {
 protected:
     /// Solid things stand at least this far apart across a way: a body's width, and half a metre on either hand for a
@@ -774,28 +799,76 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
     std::ranges::set_difference(pickedUp, kStillPickedUp.at(GetParam()), std::back_inserter(newlyPickedUp));
     EXPECT_THAT(newlyPickedUp, testing::IsEmpty()) << measured;
     // Where a ride's fence, a building or a stage stands across the straight line from one pad to the next and the way
-    // round it is longer. This list may only shrink.
-    const std::array<std::set<std::string>, content::kStageCount> kStillRoundAbout{{
-        {"PhotoZone_Unlock to Area02_Unlock", "Rail01_Lv1 to Delivery01Worker_Unlock",
-         "Repair01Worker_Lv1 to Rail01_Lv1", "Roller03_Lv2 to Viking_Lv2", "Serve01Worker_Lv1 to Clean02Worker_Unlock",
-         "Viking_Lv1 to KidsRide02_Lv2", "Viking_Lv2 to KidsDropTower02_Lv2"},
-        {"GoodsShop_01_Unlock to SnackShop_Lv1", "KidsRide02_Lv2 to Delivery01Worker_Lv1",
-         "Repair02Worker_Unlock to Clean01Worker_Lv1", "Roller01_Lv2 to Roller03_Lv2", "Roller03_Lv1 to KidsRide02_Lv2",
-         "TicketOffice_Lv2 to Delivery01Worker_Unlock"},
-        {"Clean01Worker_Lv1 to DropTower_Lv1", "DropTower_Lv1 to Area02_Unlock", "DropTower_Lv2 to Roller03_Lv2",
-         "DropTower_Unlock to KidsRide02_Lv2", "GoodsShop_01_Unlock to SnackShop_Lv1",
-         "Repair01Worker_Lv1 to Rail02_Lv1", "Roller03_Lv1 to DropTower_Lv2", "SnackShop_Lv2 to Rail01_Lv2"},
-        {"GoodsShop_01_Unlock to SnackShop_Lv1", "GoodsShop_02_Unlock to Area02_Unlock",
-         "Repair01Worker_Unlock to Clean01Worker_Unlock", "Roller02_Lv2 to Roller03_Lv2",
-         "Roller03_Lv1 to KidsRide01_Lv2", "Roller03_Lv2 to Clean02Worker_Unlock", "Roller05_Lv1 to Viking_Lv2",
-         "SnackShop_Lv2 to Roller02_Lv2", "TicketOffice_Lv2 to GoodsShop_02_Unlock", "Viking_Lv1 to TicketOffice_Lv2"},
-        {"Rail02_Lv1 to SnackShop_Lv2", "SnackShop_Lv1 to Area02_Unlock", "SnackShop_Lv2 to Rail02_Lv2"},
-        {"Rail02_Lv1 to Repair01Worker_Unlock"},
-        {},
-    }};
+    // round it is longer; from each, the arrow leads along the walk round (below). This list may only shrink.
+    const std::set<std::string>& kStillRoundAbout = kRoundAbout.at(GetParam());
     std::vector<std::string> newlyRoundAbout;
-    std::ranges::set_difference(roundabout, kStillRoundAbout.at(GetParam()), std::back_inserter(newlyRoundAbout));
+    std::ranges::set_difference(roundabout, kStillRoundAbout, std::back_inserter(newlyRoundAbout));
     EXPECT_THAT(newlyRoundAbout, testing::IsEmpty()) << measured;
+}
+
+// Where a fence, a ride, a building or a stage stands across the straight line from the pad just paid to the next, the
+// arrow at the edge of the screen shows the way round it: from that pad it points along the first leg of the walk
+// round, not through what stands in the way, as a newcomer steers by it.
+TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlongTheWalkRound) {
+    // In degrees on the screen: how far from the first leg of the walk round the arrow may point.
+    constexpr float kAlongTheWalk = 30;
+    // What lies within this of where the walk starts is where the player stands, not the way round.
+    constexpr float kAimedAt = 1.2f;
+    PlayThePark();
+    device->screenSize = {540, 960};
+    std::map<std::string, Ref<MoneyTrigger>> pads;
+    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) pads[key] = pad;
+    NavAgent& walker = *Player::Instance().Sibling<NavAgent>();
+    UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+    const Ref<MainCamera> camera = CurrentScene().FindActive<MainCamera>();
+    ASSERT_TRUE(camera);
+    const auto angleOf = [](Vec2 way) { return glm::degrees(std::atan2(way.y, way.x)); };
+    const auto apart = [](float a, float b) {
+        const float turn = std::fmod(std::abs(a - b), 360.0f);
+        return std::min(turn, 360 - turn);
+    };
+    std::string measured;
+    int pointed = 0;
+    for (const std::string& name : kRoundAbout.at(GetParam())) {
+        const std::size_t to = name.find(" to ");
+        const Ref<MoneyTrigger> from = pads.at(name.substr(0, to));
+        const Ref<MoneyTrigger> pad = pads.at(name.substr(to + 4));
+        // With nothing to pay with, a pad stood on opens nothing, and the camera stays with the player.
+        Record().StageMoney(0);
+        walker.Warp(Flat(from->GetNode().Position()));
+        Run(1);
+        guide.Start2DArrow_co(pad->GetNode(), camera);
+        Run(0.5f);
+        const Camera& lens = *Camera::Main();
+        const Vec3 here = Player::Instance().GetNode().Position();
+        const Vec2 player{lens.WorldToScreen(here)};
+        const Vec3 there = pad->GetNode().Position();
+        ASSERT_LT(glm::distance(player, lens.PixelSize() / 2.0f), lens.PixelSize().x / 2)
+            << name << ": the camera is elsewhere";
+        if (!guide.arrow->IsActive()) {
+            measured += fmt::format("\n  {}: the pad is in sight", name);
+            continue;
+        }
+        std::vector<Vec3> walk;
+        for (const Vec3 corner : FindNavPath(Flat(here), Flat(there), mask))
+            if (glm::distance(Flat(corner), Flat(here)) > kAimedAt) walk.push_back(corner);
+        ASSERT_FALSE(walk.empty()) << name;
+        const Vec2 corner{lens.WorldToScreen(Vec3{walk.front().x, here.y, walk.front().z})};
+        const float leg = angleOf(corner - player);
+        const float straight = angleOf(Vec2{lens.WorldToScreen(there)} - player);
+        // The arrow's node points along its up axis.
+        const Vec3 up = guide.GetNode().LocalRotation() * Vec3{0, 1, 0};
+        const float arrow = angleOf(Vec2{up.x, up.y});
+        measured += fmt::format("\n  {}: the arrow {:.0f} degrees off the walk round, the straight line {:.0f}", name,
+                                apart(arrow, leg), apart(straight, leg));
+        EXPECT_LE(apart(arrow, leg), kAlongTheWalk)
+            << name << ": the arrow points " << apart(arrow, straight) << " degrees off the straight line and "
+            << apart(arrow, leg) << " off the first leg of the walk round";
+        ++pointed;
+        guide.Stop2DArrow();
+    }
+    RecordProperty("measured", measured);
+    if (!kRoundAbout.at(GetParam()).empty()) EXPECT_GT(pointed, 0) << measured;
 }
 
 // In the dining room the player walks from the counter's front, where food is handed over, to each diner's place and

@@ -1298,7 +1298,9 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
     Node& pad = PadOnOfferAgain().GetNode();
     Node& sign = CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0)->GetNode();
     sign.SetActive(true);
-    // Nothing else there is to see lies under a widget by chance.
+    // Nothing else there is to see lies under a widget by chance: nor the edge arrow to the pad, which a widget gives
+    // way to by fading, and which is judged on its own.
+    Hud()._arrow2DObj->Stop2DArrow();
     for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
     GameInfo::RvItemSetting().at("Mascot1").Duration = 1000;
     Hud().CreateBuff("Mascot1", MainPlaceRvList::None);
