@@ -861,9 +861,11 @@ TEST_F(Rewards, AMascotIsThereForAPlayerWhoComesOntoItsSpotBeforeItsTimerRunsOut
         const char* what;
         float left; ///< On the timer as the player comes onto the spot.
         bool walking;
+        bool stepsOff = false;
     };
     for (const Case& each : {Case{"stops on it with a second left", 1.05f, false},
-                             Case{"comes onto it walking with half a second left", 0.5f, true}}) {
+                             Case{"comes onto it walking with half a second left", 0.5f, true},
+                             Case{"walks on and off it with half a second left", 0.5f, true, true}}) {
         SCOPED_TRACE(each.what);
         StepAside();
         Spawner().CreateRVItemLoop(RVItemType::Mascot);
@@ -875,6 +877,13 @@ TEST_F(Rewards, AMascotIsThereForAPlayerWhoComesOntoItsSpotBeforeItsTimerRunsOut
         ASSERT_TRUE(pickup->IsLive()) << "gone with " << timer->TimeLeft() << " s on its timer";
         joystick.isDragging = each.walking;
         StandAt(pickup->GetNode().Position());
+        if (each.stepsOff) {
+            StepAside();
+            joystick.isDragging = false;
+            EXPECT_TRUE(RunUntil([&] { return !pickup->IsLive(); }, 1)) << "held for a player who walked on";
+            EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+            continue;
+        }
         if (each.walking) {
             Run(1.5f);
             EXPECT_TRUE(pickup->IsLive()) << "gone from under a player who came onto it in time";
