@@ -84,15 +84,20 @@ double PointerInput::CalendarSeconds() {
     return device ? static_cast<double>(device->Now().utcMilliseconds) / 1000 : 0;
 }
 
-void PointerInput::Settle() {
+void PointerInput::Settle(std::vector<Rect> where) {
     settledAt = RealTime() + kSettleSeconds;
     settledOnCalendar = CalendarSeconds() + kSettleSeconds;
+    settledWhere = std::move(where);
 }
 
 bool PointerInput::Settling(const Ref<Node>& hit, Vec2 at) const {
     const double now = RealTime();
     const double today = CalendarSeconds();
-    if (now < settledAt && today < settledOnCalendar) return true;
+    // A tap meant for what has gone lands where it could be tapped: elsewhere it was meant for what is there now.
+    const bool whereItWasTapped = settledWhere.empty() || std::ranges::any_of(settledWhere, [&](const Rect& place) {
+                                      return place.Contains(at);
+                                  });
+    if (now < settledAt && today < settledOnCalendar && whereItWasTapped) return true;
     const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
     if (!canvas || now >= canvas->ShownAt() + kSettleSeconds || today >= canvas->ShownOnCalendar() + kSettleSeconds)
         return false;

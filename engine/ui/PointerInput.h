@@ -39,8 +39,9 @@ public:
     static double CalendarSeconds();
 
     void Push(const PointerEvent& event) { queue.push_back(event); }
-    /// Something that covered the screen has gone: for a moment no press clicks what it leaves in sight.
-    void Settle();
+    /// Something that covered the screen has gone: for a moment no press clicks what it leaves in sight where it took
+    /// taps itself, in pixels; everywhere when it names no place.
+    void Settle(std::vector<Rect> where = {});
     /// A press and its release.
     void PushTap(Vec2 position);
     void Dispatch();
@@ -87,6 +88,7 @@ private:
     bool wentUp = false;
     double settledAt = -std::numeric_limits<double>::infinity();
     double settledOnCalendar = -std::numeric_limits<double>::infinity();
+    std::vector<Rect> settledWhere;
 };
 
 } // namespace engine::ui

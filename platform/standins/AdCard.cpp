@@ -3,11 +3,14 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/RectTransform.h"
 #include "platform/standins/Sheets.h"
 
 using namespace engine;
@@ -86,10 +89,18 @@ void AdCard::OnUpdate() {
 void AdCard::Close(bool watchedToTheEnd) {
     const Closed closed = std::exchange(onClosed, {});
     if (!closed) return;
+    // A tap meant for the card, which may have closed itself just before, presses nothing that it leaves in sight
+    // where the card took taps: a finger aimed at one of its buttons lands a little beside it as often as on it.
+    // Elsewhere the tap is meant for what the player sees there now.
+    const float slack = ui::kDragThreshold * ui::OverlayScale();
+    std::vector<Rect> tapped;
+    for (const Ref<Button>& button : GetNode().GetAllInChildren<Button>()) {
+        const Rect face = ui::RectOf(button->GetNode()).ScreenRect();
+        tapped.push_back({face.min - Vec2{slack}, face.size + Vec2{2 * slack}});
+    }
     GetNode().SetActive(false);
     GetNode().Destroy();
-    // A tap meant for the card, which may have closed itself just before, presses nothing that it leaves in sight.
-    PerRun<ui::PointerInput>().Settle();
+    PerRun<ui::PointerInput>().Settle(std::move(tapped));
     PerRun<Clock>().Release();
     closed(watchedToTheEnd);
 }

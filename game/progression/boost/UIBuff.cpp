@@ -116,6 +116,13 @@ bool UIBuff::SubjectWithinReach() const {
     return walk <= kNear || currentBuffTime >= lookSeconds + walk / (player->movingSpeed() * kWalkedOfTheWay);
 }
 
+bool UIBuff::SubjectWaits() const {
+    if (!data || data->rvType != RVItemType::Mascot) return false;
+    const Ref<Node> mascot = Subject();
+    const Ref<RVItem> pickup = mascot ? mascot->Get<RVItem>() : nullptr;
+    return pickup && (pickup->isOffered || pickup->isClaimed || pickup->isReached);
+}
+
 Routine UIBuff::CountDown(Ref<ui::Label> label) {
     // The walk is measured a few times a second: the player moves little meanwhile.
     constexpr float kMeasureEvery = 0.25f;
@@ -123,6 +130,8 @@ Routine UIBuff::CountDown(Ref<ui::Label> label) {
     while (currentBuffTime >= 0) {
         buffFill->fillAmount = amountBuffTime > 0 ? currentBuffTime / amountBuffTime : 0;
         currentBuffTime -= DeltaTime();
+        // The park keeps a mascot that the player has come onto in time: so does its timer, at nought.
+        if (currentBuffTime < 0 && SubjectWaits()) currentBuffTime = 0;
         label->SetText(FormatTime(currentBuffTime));
         // A mascot that the player can no longer reach before it goes is nothing to count down for them; they are
         // shown it again if they come near.

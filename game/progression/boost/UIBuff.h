@@ -46,6 +46,8 @@ public:
     /// Whether the player can still walk to what it counts down before the time is up, or stands near it: only a
     /// waiting mascot can be out of reach. A timer of something out of reach is not shown.
     bool SubjectWithinReach() const;
+    /// Whether the mascot it counts down for stays out past its time for the player who has come onto it.
+    bool SubjectWaits() const;
     /// While the plaza boost rests, a toast says when it can be taken again.
     static void SayWhenThePlazaBoostIsBack();
 

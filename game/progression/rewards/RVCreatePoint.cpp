@@ -88,7 +88,8 @@ Routine RVCreatePoint::CreateRVItemLoop(RVItemType value) {
     while (!ExtensionMethods::isCancel()) {
         // Once used, the pickup is the pool's again and may be another loop's.
         Ref<RVItem> pickup = SetRV(value, loopId);
-        const auto held = [&pickup] { return pickup && (pickup->isOffered || pickup->isClaimed); };
+        // One that the player has come onto in time stays until they have stopped on it or stepped off.
+        const auto held = [&pickup] { return pickup && (pickup->isOffered || pickup->isClaimed || pickup->isReached); };
 
         for (float elapsed = 0; elapsed < idle || held();) {
             co_await NextFrame();

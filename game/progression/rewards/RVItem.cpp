@@ -30,7 +30,7 @@ namespace VELMODEV {
 using namespace engine;
 
 void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int loopId) {
-    isClaimed = isOffered = isOne = false;
+    isClaimed = isOffered = isOne = isReached = false;
     getRandomNum = randomNum;
     rvManager = spawner;
     rvID = loopId;
@@ -96,10 +96,12 @@ const RvItemSettingData& RVItem::Row() const { return GameInfo::RvItemSetting().
 void RVItem::OnTriggerStay(Collider& other) {
     // Nothing more once claimed, and the rewards keep `isOne`: clearing it would reopen the popup under the coins.
     if (!Player::Owns(other) || isOne || isClaimed) return;
+    isReached = true;
     // A player who has been stopped by a show has not stopped for the pickup.
     const UIJoystick& joystick = UIJoystick::Instance();
     if (joystick.isDragging || !joystick.isjoyStickMove) return;
     isOne = true;
+    isReached = false;
 
     UIIndicator& hud = UIIndicator::Instance();
     switch (rvItemType) {
@@ -115,7 +117,7 @@ void RVItem::OnTriggerStay(Collider& other) {
 }
 
 void RVItem::OnTriggerExit(Collider& other) {
-    if (Player::Owns(other)) isOne = false;
+    if (Player::Owns(other)) isOne = isReached = false;
 }
 
 int RVItem::MoneyBase() {

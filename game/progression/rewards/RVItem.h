@@ -38,6 +38,9 @@ public:
     /// The popup has been opened during this stay of the player, or the pickup appeared under them: it offers itself
     /// again only once they have stepped off.
     bool isOne = false;
+    /// The player has come onto it and has not yet been offered it in this stay: it waits for them to stop, or to step
+    /// off, however little time it had left.
+    bool isReached = false;
 
     void Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int loopId);
     /// Goes back to the pool as a pickup that was used.

@@ -21,6 +21,7 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
@@ -843,6 +844,59 @@ TEST_F(Rewards, AWaitingMascotsTimerGoesWithTheMascotAndLastsAsLongAsItWaits) {
     ASSERT_TRUE(RunUntil([] { return bool(ShownTimer(RVItemType::Mascot)); }, 3));
     ASSERT_TRUE(RunUntil([] { return Spawner().moneyRVs.empty(); }, 6));
     EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+}
+
+// The mascot waits as long as its timer counts: a player who stops on its spot while the timer shows a second is
+// offered the show, and one who comes onto it still walking as the time runs out finds it there when they stop, its
+// timer held at nought, while one who stepped off lets it go.
+TEST_F(Rewards, AMascotIsThereForAPlayerWhoComesOntoItsSpotBeforeItsTimerRunsOut) {
+    OpenParkWithARide();
+    Settle();
+    RvItemSettingData& timers = GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(Record().SelectedStage)));
+    timers.InitDelay = 1;
+    timers.IdleRespawnTime = timers.Duration = 6;
+    const auto offered = [] { return OpenPopup() == "UI_RVPopUp"; };
+    UIJoystick& joystick = UIJoystick::Instance();
+    struct Case {
+        const char* what;
+        float left; ///< On the timer as the player comes onto the spot.
+        bool walking;
+        bool stepsOff = false;
+    };
+    for (const Case& each : {Case{"stops on it with a second left", 1.05f, false},
+                             Case{"comes onto it walking with half a second left", 0.5f, true},
+                             Case{"walks on and off it with half a second left", 0.5f, true, true}}) {
+        SCOPED_TRACE(each.what);
+        StepAside();
+        Spawner().CreateRVItemLoop(RVItemType::Mascot);
+        ASSERT_TRUE(RunUntil([] { return bool(ShownTimer(RVItemType::Mascot)); }, 3));
+        const Ref<UIBuff> timer = ShownTimer(RVItemType::Mascot);
+        const Ref<RVItem> pickup = Spawner().moneyRVs.back();
+        ASSERT_EQ(pickup->rvItemType, RVItemType::Mascot);
+        ASSERT_TRUE(RunUntil([&] { return timer->TimeLeft() <= each.left; }, 8));
+        ASSERT_TRUE(pickup->IsLive()) << "gone with " << timer->TimeLeft() << " s on its timer";
+        joystick.isDragging = each.walking;
+        StandAt(pickup->GetNode().Position());
+        if (each.stepsOff) {
+            StepAside();
+            joystick.isDragging = false;
+            EXPECT_TRUE(RunUntil([&] { return !pickup->IsLive(); }, 1)) << "held for a player who walked on";
+            EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+            continue;
+        }
+        if (each.walking) {
+            Run(1.5f);
+            EXPECT_TRUE(pickup->IsLive()) << "gone from under a player who came onto it in time";
+            EXPECT_EQ(ShownTimer(RVItemType::Mascot), timer) << "its timer went while it waited";
+            EXPECT_EQ(timer->TimeLeft(), 0);
+            joystick.isDragging = false;
+        }
+        EXPECT_TRUE(RunUntil(offered, 1)) << "no show offered";
+        Run(0.6f);
+        if (offered()) Tap("Close");
+        EXPECT_TRUE(RunUntil([&] { return !pickup->IsLive(); }, 1)) << "stayed after its card was closed";
+        EXPECT_FALSE(ShownTimer(RVItemType::Mascot));
+    }
 }
 
 // A waiting mascot's timer counts down what the player has to reach it in: it shows while they can still walk there,

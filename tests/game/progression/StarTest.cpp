@@ -11,13 +11,16 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
+#include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/map/UIMap.h"
 #include "game/ui/map/UI_MapBTN.h"
+#include "platform/standins/AdCard.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -241,6 +244,46 @@ TEST_F(Stars, ALevelUpCardTakesNoReleaseOfAPressThatBeganBeforeItCameUp) {
         EXPECT_EQ(middleOf(card._countinueButton), continues) << "The card is not where it was.";
         Tap("Continue");
         EXPECT_TRUE(RunUntil([] { return !playtest::CoveringScreen(); }, 10)) << "A tap of its own did not close it.";
+    }
+}
+
+// The card goes once the reward is taken, plainly or three times over for a video: a press on the map a moment later
+// opens the map.
+TEST_F(Stars, APressOnTheMapJustAfterALevelUpCardHasGoneOpensIt) {
+    // The map button shows once the drop tower stands.
+    PlayPastTutorial();
+    BuyAllBefore("KidsDropTower01_Unlock");
+    Pay("KidsDropTower01_Unlock");
+    Settle();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    const auto adIsUp = [] { return !CurrentScene().FindAll<platform::AdCard>().empty(); };
+    const auto mapIsOpen = [] { return static_cast<bool>(CurrentScene().FindActive<UIMap>()); };
+    const auto middleOf = [](const Ref<Node>& node) { return ui::RectOf(*node).ScreenRect().Center(); };
+    Node& map = *UIIndicator::Instance().GetNode().FindDescendant("Map");
+    for (const bool byVideo : {true, false}) {
+        SCOPED_TRACE(byVideo ? "three times over for a video" : "plainly");
+        Record().GetStarPoint(Record().StageMaxPoint() - Record().StagePoint());
+        DataManager::SaveUser_Data(true);
+        AwaitPopup("UI_LevelUp");
+        Run(1);
+        ASSERT_TRUE(map.IsActive());
+        if (byVideo) {
+            PerRun<ui::PointerInput>().PushTap(middleOf(playtest::CoveringScreen()->Get<LevelUp>()->_adsButton));
+            ASSERT_TRUE(RunUntil(adIsUp, 2)) << "no video";
+        } else {
+            Tap("Continue");
+        }
+        ASSERT_TRUE(RunUntil([&] { return !adIsUp() && !playtest::CoveringScreen(); }, 10));
+        Run(0.1f);
+        PerRun<ui::PointerInput>().PushTap(middleOf(map));
+        EXPECT_TRUE(RunUntil(mapIsOpen, 1)) << "The press on the map was lost.";
+        if (mapIsOpen()) {
+            Run(0.6f);
+            PerRun<ui::PointerInput>().PushTap(
+                middleOf(CurrentScene().FindActive<UIMap>()->GetNode().FindDescendant("Close")));
+            ASSERT_TRUE(RunUntil([&] { return !mapIsOpen(); }, 2));
+        }
+        Run(1);
     }
 }
 

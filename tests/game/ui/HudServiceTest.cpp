@@ -782,6 +782,32 @@ TEST_F(HudService, ATapPressesNothingThatHasOnlyJustComeIntoItsPlace) {
     }
 }
 
+// A video that ends by itself took taps only on its skip button: a press elsewhere just after it has gone, on the map,
+// is meant for the map and opens it, while one where the skip button was still presses nothing.
+TEST_F(HudService, JustAfterAVideoHasEndedByItselfOnlyATapWhereItsSkipButtonWasPressesNothing) {
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Node& map = Widget(Hud(), "Map");
+    for (const bool onTheMap : {true, false}) {
+        SCOPED_TRACE(onTheMap ? "on the map" : "where the skip button was");
+        ASSERT_EQ(OpenScreens(), 0);
+        platform::AdCard::Show(platform::AdCard::Kind::Video, [](bool) {});
+        ASSERT_TRUE(RunUntil(adIsUp, 1));
+        Node& skip = *Showing<platform::AdCard>().front()->GetNode().FindDescendant("Skip");
+        // The map, put where the skip button is for the second press.
+        const Vec3 home = map.Position();
+        if (!onTheMap) map.SetPosition(skip.Position());
+        ASSERT_TRUE(RunUntil([&] { return !adIsUp(); }, 5));
+        QueueTap(map);
+        Run(0.6f);
+        map.SetPosition(home);
+        EXPECT_EQ(OpenScreens(), onTheMap ? 1 : 0);
+        if (OpenScreens() == 1) QueueTap(Closer());
+        Run(0.6f);
+    }
+}
+
 // A card that opens grows in over a little under half a second, and its buttons move meanwhile: in a window whose
 // frames come slowly it takes no longer, or a player who aims at a button of the small card misses it.
 TEST_F(HudService, ACardGrowsInWithinItsTimeHoweverSlowlyTheFramesCome) {
@@ -1545,9 +1571,17 @@ TEST_F(HudService, ABoostsTimerKeepsItsPlaceWhileItRunsAndGivesWayThereAtEverySh
         Run(0.1f);
         EXPECT_TRUE(same(placeOf(Hud().RunningBuff("Broom", None)), rideAt));
 
-        // Each in sight, clear of the toasts' band and the banner's at the foot.
+        // Each in sight, clear of the toasts' band and the banner's at the foot, of the office button above them and
+        // of one another.
         const float scale = ui::OverlayScale();
-        for (const Rect& at : {boostAt, mascotAt, rideAt}) {
+        const Rect office = LaidOut(Widget(Hud(), "Office"));
+        const std::array timers{boostAt, mascotAt, rideAt};
+        for (std::size_t i = 0; i < timers.size(); ++i) {
+            EXPECT_FALSE(timers.at(i).Overlaps(office)) << "Timer " << i << " lies over the office button.";
+            for (std::size_t j = i + 1; j < timers.size(); ++j)
+                EXPECT_FALSE(timers.at(i).Overlaps(timers.at(j))) << "Timers " << i << " and " << j << " overlap.";
+        }
+        for (const Rect& at : timers) {
             EXPECT_GE(at.min.x, 0);
             EXPECT_LE(at.Max().y, size.y);
             EXPECT_GE(at.min.y, (content::widgets::kBannerRoom + content::widgets::kToastRoom) * scale)
