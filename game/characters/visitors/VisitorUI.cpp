@@ -33,6 +33,7 @@ const char* SpriteKeyOf(IconType type) {
         case IconType::VisitorNoSeatIcon: return "No_Seat";
         case IconType::VisitorScaredIcon: return "Scared_Emoji";
         case IconType::VisitorWaitingMascotIcon: return "Mascot_Worker_Emoji";
+        case IconType::VisitorServedIcon: return "Served_Emoji";
     }
     return nullptr;
 }
@@ -144,6 +145,15 @@ Task VisitorUI::HungryEmotion(Ref<SnackShopTable> table, int seat) {
         if (served()) co_return;
     }
     co_await Until(served, token);
+}
+
+Task VisitorUI::ServedEmotion() {
+    showsServed = true;
+    SetIcon(IconType::VisitorServedIcon);
+    co_await Delay(kServedSeconds, CancelToken.Token());
+    showsServed = false;
+    // A mood that took over meanwhile keeps its own icon.
+    if (currentEmotion == Emotion::Null) IconOnOff(false);
 }
 
 Task VisitorUI::SurpriseEmotion() {
