@@ -51,8 +51,8 @@ public:
     engine::Task SurpriseEmotion();
     /// How long a diner shows that its food has come.
     static constexpr float kServedSeconds = 2;
-    /// The diner's food has come: the bubble that asked for it shows it ticked for a moment. The emotion is left as the
-    /// table sets it.
+    /// The diner's food has come: the bubble that asked for it shows it ticked for a moment of the park in view, unless
+    /// another icon takes its place. The emotion is left as the table sets it.
     engine::Task ServedEmotion();
     /// The ticked bubble is up.
     bool ShowsServed() const { return showsServed; }
