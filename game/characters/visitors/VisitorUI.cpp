@@ -1,6 +1,9 @@
 #include "game/characters/visitors/VisitorUI.h"
 
+#include <utility>
+
 #include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,6 +36,7 @@ const char* SpriteKeyOf(IconType type) {
         case IconType::VisitorNoSeatIcon: return "No_Seat";
         case IconType::VisitorScaredIcon: return "Scared_Emoji";
         case IconType::VisitorWaitingMascotIcon: return "Mascot_Worker_Emoji";
+        case IconType::VisitorServedIcon: return "Served_Emoji";
     }
     return nullptr;
 }
@@ -74,6 +78,7 @@ Routine VisitorUI::FaceCamera() {
 }
 
 void VisitorUI::SetIcon(IconType type) {
+    showsServed = false;
     if (const char* key = SpriteKeyOf(type)) iconImg->sprite = ResourcesPoolingManager::Instance().GetSprite(key);
     IconOnOff(true);
 }
@@ -144,6 +149,21 @@ Task VisitorUI::HungryEmotion(Ref<SnackShopTable> table, int seat) {
         if (served()) co_return;
     }
     co_await Until(served, token);
+}
+
+Task VisitorUI::ServedEmotion() {
+    const engine::CancelToken token = CancelToken.Token();
+    SetIcon(IconType::VisitorServedIcon);
+    showsServed = true;
+    // A show of the camera elsewhere would take the moment from the player: it is counted only while the park is in
+    // view.
+    const Ref<MainCamera> camera = ProductionManager::Instance().mainCamera;
+    for (float shown = 0; shown < kServedSeconds && showsServed; co_await NextFrame(token)) {
+        if (!camera || !camera->MainCameraCanMove()) shown += DeltaTime();
+    }
+    // Another icon may have taken its place meanwhile.
+    if (!std::exchange(showsServed, false)) co_return;
+    IconOnOff(false);
 }
 
 Task VisitorUI::SurpriseEmotion() {

@@ -26,6 +26,8 @@ enum class IconType {
     VisitorNoSeatIcon,
     VisitorScaredIcon,
     VisitorWaitingMascotIcon,
+    /// The food asked for, ticked: a diner whose food has come.
+    VisitorServedIcon,
 };
 
 /// A visitor's mood and the icon over its head. Several mood timers may run at once; each looks at the current emotion
@@ -47,9 +49,19 @@ public:
     engine::Task ExcitedEmotion();
     engine::Task HungryEmotion(engine::Ref<SnackShopTable> table, int seat);
     engine::Task SurpriseEmotion();
+    /// How long a diner shows that its food has come.
+    static constexpr float kServedSeconds = 2;
+    /// The diner's food has come: the bubble that asked for it shows it ticked for a moment of the park in view, unless
+    /// another icon takes its place. The emotion is left as the table sets it.
+    engine::Task ServedEmotion();
+    /// The ticked bubble is up.
+    bool ShowsServed() const { return showsServed; }
     void WaitingMascotEmotion() { SetIcon(IconType::VisitorWaitingMascotIcon); }
     /// Ends every mood timer, leaving emotion and icon as they are.
-    void Cancel() { CancelToken.Renew(); }
+    void Cancel() {
+        CancelToken.Renew();
+        showsServed = false;
+    }
 
 private:
     void OnCreate() override;
@@ -60,6 +72,7 @@ private:
 
     engine::CancelSource CancelToken;
     Emotion beforeScare = Emotion::Null;
+    bool showsServed = false;
     engine::Routine camCo;
     engine::tween::Tween popUp;
 };

@@ -44,9 +44,14 @@ void BuildingMoneySpawner::IncomeSetting(int variantIndex) {
 void BuildingMoneySpawner::Income() {
     const AdBuff& boost = AdBuff::Instance();
     const int multiplier = boost.RvList == MainPlaceRvList::Dollars ? boost.BuffAmount : 1;
+    const int before = Money;
     Money = Truncate(Money + static_cast<double>(_buildingIncome.at(_buildingData->Level)) * multiplier);
     _buildingData->SaveMoney = Money;
     ShowAmount();
+    // A diner pays at the counter and eats at a table, where the player serves them: what came in rises from the pile,
+    // which grows too little to be seen at a glance.
+    if (key == FacilityKeys::SnackShop && Money > before && GetNode().IsActive())
+        UIManager::Instance().ShowTakings(GetNode().Position(), Money - before);
 }
 
 void BuildingMoneySpawner::ShowAmount() { _moneyMeshScaleController->SetScale(std::min(Money, LIMIT_AMOUNT)); }

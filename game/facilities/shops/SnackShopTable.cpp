@@ -58,7 +58,8 @@ void PutOnChair(const VisitorUnit& diner, const Node& chair) {
 
 void StopLookingHungry(const VisitorUnit& diner) {
     diner._visitorUI->currentEmotion = Emotion::Null;
-    diner._visitorUI->IconOnOff(false);
+    // The bubble now says that the food has come, for as long as it does.
+    if (!diner._visitorUI->ShowsServed()) diner._visitorUI->IconOnOff(false);
 }
 
 } // namespace
@@ -236,8 +237,11 @@ Task SnackShopTable::PutFoodOnTable(Ref<MoveWorker> worker) {
 void SnackShopTable::Place(Node& food) {
     const std::size_t seat = _foods.size();
     SoundManager::PlaySFXOneShot(SFX::SE_CollectTube);
-    snackShop->ServeListChecker(_visitors.at(seat));
+    const VisitorUnit& diner = _visitors.at(seat);
+    snackShop->ServeListChecker(diner);
     _foods.emplace_back(food);
+    StopLookingHungry(diner);
+    diner._visitorUI->ServedEmotion();
     Node& place = putFoodOnTablePoints.at(seat);
     ExtensionMethods::MoveObject(food, place.Position(), place, false, false, true, kZero, true);
 }

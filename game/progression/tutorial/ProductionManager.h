@@ -28,6 +28,8 @@ public:
     static constexpr const char* kWayToStars = "No stars here, but new pads with stars come after it!";
     /// How long the caption says so of the pad under the arrow, counted while nothing else owns the screen.
     static constexpr float kWayCaptionSeconds = 6;
+    /// How long the caption that closes a lesson stays up, unless another takes its place.
+    static constexpr float kClosingCaptionSeconds = 5;
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -169,6 +171,8 @@ private:
     bool PadOnOfferBefore(const engine::Node& bin, bool binPointed);
     void BeginShopTutorial();
     void EndShopTutorial();
+    /// Says that a lesson went well and what comes next, for a while of a free stage.
+    engine::Task SayForAMoment(std::string words);
     engine::Routine GoodsShopCameraMoving();
 
     Enums::Stage stage = Enums::Stage::Stage1;
@@ -190,6 +194,7 @@ private:
     /// The pad that it speaks of while it is up.
     engine::Ref<engine::Node> wayTellingOf;
     engine::Task wayTelling;
+    engine::Task closingWords;
     /// Leads full hands to where they are emptied, while it does.
     engine::Task emptyingHands;
     /// It is the lead that came with the pick-up, which a refusal's own words take over.

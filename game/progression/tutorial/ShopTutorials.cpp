@@ -1,4 +1,5 @@
 #include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
@@ -131,6 +132,7 @@ Task ProductionManager::SnackShop_Tutorial() {
         Saying(kFoodToTheVisitors), [] { return TablesWaitingForFood(true); },
         [] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
+    closingWords = SayForAMoment(kFirstDinerServed);
 }
 
 void ProductionManager::Guide(const std::string& text, Node& target) {
@@ -273,6 +275,21 @@ bool ProductionManager::LeadsTheHands() const {
 void ProductionManager::BeginShopTutorial() {
     isTutorial = true;
     TriggerManager::Instance().TriggerOn(false);
+}
+
+Task ProductionManager::SayForAMoment(std::string words) {
+    TutorialGuideText(words);
+    Node& caption = _tutorialText->GetNode();
+    // Counted while it is up on a free stage. A show of a pad that opened meanwhile clears the caption and may put up
+    // its own: other words end it, and after a show that said nothing it comes back.
+    for (float said = 0; said < kClosingCaptionSeconds; co_await NextFrame()) {
+        if (_tutorialText->Text() != words) co_return;
+        const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
+        if (!free) continue;
+        if (!caption.IsActiveSelf()) TutorialGuideText(words);
+        said += DeltaTime();
+    }
+    TutorialGuideText(std::nullopt);
 }
 
 void ProductionManager::EndShopTutorial() {

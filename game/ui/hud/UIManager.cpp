@@ -1,5 +1,6 @@
 #include "game/ui/hud/UIManager.h"
 
+#include "engine/ui/Label.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/ui/hud/UIPopUpMoney.h"
 
@@ -9,6 +10,12 @@ namespace VELMODEV {
 
 void UIManager::SetPopUpUI(GoodsType /*type*/, Vec3 pos, int value) {
     ObjectPool::Instance().GetObjectFromPool(_key).Get<UIPopUpMoney>()->UIMonneySetting(pos, value);
+}
+
+void UIManager::ShowTakings(Vec3 pos, int value) {
+    UIPopUpMoney& text = ObjectPool::Instance().GetObjectFromPool(_key).Get<UIPopUpMoney>();
+    text.UIMonneySetting(pos, value);
+    text._moneyTxt->SetText("+" + std::to_string(value));
 }
 
 } // namespace VELMODEV

@@ -14,6 +14,8 @@ public:
     std::string _key = "MoneyTxt";
 
     void SetPopUpUI(GoodsType type, engine::Vec3 pos, int value);
+    /// Money that comes into a pile at `pos`, rising from it as "+value".
+    void ShowTakings(engine::Vec3 pos, int value);
 };
 
 } // namespace VELMODEV

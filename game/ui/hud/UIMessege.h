@@ -97,6 +97,8 @@ inline constexpr const char* kServeFoodFirst = "Serve the food first";
 inline constexpr const char* kFoodToTheVisitors = "Please bring food to the visitors";
 // Where the guide's arrow leads hands that were turned away: to a table where a diner waits for the food, to a bin
 // with food that no diner waits for, and to a bin with anything else.
+// The food lesson's last word: the diner has its food, and paid for it at the counter, into the pile by the shop.
+inline constexpr const char* kFirstDinerServed = "Served! Now pick up the money by the shop";
 inline constexpr const char* kFoodToTheTable = "Take the food to the diner under the arrow";
 inline constexpr const char* kNoDinerWaits = "All diners are served: wait, or put the food in a bin";
 inline constexpr const char* kHandsToTheBin = "Put what you hold in the bin under the arrow";

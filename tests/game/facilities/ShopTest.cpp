@@ -7,10 +7,14 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/characters/visitors/VisitorUI.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/User.h"
@@ -33,6 +37,8 @@
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
+#include "game/ui/hud/UIPopUpMoney.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/SmallPark.h"
 #include "tools/playtest/bot/Thumb.h"
 
@@ -109,6 +115,113 @@ TEST_P(ShopsAtRate, APlayerWhoWaitsByATableWithFoodServesItOnceItIsReady) {
     table.isDirty = false;
     Run(0.6f);
     EXPECT_TRUE(table.IsTableFullOfFoods());
+}
+
+/// Seconds that the diners sit before their food comes: before they ask, while they ask, and once they only wait.
+class ServedAfter : public Shops, public testing::WithParamInterface<int> {};
+
+// A diner whose food has come says so where a player who glances at the table sees it: the bubble shows the food
+// ticked for a couple of seconds, whether it had asked for it yet or not, and then goes, the meal going on under it.
+TEST_P(ServedAfter, ADinerWhoseFoodHasComeShowsItTickedForACoupleOfSeconds) {
+    const auto iconOf = [](const VisitorUnit& diner) {
+        return diner._visitorUI->canvas->IsLive() ? diner._visitorUI->iconImg->sprite.Name() : "";
+    };
+    Open({Key::SnackShop});
+    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+    SnackShopTable& table = shop.tableList.at(0);
+    ASSERT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
+    StandAtCounter(Key::SnackShop);
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+    Run(static_cast<float>(GetParam()));
+    const std::vector<Ref<VisitorUnit>> diners = table._visitors;
+    ASSERT_EQ(diners.size(), 2U);
+    if (GetParam() > 3) {
+        for (const VisitorUnit& diner : diners) EXPECT_EQ(iconOf(diner), "Hungry_Emoji");
+    }
+
+    StandAt(table.GetNode().Position() + kForward * 0.6f);
+    ASSERT_TRUE(RunUntil([&] { return table.IsTableFullOfFoods(); }, 1));
+    std::vector<float> ticked(diners.size());
+    constexpr float kStep = 0.1f;
+    for (float t = 0; t < 3; t += kStep) {
+        Run(kStep);
+        for (std::size_t seat = 0; seat < diners.size(); ++seat) {
+            const bool shows = iconOf(diners[seat]) == "Served_Emoji";
+            if (shows) ticked[seat] += kStep;
+            if (t < 1.5f) EXPECT_TRUE(shows) << "seat " << seat << " at " << t << " s";
+            if (!shows) EXPECT_EQ(iconOf(diners[seat]), "") << "seat " << seat << " at " << t << " s";
+        }
+    }
+    for (std::size_t seat = 0; seat < diners.size(); ++seat) {
+        EXPECT_GE(ticked[seat], 1.5f) << "seat " << seat;
+        EXPECT_LE(ticked[seat], 2.5f) << "seat " << seat;
+        EXPECT_EQ(diners[seat]->_visitorUI->currentEmotion, Emotion::Null) << "seat " << seat;
+    }
+    EXPECT_EQ(table._visitors, diners);
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallPark, ServedAfter, testing::Values(0, 4, 9), testing::PrintToStringParamName());
+
+// The snack shop's money lands in its pile as a diner is served at the counter, far from the table where the player
+// serves them, and the pile grows too little for the eye: each time it does, what came in rises from it.
+TEST_F(Shops, WhatADinerPaysRisesFromThePileAsItComesIn) {
+    const auto risingFromThePile = [] {
+        int rising = 0;
+        for (const UIPopUpMoney& text : CurrentScene().FindAll<UIPopUpMoney>()) {
+            if (text.GetNode().IsActive() && text._moneyTxt->Text() == "+" + std::to_string(kIncome)) ++rising;
+        }
+        return rising;
+    };
+    Open({Key::SnackShop});
+    StandAt(kAside);
+    for (int paid = 1; paid <= 2; ++paid) {
+        ASSERT_TRUE(RunUntil([paid] { return PileOf(Key::SnackShop) >= paid * kIncome; }, 60));
+        EXPECT_EQ(PileOf(Key::SnackShop), paid * kIncome);
+        EXPECT_EQ(risingFromThePile(), 1);
+        // Gone within its rise, so that the next one reads apart.
+        ASSERT_TRUE(RunUntil([&] { return risingFromThePile() == 0; }, 2));
+    }
+}
+
+/// Drawn at a phone's shape.
+class DrawnShops : public Shops {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {270, 480};
+        Shops::OnLaunch();
+        platform::ProvideOffscreenGraphics();
+    }
+};
+
+// A player who glances at a table a second after putting the food on it sees each diner say that it has come: what is
+// drawn over the diner for it is in the picture, not hidden behind the player, the stack or the HUD.
+TEST_F(DrawnShops, ASecondAfterTheFoodIsPutDownEachDinerIsSeenToHaveIt) {
+    Open({Key::SnackShop});
+    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+    SnackShopTable& table = shop.tableList.at(0);
+    ASSERT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
+    StandAtCounter(Key::SnackShop);
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+    StandAt(table.GetNode().Position() + kForward * 0.6f);
+    ASSERT_TRUE(RunUntil([&] { return table.IsTableFullOfFoods(); }, 1));
+    Run(1);
+
+    const Bitmap seen = Screenshot();
+    for (const VisitorUnit& diner : table._visitors) {
+        Node& bubble = diner._visitorUI->canvas->GetNode();
+        const bool shown = bubble.IsActiveSelf();
+        bubble.SetActive(false);
+        const Bitmap without = Screenshot();
+        bubble.SetActive(shown);
+        int changed = 0;
+        for (std::size_t i = 0; i < seen.pixels.size(); ++i) {
+            const Color a = ToColor(seen.pixels[i]);
+            const Color b = ToColor(without.pixels[i]);
+            changed += glm::length(Vec3{a.r - b.r, a.g - b.g, a.b - b.b}) > 0.1f;
+        }
+        // A bubble of about 20 by 20 pixels at this size.
+        EXPECT_GT(changed, 300) << "pixels that the diner's bubble changes";
+    }
 }
 
 TEST_P(ShopsAtRate, UpgradeInTheMiddleOfAMealMovesDinersAndFoodToTheNewTable) {

@@ -1177,6 +1177,40 @@ TEST_F(OneHintAtATime, InTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGo
     EXPECT_EQ(StopOnLeftovers(), (std::set<std::string>{kFoodToTheVisitors}));
 }
 
+// The food lesson ends on the first food put on a table, and its last words say that it went well and what comes next,
+// for long enough to be read, and then go.
+TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
+    Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
+    ASSERT_TRUE(AwaitCaption("Pick up the food"));
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    StandAt(shop.WorkerStackingPos());
+    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
+    ASSERT_TRUE(AwaitCaption(kFoodToTheVisitors, 5));
+    Ref<SnackShopTable> table;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            for (const Ref<SnackShopTable>& each : shop.tableList)
+                if (each->GetNode().IsActive() && each->WantsFood()) table = each;
+            return bool(table);
+        },
+        60));
+    StandAt(table->GetNode().Position() + kForward * 0.6f);
+    ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
+    ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    EXPECT_FALSE(ProductionManager::Instance().isTutorial);
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto saysIt = [&] { return caption.GetNode().IsActive() && caption.Text() == kFirstDinerServed; };
+    // A pad that opened during the lesson is shown now, and the words come back after the show.
+    float shown = 0;
+    for (float ran = 0; ran < 20; ran += 1 / framesPerSecond) {
+        Step();
+        if (saysIt()) shown += 1 / framesPerSecond;
+    }
+    EXPECT_GT(shown, ProductionManager::kClosingCaptionSeconds - 0.5f);
+    EXPECT_LT(shown, ProductionManager::kClosingCaptionSeconds + 0.5f);
+    EXPECT_FALSE(saysIt());
+}
+
 // After it, the same leftovers start the guide's lead of the food, and its words are what the player reads.
 TEST_F(OneHintAtATime, AfterTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGoes) {
     Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);

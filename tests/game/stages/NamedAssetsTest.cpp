@@ -123,6 +123,7 @@ TEST_P(NamedAssets, EverySpriteIsInTheCache) {
                 "Rv_Popup_Bg_Blue",
                 "Rv_Popup_Bg_Sky",
                 "Scared_Emoji",
+                "Served_Emoji",
                 "Ticket_Icon",
                 "Ticket_Icon_Gray",
                 "Ui_Main_AD",
