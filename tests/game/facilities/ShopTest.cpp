@@ -54,13 +54,19 @@ protected:
     /// The hub's own volume is the counter of a snack shop and the drop pad of a goods shop.
     void StandAtCounter(Key key) { StandAt(HubOf(key).Sibling<Collider>()->WorldBounds().Center()); }
 
-    /// Waits for two diners at the first table and brings them their food.
-    SnackShopTable& ServeAMeal() {
+    /// Waits for two diners at the first table and food on the counter for them, and picks it up.
+    SnackShopTable& FoodInHandForTheFirstTable() {
         SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
         SnackShopTable& table = shop.tableList.at(0);
         EXPECT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
         StandAtCounter(Key::SnackShop);
         EXPECT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+        return table;
+    }
+
+    /// Waits for two diners at the first table and brings them their food.
+    SnackShopTable& ServeAMeal() {
+        SnackShopTable& table = FoodInHandForTheFirstTable();
         StandAt(table.GetNode().Position() + kForward * 0.6f);
         Run(0.6f);
         EXPECT_TRUE(table.IsTableFullOfFoods());
@@ -101,11 +107,7 @@ TEST_P(ShopsAtRate, DinersEatLeaveAndTheirTableIsFreeOnceCleared) {
 // sits down, without stepping away and back.
 TEST_P(ShopsAtRate, APlayerWhoWaitsByATableWithFoodServesItOnceItIsReady) {
     Open({Key::SnackShop});
-    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
-    SnackShopTable& table = shop.tableList.at(0);
-    ASSERT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
-    StandAtCounter(Key::SnackShop);
-    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+    SnackShopTable& table = FoodInHandForTheFirstTable();
 
     // Still being cleared when the player comes.
     table.isDirty = true;
@@ -127,11 +129,7 @@ TEST_P(ServedAfter, ADinerWhoseFoodHasComeShowsItTickedForACoupleOfSeconds) {
         return diner._visitorUI->canvas->IsLive() ? diner._visitorUI->iconImg->sprite.Name() : "";
     };
     Open({Key::SnackShop});
-    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
-    SnackShopTable& table = shop.tableList.at(0);
-    ASSERT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
-    StandAtCounter(Key::SnackShop);
-    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+    SnackShopTable& table = FoodInHandForTheFirstTable();
     Run(static_cast<float>(GetParam()));
     const std::vector<Ref<VisitorUnit>> diners = table._visitors;
     ASSERT_EQ(diners.size(), 2U);
@@ -197,11 +195,7 @@ protected:
 // drawn over the diner for it is in the picture, not hidden behind the player, the stack or the HUD.
 TEST_F(DrawnShops, ASecondAfterTheFoodIsPutDownEachDinerIsSeenToHaveIt) {
     Open({Key::SnackShop});
-    SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
-    SnackShopTable& table = shop.tableList.at(0);
-    ASSERT_TRUE(RunUntil([&] { return table._visitors.size() == 2 && shop.storageStack.size() >= 2; }, 60));
-    StandAtCounter(Key::SnackShop);
-    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() >= 2; }, 2));
+    SnackShopTable& table = FoodInHandForTheFirstTable();
     StandAt(table.GetNode().Position() + kForward * 0.6f);
     ASSERT_TRUE(RunUntil([&] { return table.IsTableFullOfFoods(); }, 1));
     Run(1);
@@ -213,14 +207,8 @@ TEST_F(DrawnShops, ASecondAfterTheFoodIsPutDownEachDinerIsSeenToHaveIt) {
         bubble.SetActive(false);
         const Bitmap without = Screenshot();
         bubble.SetActive(shown);
-        int changed = 0;
-        for (std::size_t i = 0; i < seen.pixels.size(); ++i) {
-            const Color a = ToColor(seen.pixels[i]);
-            const Color b = ToColor(without.pixels[i]);
-            changed += glm::length(Vec3{a.r - b.r, a.g - b.g, a.b - b.b}) > 0.1f;
-        }
         // A bubble of about 20 by 20 pixels at this size.
-        EXPECT_GT(changed, 300) << "pixels that the diner's bubble changes";
+        EXPECT_GT(PixelsThatDiffer(seen, without, 0.1f), 300) << "pixels that the diner's bubble changes";
     }
 }
 

@@ -809,6 +809,19 @@ protected:
         Pay(pad);
     }
 
+    /// Waits that long for a table of the shop with a diner who waits for food.
+    Ref<SnackShopTable> TableWaitingForFood(const SnackShop& shop, float seconds) {
+        Ref<SnackShopTable> table;
+        EXPECT_TRUE(RunUntil(
+            [&] {
+                for (const Ref<SnackShopTable>& each : shop.tableList)
+                    if (each->GetNode().IsActive() && each->WantsFood()) table = each;
+                return bool(table);
+            },
+            seconds));
+        return table;
+    }
+
     /// Drops that many things of a kind where the player stands, which they pick up.
     void Hold(TrashType kind, int count) {
         for (int dropped = 0; dropped < count; ++dropped) {
@@ -1044,14 +1057,8 @@ TEST_F(HandsTurnedAway, ADinerStillWaitsForFoodOnceThePlayerHasWalkedPastTheirTa
     Settle();
     ASSERT_FALSE(ProductionManager::Instance().isTutorial);
     const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    Ref<SnackShopTable> table;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (const Ref<SnackShopTable>& each : shop.tableList)
-                if (each->GetNode().IsActive() && each->WantsFood()) table = each;
-            return bool(table);
-        },
-        90));
+    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 90);
+    ASSERT_TRUE(table);
     StandAt(table->GetNode().Position());
     Run(0.5f);
     StandAt(start);
@@ -1120,6 +1127,17 @@ INSTANTIATE_TEST_SUITE_P(Holding, HandsTurnedAway,
 /// The hints of the shop's lessons and of hands led after them: the guide's caption and the toasts, one at a time.
 class OneHintAtATime : public GoodsLesson {
 protected:
+    /// Begins the food lesson and picks up the food it asks for, until it says to take it to the visitors.
+    const SnackShop& FoodInHandInTheFoodLesson() {
+        Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
+        EXPECT_TRUE(AwaitCaption("Pick up the food"));
+        const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+        StandAt(shop.WorkerStackingPos());
+        EXPECT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
+        EXPECT_TRUE(AwaitCaption(kFoodToTheVisitors, 5));
+        return shop;
+    }
+
     /// The hint boxes that are drawn now, however faint.
     static int HintBoxesDrawn() {
         constexpr float kSeen = 0.05f;
@@ -1168,32 +1186,18 @@ protected:
 // In the food lesson the leftovers of a meal turn the food in hand away; the lesson's own words, which say where it
 // goes, are what the player reads, alone.
 TEST_F(OneHintAtATime, InTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGoes) {
-    Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
-    ASSERT_TRUE(AwaitCaption("Pick up the food"));
-    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    StandAt(shop.WorkerStackingPos());
-    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
-    ASSERT_TRUE(AwaitCaption(kFoodToTheVisitors, 5));
+    FoodInHandInTheFoodLesson();
+    ASSERT_FALSE(HasFailure());
     EXPECT_EQ(StopOnLeftovers(), (std::set<std::string>{kFoodToTheVisitors}));
 }
 
 // The food lesson ends on the first food put on a table, and its last words say that it went well and what comes next,
 // for long enough to be read, and then go.
 TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
-    Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
-    ASSERT_TRUE(AwaitCaption("Pick up the food"));
-    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    StandAt(shop.WorkerStackingPos());
-    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() > 0; }, 10));
-    ASSERT_TRUE(AwaitCaption(kFoodToTheVisitors, 5));
-    Ref<SnackShopTable> table;
-    ASSERT_TRUE(RunUntil(
-        [&] {
-            for (const Ref<SnackShopTable>& each : shop.tableList)
-                if (each->GetNode().IsActive() && each->WantsFood()) table = each;
-            return bool(table);
-        },
-        60));
+    const SnackShop& shop = FoodInHandInTheFoodLesson();
+    ASSERT_FALSE(HasFailure());
+    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
+    ASSERT_TRUE(table);
     StandAt(table->GetNode().Position() + kForward * 0.6f);
     ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
     ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));

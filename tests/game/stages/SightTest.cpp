@@ -460,13 +460,7 @@ TEST_P(DrawnSight, ThePlayerIsSeenUnderEveryBubbleOfThePark) {
             const LeftOut out({face});
             without = Screenshot();
         }
-        int differ = 0;
-        for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
-            const Color a = ToColor(drawn.pixels[i]);
-            const Color b = ToColor(without.pixels[i]);
-            differ += glm::length(Vec3{a.r - b.r, a.g - b.g, a.b - b.b}) > 0.3f;
-        }
-        EXPECT_GT(differ, 100) << "Beside the player it is drawn whole.";
+        EXPECT_GT(PixelsThatDiffer(drawn, without, 0.3f), 100) << "Beside the player it is drawn whole.";
 
         stand.SetPosition(over);
         Run(0.6f);
