@@ -164,8 +164,7 @@ TEST_P(TableReach, APlayerWhoStopsAsTheyMeetADinersTableFromAnySideHasTheFoodTak
                     Node& food = ObjectPool::Instance().GetObjectFromPool("Trash");
                     food.SetActive(true);
                     Trashes& carried = food.Get<Trashes>();
-                    carried._trashType = TrashType::Food;
-                    carried.ColOnOff(false);
+                    shops.front()->InitFood(carried);
                     ASSERT_TRUE(player.PickUpObject(TrashType::Food, food));
                     table._visitors = {diner};
                     Step();
