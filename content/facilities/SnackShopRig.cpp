@@ -201,8 +201,9 @@ void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, 
         table.AddChild(fmt::format("chairPoint{}", seat), Vec3{side * kChairOffset, kChairHeight, 0})
             .SetLocalRotation(Euler(0, -90 * side, 0));
     }
-    // Served by whoever comes up against any of it: the table, its chairs and the diners on them.
-    constexpr float kReach = 0.05f;
+    // Served by whoever comes up against any of it: the table, its chairs and the diners on them, and by whoever stops
+    // a hand's breadth short of it, whose body the camera shows over the table's top or a chair, so at the table.
+    constexpr float kReach = 0.17f;
     Bounds set = look->LocalBounds();
     for (const float side : {1.0f, -1.0f}) {
         set.Enclose(Vec3{side * (kChairOffset + kBodyRadius), 0, kBodyRadius});
