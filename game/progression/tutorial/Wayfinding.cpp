@@ -19,15 +19,17 @@ constexpr float kClearlyNearer = 2;
 
 } // namespace
 
-float WalkFromPlayer(Vec3 place) {
+float WalkFromPlayer(Vec3 place) { return WalkBetween(Player::Instance().GetNode().Position(), place); }
+
+float WalkBetween(Vec3 from, Vec3 to) {
     const Player& player = Player::Instance();
-    Vec3 from = Flat(player.GetNode().Position());
+    from = Flat(from);
     const Ref<NavAgent> agent = player.Sibling<NavAgent>();
-    const std::vector<Vec3> way = FindNavPath(from, Flat(place), agent ? agent->areaMask : kAllNavAreas);
+    const std::vector<Vec3> way = FindNavPath(from, Flat(to), agent ? agent->areaMask : kAllNavAreas);
     float length = 0;
     for (const Vec3 corner : way) length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
     // The way ends where the ground does, by the place or short of it; the rest is the last stretch.
-    return length + glm::distance(from, Flat(place));
+    return length + glm::distance(from, Flat(to));
 }
 
 Ref<Node> SoonestReached(std::span<const Ref<Node>> places, const Ref<Node>& chosen) {

@@ -10,6 +10,9 @@ namespace VELMODEV {
 /// or straight where there is no such ground.
 float WalkFromPlayer(engine::Vec3 place);
 
+/// The same walk between two places, as the player would walk it.
+float WalkBetween(engine::Vec3 from, engine::Vec3 to);
+
 /// Of the places on active nodes, the one that the player reaches soonest. The place already chosen, if it is one of
 /// them, stays chosen until another is clearly nearer, so that two nearly equal ones do not take turns.
 engine::Ref<engine::Node> SoonestReached(std::span<const engine::Ref<engine::Node>> places,
