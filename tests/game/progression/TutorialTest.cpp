@@ -1258,9 +1258,9 @@ TEST_P(HandsFilledOnTheWay, AreToldAtOnceWhatTheyHoldAndWhereItGoesUntilTheyAreE
         EXPECT_EQ(later, expected);
 }
 
-/// Litter picked up in passing keeps the arrows on the pad the player walks to: a bin a few metres off to its side is
-/// a detour, one on the way takes them, and so does any bin once the hands are full. (Food, which blocks the counter,
-/// goes on being led to a table or a bin: `HandsFilledOnTheWay`.)
+/// Litter picked up in passing keeps the arrows on the pad the player walks to: a bin a few metres off to its side or
+/// behind the player is a detour, one on the way takes them, and so does any bin once the hands are full. (Food, which
+/// blocks the counter, goes on being led to a table or a bin: `HandsFilledOnTheWay`.)
 class LitterInPassing : public HandsAt<PickedUp> {
 protected:
     /// Every bin but one put away, and that one where it is wanted.
@@ -1289,6 +1289,7 @@ protected:
 TEST_F(LitterInPassing, LeavesTheArrowsWithThePadUnlessABinLiesOnTheWayOrTheHandsAreFull) {
     constexpr float kAway = 10;
     constexpr float kAside = 4;
+    constexpr float kBehind = 3;
     Begin(TrashType::None, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
     Settle();
     ASSERT_FALSE(ProductionManager::Instance().isTutorial);
@@ -1324,8 +1325,16 @@ TEST_F(LitterInPassing, LeavesTheArrowsWithThePadUnlessABinLiesOnTheWayOrTheHand
     EXPECT_EQ(BinUnderTheArrow(), nullptr);
     EXPECT_NE(WhatTheGuideSays().words, kLitterGoesInABin);
 
-    // Full hands go to that bin all the same.
-    Hold(TrashType::Cup, player._transportation->MaxCount - player.GetObjectCount());
+    // Nor does a bin a few steps behind the player, nearer than the pad but away from it.
+    OnlyBinAt(Flat(*from) - kBehind * along);
+    Run(1);
+    EXPECT_EQ(PadUnderTheArrow(), ahead) << "the arrows left the pad for a bin " << kBehind << " m behind the player";
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+
+    // Full hands go to the bin by the pad all the same.
+    OnlyBinAt(goal + kAside * side);
+    for (int tries = 0; tries < 16 && player.GetObjectCount() < player._transportation->MaxCount; ++tries)
+        Hold(TrashType::Cup, 1);
     ASSERT_EQ(player.GetObjectCount(), player._transportation->MaxCount);
     ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "bin"; }, 1)) << "full hands were not led to a bin";
     EXPECT_EQ(BinUnderTheArrow(), kept);
