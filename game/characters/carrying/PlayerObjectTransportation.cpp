@@ -1,7 +1,5 @@
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 
-#include <limits>
-
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "game/characters/carrying/ObjShaker.h"
@@ -13,9 +11,7 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/ServeTrigger.h"
-#include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
-#include "game/progression/tutorial/Wayfinding.h"
 #include "game/ui/hud/UIMessege.h"
 #include "game/ui/widgets/CanvasSetCam.h"
 
@@ -59,7 +55,7 @@ bool PlayerObjectTransportation::PickUpObject(TrashType type, Node& item) {
     // Walked over, it may not even have been seen: the guide says what it is and where it goes.
     const Ref<ProductionManager> director = ProductionManager::Existing();
     if (wereEmpty && director) director->GuideFullHands();
-    if (HoldsLitter() && !litterHint.IsRunning()) litterHint = SayWhereLitterGoes();
+    if (HoldsLitter() && !litterExplained && !litterHint.IsRunning()) litterHint = SayWhereLitterGoes();
     return true;
 }
 
@@ -67,34 +63,19 @@ bool PlayerObjectTransportation::HoldsLitter() const { return !_objStack.Empty()
 
 Task PlayerObjectTransportation::SayWhereLitterGoes() {
     constexpr float kLookAgain = 0.5f;
-    constexpr float kRemindAfter = 30;
-    /// In metres per look: a walk that shortens the way to a bin by this much is on its way there.
-    constexpr float kBinward = 0.25f;
 
-    float carried = 0;
-    bool reminded = false;
-    Ref<Node> bin;
-    float lastWalk = std::numeric_limits<float>::max();
-    while (HoldsLitter()) {
-        bin = SoonestReached(TrashManager::Instance().OpenBins(), bin);
-        const float walk = bin ? WalkFromPlayer(bin->Position()) : std::numeric_limits<float>::max();
-        const bool binward = walk < lastWalk - kBinward;
-        lastWalk = walk;
-
+    // Said once in the park: after that the tower over the head shows what is held, and the guide's arrows turn to a
+    // bin where one lies on the way or once the hands are full.
+    while (HoldsLitter() && !litterExplained) {
         const Ref<ProductionManager> director = ProductionManager::Existing();
         // Where the arrows lead the hands to a bin, the guide's own words say it.
         const bool quiet = UIJoystick::Instance().UnderAScreen() ||
                            (director && (director->isTutorial || director->LeadsHandsToABin()));
-        if (!quiet && !litterExplained) {
+        if (!quiet) {
             UIMessege::Explain(kLitterGoesInABin);
             litterExplained = true;
-            carried = 0;
-        } else if (!quiet && !reminded && !binward && carried >= kRemindAfter) {
-            UIMessege::Explain(kLitterGoesInABin);
-            reminded = true;
         }
         co_await Delay(kLookAgain);
-        carried += kLookAgain;
     }
 }
 

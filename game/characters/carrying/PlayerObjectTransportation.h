@@ -41,9 +41,8 @@ public:
 private:
     engine::Task FlyOntoStack(engine::Ref<engine::Node> item);
     bool HoldsLitter() const;
-    /// While the hands hold litter: says where it goes the first time in the park, at once, and for each load once
-    /// more when it has been carried a long while, unless the player is on the way to a bin. Nothing is said over a
-    /// screen or during a shop's lesson, which speaks of the hands itself.
+    /// While the hands hold litter: says where it goes, once in the park, at once unless over a screen, during a
+    /// shop's lesson or while the guide's words lead the hands to a bin, which say it themselves.
     engine::Task SayWhereLitterGoes();
 
     engine::Ref<ObjShaker> _objShaker;

@@ -167,8 +167,12 @@ private:
     engine::Task HandsFreeFor(TrashType kind);
     engine::Task EmptyHandsThenOn(bool foodToATable);
     engine::Task LeadFullHands();
-    /// Whether the nearest pad on offer is a shorter walk than `bin`, by a clear stretch if the arrows point at it.
-    bool PadOnOfferBefore(const engine::Node& bin, bool binPointed);
+    /// The bin to lead litter to on the way to the nearest pad on offer, the one that lengthens that walk least if
+    /// that is by no more than a few metres (a little more for `pointed`, the bin the arrows show); with no pad on
+    /// offer, the bin reached soonest. None where every bin is a detour, and the arrows stay with the pad.
+    std::optional<engine::Ref<engine::Node>> BinOnTheWay(const engine::Ref<engine::Node>& pointed);
+    /// Whether the player's hands take no more.
+    static bool HandsFull();
     void BeginShopTutorial();
     void EndShopTutorial();
     /// Says that a lesson went well and what comes next, for a while of a free stage.

@@ -1,8 +1,12 @@
+#include <limits>
+#include <optional>
+
 #include "engine/async/Wait.h"
 #include "engine/core/Clock.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
@@ -219,18 +223,23 @@ Task ProductionManager::LeadFullHands() {
         if (load == Load::Food) places = TablesWaitingForFood(false);
         const bool toABin = places.empty() && load != Load::Boxes;
         if (toABin) places = OpenBins();
-        const Ref<Node> soonest = SoonestReached(places, pointed);
+        Ref<Node> soonest = SoonestReached(places, pointed);
         if (!soonest) break;
-        // Litter is no errand of its own: while a pad on offer is the shorter walk, the arrows stay with the pads, the
-        // hint names what is held, and a bin that comes nearer on the way takes the arrows over.
-        if (load == Load::Litter && PadOnOfferBefore(*soonest, pointed == soonest)) {
-            if (said) TutorialGuideText(std::nullopt);
-            said.reset();
-            if (pointed) PointAtNearestPadOnOffer();
-            pointed = nullptr;
-            handsLedToABin = false;
-            co_await Delay(kLookAgain);
-            continue;
+        // Litter is no errand of its own and stands in the way of no pad: the arrows stay with the pad on offer, and a
+        // bin takes them over only where it lies on the way there or once the hands are full. What litter does keep
+        // from the player, food and rides, turns the hands to a bin where it is refused.
+        if (load == Load::Litter && !HandsFull()) {
+            if (const std::optional<Ref<Node>> bin = BinOnTheWay(pointed)) {
+                soonest = *bin;
+            } else {
+                if (said) TutorialGuideText(std::nullopt);
+                said.reset();
+                if (pointed) PointAtNearestPadOnOffer();
+                pointed = nullptr;
+                handsLedToABin = false;
+                co_await Delay(kLookAgain);
+                continue;
+            }
         }
         handsLedToABin = toABin;
         std::string words = load == Load::Boxes    ? "Put the goods on display"
@@ -253,14 +262,34 @@ Task ProductionManager::LeadFullHands() {
     PointAtNearestPadOnOffer();
 }
 
-bool ProductionManager::PadOnOfferBefore(const Node& bin, bool binPointed) {
-    // In metres: what the pad must save on the walk to take the arrows back from a bin they point at.
-    constexpr float kClearlyNearer = 2;
+std::optional<Ref<Node>> ProductionManager::BinOnTheWay(const Ref<Node>& pointed) {
+    // In metres: how much longer the walk to the pad may be by way of a bin for the bin to lie on the way; a bin that
+    // has the arrows keeps them for a little more, so that a walk along that edge does not turn them to and fro.
+    constexpr float kOnTheWay = 3;
+    constexpr float kKeptOnTheWay = 5;
+    const std::vector<Ref<Node>> bins = OpenBins();
     const Ref<Node> pad = NearestPadOnOffer(rankedPad);
-    if (!pad) return false;
-    const float toPad = WalkFromPlayer(pad->Position());
-    const float toBin = WalkFromPlayer(bin.Position());
-    return binPointed ? toPad + kClearlyNearer < toBin : toPad < toBin;
+    if (!pad) return SoonestReached(bins, pointed);
+    const Vec3 goal = pad->Position();
+    const float toPad = WalkFromPlayer(goal);
+    Ref<Node> best;
+    float leastDetour = std::numeric_limits<float>::max();
+    for (const Ref<Node>& bin : bins) {
+        if (!bin || !bin->IsActive()) continue;
+        const float detour = WalkFromPlayer(bin->Position()) + WalkBetween(bin->Position(), goal) - toPad -
+                             (bin == pointed ? kKeptOnTheWay - kOnTheWay : 0);
+        if (detour < leastDetour) {
+            leastDetour = detour;
+            best = bin;
+        }
+    }
+    if (!best || leastDetour > kOnTheWay) return std::nullopt;
+    return best;
+}
+
+bool ProductionManager::HandsFull() {
+    const Player& player = Player::Instance();
+    return player.GetObjectCount() >= player._transportation->MaxCount;
 }
 
 bool ProductionManager::LeadsHandsToABin() const { return handsLedToABin && emptyingHands.IsRunning(); }

@@ -19,21 +19,23 @@ constexpr float kClearlyNearer = 2;
 
 } // namespace
 
-std::vector<Vec3> WalkBetween(Vec3 from, Vec3 place) {
+std::vector<Vec3> WayBetween(Vec3 from, Vec3 place) {
     const Ref<NavAgent> agent = Player::Instance().Sibling<NavAgent>();
     return FindNavPath(Flat(from), Flat(place), agent ? agent->areaMask : kAllNavAreas);
 }
 
-std::vector<Vec3> WayFromPlayer(Vec3 place) { return WalkBetween(Player::Instance().GetNode().Position(), place); }
+std::vector<Vec3> WayFromPlayer(Vec3 place) { return WayBetween(Player::Instance().GetNode().Position(), place); }
 
-float WalkFromPlayer(Vec3 place) {
-    Vec3 from = Flat(Player::Instance().GetNode().Position());
+float WalkBetween(Vec3 from, Vec3 to) {
+    from = Flat(from);
     float length = 0;
-    for (const Vec3 corner : WayFromPlayer(place))
+    for (const Vec3 corner : WayBetween(from, to))
         length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
     // The way ends where the ground does, by the place or short of it; the rest is the last stretch.
-    return length + glm::distance(from, Flat(place));
+    return length + glm::distance(from, Flat(to));
 }
+
+float WalkFromPlayer(Vec3 place) { return WalkBetween(Player::Instance().GetNode().Position(), place); }
 
 Ref<Node> SoonestReached(std::span<const Ref<Node>> places, const Ref<Node>& chosen) {
     Ref<Node> soonest;

@@ -13,11 +13,14 @@ namespace VELMODEV {
 std::vector<engine::Vec3> WayFromPlayer(engine::Vec3 place);
 
 /// The same from another place, for the player: as the player would walk it from there.
-std::vector<engine::Vec3> WalkBetween(engine::Vec3 from, engine::Vec3 place);
+std::vector<engine::Vec3> WayBetween(engine::Vec3 from, engine::Vec3 place);
 
 /// How far the player has to walk to a place: along the ground that can be walked, round whatever stands in the way,
 /// or straight where there is no such ground.
 float WalkFromPlayer(engine::Vec3 place);
+
+/// The same walk between two places, as the player would walk it.
+float WalkBetween(engine::Vec3 from, engine::Vec3 to);
 
 /// Of the places on active nodes, the one that the player reaches soonest. The place already chosen, if it is one of
 /// them, stays chosen until another is clearly nearer, so that two nearly equal ones do not take turns.

@@ -264,7 +264,7 @@ Vec3 UI2DArrow::LeadsTowards() {
         if (led && next.size() > 2 && glm::distance(Flat(next[1]), *led) > kWalkOn) {
             const std::vector<Vec3> toLed = WayFromPlayer(*led);
             if (toLed.size() == 2 && glm::distance(Flat(toLed.back()), *led) < kWalkOn) {
-                const std::vector<Vec3> on = WalkBetween(*led, target);
+                const std::vector<Vec3> on = WayBetween(*led, target);
                 if (on.size() >= 2 && lengthOf(toLed) + lengthOf(on) <= lengthOf(next) + kClearlyLonger) {
                     next = toLed;
                     next.insert(next.end(), on.begin() + 1, on.end());

@@ -359,9 +359,9 @@ TEST_F(Carrying, ABinHoldsAWalkerOffItsCanOnItsRingFromEverySideAndTakesTheLoad)
     }
 }
 
-/// Litter in the hands is said to go in a bin: at once on the first pick-up in the park, though never over a screen,
-/// and then only for a load carried a long while, once, and not to a player who is on the way to a bin.
-TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesAtFirstAndAfterALongCarry) {
+/// Litter in the hands is said to go in a bin once in the park: at once on the first pick-up, though never over a
+/// screen, and not again for later loads however long they are carried.
+TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesOnceInThePark) {
     constexpr float kLongCarry = 30;
     Enter({Key::KidsRide01});
     const auto told = [this](float within) { return RunUntil([] { return Says(kLitterGoesInABin); }, within); };
@@ -390,27 +390,14 @@ TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesAtFirstAndAfterALongCarry)
     Drop(TrashType::FoodTrash, Here());
     EXPECT_FALSE(told(2)) << "told again for more of the same load";
 
-    ASSERT_NO_FATAL_FAILURE(empty());
-    Drop(TrashType::Trash, Here());
-    EXPECT_FALSE(told(kLongCarry - 5)) << "told again before the load was carried long";
-    EXPECT_TRUE(told(6)) << "not told after a long carry";
-    ASSERT_TRUE(quiet());
-    EXPECT_FALSE(told(kLongCarry + 5)) << "told twice for one load";
-
-    // A long carry that ends with a walk to the bin.
-    ASSERT_NO_FATAL_FAILURE(empty());
-    Drop(TrashType::Cup, Here());
-    const double pickedUp = GameTime();
-    EXPECT_FALSE(told(kLongCarry - 1));
-    playtest::Thumb thumb;
-    while (ThePlayer().GetObjectCount() > 0 && GameTime() < pickedUp + kLongCarry + 10) {
-        thumb.Steer(Normalized(Flat(kBin - Here())));
-        Step();
-        EXPECT_FALSE(Says(kLitterGoesInABin)) << "told on the way to a bin";
+    // Each later load, a cup touched in passing or one carried a long while, is seen in the hands and says nothing.
+    for (const TrashType kind : {TrashType::Trash, TrashType::Cup}) {
+        ASSERT_NO_FATAL_FAILURE(empty());
+        Drop(kind, Here());
+        Run(0.5f);
+        ASSERT_GT(ThePlayer().GetObjectCount(), 0);
+        EXPECT_FALSE(told(kLongCarry + 5)) << "told again for load " << IntOf(kind);
     }
-    thumb.Lift();
-    EXPECT_EQ(ThePlayer().GetObjectCount(), 0);
-    EXPECT_GT(GameTime(), pickedUp + kLongCarry + 0.5f) << "the walk was over before the reminder was due";
 }
 
 TEST_F(Skins, AFreeSkinGivesWayToTheStagesOwnButAPaidOneStaysAndAddsItsBonus) {

@@ -18,6 +18,7 @@
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
@@ -306,15 +307,6 @@ std::vector<const MoneyTrigger*> PadsOnOffer() {
         if (pad && pad->IsLive()) pads.push_back(pad.Get());
     }
     return pads;
-}
-
-/// The length of the walk that the playtest's bot would take between two places.
-float WalkBetween(Vec3 from, Vec3 to) {
-    from = Flat(from);
-    const std::vector<Vec3> way = FindNavPath(from, Flat(to), Player::Instance().Sibling<NavAgent>()->areaMask);
-    float length = 0;
-    for (const Vec3 corner : way) length += glm::distance(Flat(corner), std::exchange(from, Flat(corner)));
-    return length + glm::distance(from, Flat(to));
 }
 
 /// The nearest of these pads to a place, on foot.
@@ -1305,46 +1297,113 @@ TEST_P(HandsFilledOnTheWay, AreToldAtOnceWhatTheyHoldAndWhereItGoesUntilTheyAreE
     EXPECT_EQ(Now(), expected);
     EXPECT_EQ(ToastsSaying(kLitterGoesInABin), 0) << "a toast said it over the guide's words";
 
-    // Carried about elsewhere, the hands are still told; food, once no diner waits for it, goes to a bin. Litter is
-    // no errand: where a pad on offer is nearer than any bin, the arrows stay with the pads and a toast names it.
-    const bool litter = GetParam().kind == TrashType::FoodTrash;
-    const Ref<TrashBox> bin = BinUnderTheArrow();
+    // Carried about elsewhere, the hands are still told; food, once no diner waits for it, goes to a bin.
     StandAt(start);
-    const bool named = RunUntil([] { return ToastsSaying(kLitterGoesInABin) > 0; }, 20);
     Run(0.5f);
     ASSERT_GT(player.GetObjectCount(), 0);
     const Said later = Now();
     if (GetParam().kind == TrashType::Food && later.place == "bin")
         EXPECT_EQ(later.words, kNoDinerWaits);
-    else if (!litter)
+    else
         EXPECT_EQ(later, expected);
-    if (!litter) return;
-    EXPECT_TRUE(named) << "the litter was not named while the arrows stayed with the pads";
-    EXPECT_NE(PadUnderTheArrow(), nullptr) << "the arrows left the pads for a bin farther off";
-    EXPECT_EQ(later, (Said{"nothing", ""}));
+}
 
-    // A bin that comes nearer on the way takes the arrows, with the words.
-    ASSERT_NE(bin, nullptr);
-    const Vec3 beside = bin->GetNode().Position() + glm::normalize(Flat(start - bin->GetNode().Position())) * 3.0f;
-    StandAt(beside);
-    ASSERT_GT(player.GetObjectCount(), 0) << "emptied from where it stood";
-    ASSERT_TRUE(RunUntil([] { return Now().place == "bin"; }, 0.6f)) << "no arrow to the bin beside the player";
-    EXPECT_EQ(Now(), expected);
+/// Litter picked up in passing keeps the arrows on the pad the player walks to: a bin a few metres off to its side or
+/// behind the player is a detour, one on the way takes them, and so does any bin once the hands are full. (Food, which
+/// blocks the counter, goes on being led to a table or a bin: `HandsFilledOnTheWay`.)
+class LitterInPassing : public HandsAt<PickedUp> {
+protected:
+    /// Every bin but one put away, and that one where it is wanted.
+    void OnlyBinAt(Vec3 place) {
+        for (const Ref<TrashBox>& bin : OpenBins())
+            if (bin != kept) bin->GetNode().SetActive(false);
+        kept->GetNode().SetPosition(place);
+    }
+    /// Emptied where the player stands, who steps off and back so that what is dropped there next is walked into.
+    void EmptyHands() {
+        Player& player = Player::Instance();
+        std::vector<Ref<Node>> held;
+        player.GetAllObject(player.GetTransportableObjectType(), held);
+        for (const Ref<Node>& item : held) ObjectPool::Instance().ReturnObjectToPool(item);
+        player._transportation->UpdateQueue();
+        const Vec3 here = player.GetNode().Position();
+        StandAt(here + Vec3{3, 0, 0});
+        Run(0.3f);
+        StandAt(here);
+        Run(0.5f);
+    }
 
-    // Emptied where the arrow leads, the arrows go back to the pads on offer and the words go.
-    ASSERT_EQ(BinUnderTheArrow(), bin);
-    StandAt(bin->GetNode().Position());
-    ASSERT_TRUE(RunUntil([&] { return player.GetObjectCount() == 0; }, 30));
-    Run(0.5f);
+    Ref<TrashBox> kept;
+};
+
+TEST_F(LitterInPassing, LeavesTheArrowsWithThePadUnlessABinLiesOnTheWayOrTheHandsAreFull) {
+    constexpr float kAway = 10;
+    constexpr float kAside = 4;
+    constexpr float kBehind = 3;
+    Begin(TrashType::None, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const MoneyTrigger* near = PadUnderTheArrow();
+    ASSERT_NE(near, nullptr);
+    // A spot on the ground about 10 m from the pad, with a straight walk to it.
+    const Vec3 pad = Flat(near->GetNode().Position());
+    std::optional<Vec3> from;
+    for (int heading = 0; heading < 16 && !from; ++heading) {
+        const Vec3 spot = pad + kAway * Vec3{std::cos(heading * 0.3927f), 0, std::sin(heading * 0.3927f)};
+        const std::optional<Vec3> ground = NearestNavPoint(spot, 0.2f);
+        if (ground && WalkBetween(spot, pad) < kAway + 0.5f) from = spot;
+    }
+    ASSERT_TRUE(from) << "no open ground round " << near->_triggerKey;
+    StandAt(*from);
+    Run(1);
+    const MoneyTrigger* ahead = PadUnderTheArrow();
+    ASSERT_NE(ahead, nullptr);
+    const Vec3 goal = Flat(ahead->GetNode().Position());
+    const float straight = glm::distance(Flat(*from), goal);
+    ASSERT_GT(straight, 6) << ahead->_triggerKey;
+    const Vec3 along = (goal - Flat(*from)) / straight;
+    const Vec3 side{-along.z, 0, along.x};
+    kept = OpenBins().front();
+    OnlyBinAt(goal + kAside * side);
+
+    // One cup: the bin beside the pad would be a detour.
+    Player& player = Player::Instance();
+    Hold(TrashType::Cup, 1);
+    ASSERT_EQ(player.GetObjectCount(), 1);
+    Run(1);
+    EXPECT_EQ(PadUnderTheArrow(), ahead) << "the arrows left the pad for a bin " << kAside << " m off its side";
     EXPECT_EQ(BinUnderTheArrow(), nullptr);
-    EXPECT_NE(PadUnderTheArrow(), nullptr);
-    EXPECT_NE(Now().words, GetParam().words);
+    EXPECT_NE(WhatTheGuideSays().words, kLitterGoesInABin);
+
+    // Nor does a bin a few steps behind the player, nearer than the pad but away from it.
+    OnlyBinAt(Flat(*from) - kBehind * along);
+    Run(1);
+    EXPECT_EQ(PadUnderTheArrow(), ahead) << "the arrows left the pad for a bin " << kBehind << " m behind the player";
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+
+    // Full hands go to the bin by the pad all the same.
+    OnlyBinAt(goal + kAside * side);
+    for (int tries = 0; tries < 16 && player.GetObjectCount() < player._transportation->MaxCount; ++tries)
+        Hold(TrashType::Cup, 1);
+    ASSERT_EQ(player.GetObjectCount(), player._transportation->MaxCount);
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "bin"; }, 1)) << "full hands were not led to a bin";
+    EXPECT_EQ(BinUnderTheArrow(), kept);
+    EXPECT_EQ(WhatTheGuideSays().words, kLitterGoesInABin);
+
+    // One cup again, with the bin by the way to the pad: it takes the arrows, with the words.
+    EmptyHands();
+    OnlyBinAt(Flat(*from) + straight / 2 * along + 0.5f * side);
+    Hold(TrashType::Cup, 1);
+    ASSERT_EQ(player.GetObjectCount(), 1);
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "bin"; }, 1))
+        << "the bin on the way did not take the arrows";
+    EXPECT_EQ(BinUnderTheArrow(), kept);
+    EXPECT_EQ(WhatTheGuideSays().words, kLitterGoesInABin);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Walking, HandsFilledOnTheWay,
     testing::Values(PickedUp{"storage", TrashType::GoodsBox, "goods shop", "Put the goods on display"},
-                    PickedUp{"plates", TrashType::FoodTrash, "bin", kLitterGoesInABin},
                     PickedUp{"food", TrashType::Food, "table", "Please bring food to the visitors"}));
 
 INSTANTIATE_TEST_SUITE_P(BothShops, ShopLesson,
