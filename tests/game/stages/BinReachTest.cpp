@@ -14,16 +14,11 @@
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
-#include "engine/physics/Collider.h"
 #include "game/characters/carrying/Trashes.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
-#include "game/characters/player/PlayerRideAttractionTrigger.h"
-#include "game/characters/visitors/VisitorSpawner.h"
-#include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/upkeep/TrashBox.h"
-#include "game/ui/developer/Cheat.h"
+#include "tests/support/FinishedParkAlone.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -54,24 +49,7 @@ void Drop(TrashType kind, Vec3 place) {
     item.Init();
 }
 
-class BinReach : public GameTest, public testing::WithParamInterface<int> {
-protected:
-    /// The park with every pad paid, nobody else about, no ride to board on the way, the joystick's steering
-    /// switched off.
-    void PlayFinished() {
-        framesPerSecond = 30;
-        Play(Stage{GetParam()});
-        Cheat::StageToMoveBTN(false);
-        AwaitStage();
-        Run(2);
-        for (const Ref<VisitorSpawner>& spawner : CurrentScene().FindAll<VisitorSpawner>()) spawner->SetEnabled(false);
-        for (const Ref<VisitorUnit>& visitor : CurrentScene().FindAll<VisitorUnit>())
-            visitor->GetNode().SetActive(false);
-        for (const Ref<PlayerRideAttractionTrigger>& pad : CurrentScene().FindAll<PlayerRideAttractionTrigger>())
-            if (const Ref<Collider> volume = pad->Sibling<Collider>()) volume->SetEnabled(false);
-        Player::Instance().Sibling<JoystickPlayerMovement>()->SetEnabled(false);
-    }
-};
+class BinReach : public FinishedParkAlone {};
 
 // Pushed straight at a bin's can with litter in hand, the player stays against it on its ring until a full stack is
 // in, rather than slipping round it as round a post and off the ring.

@@ -18,16 +18,13 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/characters/carrying/Trashes.h"
-#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
-#include "game/characters/player/PlayerRideAttractionTrigger.h"
-#include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/upkeep/TrashBox.h"
-#include "game/ui/developer/Cheat.h"
+#include "tests/support/FinishedParkAlone.h"
 #include "tests/support/GameTest.h"
 
 using namespace engine;
@@ -81,28 +78,7 @@ float Nearest(const std::vector<Vec3>& points, Vec3 at) {
     return nearest;
 }
 
-class TableReach : public GameTest, public testing::WithParamInterface<int> {
-protected:
-    /// The park with every pad paid, nobody else about, no ride to board on the way, the joystick's steering
-    /// switched off; one visitor kept aside to sit at a table.
-    Ref<VisitorUnit> PlayFinished() {
-        framesPerSecond = 30;
-        Play(Stage{GetParam()});
-        Cheat::StageToMoveBTN(false);
-        AwaitStage();
-        Run(2);
-        for (const Ref<VisitorSpawner>& spawner : CurrentScene().FindAll<VisitorSpawner>()) spawner->SetEnabled(false);
-        Ref<VisitorUnit> diner;
-        for (const Ref<VisitorUnit>& visitor : CurrentScene().FindAll<VisitorUnit>()) {
-            visitor->GetNode().SetActive(false);
-            if (!diner) diner = visitor;
-        }
-        for (const Ref<PlayerRideAttractionTrigger>& pad : CurrentScene().FindAll<PlayerRideAttractionTrigger>())
-            if (const Ref<Collider> volume = pad->Sibling<Collider>()) volume->SetEnabled(false);
-        Player::Instance().Sibling<JoystickPlayerMovement>()->SetEnabled(false);
-        return diner;
-    }
-};
+class TableReach : public FinishedParkAlone {};
 
 // Every table of the shop's last level, with a diner on its first chair who waits for food, is walked up to from 16
 // headings; the player stops as the body first meets the set, or a hand's breadth short of it, and the food goes onto
