@@ -13,6 +13,10 @@
 /// A park of the parameter's number, for walks that a test steers straight up to something.
 class FinishedParkAlone : public GameTest, public testing::WithParamInterface<int> {
 protected:
+    /// What a pad or a table takes to answer a player who has come to it: its first still step, and a few frames to
+    /// spare.
+    static constexpr float kAnswer = 0.25f;
+
     /// The park with every pad paid, nobody else about, no ride to board on the way, the joystick's steering
     /// switched off. It gives one of the visitors that were about, switched off too, for a test that wants one.
     engine::Ref<VELMODEV::VisitorUnit> PlayFinished() {

@@ -31,8 +31,6 @@ namespace {
 constexpr float kStart = 3.5f;
 /// The ring drawn round the can: a player whose middle is over its edge stands on it.
 constexpr float kRing = 0.8f;
-/// What a pad takes to answer a player who has come to it: its first still step, and a few frames to spare.
-constexpr float kAnswer = 0.25f;
 /// Three flights of a tenth of a second and a frame each, with room to spare.
 constexpr float kEmptied = 1.4f;
 /// A full stack, which takes longer to empty than a walk past the can.

@@ -35,8 +35,6 @@ namespace {
 
 /// The walk starts this far out from where it first meets the table's set.
 constexpr float kRunUp = 2.0f;
-/// What a table takes to answer a player who has come to it: its first still step, and a few frames to spare.
-constexpr float kAnswer = 0.25f;
 /// How far beside the table's middle a walk is aimed: at the middle, and at the table's edge either side of it.
 constexpr float kAimedAside[] = {0, 0.4f, -0.4f};
 /// Where the player stops: as the body meets the set, and a hand's breadth short of it, where from the camera the body
