@@ -59,8 +59,11 @@ constexpr float kReached = 1;
 /// In metres: how much longer the way through the corner the arrow leads to may be than the shortest, and it still
 /// leads there.
 constexpr float kClearlyLonger = 1.5f;
-/// In radians a second: the fastest the arrow turns to a new way on while it leads to the same target.
-constexpr float kTurn = 1.5f;
+/// How many corners of the walk ahead of the player it looks for one in sight, the furthest first.
+constexpr std::size_t kCornersAhead = 3;
+/// In radians a second: the fastest the arrow turns to a new way on while it leads to the same target, quickly enough
+/// that a player who follows it does not walk on past the corner it turns at.
+constexpr float kTurn = 6;
 /// In metres: how near the player comes to a corner of the walk before the arrow turns on to the next one.
 constexpr float kTurnAt = 0.8f;
 
@@ -170,7 +173,6 @@ void UI2DArrow::Start2DArrow_co(Ref<Node> targetTransform, Ref<MainCamera> camer
 
 void UI2DArrow::Stop2DArrow() {
     guidance.Stop();
-    led.reset();
     turnedTo.reset();
     walk.clear();
     walkedFrom.reset();
@@ -259,31 +261,32 @@ Vec3 UI2DArrow::LeadsTowards() {
         glm::distance(walkedTo, Flat(target)) > kWalkOn) {
         std::vector<Vec3> next = WayFromPlayer(target);
         // Round a ride the way by either side may be nearly as long, and which is the shorter changes back and forth
-        // as the player or the target moves: the arrow keeps to the corner it leads to while it can be walked to
-        // straight and the way on through it is not clearly longer.
-        if (led && next.size() > 2 && glm::distance(Flat(next[1]), *led) > kWalkOn) {
-            const std::vector<Vec3> toLed = WayFromPlayer(*led);
-            if (toLed.size() == 2 && glm::distance(Flat(toLed.back()), *led) < kWalkOn) {
-                const std::vector<Vec3> on = WayBetween(*led, target);
-                if (on.size() >= 2 && lengthOf(toLed) + lengthOf(on) <= lengthOf(next) + kClearlyLonger) {
-                    next = toLed;
-                    next.insert(next.end(), on.begin() + 1, on.end());
-                }
+        // as the player walks: once the player has set off along a walk, the arrow keeps to it while one of its
+        // corners ahead can be walked to straight and the way on through it is not clearly longer. Of those corners
+        // it takes the furthest, so that it turns on to the next as soon as that is in sight, not once the player has
+        // reached the last.
+        const bool sameTarget = !walk.empty() && glm::distance(walkedTo, Flat(target)) <= kWalkOn;
+        if (sameTarget && next.size() > 2 && walk.size() > 2) {
+            const std::size_t last = std::min(walk.size() - 2, kCornersAhead);
+            for (std::size_t corner = last; corner >= 1; --corner) {
+                const Vec3 at = Flat(walk[corner]);
+                const std::vector<Vec3> straight = WayFromPlayer(at);
+                if (straight.size() != 2 || glm::distance(Flat(straight.back()), at) >= kWalkOn) continue;
+                std::vector<Vec3> kept{player};
+                kept.insert(kept.end(), walk.begin() + static_cast<std::ptrdiff_t>(corner), walk.end());
+                if (lengthOf(kept) <= lengthOf(next) + kClearlyLonger) next = std::move(kept);
+                break;
             }
         }
         walk = std::move(next);
         walkedFrom = player;
         walkedTo = Flat(target);
     }
-    led.reset();
     // Two corners, where the player stands and where the target does: the straight line can be walked. A walk that
     // ends short of the target, where it stands off the ground that the player walks, does not lead there.
     if (walk.size() <= 2 || glm::distance(Flat(walk.back()), Flat(target)) > kReached) return target;
     for (std::size_t corner = 1; corner + 1 < walk.size(); ++corner) {
-        if (glm::distance(Flat(walk[corner]), player) > kTurnAt) {
-            led = Flat(walk[corner]);
-            return walk[corner];
-        }
+        if (glm::distance(Flat(walk[corner]), player) > kTurnAt) return walk[corner];
     }
     return target;
 }
@@ -497,13 +500,22 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         const float move = std::clamp(distance * kRate * dt, kSlowest * scale * dt, kGlide * scale * dt);
         node = distance <= move ? wanted : *laidAt + left * (move / distance);
     }
+    // The picture lies behind the arrow along the way it points, and swings round it as the arrow turns: no faster
+    // than it glides, for a quick turn would otherwise fling it across.
+    Vec2 pictureSpot = pictureAt(node);
+    if (laidAt && pictureLaidAt) {
+        const Vec2 left = pictureSpot - *pictureLaidAt;
+        const float most = kGlide * scale * RealDeltaTime();
+        if (glm::length(left) > most) pictureSpot = *pictureLaidAt + Normalized(left) * most;
+    }
     laidAt = node;
+    pictureLaidAt = withPicture ? std::optional{pictureSpot} : std::nullopt;
     sought = wanted;
     soughtBase = base;
     arrowGoesBy = arrowAt(wanted) - arrowAt(node);
-    pictureGoesBy = withPicture ? pictureAt(wanted) - pictureAt(node) : Vec2{0};
+    pictureGoesBy = withPicture ? pictureAt(wanted) - pictureSpot : Vec2{0};
     arrow->SetPosition(Vec3{arrowAt(node), 0});
-    if (withPicture) picture->SetPosition(Vec3{pictureAt(node), 0});
+    if (withPicture) picture->SetPosition(Vec3{pictureSpot, 0});
 }
 
 } // namespace VELMODEV::Component::UI

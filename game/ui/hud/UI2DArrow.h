@@ -71,6 +71,8 @@ private:
     /// Where the arrow's node was laid last frame, in pixels, while it was shown for the same target: from there it
     /// glides to the next spot rather than jumping, as the player walks or something steps under it.
     std::optional<engine::Vec2> laidAt;
+    /// Where the picture was laid last frame, while the arrow's node was laid too.
+    std::optional<engine::Vec2> pictureLaidAt;
     /// Where its search found the spot for the arrow's node last frame, while it was shown for the same target, and
     /// where the line left the screen then: it keeps to that spot, or near it, while it stays clear and nothing clear
     /// lies much nearer the way on.
@@ -82,8 +84,7 @@ private:
     std::vector<engine::Vec3> walk;
     std::optional<engine::Vec3> walkedFrom;
     engine::Vec3 walkedTo{0};
-    /// The corner of the walk that the arrow led to last frame, if any, and the way it pointed on the screen.
-    std::optional<engine::Vec3> led;
+    /// The way the arrow pointed on the screen last frame.
     std::optional<engine::Vec2> turnedTo;
     engine::Routine guidance;
 };

@@ -19,6 +19,7 @@
 #include "content/kit/Theme.h"
 #include "content/stage/Region.h"
 #include "content/stage/StageLayout.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/core/Enums.h"
@@ -574,6 +576,36 @@ protected:
 
     bool OnGround(Vec3 at) const { return NearestNavPoint(at, 0.005f, mask).has_value(); }
 
+    /// In degrees, between two ways along the ground.
+    static float Between(Vec3 a, Vec3 b) {
+        return glm::degrees(std::acos(std::clamp(glm::dot(Normalized(Flat(a)), Normalized(Flat(b))), -1.0f, 1.0f)));
+    }
+
+    /// In degrees: the most that the shortest walk from `from` to `to` turns from its first leg within `within` metres.
+    float TurnOfTheWalk(Vec3 from, Vec3 to, float within) const {
+        std::vector<Vec3> way{Flat(from)};
+        for (const Vec3 corner : FindNavPath(Flat(from), Flat(to), mask)) way.push_back(Flat(corner));
+        way.push_back(Flat(to));
+        std::optional<Vec3> first;
+        float turn = 0;
+        float along = 0;
+        for (std::size_t i = 1; i < way.size() && along <= within; ++i) {
+            const Vec3 leg = way[i] - way[i - 1];
+            if (glm::length(leg) < 0.05f) continue;
+            if (!first) first = leg;
+            turn = std::max(turn, Between(*first, leg));
+            along += glm::length(leg);
+        }
+        return turn;
+    }
+
+    /// What a newcomer saw and did at one look at the arrow.
+    struct Look {
+        Vec3 at;
+        Vec3 heading;
+        float walked;
+    };
+
     /// How wide the ground walkers keep to is across `at`, along `aside` and against it, up to kRoomAcross.
     float RoomAcross(Vec3 at, Vec3 aside) const {
         const float most = kRoomAcross - 2 * kNavClearance;
@@ -869,6 +901,129 @@ TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlong
     }
     RecordProperty("measured", measured);
     if (!kRoundAbout.at(GetParam()).empty()) EXPECT_GT(pointed, 0) << measured;
+}
+
+// A newcomer who follows the edge arrow blindly, dragging the way it points and looking again every half second, is
+// brought from the pad just paid round what stands across the straight line to the next by about the shortest walk:
+// never turned back the way it came, nor held against a fence, a ride or a stage. Once the pad is in sight the arrow
+// at the edge gives way, and the newcomer drags towards the pad itself.
+TEST_P(WaysBetweenPads, TheEdgeArrowFollowedBlindlyLeadsRoundWhatStandsInTheWayByAboutTheShortestWalk) {
+    // The walk may be this much longer than the shortest, and a little for the turns and the pad's width.
+    constexpr float kLonger = 1.3f;
+    constexpr float kSpare = 2;
+    // In seconds: how often the newcomer looks again; and how far back a heading is still recent.
+    constexpr float kLookAgain = 0.5f;
+    constexpr float kRecent = 2;
+    // In degrees: a turn from a recent heading by more than this goes back the way it came.
+    constexpr float kTurnedBack = 120;
+    // In degrees: how much further than the walk a newcomer's heading may turn, held for half a second at a time and
+    // walked by the joystick, which reads the screen's ways as the ground's.
+    constexpr float kAslant = 30;
+    // In metres: how near the pad's middle counts as on it.
+    constexpr float kOnThePad = 0.8f;
+    // The newcomer sets off from the pad just paid, or from this far off it, at so many headings round it.
+    constexpr float kStepAside = 3;
+    constexpr int kAround = 8;
+    // In metres: how much longer than the straight line a walk is that goes round something.
+    constexpr float kRoundFurther = 1.5f;
+    PlayThePark();
+    device->screenSize = {540, 960};
+    framesPerSecond = 30;
+    Player& player = Player::Instance();
+    player.Sibling<JoystickPlayerMovement>()->SetEnabled(false);
+    // Neither a ride that takes it aboard nor litter that it picks up on the way changes where the arrow leads.
+    player.GetNode().Get<Collider>()->SetEnabled(false);
+    std::map<std::string, Ref<MoneyTrigger>> pads;
+    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) pads[key] = pad;
+    NavAgent& walker = *player.Sibling<NavAgent>();
+    UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+    const Ref<MainCamera> camera = CurrentScene().FindActive<MainCamera>();
+    ASSERT_TRUE(camera);
+    std::string measured;
+    std::vector<std::string> misled;
+    // The screen's way, as the joystick walks it: its up is the way the lens looks along the ground.
+    const auto dragged = [](Vec2 way) {
+        return Normalized(LookRotation(Flat(Camera::Main()->GetNode().Forward())) * Vec3{way.x, 0, way.y});
+    };
+    // What went wrong on the way from `from` to the pad, if anything, and how far it walked.
+    const auto follow = [&](Vec3 from, const Ref<MoneyTrigger>& pad, float allowed) -> std::pair<std::string, float> {
+        const Vec3 there = Flat(pad->GetNode().Position());
+        Record().StageMoney(0);
+        walker.Warp(from);
+        Run(1);
+        guide.Start2DArrow_co(pad->GetNode(), camera);
+        Step();
+        std::vector<Look> looks;
+        Vec3 heading = kZero;
+        float walked = 0;
+        float sinceLooked = kLookAgain;
+        float elapsed = 0;
+        std::string fault;
+        Vec3 at = Flat(walker.GetNode().Position());
+        while (glm::distance(at, there) > kOnThePad && walked <= allowed && fault.empty()) {
+            if (sinceLooked >= kLookAgain) {
+                sinceLooked = 0;
+                const Camera& lens = *Camera::Main();
+                Vec2 way = Vec2{lens.WorldToScreen(there)} - Vec2{lens.WorldToScreen(at)};
+                if (guide.arrow->IsActive()) {
+                    const Vec3 up = guide.GetNode().LocalRotation() * Vec3{0, 1, 0};
+                    way = Vec2{up.x, up.y};
+                }
+                heading = dragged(way);
+                // Round the tip of a fence the walk itself may turn back; the newcomer turns back only where it
+                // does not.
+                const std::size_t recent = static_cast<std::size_t>(kRecent / kLookAgain);
+                for (std::size_t back = 1; back <= std::min(recent, looks.size()); ++back) {
+                    const Look& before = looks[looks.size() - back];
+                    const float turned = Between(before.heading, heading);
+                    if (turned > kTurnedBack &&
+                        turned > TurnOfTheWalk(before.at, there, walked - before.walked + kSpare) + kAslant)
+                        fault = fmt::format("turned back by {:.0f} degrees at ({:.1f}, {:.1f}) after {:.1f} m", turned,
+                                            at.x, at.z, walked);
+                }
+                looks.push_back({at, heading, walked});
+            }
+            walker.SetDestination(at + heading * walker.speed * 3.0f / framesPerSecond);
+            Step();
+            sinceLooked += DeltaTime();
+            const Vec3 now = Flat(walker.GetNode().Position());
+            walked += glm::distance(now, std::exchange(at, now));
+            // Held against something, it walks on the spot while the time that the walk takes goes by.
+            elapsed += DeltaTime();
+            if (elapsed > allowed / walker.speed + kSpare)
+                fault = fmt::format("held at ({:.1f}, {:.1f}) after {:.1f} m", at.x, at.z, walked);
+        }
+        guide.Stop2DArrow();
+        if (fault.empty() && glm::distance(at, there) > kOnThePad)
+            fault = fmt::format("walked {:.1f} m and stands at ({:.1f}, {:.1f}), {:.1f} m from the pad", walked, at.x,
+                                at.z, glm::distance(at, there));
+        return {fault, walked};
+    };
+    int followed = 0;
+    for (const std::string& name : kRoundAbout.at(GetParam())) {
+        const std::size_t to = name.find(" to ");
+        const Vec3 pad = Flat(pads.at(name.substr(0, to))->GetNode().Position());
+        const Ref<MoneyTrigger> next = pads.at(name.substr(to + 4));
+        const Vec3 there = Flat(next->GetNode().Position());
+        // From the pad just paid, and from round about it, wherever the walk from there still goes round.
+        std::vector<Vec3> starts{pad};
+        for (int heading = 0; heading < kAround; ++heading) {
+            const Vec3 at = pad + Euler(0, 360.0f * static_cast<float>(heading) / kAround, 0) * Vec3{0, 0, kStepAside};
+            if (OnGround(at) && Walk(at, there) > glm::distance(at, there) + kRoundFurther) starts.push_back(at);
+        }
+        for (const Vec3 from : starts) {
+            const float shortest = Walk(from, there);
+            const auto [fault, walked] = follow(from, next, kLonger * shortest + kSpare);
+            ++followed;
+            const std::string walk = fmt::format("{} from ({:.1f}, {:.1f})", name, from.x, from.z);
+            measured += fmt::format("\n  {}: {:.1f} m for a walk of {:.1f}{}{}", walk, walked, shortest,
+                                    fault.empty() ? "" : ": ", fault);
+            if (!fault.empty()) misled.push_back(walk + ": " + fault);
+        }
+    }
+    RecordProperty("measured", measured);
+    EXPECT_THAT(misled, testing::IsEmpty()) << measured;
+    if (!kRoundAbout.at(GetParam()).empty()) EXPECT_GT(followed, 0);
 }
 
 // In the dining room the player walks from the counter's front, where food is handed over, to each diner's place and
