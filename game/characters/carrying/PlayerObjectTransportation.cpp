@@ -88,6 +88,7 @@ Task PlayerObjectTransportation::FlyOntoStack(Ref<Node> item) {
     const Vec3 slot = _objShaker->SetHolderChildPos(_objStack.Count(), item->Get<Trashes>()->_trashType);
     co_await ExtensionMethods::MoveObject(item, slot, _objShaker->objHolder, /*pushToPool=*/false, /*player=*/true);
     _objShaker->SetAngle();
+    _objShaker->Bounce();
 }
 
 bool PlayerObjectTransportation::GetObject(TrashType type, Ref<Node>& item) {
