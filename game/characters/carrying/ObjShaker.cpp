@@ -59,7 +59,7 @@ void ObjShaker::SetInit() {
     }
 }
 
-void ObjShaker::Bounce() {
+void ObjShaker::Bounce(bool sparks) {
     constexpr float kSwell = 1.45f;
     constexpr float kSwellSeconds = 0.1f;
     constexpr float kSettleSeconds = 0.45f;
@@ -72,7 +72,7 @@ void ObjShaker::Bounce() {
     hop = tween::Sequence(tower)
               .Append(tween::Scale(tower, kSwell, kSwellSeconds).SetEase(Ease::OutQuad))
               .Append(tween::Scale(tower, 1, kSettleSeconds).SetEase(Ease::OutBounce));
-    if (!sparkle) return;
+    if (!sparks || !sparkle) return;
     const float top = tower.ChildCount() > 0 ? tower.Child(tower.ChildCount() - 1).LocalPosition().y + _trashHeight : 0;
     sparkle->GetNode().SetPosition(tower.Position() + kUp * (top + kAboveTheTop));
     sparkle->Emit(kSparks);

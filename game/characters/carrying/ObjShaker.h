@@ -30,9 +30,10 @@ public:
     void SetAngle();
     /// Straightens it.
     void SetInit();
-    /// Something has landed on the tower: it swells and settles, and sparks fly up from its top, so that a thing
-    /// walked over is seen to have come into the hands, from whatever side the body hides them.
-    void Bounce();
+    /// Something has landed on the tower: it swells and settles. With `sparks`, for a thing walked over that the
+    /// player may not have looked at, sparks fly up from its top as well, to be seen from whatever side the body hides
+    /// the hands.
+    void Bounce(bool sparks);
 
 private:
     engine::Task LeanNextFrame();
