@@ -96,6 +96,21 @@ Emitter FootDust() {
             .sizeOverLife = {0.5f, 1, 0.8f, 0}};
 }
 
+/// What flies up from the top of the carried tower as something lands on it: bright enough to catch the eye at the
+/// camera's distance, and rising over the head, so that it shows whichever way the player faces.
+Emitter PickUpSparks() {
+    return {.playsOnEnable = false,
+            .radius = 0.12f,
+            .spread = 40,
+            .life = {0.5f, 0.75f},
+            .speed = {3.0f, 4.2f},
+            .gravity = 5,
+            .drag = 1.5f,
+            .size = {0.09f, 0.16f},
+            .colors = {Rgb(0xfff3a0), Rgb(0xffd23f), kWhite},
+            .sizeOverLife = {0.6f, 1, 1, 0}};
+}
+
 ObjShaker& AddShaker(Node& player) {
     Node& node = player.AddChild("Stack");
     node.AddChild("OnFoot", kCarryPoint);
@@ -104,6 +119,7 @@ ObjShaker& AddShaker(Node& player) {
     node.AddChild("OnBroom", kCarryPoint + Vec3{0, 0.14f, 0.12f});
     ObjShaker& shaker = node.Add<ObjShaker>();
     shaker.objHolder = node.Child(0);
+    shaker.sparkle = node.AddChild("Sparks").Add<ParticleSystem>(PickUpSparks());
     return shaker;
 }
 

@@ -17,6 +17,9 @@ void ObjShaker::HolderSet() {
     Node& holder = GetNode().Child(IntOf(player.rideState));
     if (objHolder == &holder) return;
 
+    // A hop under way stays with the tower rather than leaving the old holder swollen.
+    hop.Kill();
+    objHolder->SetLocalScale(Vec3{1});
     objHolder = holder;
     for (const Ref<Node>& item : player._transportation->_objStack.Items()) {
         item->SetParent(holder);
@@ -54,6 +57,25 @@ void ObjShaker::SetInit() {
     for (const Ref<Node>& item : objHolder->Children()) {
         item->SetLocalPosition({0, item->LocalPosition().y, 0}).SetLocalRotation(kNoRotation);
     }
+}
+
+void ObjShaker::Bounce(bool sparks) {
+    constexpr float kSwell = 1.45f;
+    constexpr float kSwellSeconds = 0.1f;
+    constexpr float kSettleSeconds = 0.45f;
+    constexpr float kAboveTheTop = 0.2f;
+    constexpr int kSparks = 14;
+
+    Node& tower = *objHolder;
+    hop.Kill();
+    tower.SetLocalScale(Vec3{1});
+    hop = tween::Sequence(tower)
+              .Append(tween::Scale(tower, kSwell, kSwellSeconds).SetEase(Ease::OutQuad))
+              .Append(tween::Scale(tower, 1, kSettleSeconds).SetEase(Ease::OutBounce));
+    if (!sparks || !sparkle) return;
+    const float top = tower.ChildCount() > 0 ? tower.Child(tower.ChildCount() - 1).LocalPosition().y + _trashHeight : 0;
+    sparkle->GetNode().SetPosition(tower.Position() + kUp * (top + kAboveTheTop));
+    sparkle->Emit(kSparks);
 }
 
 } // namespace VELMODEV::Component::Stackable

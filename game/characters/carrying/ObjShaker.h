@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
 
@@ -17,6 +19,8 @@ public:
     float padding = 0.01f;
     float growthFactor = 1.04f;
     int startExponentialIndex = 7;
+    /// Bursts over the tower as something lands on it.
+    engine::Ref<engine::ParticleSystem> sparkle;
 
     /// Moves the tower to the holder of the player's vehicle.
     void HolderSet();
@@ -26,11 +30,16 @@ public:
     void SetAngle();
     /// Straightens it.
     void SetInit();
+    /// Something has landed on the tower: it swells and settles. With `sparks`, for a thing walked over that the
+    /// player may not have looked at, sparks fly up from its top as well, to be seen from whatever side the body hides
+    /// the hands.
+    void Bounce(bool sparks);
 
 private:
     engine::Task LeanNextFrame();
 
     float _trashHeight = 0;
+    engine::tween::Tween hop;
 };
 
 } // namespace VELMODEV::Component::Stackable

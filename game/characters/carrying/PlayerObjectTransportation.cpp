@@ -85,9 +85,12 @@ void PlayerObjectTransportation::AddObject(Node& item) {
 }
 
 Task PlayerObjectTransportation::FlyOntoStack(Ref<Node> item) {
-    const Vec3 slot = _objShaker->SetHolderChildPos(_objStack.Count(), item->Get<Trashes>()->_trashType);
+    const TrashType type = item->Get<Trashes>()->_trashType;
+    const Vec3 slot = _objShaker->SetHolderChildPos(_objStack.Count(), type);
     co_await ExtensionMethods::MoveObject(item, slot, _objShaker->objHolder, /*pushToPool=*/false, /*player=*/true);
     _objShaker->SetAngle();
+    // Litter is taken on touch, on the way elsewhere; what a counter or a storage hands over, the player came for.
+    _objShaker->Bounce(IsLitter(type));
 }
 
 bool PlayerObjectTransportation::GetObject(TrashType type, Ref<Node>& item) {

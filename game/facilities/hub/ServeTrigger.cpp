@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/characters/player/Player.h"
 #include "game/core/save/StageData.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/StaffController.h"
@@ -23,7 +24,9 @@ void ServeTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void ServeTrigger::OnTriggerStay(Collider& other) {
-    if (other.GetNode().layer == LayerNamed("Player")) refusal.Tell(limit ? kEmptyHandsForPhotos : nullptr);
+    if (other.GetNode().layer != LayerNamed("Player")) return;
+    // Litter is picked up in passing: the player may not know what they hold, nor where it goes.
+    refusal.Tell(limit ? WhyHandsTakeNoPhotos(Player::Instance().GetTransportableObjectType()) : nullptr);
 }
 
 void ServeTrigger::OnTriggerExit(Collider& other) {

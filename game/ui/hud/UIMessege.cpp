@@ -147,9 +147,10 @@ void Refusal::Tell(const char* why) {
         const bool again = told && said == why;
         told = true;
         if (said != why) said = why;
-        const bool food = said == kServeFoodFirst || said == kFoodBeforeRiding;
+        const bool food = said == kServeFoodFirst || said == kFoodBeforeRiding || said == kFoodBeforePhotos;
         const bool hands = food || said == kEmptyHandsFirst || said == kEmptyHandsForBoxes ||
-                           said == kEmptyHandsForLitter || said == kLitterThenFood || said == kLitterBeforeRiding;
+                           said == kEmptyHandsForLitter || said == kLitterThenFood || said == kLitterBeforeRiding ||
+                           said == kLitterBeforePhotos;
         // Said where no bin or table may be in sight, it shows the way to one.
         if (hands) ProductionManager::Instance().SendToEmptyHands(food);
         // Food is turned away only by what it is not for, litter or a counter that has handed over all it may: what
@@ -197,6 +198,14 @@ const char* WhyHandsMayNotRide(TrashType carried) {
         case TrashType::Food: return kFoodBeforeRiding;
         case TrashType::GoodsBox: return kBoxesBeforeRiding;
         default: return kLitterBeforeRiding;
+    }
+}
+
+const char* WhyHandsTakeNoPhotos(TrashType carried) {
+    switch (carried) {
+        case TrashType::Food: return kFoodBeforePhotos;
+        case TrashType::GoodsBox: return kBoxesBeforePhotos;
+        default: return kLitterBeforePhotos;
     }
 }
 

@@ -103,13 +103,16 @@ inline constexpr const char* kFoodToTheTable = "Take the food to the diner under
 inline constexpr const char* kNoDinerWaits = "All diners are served: wait, or put the food in a bin";
 inline constexpr const char* kHandsToTheBin = "Put what you hold in the bin under the arrow";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
-inline constexpr const char* kEmptyHandsForPhotos = "Empty your hands to take photos";
 // What a ride pad says to hands that are not empty, by what they hold: litter is picked up by walking over it, so a
 // player may come to the pad with some and not know it, and "empty your hands" alone would not tell them what of, nor
 // where it goes.
 inline constexpr const char* kLitterBeforeRiding = "You are holding litter! Put it in a bin, then ride";
 inline constexpr const char* kFoodBeforeRiding = "Serve the food, then ride";
 inline constexpr const char* kBoxesBeforeRiding = "Take your boxes to a shop, then ride";
+// The same at the photo pad, which takes no photos while the hands hold anything.
+inline constexpr const char* kLitterBeforePhotos = "You are holding litter! Put it in a bin, then take photos";
+inline constexpr const char* kFoodBeforePhotos = "Serve the food, then take photos";
+inline constexpr const char* kBoxesBeforePhotos = "Take your boxes to a shop, then take photos";
 inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
 // What a player seated on a group ride is told while it waits to fill.
@@ -150,5 +153,7 @@ std::string CollectMoneyFirst(int shortfall);
 const char* WhyHandsRefuse(TrashType carried);
 /// Why hands that hold `carried` may not board a ride.
 const char* WhyHandsMayNotRide(TrashType carried);
+/// Why hands that hold `carried` take no photos.
+const char* WhyHandsTakeNoPhotos(TrashType carried);
 
 } // namespace VELMODEV

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/ObjShaker.h"
@@ -21,6 +22,7 @@
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/ui/hud/UIMessege.h"
 #include "tests/game/characters/CastTest.h"
+#include "tests/support/Screenshot.h"
 #include "tools/playtest/bot/Thumb.h"
 
 using namespace engine;
@@ -398,6 +400,65 @@ TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesOnceInThePark) {
         ASSERT_GT(ThePlayer().GetObjectCount(), 0);
         EXPECT_FALSE(told(kLongCarry + 5)) << "told again for load " << IntOf(kind);
     }
+}
+
+/// Drawn at the game's own size, with the camera as far off as in play.
+class DrawnCarrying : public CastTest {
+protected:
+    void OnLaunch() override {
+        device->screenSize = {540, 960};
+        CastTest::OnLaunch();
+        platform::ProvideOffscreenGraphics();
+    }
+
+    /// The part of the picture that shows the player and what they carry.
+    static Bitmap AroundThePlayer(const Bitmap& picture) {
+        constexpr int kHalfWidth = 70;
+        constexpr int kAbove = 150;
+        constexpr int kBelow = 30;
+        const Vec3 feet = Camera::Main()->WorldToScreen(Here());
+        const int x0 = static_cast<int>(feet.x) - kHalfWidth;
+        const int y0 = picture.height - static_cast<int>(feet.y) - kAbove;
+        Bitmap part(2 * kHalfWidth, kAbove + kBelow);
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x)
+                part.At(x, y) =
+                    picture.At(std::clamp(x0 + x, 0, picture.width - 1), std::clamp(y0 + y, 0, picture.height - 1));
+        return part;
+    }
+};
+
+// A cup touched in passing is seen to go into the hands: for half a second after it has landed the picture about the
+// player still shows that something came, long enough for an eye that was on the way ahead to catch it, and then the
+// tower rests.
+TEST_F(DrawnCarrying, SomethingPickedUpInPassingIsSeenForHalfASecondAboutThePlayer) {
+    constexpr float kBy = 0.15f;
+    Enter();
+    StandAt(kAside);
+    Run(1);
+    // Held in one pose, lest the idle sway count as a change.
+    ThePlayer().anim->speed = 0;
+    Trashes& cup = Drop(TrashType::Cup, Here() + kForward * 0.3f);
+    cup.SetRenderersActive({cup._meshRenderer.at(IntOf(TrashType::Cup))}, true);
+    Step();
+    ASSERT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() == 1; }, 0.5f));
+    const double pickedUp = GameTime();
+
+    std::vector<std::pair<float, Bitmap>> seen;
+    for (const float after : {0.3f, 0.45f, 0.6f}) {
+        Run(static_cast<float>(pickedUp + after - GameTime()));
+        seen.emplace_back(after, AroundThePlayer(Screenshot()));
+    }
+    Run(static_cast<float>(pickedUp + 2.5f - GameTime()));
+    const Bitmap resting = AroundThePlayer(Screenshot());
+    Run(0.5f);
+    // What the park about them changes by itself.
+    const int still = PixelsThatDiffer(resting, AroundThePlayer(Screenshot()), kBy);
+    for (const auto& [after, picture] : seen)
+        EXPECT_GT(PixelsThatDiffer(picture, resting, kBy), still + 150) << after << " s after the pick-up";
+    EXPECT_LT(still, 60) << "the player's picture does not come to rest";
+    EXPECT_EQ(cup.GetNode().Parent(), ThePlayer().objShaker->objHolder) << "not on the stack";
+    EXPECT_EQ(ThePlayer().objShaker->objHolder->LocalScale(), Vec3{1}) << "the tower did not settle";
 }
 
 TEST_F(Skins, AFreeSkinGivesWayToTheStagesOwnButAPaidOneStaysAndAddsItsBonus) {

@@ -709,7 +709,7 @@ TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAn
     };
     for (const char* button : kScreenButtons) {
         SCOPED_TRACE(button);
-        UIMessege::Explain(kEmptyHandsForPhotos);
+        UIMessege::Explain(kLitterBeforePhotos);
         const std::vector<Ref<UIMessege>> said = Showing<UIMessege>();
         ASSERT_EQ(said.size(), 1U);
         const Ref<UIMessege>& ofThePark = said.front();
@@ -729,7 +729,7 @@ TEST_F(HudService, UnderAScreenOverTheParkWhatTheParkSaysWaitsAndWhatTheScreenAn
         Run(0.6f);
         ASSERT_EQ(OpenScreens(), 0);
         EXPECT_TRUE(seen(*ofThePark));
-        EXPECT_EQ(ofThePark->contextText->Text(), kEmptyHandsForPhotos);
+        EXPECT_EQ(ofThePark->contextText->Text(), kLitterBeforePhotos);
         Run(3);
         EXPECT_TRUE(Showing<UIMessege>().empty());
     }
@@ -1845,11 +1845,11 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
     // Every reason a toast gives, a long amount still due among them.
     std::vector<std::string> toasts{OutOfMoney(123'456), fmt::format(fmt::runtime(kBoostAgainIn), "01:28")};
     for (const char* why :
-         {kEmptyHandsFirst,   kEmptyHandsForBoxes,  kEmptyHandsForLitter, kOnlyBoxesGoBack,  kBoxesGoToStorage,
-          kBringBoxes,        kShopStorageFull,     kBringFood,           kLitterThenFood,   kServeFoodFirst,
-          kBoxesToShopFirst,  kEmptyHandsForPhotos, kLitterBeforeRiding,  kFoodBeforeRiding, kBoxesBeforeRiding,
-          kClearTheRideFirst, kWaitForTheNextRide,  kRidersOnTheirWay,    kLitterGoesInABin, kCollectMoneyFirst,
-          kStepOnAgainToPay,  kMovedWhilePaying})
+         {kEmptyHandsFirst,  kEmptyHandsForBoxes, kEmptyHandsForLitter, kOnlyBoxesGoBack,    kBoxesGoToStorage,
+          kBringBoxes,       kShopStorageFull,    kBringFood,           kLitterThenFood,     kServeFoodFirst,
+          kBoxesToShopFirst, kLitterBeforePhotos, kFoodBeforePhotos,    kBoxesBeforePhotos,  kLitterBeforeRiding,
+          kFoodBeforeRiding, kBoxesBeforeRiding,  kClearTheRideFirst,   kWaitForTheNextRide, kRidersOnTheirWay,
+          kLitterGoesInABin, kCollectMoneyFirst,  kStepOnAgainToPay,    kMovedWhilePaying})
         toasts.emplace_back(why);
     // The longest caption, shown to keep its places.
     Hud()._tutoraltext->GetNode().SetActive(true);
