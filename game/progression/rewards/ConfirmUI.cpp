@@ -93,7 +93,9 @@ void ConfirmUI::GiveReward() {
 
 void ConfirmUI::ShowClaimed(bool claimed) {
     for (const Ref<ui::Button>& button : {cancelBTN, confirmBTN, passTicketBTN}) {
-        if (button) button->interactable = !claimed;
+        if (!button) continue;
+        button->interactable = !claimed;
+        button->GetNode().SetActive(!claimed);
     }
 }
 

@@ -47,7 +47,8 @@ private:
     void OnDisable() override;
     bool CanClaim() const;
     void GiveReward();
-    /// A claimed offer's buttons read as used and take no press, from the tap until the popup has gone.
+    /// A claimed offer's buttons go, from the tap until the popup has gone: in sight, one would take a press that does
+    /// nothing while the video answers, and the popup would then close as if that press had closed it.
     void ShowClaimed(bool claimed);
 
     std::function<void()> buttonAction;

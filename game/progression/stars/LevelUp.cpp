@@ -122,7 +122,7 @@ void LevelUp::CountinueButton_click() {
         Close();
         return;
     }
-    SetButtonsInteractable(false);
+    Offer(false);
     Claim();
     TriggerManager::Instance().LockTrigger_Check();
     MoneyMoveAction(_reward);
@@ -136,8 +136,9 @@ void LevelUp::Pass_Click() {
 
 void LevelUp::AD_Click() {
     if (CheckIsClaimed()) return;
-    // The popup that the video leaves behind reads as claimed; a video that earns nothing gives it back whole.
-    SetButtonsInteractable(false);
+    // The card that the video leaves behind offers nothing while it waits for the video's answer; a video that earns
+    // nothing gives it back whole.
+    Offer(false);
     RewardOffer::ShowVideo(*this, RewardOffer::Placement::Levelup_Reword, [this](bool earned) { AdComplete(earned); });
 }
 
@@ -146,13 +147,12 @@ void LevelUp::AdComplete(bool result) {
         MultiplyReward();
     } else {
         isClaimed = false;
-        SetButtonsInteractable(true);
+        Offer(true);
     }
 }
 
 void LevelUp::MultiplyReward() {
-    // The popup stays up while the coins fly, and must not look as if it still offered anything.
-    SetButtonsInteractable(false);
+    Offer(false);
     const SaveGroup together;
     Claim();
     PayOut(_reward, kMultiplier * _reward);
@@ -163,6 +163,8 @@ void LevelUp::MultiplyReward() {
 
 Task LevelUp::MoneyMoveAction(int getmoney) {
     UIIndicator& hud = UIIndicator::Instance();
+    // The coins fly from what was taken: three times the reward for a video or tickets.
+    _reword_txt->SetText(ExtensionMethods::Convert(getmoney));
     // The last level's reward is the next stage's: its coins fly to the map, where that stage opens.
     if (StageIsComplete()) {
         co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), hud._mapBtn->GetNode(), RewardCoin());
@@ -192,6 +194,13 @@ void LevelUp::Close() {
 
 void LevelUp::SetButtonsInteractable(bool on) {
     continueButton->interactable = adsButton->interactable = ticketsButton->interactable = on;
+}
+
+void LevelUp::Offer(bool open) {
+    // Once a way is chosen the card stays up, for the video's answer and the coins, with no button left on it: one
+    // still in sight would take a press that does nothing, and the card would then go as if the press had closed it.
+    for (const Ref<Node>& way : {_countinueButton, _adsButton, passTicketButton}) way->SetActive(open);
+    SetButtonsInteractable(open);
 }
 
 } // namespace VELMODEV::Qorn

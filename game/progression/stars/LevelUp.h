@@ -49,6 +49,8 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void SetButtonsInteractable(bool on);
+    /// Shows the three ways to take the reward, or, once one is chosen, none.
+    void Offer(bool open);
 
     engine::Ref<engine::ui::Button> continueButton;
     engine::Ref<engine::ui::Button> adsButton;

@@ -24,6 +24,7 @@
 #include "game/characters/player/UIJoystick.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
@@ -41,6 +42,7 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/progression/rewards/RewardOffer.h"
 #include "game/progression/rewards/TriggerMoney.h"
+#include "game/progression/stars/LevelUp.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/tutorial/Wayfinding.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
@@ -50,6 +52,7 @@
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
 #include "game/ui/map/StageTravel.h"
+#include "platform/standins/AdCard.h"
 #include "platform/standins/Script.h"
 #include "services/app/ads/AdManager.h"
 #include "tests/game/progression/ProgressionTest.h"
@@ -191,11 +194,13 @@ TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
     EXPECT_TRUE(offer.isGranted()) << "The offer did not stay open.";
 }
 
-// A popup that stays up after its reward is claimed, while the coins fly or as it closes, reads as claimed from the tap
-// on: none of its buttons looks or acts as if it still offered something. A video that earns nothing gives it back.
+// A popup that stays up after its reward is claimed, while the video answers, the coins fly or it closes, keeps none of
+// its buttons in sight from the tap on: one would take a press that does nothing, and the popup would then go as if
+// that press had closed it, with nothing to show for it. A level's card shows what was taken, and a press where its
+// video button stood chooses nothing more. A video that earns nothing gives the buttons back.
 class PopupThatStaysUp : public EveryReward {};
 
-TEST_P(PopupThatStaysUp, AfterAClaimShowsItsButtonsAsUsed) {
+TEST_P(PopupThatStaysUp, AfterAClaimKeepsNoButtonInSight) {
     const auto [reward, way] = GetParam();
     OpenParkWithARide();
     Record().PassTicket(10);
@@ -205,12 +210,12 @@ TEST_P(PopupThatStaysUp, AfterAClaimShowsItsButtonsAsUsed) {
     ASSERT_GE(buttons.size(), 3u);
     const auto used = [&] {
         return popup->IsActive() && std::ranges::none_of(buttons, [](const auto& button) {
-                   return button->interactable && button->Tint() == kWhite;
+                   return button->GetNode().IsActive() || button->interactable;
                });
     };
     const auto open = [&] {
         return popup->IsActive() && std::ranges::all_of(buttons, [](const auto& button) {
-                   return button->interactable || button->GetNode().name == "Close";
+                   return button->GetNode().IsActive() && (button->interactable || button->GetNode().name == "Close");
                });
     };
     ASSERT_TRUE(open());
@@ -224,18 +229,28 @@ TEST_P(PopupThatStaysUp, AfterAClaimShowsItsButtonsAsUsed) {
         EXPECT_TRUE(open()) << "A skipped video leaves the offer as it was.";
         return;
     }
+    const Vec2 video = ui::RectOf(*popup->FindDescendant(offer.videoButton)).ScreenRect().Center();
     Tap(way == Way::Tickets ? offer.ticketButton : offer.videoButton);
     EXPECT_TRUE(RunUntil(
         [&] {
-            EXPECT_TRUE(!popup->IsActive() || used()) << "A claimed popup looked as if it still offered its reward.";
+            EXPECT_TRUE(!popup->IsActive() || used()) << "A claimed popup kept a button in sight.";
             return offer.isGranted();
         },
         10));
     EXPECT_TRUE(used()) << "The popup went before it was seen as claimed.";
-    if (reward == Reward::TripleLevelUp) {
-        Run(0.3f);
-        EXPECT_TRUE(used()) << "Its coins are flying.";
-    }
+    if (reward != Reward::TripleLevelUp) return;
+
+    const LevelUp& card = *popup->Get<LevelUp>();
+    const int plain = GameInfo::SelectedStageSetting().LevelInfo.at(Record().StageLevel()).RewardMoney;
+    EXPECT_EQ(card._reword_txt->Text(), ExtensionMethods::Convert(3 * plain)) << "The card shows what was taken.";
+    const float money = Record().StageMoney();
+    thumb.Tap(video);
+    Step();
+    EXPECT_TRUE(used()) << "Its coins are flying.";
+    ASSERT_TRUE(RunUntil([&] { return !popup->IsActive(); }, 5));
+    Run(1);
+    EXPECT_TRUE(CurrentScene().FindAll<platform::AdCard>().empty()) << "The press showed a video.";
+    EXPECT_EQ(Record().StageMoney(), money);
 }
 
 std::vector<std::tuple<Reward, Way>> ClaimsOfAPopupThatStaysUp() {
