@@ -40,4 +40,13 @@ Program::Program(std::string_view vertexSource, std::string_view fragmentSource,
     if (!linked) Fail(name, glGetProgramInfoLog);
 }
 
+GLint Program::Uniform(std::string_view uniform) const {
+    for (const auto& [known, location] : uniforms)
+        if (known == uniform) return location;
+    std::string named(uniform);
+    const GLint location = glGetUniformLocation(name, named.c_str());
+    uniforms.emplace_back(std::move(named), location);
+    return location;
+}
+
 } // namespace platform::gl

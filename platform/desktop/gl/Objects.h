@@ -2,8 +2,10 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -42,10 +44,12 @@ public:
     ~Program() { glDeleteProgram(name); }
 
     void Use() const { glUseProgram(name); }
-    GLint Uniform(const char* uniform) const { return glGetUniformLocation(name, uniform); }
+    /// Asked of the driver once for each name; it is asked for every draw.
+    GLint Uniform(std::string_view uniform) const;
 
 private:
     GLuint name = glCreateProgram();
+    mutable std::vector<std::pair<std::string, GLint>> uniforms;
 };
 
 /// What the device keeps for each shared object of the engine, at most for as long as that lives.
