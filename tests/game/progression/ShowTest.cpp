@@ -101,6 +101,21 @@ std::vector<Ref<Node>> PadsShowing() {
     return showing;
 }
 
+/// The pads drawn now, to tell later which of them are new.
+std::set<const Node*> PadsNow() {
+    std::set<const Node*> now;
+    for (const Ref<Node>& pad : PadsShowing()) now.insert(&*pad);
+    return now;
+}
+
+/// What a show is about, and the pads that have gone on offer since `before`.
+std::vector<Ref<Node>> News(const Show& show, const std::set<const Node*>& before) {
+    std::vector<Ref<Node>> news = show.about();
+    for (const Ref<Node>& pad : PadsShowing())
+        if (!before.contains(&*pad)) news.push_back(pad);
+    return news;
+}
+
 /// How opaque a part is drawn, with all the groups over it.
 float Opacity(Node& part) {
     float alpha = 1;
@@ -480,8 +495,7 @@ TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
     constexpr float kGrown = 0.95f;
     const Show& show = GetParam();
     show.begin(*this);
-    std::set<const Node*> before;
-    for (const Ref<Node>& pad : PadsShowing()) before.insert(&*pad);
+    const std::set<const Node*> before = PadsNow();
     const Camera& camera = *Camera::Main();
     const Player& player = Player::Instance();
     Vec3 lastPlace = camera.GetNode().Position();
@@ -491,9 +505,7 @@ TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
     double spell = 0;
     double longest = 0;
     const auto newInTheMiddle = [&] {
-        std::vector<Ref<Node>> news = show.about();
-        for (const Ref<Node>& pad : PadsShowing())
-            if (!before.contains(&*pad)) news.push_back(pad);
+        const std::vector<Ref<Node>> news = News(show, before);
         const Vec2 size = camera.PixelSize();
         return std::ranges::any_of(news, [&](const Ref<Node>& thing) {
             const Vec2 seen = Vec2{camera.WorldToScreen(thing->Position())} / size;
@@ -625,29 +637,27 @@ TEST_P(ShowsInView, HoldOnWhatTheyShowWithNothingOfTheHudOverIt) {
     const Show& show = GetParam();
     device->screenSize = *show.shape;
     show.begin(*this);
-    std::set<const Node*> before;
-    for (const Ref<Node>& pad : PadsShowing()) before.insert(&*pad);
+    const std::set<const Node*> before = PadsNow();
     const Camera& camera = *Camera::Main();
-    const Player& player = Player::Instance();
-    Vec3 lastPlace = camera.GetNode().Position();
     float stillFor = 0;
+    Vec3 lastPlace = camera.GetNode().Position();
     int checked = 0;
     const double end = GameTime() + 30;
     while (GameTime() < end) {
         show.answer(*this);
         Step();
-        const bool held = OpenPopup().empty() && !CanSteer() && !player.playerAllStop;
+        const bool held = OpenPopup().empty() && !CanSteer() && !Player::Instance().playerAllStop;
         const Vec3 place = camera.GetNode().Position();
         stillFor = held && glm::distance(place, lastPlace) < 1e-3f ? stillFor + 1 / framesPerSecond : 0;
         lastPlace = place;
         if (stillFor < kSettled) continue;
-        std::vector<Ref<Node>> shown = show.about();
-        for (const Ref<Node>& pad : PadsShowing())
-            if (!before.contains(&*pad) && pad->LocalScale().x >= kGrown) shown.push_back(pad);
         const Vec2 size = camera.PixelSize();
-        for (const Ref<Node>& thing : shown) {
+        for (const Ref<Node>& thing : News(show, before)) {
             const Vec2 seen = Vec2{camera.WorldToScreen(thing->Position())} / size;
-            if (!thing->IsActive() || std::min({seen.x, seen.y, 1 - seen.x, 1 - seen.y}) < kMiddle) continue;
+            // A pad grows in as it goes on offer: until it has, there is little of it to see.
+            const bool pad = thing->Get<MoneyTrigger>() || thing->Get<AreaUnlockTrigger>();
+            const bool grown = !pad || thing->LocalScale().x >= kGrown;
+            if (!thing->IsActive() || !grown || std::min({seen.x, seen.y, 1 - seen.x, 1 - seen.y}) < kMiddle) continue;
             ++checked;
             const std::vector<std::string> over = WholeOver(SeenOf(*thing));
             ASSERT_THAT(over, testing::IsEmpty())
