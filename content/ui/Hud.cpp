@@ -156,9 +156,9 @@ public:
 /// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile,
 /// the count of boxes on a shop's pallet, a sign that says what opens an area, the plaza's sign whatever its
 /// boost is doing (a counter or the timer over it while the boost runs, and what peeks out round it, read as one: "0
-/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer), a pickup waiting to be
-/// stood on (a mascot that a timer counts down among them), and whatever a show holds the camera on to show it: a ride
-/// just built, a worker just hired, the middle of an area just opened.
+/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer), a mascot that a timer
+/// counts down, and whatever a show holds the camera on to show it: a ride just built, a worker just hired, the middle
+/// of an area just opened.
 /// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
 /// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
 /// half hidden and walks towards. A button or a timer down a side of the screen steps out towards that side, whole,
@@ -865,10 +865,11 @@ private:
         for (const Ref<Node>& plate : plates) {
             if (plate && plate->IsActive()) addPad(*plate);
         }
-        // A pickup waits to be stood on, and a mascot's timer counts it down: the player is to find it.
+        // A mascot that its timer counts down on the HUD: the player is to find it.
         if (const auto& spawner = TriggerManager::Instance().rvCreatPoint) {
             for (const Ref<RVItem>& pickup : spawner->moneyRVs)
-                if (pickup && pickup->GetNode().IsActive()) addSeen(pickup->GetNode());
+                if (pickup && pickup->rvItemType == RVItemType::Mascot && pickup->GetNode().IsActive())
+                    addSeen(pickup->GetNode());
         }
         // What a show holds the camera on is what it is there to show; a place that draws nothing of its own, the
         // middle of an area or where a pad was put away, by a stretch of ground round it.
