@@ -23,6 +23,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/characters/player/UIJoystick.h"
@@ -42,6 +43,8 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/rewards/RVItem.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/developer/Cheat.h"
@@ -153,7 +156,9 @@ public:
 /// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile,
 /// the count of boxes on a shop's pallet, a sign that says what opens an area, the plaza's sign whatever its
 /// boost is doing (a counter or the timer over it while the boost runs, and what peeks out round it, read as one: "0
-/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer).
+/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer), a mascot that a timer
+/// counts down, and whatever a show holds the camera on to show it: a ride just built, a worker just hired, the middle
+/// of an area just opened.
 /// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
 /// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
 /// half hidden and walks towards. A button or a timer down a side of the screen steps out towards that side, whole,
@@ -860,6 +865,25 @@ private:
         for (const Ref<Node>& plate : plates) {
             if (plate && plate->IsActive()) addPad(*plate);
         }
+        // A mascot that its timer counts down on the HUD: the player is to find it.
+        if (const auto& spawner = TriggerManager::Instance().rvCreatPoint) {
+            for (const Ref<RVItem>& pickup : spawner->moneyRVs)
+                if (pickup && pickup->rvItemType == RVItemType::Mascot && pickup->GetNode().IsActive())
+                    addSeen(pickup->GetNode());
+        }
+        // What a show holds the camera on is what it is there to show; a place that draws nothing of its own, the
+        // middle of an area or where a pad was put away, by a stretch of ground round it.
+        if (const Ref<Node> sight = ShowsNow()) {
+            const std::size_t before = needed.size();
+            if (sight->IsActive()) addSeen(*sight);
+            if (needed.size() == before) {
+                constexpr float kAround = 1;
+                std::vector<Vec3> corners;
+                cornersOf({-Vec3{kAround, 0, kAround}, Vec3{kAround, 0, kAround}},
+                          Compose(sight->Position(), kNoRotation, kOne), corners);
+                project(corners);
+            }
+        }
         // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
         for (const Ref<BuildingMoneySpawner>& pile : piles) {
             if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
@@ -879,6 +903,12 @@ private:
             project(corners);
         }
         return needed;
+    }
+
+    /// What a show holds the camera on now, if anything.
+    static Ref<Node> ShowsNow() {
+        const auto& camera = ProductionManager::Instance().mainCamera;
+        return camera && camera->_cameraMovement ? camera->_cameraMovement->Sight() : nullptr;
     }
 
     /// The outlines on the screen of what a counter's figure drawn whole would garble: a pad's price, the plaza's pad,

@@ -70,15 +70,21 @@ Task CameraMovement::CameraWork(float waittime, float movetime, bool Arrow, bool
     for (const Ref<Node>& stop : stops) {
         const bool homeward = &stop == &stops.back();
         const Vec3 to = stop->Position();
-        if (Arrow && !homeward) tour.AppendCallback([stop] { ProductionManager::Instance().TutorialArrow(stop); });
+        tour.AppendCallback([this, stop, point = Arrow && !homeward] {
+            sight = nullptr;
+            if (point) ProductionManager::Instance().TutorialArrow(stop);
+        });
         tour.Append(tween::Move(_transform, to + disToTarget, LegSeconds(movetime, from, to)).SetEase(EaseFor(stops)));
         if (Zoom) tour.Join(ResizeTo(homeward ? kNormalSize : kCloseSize, movetime));
-        if (!homeward) tour.AppendInterval(waittime);
+        if (homeward) continue;
+        tour.AppendCallback([this, stop] { sight = stop; });
+        tour.AppendInterval(waittime);
         from = to;
     }
     _cameraSequence = tour;
     co_await tour;
 
+    sight = nullptr;
     HideGuideArrow(false);
     if (ProductionManager::Instance().isBuildingChoise) player.PlayerMove(true);
     IsCamMove = false;
@@ -88,8 +94,10 @@ Task CameraMovement::TargetCameraWork(Ref<Node> viewTargetTfs) {
     constexpr float kSwitchSeconds = 0.15f;
     const bool toPlayer = viewTargetTfs == &Player::Instance().GetNode();
     if (!toPlayer) HideGuideArrow(true);
+    sight = nullptr;
     co_await GlideTo(viewTargetTfs, kSwitchSeconds);
     if (toPlayer) HideGuideArrow(false);
+    if (!toPlayer) sight = viewTargetTfs;
 }
 
 Task CameraMovement::TrackingCameraWork(Ref<Node> viewTargetTfs) {
@@ -99,8 +107,10 @@ Task CameraMovement::TrackingCameraWork(Ref<Node> viewTargetTfs) {
 
     GiveControls(false);
     co_await GlideTo(viewTargetTfs, glide);
+    sight = viewTargetTfs;
     WorkerManager::Instance().WorkerParticle(viewTargetTfs, kStaySeconds + 2 * glide);
     co_await Delay(kStaySeconds);
+    sight = nullptr;
     co_await GlideTo(player, glide);
     GiveControls(true);
 }

@@ -37,6 +37,9 @@ public:
     void SetIsCamMove(bool held) { IsCamMove = held; }
     /// True while something holds the camera.
     bool CamaraCanMove() const { return IsCamMove; }
+    /// What a show holds the camera on: the stop of a tour that it has come to, or whatever a glide has brought it to
+    /// but the player. None on its way from one to the next, and while it follows the player.
+    engine::Ref<engine::Node> Sight() const { return sight; }
 
     engine::Task CameraWork(float waittime, float movetime, bool Arrow, bool Zoom, Route viewTargetTfs);
     engine::Task TargetCameraWork(engine::Ref<engine::Node> viewTargetTfs);
@@ -63,6 +66,7 @@ private:
     engine::Ref<engine::Camera> _camera;
     engine::Vec3 disToTarget;
     bool IsCamMove = false;
+    engine::Ref<engine::Node> sight;
     engine::tween::Tween _cameraSequence;
     engine::tween::Tween _zoomSequence;
     engine::tween::Tween _rotateSequence;

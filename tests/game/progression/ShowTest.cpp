@@ -3,13 +3,22 @@
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "content/kit/Outlines.h"
+#include "content/kit/Theme.h"
 #include "content/ui/Hud.h"
+#include "content/ui/Screens.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
@@ -33,10 +42,14 @@
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/rewards/RVItem.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
 #include "game/progression/upgrades/FacilityUpgradeUIContent.h"
+#include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/ShowBands.h"
 #include "game/ui/hud/UI2DArrow.h"
@@ -73,6 +86,8 @@ struct Show {
     std::function<std::vector<Ref<Node>>()> about = [] { return std::vector<Ref<Node>>{}; };
     /// The longest that it holds the player in one spell, in seconds of game time.
     float length = 0;
+    /// The window's size, where it matters.
+    std::optional<Vec2> shape;
 };
 
 void PrintTo(const Show& show, std::ostream* out) { *out << show.name; }
@@ -84,6 +99,21 @@ std::vector<Ref<Node>> PadsShowing() {
     for (const Ref<AreaUnlockTrigger>& pad : CurrentScene().FindAll<AreaUnlockTrigger>())
         showing.emplace_back(pad->GetNode());
     return showing;
+}
+
+/// The pads drawn now, to tell later which of them are new.
+std::set<const Node*> PadsNow() {
+    std::set<const Node*> now;
+    for (const Ref<Node>& pad : PadsShowing()) now.insert(&*pad);
+    return now;
+}
+
+/// What a show is about, and the pads that have gone on offer since `before`.
+std::vector<Ref<Node>> News(const Show& show, const std::set<const Node*>& before) {
+    std::vector<Ref<Node>> news = show.about();
+    for (const Ref<Node>& pad : PadsShowing())
+        if (!before.contains(&*pad)) news.push_back(pad);
+    return news;
 }
 
 /// How opaque a part is drawn, with all the groups over it.
@@ -113,6 +143,63 @@ std::vector<Ref<Node>> AreaCentres() {
     for (const auto& [area, set] : AreaManager::Instance()._areaSetsDict)
         if (set && set->centerPos) centres.push_back(set->centerPos);
     return centres;
+}
+
+/// The shapes of window a player may hold: tall and narrow, a phone's, near square, and on its side.
+constexpr std::array kShapes{Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}};
+
+/// The outline on the screen round all that is drawn of a thing, cut to the screen: the boxes of its meshes and the
+/// faces of its boards. A thing that draws nothing of its own, the middle of an area, by a plate a metre across.
+content::Outline SeenOf(const Node& thing) {
+    const Camera& camera = *Camera::Main();
+    std::vector<Vec2> points;
+    const auto add = [&](Vec3 at) { points.emplace_back(camera.WorldToScreen(at)); };
+    for (const MeshRenderer* mesh : RenderersUnder(thing)) {
+        const Bounds box = mesh->mesh->LocalBounds();
+        for (int corner = 0; corner < 8; ++corner) add(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
+    }
+    for (const Ref<ui::Canvas>& face : thing.GetAllInChildren<ui::Canvas>()) {
+        if (face->IsOverlay()) continue;
+        const Rect local = ui::RectOf(face->GetNode()).LocalRect();
+        for (const Vec2 corner : {ui::kBottomLeft, ui::kTopLeft, ui::kTopRight, ui::kBottomRight})
+            add(face->GetNode().ToWorld({local.min + local.size * corner, 0}));
+    }
+    if (points.empty()) {
+        for (const Vec3 corner :
+             {Vec3{-0.5f, 0, -0.5f}, Vec3{0.5f, 0, -0.5f}, Vec3{0.5f, 0, 0.5f}, Vec3{-0.5f, 0, 0.5f}})
+            add(thing.Position() + corner);
+    }
+    return content::ClippedTo(content::ConvexHull(std::move(points)), Rect{{0, 0}, camera.PixelSize()});
+}
+
+/// The widgets of the HUD, the banner among them, that are drawn whole over any of an outline on the screen that the
+/// bands of a show leave in sight: not stepped out of its way, and not gone faint over it. A counter's figures, which
+/// stay whole over its faint plate, count.
+std::vector<std::string> WholeOver(content::Outline seen) {
+    std::vector<std::string> over;
+    if (const Ref<ShowBands> bands = CurrentScene().FindActive<ShowBands>(); bands && bands->Shown() > 0) {
+        const float low = bands->bottom->ScreenRect().Max().y;
+        const float high = bands->top->ScreenRect().min.y;
+        seen = content::ClippedTo(seen, Rect{{-1e6f, low}, {2e6f, std::max(high - low, 0.0f)}});
+    }
+    if (content::SignedArea(seen) < 1) return over;
+    for (ui::GivesWay* marked : ui::GivesWay::All()) {
+        Node& widget = marked->GetNode();
+        if (!widget.IsActive()) continue;
+        std::vector<Ref<Node>> parts = marked->Fading();
+        for (const Ref<Node>& part : widget.Children())
+            if (!marked->fading.empty() && std::ranges::find(marked->fading, part) == marked->fading.end())
+                parts.push_back(part);
+        const float faint = marked->asides.empty() ? content::kGivingWayAlpha : content::kWordsGivingWayAlpha;
+        for (const Ref<Node>& part : parts) {
+            if (!part->IsActive() || Opacity(*part) <= faint + 0.01f) continue;
+            if (content::SignedArea(content::ClippedTo(seen, ui::DrawnBox(*part))) >= 1) {
+                over.push_back(widget.name);
+                break;
+            }
+        }
+    }
+    return over;
 }
 
 class Shows : public ProgressionTest, public testing::WithParamInterface<Show> {
@@ -408,8 +495,7 @@ TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
     constexpr float kGrown = 0.95f;
     const Show& show = GetParam();
     show.begin(*this);
-    std::set<const Node*> before;
-    for (const Ref<Node>& pad : PadsShowing()) before.insert(&*pad);
+    const std::set<const Node*> before = PadsNow();
     const Camera& camera = *Camera::Main();
     const Player& player = Player::Instance();
     Vec3 lastPlace = camera.GetNode().Position();
@@ -419,9 +505,7 @@ TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
     double spell = 0;
     double longest = 0;
     const auto newInTheMiddle = [&] {
-        std::vector<Ref<Node>> news = show.about();
-        for (const Ref<Node>& pad : PadsShowing())
-            if (!before.contains(&*pad)) news.push_back(pad);
+        const std::vector<Ref<Node>> news = News(show, before);
         const Vec2 size = camera.PixelSize();
         return std::ranges::any_of(news, [&](const Ref<Node>& thing) {
             const Vec2 seen = Vec2{camera.WorldToScreen(thing->Position())} / size;
@@ -537,6 +621,52 @@ TEST_P(Shows, LeaveEveryWidgetOfTheHudDrawnOnceThePlayerMayWalk) {
     EXPECT_GT(checked, 0);
 }
 
+using ShowsInView = Shows;
+
+// While a show holds the camera on what it came to show - a pad just on offer, a ride just built, upgraded or broken,
+// a worker just hired, an area just opened, the plaza that a timer counts down, the player at the celebration -
+// nothing of the HUD is drawn whole over it, at any shape of window: the buttons and the timers step out of its way,
+// the guide's words step aside, the banner goes faint, and the counters and the star gauge lie over the top band,
+// above it.
+TEST_P(ShowsInView, HoldOnWhatTheyShowWithNothingOfTheHudOverIt) {
+    // Held this long, the camera is on what it shows, and what gives way to it has done so.
+    constexpr float kSettled = content::kGiveWaySeconds + 0.1f;
+    // The middle of the view, where what the camera holds on lies.
+    constexpr float kMiddle = 0.25f;
+    constexpr float kGrown = 0.95f;
+    const Show& show = GetParam();
+    device->screenSize = *show.shape;
+    show.begin(*this);
+    const std::set<const Node*> before = PadsNow();
+    const Camera& camera = *Camera::Main();
+    float stillFor = 0;
+    Vec3 lastPlace = camera.GetNode().Position();
+    int checked = 0;
+    const double end = GameTime() + 30;
+    while (GameTime() < end) {
+        show.answer(*this);
+        Step();
+        const bool held = OpenPopup().empty() && !CanSteer() && !Player::Instance().playerAllStop;
+        const Vec3 place = camera.GetNode().Position();
+        stillFor = held && glm::distance(place, lastPlace) < 1e-3f ? stillFor + 1 / framesPerSecond : 0;
+        lastPlace = place;
+        if (stillFor < kSettled) continue;
+        const Vec2 size = camera.PixelSize();
+        for (const Ref<Node>& thing : News(show, before)) {
+            const Vec2 seen = Vec2{camera.WorldToScreen(thing->Position())} / size;
+            // A pad grows in as it goes on offer: until it has, there is little of it to see.
+            const bool pad = thing->Get<MoneyTrigger>() || thing->Get<AreaUnlockTrigger>();
+            const bool grown = !pad || thing->LocalScale().x >= kGrown;
+            if (!thing->IsActive() || !grown || std::min({seen.x, seen.y, 1 - seen.x, 1 - seen.y}) < kMiddle) continue;
+            ++checked;
+            const std::vector<std::string> over = WholeOver(SeenOf(*thing));
+            ASSERT_THAT(over, testing::IsEmpty())
+                << fmt::format("over {} at {:.2f} s, {:.2f} s into the hold", thing->name, GameTime(), stillFor);
+        }
+    }
+    EXPECT_GT(checked, 0) << "the camera never held on what the show is about";
+}
+
 using ShowWords = Shows;
 
 TEST_F(ShowWords, TheLookAtTheFirstRideSaysWhatItShowsForAsLongAsItLasts) {
@@ -579,9 +709,11 @@ std::vector<Show> AllShows() {
                       room.goodsStorageAlphaController ? Ref<Node>(room.goodsStorageAlphaController->GetNode())
                                                        : Ref<Node>(room.goodsStorageTrigger->GetNode())});
     };
+    // While its boost runs the plaza's pad is put away, and the camera looks at where it stood.
     const auto plaza = [] {
         const Ref<UIBuff> timer = CurrentScene().FindActive<UIBuff>();
-        return timer && timer->Subject() ? Nodes({timer->Subject()}) : Nodes({});
+        const Ref<Node> pad = timer ? timer->Subject() : nullptr;
+        return pad ? Nodes({pad->IsActive() ? pad : pad->Parent()}) : Nodes({});
     };
     const auto thePlayer = [] { return Nodes({Player::Instance().GetNode()}); };
     const auto none = [] { return Nodes({}); };
@@ -613,6 +745,149 @@ std::vector<Show> AllShows() {
     };
 }
 
+std::vector<Show> AllShowsAtEveryShape() {
+    std::vector<Show> all;
+    for (const Show& show : AllShows()) {
+        for (const Vec2 shape : kShapes) {
+            Show at = show;
+            at.name = fmt::format("{}At{}x{}", show.name, shape.x, shape.y);
+            at.shape = shape;
+            all.push_back(std::move(at));
+        }
+    }
+    return all;
+}
+
 INSTANTIATE_TEST_SUITE_P(Each, Shows, testing::ValuesIn(AllShows()), [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Each, ShowsInView, testing::ValuesIn(AllShowsAtEveryShape()),
+                         [](const auto& info) { return info.param.name; });
+
+/// A park with every pad paid, and a mascot put at each of its pickup points in turn.
+class MascotShows : public ProgressionTest, public testing::WithParamInterface<int> {};
+
+// A mascot's timer, pressed, has the camera show the mascot wherever it waits, in every park and at every shape of
+// window; and there nothing of the HUD is drawn whole over it, the timer that was pressed least of all.
+TEST_P(MascotShows, ATimersPressShowsItsMascotClearOfTheHudAtEveryPickupPointAndShape) {
+    constexpr float kSettled = content::kGiveWaySeconds + 0.1f;
+    const Stage stage{GetParam()};
+    Play(stage);
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(2);
+    ASSERT_TRUE(RunUntil(CanSteer));
+    // Long enough for the walk from anywhere in the park, so that the timer is shown wherever the mascot waits.
+    GameInfo::RvItemSetting().at(NameOf(static_cast<DollState>(IntOf(stage)))).Duration = 900;
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    const Camera& camera = *Camera::Main();
+    const Node& player = Player::Instance().GetNode();
+    const std::vector<Ref<Node>> points = spawner.rvItemPoints;
+    ASSERT_FALSE(points.empty());
+    // The park's own pickups are put away, and no more come: the timer shows the one mascot there is.
+    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
+    spawner.GetNode().SetActive(false);
+    for (const Vec2 shape : kShapes) {
+        device->screenSize = shape;
+        for (std::size_t point = 0; point < points.size(); ++point) {
+            const Vec3 at = points[point]->Position();
+            SCOPED_TRACE(fmt::format("point {} at ({:.1f}, {:.1f}), {}x{}", point, at.x, at.z, shape.x, shape.y));
+            RVItem& pickup = spawner.SetRV(RVItemType::Mascot, 0);
+            pickup.GetNode().SetPosition(at);
+            Run(0.5f);
+            Ref<UIBuff> timer;
+            for (const Ref<Node>& widget : UIIndicator::Instance().buffUITrf->Children()) {
+                const Ref<UIBuff> each = widget->Get<UIBuff>();
+                if (widget->IsActive() && each && each->data && each->data->rvType == RVItemType::Mascot) timer = each;
+            }
+            ASSERT_TRUE(timer) << "no timer counts the mascot down";
+            // Where it gives way to what lies under it, a press there walks: it is pressed as it would be elsewhere.
+            if (!thumb.Tap(timer->GetNode())) timer->ShowSubject();
+            float stillFor = 0;
+            bool looked = false;
+            Vec3 lastPlace = camera.GetNode().Position();
+            ASSERT_TRUE(RunUntil(
+                [&] {
+                    const Vec3 place = camera.GetNode().Position();
+                    const bool home = glm::distance(place, player.Position() + MainCamera::kOffset) < 0.02f;
+                    stillFor =
+                        glm::distance(place, lastPlace) < 1e-3f && !CanSteer() ? stillFor + 1 / framesPerSecond : 0;
+                    lastPlace = place;
+                    if (stillFor >= kSettled && !home) {
+                        looked = true;
+                        const std::vector<std::string> over = WholeOver(SeenOf(pickup.GetNode()));
+                        EXPECT_THAT(over, testing::IsEmpty()) << fmt::format("{:.2f} s into the look", stillFor);
+                        return !over.empty();
+                    }
+                    return looked && home && CanSteer();
+                },
+                10))
+                << "the camera never came back";
+            EXPECT_TRUE(looked || glm::distance(Flat(at), Flat(player.Position())) < 0.5f)
+                << "the camera never held on the mascot";
+            spawner.ReturnRvItemToPool(pickup);
+            Run(0.5f);
+            if (HasFatalFailure() || HasNonfatalFailure()) return;
+        }
+    }
+}
+
+/// The point on the ground, at the player's height, under a point of the screen.
+Vec3 GroundUnder(Vec2 point) {
+    const Ray ray = Camera::Main()->ScreenToRay(point);
+    const float ground = Player::Instance().GetNode().Position().y;
+    return ray.origin + ray.direction * ((ground - ray.origin.y) / ray.direction.y);
+}
+
+using MascotUnderItsTimer = ProgressionTest;
+
+// The first park's bunny waits at the left of the view, where its timer lies, while a show holds the camera there - a
+// look at the gate - and while the player walks about: either way the timer steps out of its way, at every shape of
+// window, and the bunny is seen.
+TEST_F(MascotUnderItsTimer, IsNotHiddenByItWhileAShowHoldsTheViewNorWhileThePlayerIsFreeAtEveryShape) {
+    constexpr float kSettled = content::kGiveWaySeconds + 0.1f;
+    PlayPastTutorial();
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
+    spawner.GetNode().SetActive(false);
+    GameInfo::RvItemSetting().at(NameOf(DollState::Mascot1)).Duration = 900;
+    RVItem& bunny = spawner.SetRV(RVItemType::Mascot, 0);
+    Run(0.5f);
+    const Ref<UIBuff> timer = UIIndicator::Instance().RunningBuff(NameOf(DollState::Mascot1), MainPlaceRvList::None);
+    ASSERT_TRUE(timer);
+    const Camera& camera = *Camera::Main();
+    Node& gate = *FacilityNode(FacilityKeys::TicketOffice);
+    const Vec3 away = bunny.GetNode().Position() + Vec3{1000, 0, 0};
+    for (const Vec2 shape : kShapes) {
+        device->screenSize = shape;
+        for (const bool show : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", show ? "a look at the gate" : "the player free", shape.x, shape.y));
+            bunny.GetNode().SetPosition(away);
+            Run(1.5f);
+            std::optional<Task> look;
+            if (show) {
+                look = ProductionManager::Instance().mainCamera->CameraWork(4, 0.5f, false, false, {gate});
+                Vec3 last = camera.GetNode().Position();
+                float stillFor = 0;
+                ASSERT_TRUE(RunUntil(
+                    [&] {
+                        const Vec3 place = camera.GetNode().Position();
+                        stillFor = glm::distance(place, std::exchange(last, place)) < 1e-3f
+                                       ? stillFor + 1 / framesPerSecond
+                                       : 0;
+                        return stillFor > kSettled && !CanSteer();
+                    },
+                    5));
+            }
+            bunny.GetNode().SetPosition(GroundUnder(ui::DrawnBox(timer->GetNode()).Center()));
+            Run(kSettled);
+            const content::Outline seen = SeenOf(bunny.GetNode());
+            ASSERT_GT(content::SignedArea(seen), 100) << "the bunny is not in sight";
+            EXPECT_THAT(WholeOver(seen), testing::IsEmpty());
+            if (look) ASSERT_TRUE(RunUntil([&] { return !look->IsRunning() && CanSteer(); }, 10));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, MascotShows, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
 
 } // namespace
