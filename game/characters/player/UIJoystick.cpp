@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/core/Clock.h"
+#include "engine/core/PerRun.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -58,7 +59,10 @@ bool UIJoystick::UnderAScreen() const {
 Vec3 UIJoystick::OneDir() const { return ExtensionMethods::ToXZ(Normalized(handle->AnchoredPosition())); }
 
 float UIJoystick::SteeredShare() const {
-    const float frame = RealDeltaTime();
+    // Moments are told in the window's own time, and a frame slower than the game's longest takes more of it than it
+    // plays: the share is of the time the frame took, so that a press, drag and release that all came in one slow
+    // frame walk the part of it that they were held, not nothing.
+    const float frame = PerRun<Clock>().WallDelta();
     if (frame <= 0) return isDragging ? 1 : 0;
     // How far into this frame's time a moment came: 0 at its start, 1 as it was handed over.
     const auto into = [&](const Moment& moment) {

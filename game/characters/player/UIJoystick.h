@@ -39,7 +39,7 @@ public:
     bool ShowHolds() const;
     /// The knob's direction on the ground plane, or zero.
     engine::Vec3 OneDir() const;
-    /// How much of this frame's real time the knob steered, from 0 to 1: all of it while a drag goes on, but in the
+    /// How much of the time this frame took the knob steered, from 0 to 1: all of it while a drag goes on, but in the
     /// frames where one began or was let go only the time from the moment it began, or up to the moment it ended.
     /// The steering walks for that share of the frame, so that a drag walks as long as it was held.
     float SteeredShare() const;

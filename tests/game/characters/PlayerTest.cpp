@@ -64,10 +64,11 @@ struct Moment {
 };
 using Gesture = std::vector<Moment>;
 
-/// Pressed and moved up the screen at `start`, let go `held` seconds later.
-Gesture Hold(float start, float held) {
+/// Pressed and moved up the screen by `reach` pixels at `start`, let go `held` seconds later.
+Gesture Hold(float start, float held, float reach = kUpTheScreen.y) {
     using enum ui::PointerEvent::Phase;
-    return {{start, Down, {}}, {start, Move, kUpTheScreen}, {start + held, Up, kUpTheScreen}};
+    const Vec2 up{0, reach};
+    return {{start, Down, {}}, {start, Move, up / 2.0f}, {start, Move, up}, {start + held, Up, up}};
 }
 
 class Drags : public CastTest {
@@ -91,9 +92,11 @@ protected:
     }
 };
 
-// A drag walks for as long as it was held, at a boost's speed too, wherever its moments fall between the frames of a
-// slow window or a quick one: a short drag walks a short way, the same each time, and a drag let go stops where the
-// player was at that moment. Where the host cannot tell when a moment came, a drag walks from the frame before it.
+// A drag walks for as long as it was held, at a boost's speed too, however far the thumb went and wherever its
+// moments fall between the frames of a slow window or a quick one: a short drag walks a short way, the same each time,
+// and a drag let go stops where the player was at that moment. A window slower than the game's longest frame plays
+// less game time than it takes, and a drag walks the same part of the time that it was held. Where the host cannot
+// tell when a moment came, a drag walks from the frame before it.
 TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames) {
     Enter();
     Player& player = ThePlayer();
@@ -101,23 +104,29 @@ TEST_F(Drags, ADragWalksForAsLongAsItWasHeldWhereverItsMomentsFallBetweenFrames)
         float fps;
         float boost;
         float held;
+        float reach;
     };
-    for (const auto& [fps, boost, held] : {Case{60, 1, 0.055f}, Case{60, 1.5f, 0.41f}, Case{20, 1, 0.03f},
-                                           Case{20, 1, 0.25f}, Case{12, 1.5f, 0.12f}, Case{12, 1, 0.01f}}) {
+    for (const auto& [fps, boost, held, reach] :
+         {Case{60, 1, 0.055f, 80}, Case{60, 1.5f, 0.41f, 30}, Case{20, 1, 0.03f, 120}, Case{20, 1, 0.25f, 60},
+          Case{12, 1.5f, 0.12f, 80}, Case{12, 1, 0.01f, 30}, Case{5, 1, 0.3f, 60}, Case{5, 1, 1.1f, 120},
+          Case{2, 1, 0.3f, 30}, Case{2, 1.5f, 1.3f, 60}}) {
         framesPerSecond = fps;
         player.itemSpeed = boost;
         player.PlayerSpeedSetting();
         const float speed = player.movingSpeed();
+        // Game time in a second of the window's.
+        const float pace = std::min(1.0f, Clock::kLongestFrame * fps);
         for (int phase = 0; phase < 6; ++phase) {
             StandAt(kAside);
             const float start = (0.05f + static_cast<float>(phase) / 6) / fps;
-            EXPECT_NEAR(Walked(Hold(start, held), true), speed * held, 0.01f)
-                << fps << " frames a second, boost " << boost << ", held " << held << " s from " << start << " s";
+            EXPECT_NEAR(Walked(Hold(start, held, reach), true), speed * held * pace, 0.01f)
+                << fps << " frames a second, boost " << boost << ", held " << held << " s from " << start << " s, "
+                << reach << " pixels";
         }
         // Moments unknown: the drag walks from the frame before the one that hands it over to that frame's release.
         StandAt(kAside);
         const float frames = std::ceil(0.5f + held * fps) - 1;
-        EXPECT_NEAR(Walked(Hold(0.5f / fps, held), false), speed * frames / fps, 0.01f)
+        EXPECT_NEAR(Walked(Hold(0.5f / fps, held, reach), false), speed * frames * pace / fps, 0.01f)
             << fps << " frames a second, moments unknown";
     }
 }
