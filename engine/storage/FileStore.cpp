@@ -53,8 +53,11 @@ bool IsPlainFile(const fs::path& fullPath) {
     return fs::is_regular_file(fs::symlink_status(fullPath, ignored));
 }
 
+/// Whether a path names a file within the folder. A name that holds a nul names no file: the system would read it as
+/// ending there, at another file.
 bool StaysInside(const fs::path& relative) {
-    return !relative.empty() && relative.is_relative() && std::ranges::find(relative, "..") == relative.end();
+    return !relative.empty() && relative.is_relative() && std::ranges::find(relative, "..") == relative.end() &&
+           relative.native().find('\0') == std::string::npos;
 }
 
 template <class Operation>

@@ -273,6 +273,17 @@ TEST_F(FileStoreTest, JournalCannotReachOutsideTheDataFolder) {
     EXPECT_FALSE(ReadFile(victim));
 }
 
+// A damaged journal may hold a line with a nul in it, which the system would take as the name of the file before it.
+TEST_F(FileStoreTest, JournalLineThatNamesNoFileIsPassedOver) {
+    Disk().Write(Files().PathOf("c") + ".staged", "staged", Durability::Process);
+    Files().Write("save.journal", std::string("c\nc\0\0c\n", 7));
+
+    Relaunch();
+    EXPECT_EQ(Files().Read("c"), "staged");
+    EXPECT_FALSE(Files().Exists("save.journal"));
+    EXPECT_THAT(LinesWith("Could not"), IsEmpty());
+}
+
 TEST_F(FileStoreTest, NothingIsWrittenOrAppendedThroughALink) {
     const platform::TemporaryFolder elsewhere;
     const std::string victim = elsewhere.Path() + "/victim";
