@@ -1,9 +1,9 @@
 #include "game/progression/stars/LevelUp.h"
 
-#include "engine/async/Wait.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/storage/FileStore.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -175,8 +175,11 @@ Task LevelUp::MoneyMoveAction(int getmoney) {
     if (StageIsComplete()) {
         const Ref<Node> map = hud._mapBtn->GetNode();
         co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), map, RewardCoin());
-        co_await Delay(kCoinsLandSeconds);
-        UIManager::Instance().ShowTakings(*map, getmoney, RewardedStage());
+        // The card goes now, as it does below the top; the figure waits for the coins on the HUD.
+        UIManager& figures = UIManager::Instance();
+        tween::DelayedCall(figures, kCoinsLandSeconds, [&figures, map, getmoney, stage = RewardedStage()] {
+            if (map) figures.ShowTakings(*map, getmoney, stage);
+        });
     } else {
         co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode());
     }
