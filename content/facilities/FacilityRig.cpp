@@ -24,7 +24,6 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/MainCamera.h"
-#include "game/core/ExtensionMethods.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/Building.h"
@@ -114,7 +113,8 @@ private:
         counter->SetActive(money > 0 && !BesideAHudFigure());
         if (money <= 0 || money == shown) return;
         shown = money;
-        figure->SetText(ExtensionMethods::Convert(money));
+        // Whole, as it pops up when taken: cut to hundreds with a k it stood still through visit after visit.
+        figure->SetText(std::to_string(money));
         fill->fillAmount = static_cast<float>(std::min(money, BuildingMoneySpawner::LIMIT_AMOUNT)) /
                            BuildingMoneySpawner::LIMIT_AMOUNT;
     }

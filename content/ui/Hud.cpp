@@ -188,6 +188,12 @@ private:
         const Rect screen{{0, 0}, camera->PixelSize()};
         KeepPricesInSight(*camera, screen);
         std::vector<Outline> needed = Needed(*camera, screen);
+        // What the bands of a show cover is not seen, and nothing gives way to it: faint there, the banner over the
+        // bottom band read as an empty pill.
+        if (const Rect inSight = BetweenTheBands(screen); inSight.size != screen.size) {
+            for (Outline& seen : needed) seen = ClippedTo(seen, inSight);
+            std::erase_if(needed, [](const Outline& seen) { return SignedArea(seen) <= 0; });
+        }
         OpenPanels(*camera, screen, needed);
         const std::vector<Outline> signFaces = SignFaces(*camera, screen);
         // The guide at the edge keeps off all of that, and off the buttons of a panel too; the HUD gives way to it.

@@ -3,6 +3,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/PerRun.h"
 #include "engine/storage/FileStore.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -20,6 +21,8 @@
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIManager.h"
+#include "game/ui/hud/UIPopUpMoney.h"
 #include "game/ui/map/UI_MapBTN.h"
 #include "game/ui/settings/SnsPopUp.h"
 
@@ -31,6 +34,8 @@ namespace {
 
 constexpr int kMultiplier = 3;
 constexpr int kFanfareDelayMs = 280;
+/// From the last coin's launch until the first has come down: a coin flies for at most half a second.
+constexpr float kCoinsLandSeconds = 0.4f;
 /// Over the reward of a park's top level, which is paid into the next park's wallet and not into this one.
 constexpr auto kNextParkCaption = "FOR YOUR NEXT PARK";
 
@@ -44,7 +49,7 @@ Stage RewardedStage() {
 }
 
 /// The coin of the stage that the reward is paid to.
-std::string RewardCoin() { return fmt::format("UI_Money_Icon_st{}", IntOf(RewardedStage()) + 1); }
+std::string RewardCoin() { return UIPopUpMoney::SpriteOf(RewardedStage()); }
 
 int Reward() { return GameInfo::SelectedStageSetting().LevelInfo.at(DataManager::user().StageLevel()).RewardMoney; }
 
@@ -165,9 +170,16 @@ Task LevelUp::MoneyMoveAction(int getmoney) {
     UIIndicator& hud = UIIndicator::Instance();
     // The coins fly from what was taken: three times the reward for a video or tickets.
     _reword_txt->SetText(ExtensionMethods::Convert(getmoney));
-    // The last level's reward is the next stage's: its coins fly to the map, where that stage opens.
+    // The last level's reward is the next stage's: its coins fly to the map, where that stage opens. No counter here
+    // counts that stage's money, so the amount rises from the map as they land.
     if (StageIsComplete()) {
-        co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), hud._mapBtn->GetNode(), RewardCoin());
+        const Ref<Node> map = hud._mapBtn->GetNode();
+        co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode(), map, RewardCoin());
+        // The card goes now, as it does below the top; the figure waits for the coins on the HUD.
+        UIManager& figures = UIManager::Instance();
+        tween::DelayedCall(figures, kCoinsLandSeconds, [&figures, map, getmoney, stage = RewardedStage()] {
+            if (map) figures.ShowTakings(*map, getmoney, stage);
+        });
     } else {
         co_await hud.MoneyMoveToUI(getmoney, moneyimg->GetNode());
     }

@@ -18,4 +18,8 @@ void UIManager::ShowTakings(Vec3 pos, int value) {
     text._moneyTxt->SetText("+" + std::to_string(value));
 }
 
+void UIManager::ShowTakings(Node& widget, int value, Stage stage) {
+    ObjectPool::Instance().GetObjectFromPool(_key).Get<UIPopUpMoney>()->RiseBeside(widget, value, stage);
+}
+
 } // namespace VELMODEV

@@ -16,6 +16,8 @@ public:
     void SetPopUpUI(GoodsType type, engine::Vec3 pos, int value);
     /// Money that comes into a pile at `pos`, rising from it as "+value".
     void ShowTakings(engine::Vec3 pos, int value);
+    /// Money that comes to a stage by way of a widget of the HUD, rising beside it as "+value" in that stage's money.
+    void ShowTakings(engine::Node& widget, int value, Enums::Stage stage);
 };
 
 } // namespace VELMODEV

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Tweens.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
@@ -28,9 +30,9 @@ Color UIPopUpMoney::stageColors(Stage stage) {
     return index < kColors.size() ? kColors.at(index) : Rgb(0x00FF00);
 }
 
-std::string UIPopUpMoney::sprName() {
-    return fmt::format("UI_Money_Icon_st{}", IntOf(DataManager::user().SelectedStage) + 1);
-}
+std::string UIPopUpMoney::sprName() { return SpriteOf(DataManager::user().SelectedStage); }
+
+std::string UIPopUpMoney::SpriteOf(Stage stage) { return fmt::format("UI_Money_Icon_st{}", IntOf(stage) + 1); }
 
 namespace {
 
@@ -64,25 +66,41 @@ Vec2 ClearOfPrices(Vec2 start, float scale, float low, float high) {
 } // namespace
 
 void UIPopUpMoney::UIMonneySetting(Vec3 pos, int value) {
+    Rise(Vec2{Camera::Main()->WorldToScreen(pos)}, std::to_string(value), DataManager::user().SelectedStage, {});
+}
+
+void UIPopUpMoney::RiseBeside(Node& widget, int value, Stage stage) {
+    Rise({}, "+" + std::to_string(value), stage, ui::RectOf(widget).ScreenRect());
+}
+
+void UIPopUpMoney::Rise(Vec2 start, const std::string& shown, Stage stage, std::optional<Rect> beside) {
     GetNode().SetParent(nullptr);
     GetNode().SetActive(true);
     // Laid over the screen now, so that its scale is known before its first frame.
     if (const Ref<ui::Canvas> canvas = GetNode().Get<ui::Canvas>()) canvas->CoverScreen();
-    const ui::RectTransform& screen = ui::RectOf(GetNode());
-    const float scale = screen.LocalRect().size.y > 0 ? screen.ScreenRect().size.y / screen.LocalRect().size.y : 1;
-    const ui::RectTransform& figure = ui::RectOf(*_moneyImg->GetNode().Parent());
-    const float middle = figure.AnchoredPosition().y;
-    const float halfHeight = figure.SizeDelta().y / 2;
-    origin->SetPosition({ClearOfPrices(Vec2{Camera::Main()->WorldToScreen(pos)}, scale, middle - halfHeight,
-                                       middle + halfHeight + moveDistance),
-                         0});
-
-    _moneyImg->sprite = ResourcesPoolingManager::Instance().GetSprite(sprName());
+    _moneyImg->sprite = ResourcesPoolingManager::Instance().GetSprite(SpriteOf(stage));
     _moneyImg->color = kWhite;
     ui::TextStyle style = _moneyTxt->Style();
-    style.ink.outlineColor = stageColors(DataManager::user().SelectedStage);
-    _moneyTxt->SetStyle(style).SetText(std::to_string(value));
+    style.ink.outlineColor = stageColors(stage);
+    _moneyTxt->SetStyle(style).SetText(shown);
     _moneyTxt->color = kWhite;
+
+    const ui::RectTransform& screen = ui::RectOf(GetNode());
+    const float scale = screen.LocalRect().size.y > 0 ? screen.ScreenRect().size.y / screen.LocalRect().size.y : 1;
+    Node& row = *_moneyImg->GetNode().Parent();
+    const ui::RectTransform& figure = ui::RectOf(row);
+    const float middle = figure.AnchoredPosition().y;
+    const float halfHeight = figure.SizeDelta().y / 2;
+    if (beside) {
+        // Level with the widget and clear of it, on the side towards the middle of the screen, and whole on it.
+        ui::RebuildLayout(row);
+        const float width = screen.ScreenRect().size.x;
+        const float half = std::min(figure.SizeDelta().x * scale / 2, width / 2);
+        const bool right = beside->Center().x > width / 2;
+        const float x = right ? beside->min.x - half : beside->Max().x + half;
+        start = {std::clamp(x, half, width - half), beside->Center().y - middle * scale};
+    }
+    origin->SetPosition({ClearOfPrices(start, scale, middle - halfHeight, middle + halfHeight + moveDistance), 0});
 
     moveObj->ResetLocalPose();
     tween::Sequence(*this)

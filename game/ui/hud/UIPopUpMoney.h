@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -24,8 +25,15 @@ public:
     static engine::Color stageColors(Enums::Stage stage);
     /// The name of the selected stage's money icon.
     static std::string sprName();
+    /// The name of a stage's money icon.
+    static std::string SpriteOf(Enums::Stage stage);
 
     void UIMonneySetting(engine::Vec3 pos, int value);
+    /// Shows "+value" rising in a stage's money from beside a widget of the HUD, whole on the screen.
+    void RiseBeside(engine::Node& widget, int value, Enums::Stage stage);
+
+private:
+    void Rise(engine::Vec2 start, const std::string& shown, Enums::Stage stage, std::optional<engine::Rect> beside);
 };
 
 } // namespace VELMODEV

@@ -18,6 +18,7 @@
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIPopUpMoney.h"
 #include "game/ui/map/UIMap.h"
 #include "game/ui/map/UI_MapBTN.h"
 #include "platform/standins/AdCard.h"
@@ -147,27 +148,51 @@ TEST_F(Stars, KillAtTheTopLevelsPopupLeavesTheNextStageItsMoney) {
     EXPECT_EQ(Record().stageMoney().at(1), static_cast<float>(Level(top).RewardMoney));
 }
 
-TEST_F(Stars, TheRewardOfAParksTopLevelFliesToTheMapInTheNextParksMoney) {
-    ArriveBelowTheTop(Stage::Stage1);
-    playtest::CoveringScreen()->Get<LevelUp>()->CountinueButton_click();
+// No counter of this park moves for the next park's money, so what the coins bring rises from the map where they land,
+// in that park's money: before, they went into the map button and the amount was seen nowhere.
+TEST_F(Stars, TheRewardOfAParksTopLevelFliesToTheMapInTheNextParksMoneyAndRisesThereAsItsAmount) {
+    for (const bool tripled : {false, true}) {
+        SCOPED_TRACE(tripled ? "three times" : "plainly");
+        Record().PassTicket(10);
+        ArriveBelowTheTop(Stage::Stage1);
+        LevelUp& popup = *playtest::CoveringScreen()->Get<LevelUp>();
+        tripled ? popup.Pass_Click() : popup.CountinueButton_click();
 
-    // Where each coin was last seen before it landed, and what it showed.
-    UIIndicator& hud = UIIndicator::Instance();
-    const float money = Record().StageMoney();
-    std::map<Ref<Node>, Vec3> landed;
-    std::set<std::string> shown;
-    ASSERT_TRUE(RunUntil([&] {
-        for (const Ref<Node>& coin : hud.moneyUITrf->Children()) {
-            landed[coin] = coin->Position();
-            shown.insert(coin->Get<ui::Image>()->sprite.Name());
-        }
-        return !landed.empty() && hud.moneyUITrf->ChildCount() == 0;
-    }));
-    EXPECT_EQ(shown, std::set<std::string>{"UI_Money_Icon_st2"});
-    const Vec3 map = hud._mapBtn->GetNode().Position();
-    const Vec3 wallet = hud.moneyBarUITrf->Position();
-    for (const auto& [coin, at] : landed) EXPECT_LT(glm::distance(at, map), glm::distance(at, wallet));
-    EXPECT_EQ(Record().StageMoney(), money);
+        // Where each coin was last seen before it landed, and what it showed.
+        UIIndicator& hud = UIIndicator::Instance();
+        const float money = Record().StageMoney();
+        std::map<Ref<Node>, Vec3> landed;
+        std::set<std::string> shown;
+        ASSERT_TRUE(RunUntil([&] {
+            for (const Ref<Node>& coin : hud.moneyUITrf->Children()) {
+                landed[coin] = coin->Position();
+                shown.insert(coin->Get<ui::Image>()->sprite.Name());
+            }
+            return !landed.empty() && hud.moneyUITrf->ChildCount() == 0;
+        }));
+        EXPECT_EQ(shown, std::set<std::string>{"UI_Money_Icon_st2"});
+        const Vec3 map = hud._mapBtn->GetNode().Position();
+        const Vec3 wallet = hud.moneyBarUITrf->Position();
+        for (const auto& [coin, at] : landed) EXPECT_LT(glm::distance(at, map), glm::distance(at, wallet));
+        EXPECT_EQ(Record().StageMoney(), money);
+
+        const int brought = (tripled ? 3 : 1) * Level(Record().StageLevel()).RewardMoney;
+        std::vector<Ref<UIPopUpMoney>> rising;
+        for (const Ref<UIPopUpMoney>& figure : CurrentScene().FindAll<UIPopUpMoney>())
+            if (figure->GetNode().IsActive()) rising.push_back(figure);
+        ASSERT_EQ(rising.size(), 1u) << "The amount rises as the coins land.";
+        const UIPopUpMoney& figure = *rising.front();
+        EXPECT_EQ(figure._moneyTxt->Text(), fmt::format("+{}", brought));
+        EXPECT_EQ(figure._moneyImg->sprite.Name(), "UI_Money_Icon_st2");
+        // It starts level with the map button, beside it and not under it, and whole on the screen.
+        const Rect button = ui::RectOf(*hud._mapBtn).ScreenRect();
+        const Rect drawn = ui::RectOf(*figure._moneyTxt->GetNode().Parent()).ScreenRect();
+        EXPECT_FALSE(drawn.Overlaps(button));
+        EXPECT_NEAR(drawn.Center().y, button.Center().y, button.size.y / 2);
+        EXPECT_GE(drawn.min.x, 0);
+        EXPECT_LE(drawn.Max().x, Camera::Main()->PixelSize().x);
+        Relaunch();
+    }
 }
 
 TEST_F(Stars, LastLevelOfTheGameOffersNothingButOkay) {

@@ -701,8 +701,9 @@ TEST_P(DrawnSight, APilesLookGrowsWithWhatItHolds) {
 }
 
 // Seen from the camera a layer of notes looks much like a block a few notes high, so every pile's takings read on the
-// ground in front of it as well: the figure, as the money counter writes it, and a bar that fills as the notes rise. It
-// lies where a player who steps on it takes the money, and goes with the money.
+// ground in front of it as well: the figure, whole, as it pops up when the money is taken, and a bar that fills as the
+// notes rise. It lies where a player who steps on it takes the money, and goes with the money. Cut to hundreds with a
+// k, as the money counter has it, a pile read "1.2k" through many visits, as if none paid.
 TEST_P(DrawnSight, EveryPilesCounterReadsWhatItHoldsAndGoesWithTheMoney) {
     SkipTutorial();
     Play(Stage{GetParam()});
@@ -727,7 +728,9 @@ TEST_P(DrawnSight, EveryPilesCounterReadsWhatItHoldsAndGoesWithTheMoney) {
                  {visit, std::to_string(visit), static_cast<float>(visit) / 300},
                  {150, "150", 0.5f},
                  {300, "300", 1},
-                 {1234, "1.2k", 1}}) {
+                 {1234, "1234", 1},
+                 {1250, "1250", 1},
+                 {23456, "23456", 1}}) {
             pile->Money = amount - visit;
             pile->Income();
             Run(0.05f);

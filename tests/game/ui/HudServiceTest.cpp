@@ -2105,6 +2105,32 @@ TEST_F(HudService, TheBannerAndTheButtonsGiveWayToAPadFromTheFirstOfItOnTheScree
     director.TutorialArrow(nullptr);
 }
 
+// What lies behind the bands of a show cannot be seen, so the banner, drawn over the bottom band, has nothing there to
+// give way to: faint over the dark band it read as an empty pill with no words on it.
+TEST_F(HudService, TheBannerStaysWholeOverTheBandOfAShowWhatLiesBehindIt) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    Node& banner = Banner();
+    Node& pad = The<ServeTrigger>().GetNode();
+    const auto plate = [&] { return SeenOnScreen(pad); };
+    for (int pass = 0; pass < 4; ++pass) {
+        const Vec3 by = GroundUnder(MiddleOf(banner)) - GroundUnder(plate().Center());
+        pad.SetPosition(pad.Position() + Vec3{by.x, 0, by.z});
+    }
+    Run(0.5f);
+    ASSERT_EQ(Faded(banner), content::kGivingWayAlpha) << "Out of a show, it gives way to the pad under it.";
+
+    // A tour that holds on where the camera is already, so that the pad stays where it lies on the screen.
+    const Ref<Node> here = Node::Create("Here").SetPosition(Player::Instance().GetNode().Position());
+    The<MainCamera>().CameraWork(4, 0.5f, false, false, {here, here});
+    ASSERT_TRUE(RunUntil([] { return BandsIn() == 1; }, 3));
+    const ShowBands& bands = *CurrentScene().FindActive<ShowBands>();
+    ASSERT_LE(plate().Max().y, ui::RectOf(*bands.bottom).ScreenRect().Max().y) << "The pad lies behind the band.";
+    Run(kBackWhole);
+    EXPECT_EQ(Faded(banner), 1) << "Nothing behind the band is to be seen.";
+}
+
 /// Points the arrows at a spot on the ground and slides both over it until, at the lowest of its bob, the arrow's tip
 /// lies `depth` of its height into the top of a widget, at its middle.
 Node& ArrowDippingInto(Node& widget, float depth, const std::function<void(float)>& Run) {
