@@ -475,19 +475,24 @@ private:
         const float toEdge = right ? screen.Max().x - home.Max().x : home.min.x - screen.min.x;
         const float travel = std::max(0.0f, toEdge + home.size.x * (1 - kStaysInSight));
         // Its stops, and among them the furthest out at which what it is read by still lies whole in sight: it goes
-        // further only where that does not clear what it would hide, and what it is read by is then not drawn at all.
+        // further only to clear what it would hide, and what it is read by is then not drawn at all. Where no stop
+        // clears it, it goes faint there, still read, rather than all the way out.
         std::vector<float> stops;
         for (int stop = 0; stop <= kStops; ++stop) stops.push_back(static_cast<float>(stop) / kStops);
+        float readable = 1;
         for (const Ref<Node>& part : marked.readWhole) {
             if (!part || !part->IsActive() || travel <= 0) continue;
             const Rect ink = InkBox(*part);
             const float from = (right ? ink.Max().x : ink.min.x) - marked.steppedBy.x * scale;
-            const float room = right ? screen.Max().x - from : from - screen.min.x;
-            stops.push_back(std::clamp(room / travel, 0.0f, 1.0f));
+            // A little inside the edge: the figures of a countdown are not all as wide as each other.
+            constexpr float kInside = 12;
+            const float room = (right ? screen.Max().x - from : from - screen.min.x) - kInside * scale;
+            readable = std::min(readable, std::clamp(room / travel, 0.0f, 1.0f));
+            stops.push_back(readable);
         }
         std::ranges::sort(stops);
         const float outwards = right ? 1.0f : -1.0f;
-        float wanted = 1;
+        float wanted = readable;
         bool clear = false;
         for (std::size_t stop = 0; stop < stops.size() && !clear; ++stop) {
             clear = !hides(Rect{home.min + Vec2{outwards * stops[stop] * travel, 0}, home.size});
