@@ -154,30 +154,32 @@ public:
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
 /// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile,
-/// the count of boxes on a shop's pallet, a sign that says what opens an area, the plaza's sign whatever its
-/// boost is doing (a counter or the timer over it while the boost runs, and what peeks out round it, read as one: "0
-/// INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer), a mascot that a timer
-/// counts down, and whatever a show holds the camera on to show it: a ride just built, a worker just hired, the middle
-/// of an area just opened.
-/// Whatever the shape of the screen, nothing of the HUD hides any of them: not the corner of a plate that a button's
-/// corner touches, nor the first of a pad that comes in at the edge of the screen under a button, which the player sees
-/// half hidden and walks towards. A button or a timer down a side of the screen steps out towards that side, whole,
-/// as far as it takes to lie over none of it, keeping enough of itself in sight to be known by: faint over a plate, it
-/// read as half covering it. Where what is left of it in sight still lies over something (a pad that comes in at the
-/// very edge), that goes faint. Faint, what lies under it reads through it, and it still reads as there, in its
-/// place: a widget that went out altogether read as one that had gone for good. While it gives way it takes no press
-/// where it lies over the thing, so that a press on what shows there walks like one anywhere in the park. It comes
-/// back a moment after the spot is clear, and not at once, so that it reads as standing aside on purpose rather than
-/// blinking as the player walks. A widget with a place aside (the guide text) moves there instead while that place is
-/// clear. The star gauge and the timers stay whole over a sign that says what opens an area: the sign is for later,
-/// and a gauge gone faint over it read as lying under it. Faint means faint enough
-/// for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made
-/// "130" read "1?0". The counters and the star gauge keep each figure whole over their faint plate, for the money to
-/// read over anything in the park: a plate's picture, a pile, a pad to stand on, a sign that says what opens an area,
-/// which is for later. Only a figure over what it would garble of now, a price, the plaza's pad, a pallet's count or
-/// a panel open in the park, or over the player, goes as faint as the rest. While a show holds the player they give way
-/// to nothing, and read whole over the band at the top of the screen. The guide arrow at the edge in its turn lies over
-/// nothing of all that, nor over a panel: it keeps clear along its line where it can, and gives way where it cannot.
+/// the count of boxes on a shop's pallet, a sign that says what opens an area, the
+/// plaza's sign whatever its boost is doing (a counter or the timer over it while the boost runs, and what peeks out
+/// round it, read as one: "0 INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer),
+/// a mascot that a timer counts down, and whatever a show holds the camera on to show it: a ride just built, a worker
+/// just hired, the middle of an area just opened. Whatever the shape of the screen, nothing of the HUD hides any of
+/// them: not the corner of a plate that a button's corner touches, nor the first of a pad that comes in at the edge of
+/// the screen under a button, which the player sees half hidden and walks towards. A button or a timer down a side of
+/// the screen steps out towards that side, whole, as far as it takes to lie over none of it, keeping enough of itself
+/// in sight to be known by: faint over a plate, it read as half covering it. A timer stops where its countdown still
+/// lies whole in sight, if that is clear, and where it must go further its countdown is not drawn until it is back:
+/// cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in sight still lies over
+/// something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it reads through it, and
+/// it still reads as there, in its place: a widget that went out altogether read as one that had gone for good. While
+/// it gives way it takes no press where it lies over the thing, so that a press on what shows there walks like one
+/// anywhere in the park. It comes back a moment after the spot is clear, and not at once, so that it reads as standing
+/// aside on purpose rather than blinking as the player walks. A widget with a place aside (the guide text) moves there
+/// instead while that place is clear. The star gauge and the timers stay whole over a sign that says what opens an
+/// area: the sign is for later, and a gauge gone faint over it read as lying under it. Faint means faint enough for a
+/// price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made "130"
+/// read "1?0". The counters, the star gauge and a timer keep each figure whole over their faint plate, for the money
+/// and the time left to read over anything in the park: a plate's picture, a pile, a pad to stand on, a sign that says
+/// what opens an area, which is for later. Only a figure over what it would garble of now, a price, the plaza's pad, a
+/// pallet's count or a panel open in the park, or over the player or a mascot, goes as faint as the
+/// rest. While a show holds the player the counters and the star gauge give way to nothing, and read whole over the
+/// band at the top of the screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a
+/// panel: it keeps clear along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -253,6 +255,8 @@ private:
                 const bool givesWay = StillGivingWay(marked->clearFor, covers);
                 for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
                 GroupOf(widget).blocksPointer = !hides(RestingBox(widget, screen));
+                // It is no counter that a show's band frames: its figures give way while a show holds the player too.
+                if (byParts) FadeFigures(*marked, garbles, false, screen);
                 continue;
             }
             const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
@@ -261,24 +265,37 @@ private:
             const float faint = marked->asides.empty() ? kGivingWayAlpha : kWordsGivingWayAlpha;
             for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
             GroupOf(widget).blocksPointer = !givesWay;
-            if (!byParts) continue;
-            Fade(widget, false, 0);
-            // Its figures, each on its own: the money reads whole over the faint plate, whatever of the park lies
-            // under it, a sign that says what opens an area too, which is for later; but for the words and numbers
-            // of now that it would garble and the player, over which a figure goes as faint as the rest.
-            for (const Ref<Node>& figure : widget.Children()) {
-                if (std::ranges::find(marked->fading, figure) != marked->fading.end()) continue;
-                float& clearFor =
-                    figuresClearFor.try_emplace(&*figure, std::numeric_limits<float>::infinity()).first->second;
-                const bool figureCovers = !showHolds && garbles(DrawnBox(*figure, screen));
-                Fade(*figure, StillGivingWay(clearFor, figureCovers), kGivingWayAlpha);
-            }
+            if (byParts) FadeFigures(*marked, garbles, showHolds, screen);
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
         // The joystick, which rests as a hint until the first touch, moves the player through the park and gives way
         // to nothing there, but under a screen it is a part of the HUD like the others.
         if (const Ref<Node> stick = UIJoystick::Instance().image)
             GiveWayToScreen(*stick, screenParts, canvases, screen);
+    }
+
+    /// The figures of a widget that fades by its parts, each on its own: the money or a countdown reads whole over the
+    /// faint plate, whatever of the park lies under it, a sign that says what opens an area too, which is for later;
+    /// but for the words and numbers of now that it would garble, the player and a mascot, over which a figure goes as
+    /// faint as the rest. A figure that it is read by is not drawn while the edge of the screen cuts it.
+    template <typename Garbles>
+    void FadeFigures(ui::GivesWay& marked, const Garbles& garbles, bool showHolds, const Rect& screen) {
+        Node& widget = marked.GetNode();
+        Fade(widget, false, 0);
+        for (const Ref<Node>& figure : widget.Children()) {
+            if (std::ranges::find(marked.fading, figure) != marked.fading.end()) continue;
+            float& clearFor =
+                figuresClearFor.try_emplace(&*figure, std::numeric_limits<float>::infinity()).first->second;
+            const bool figureCovers = !showHolds && garbles(DrawnBox(*figure, screen));
+            // What it is read by, cut by the edge of the screen, would read as another figure ("43" for "00:43").
+            bool cut = false;
+            if (std::ranges::find(marked.readWhole, figure) != marked.readWhole.end()) {
+                constexpr float kPixel = 1;
+                const Rect ink = InkBox(*figure);
+                cut = ink.min.x < screen.min.x - kPixel || ink.Max().x > screen.Max().x + kPixel;
+            }
+            Fade(*figure, StillGivingWay(clearFor, figureCovers) || cut, cut ? 0 : kGivingWayAlpha);
+        }
     }
 
     /// The guide arrow and its picture in their turn keep clear of what the player needs and of the buttons of a panel
@@ -463,13 +480,29 @@ private:
         const bool right = home.Center().x > screen.Center().x;
         const float toEdge = right ? screen.Max().x - home.Max().x : home.min.x - screen.min.x;
         const float travel = std::max(0.0f, toEdge + home.size.x * (1 - kStaysInSight));
+        // Its stops, and among them the furthest out at which what it is read by still lies whole in sight: it goes
+        // further only to clear what it would hide, and what it is read by is then not drawn at all. Where no stop
+        // clears it, it goes faint there, still read, rather than all the way out.
+        std::vector<float> stops;
+        for (int stop = 0; stop <= kStops; ++stop) stops.push_back(static_cast<float>(stop) / kStops);
+        float readable = 1;
+        for (const Ref<Node>& part : marked.readWhole) {
+            if (!part || !part->IsActive() || travel <= 0) continue;
+            const Rect ink = InkBox(*part);
+            const float from = (right ? ink.Max().x : ink.min.x) - marked.steppedBy.x * scale;
+            // A little inside the edge: the figures of a countdown are not all as wide as each other.
+            constexpr float kInside = 12;
+            const float room = (right ? screen.Max().x - from : from - screen.min.x) - kInside * scale;
+            readable = std::min(readable, std::clamp(room / travel, 0.0f, 1.0f));
+            stops.push_back(readable);
+        }
+        std::ranges::sort(stops);
         const float outwards = right ? 1.0f : -1.0f;
-        float wanted = 1;
+        float wanted = readable;
         bool clear = false;
-        for (int stop = 0; stop <= kStops && !clear; ++stop) {
-            const float share = static_cast<float>(stop) / kStops;
-            clear = !hides(Rect{home.min + Vec2{outwards * share * travel, 0}, home.size});
-            if (clear) wanted = share;
+        for (std::size_t stop = 0; stop < stops.size() && !clear; ++stop) {
+            clear = !hides(Rect{home.min + Vec2{outwards * stops[stop] * travel, 0}, home.size});
+            if (clear) wanted = stops[stop];
         }
         // Out at once as far as it takes; in again only once less has done for a moment.
         if (wanted >= marked.heldOut) {
@@ -872,11 +905,7 @@ private:
             if (plate && plate->IsActive()) addPad(*plate);
         }
         // A mascot that its timer counts down on the HUD: the player is to find it.
-        if (const auto& spawner = TriggerManager::Instance().rvCreatPoint) {
-            for (const Ref<RVItem>& pickup : spawner->moneyRVs)
-                if (pickup && pickup->rvItemType == RVItemType::Mascot && pickup->GetNode().IsActive())
-                    addSeen(pickup->GetNode());
-        }
+        for (const Ref<Node>& mascot : Mascots()) addSeen(*mascot);
         // What a show holds the camera on is what it is there to show; a place that draws nothing of its own, the
         // middle of an area or where a pad was put away, by a stretch of ground round it.
         if (const Ref<Node> sight = ShowsNow()) {
@@ -911,14 +940,26 @@ private:
         return needed;
     }
 
+    /// The mascots in the park, each of which a timer counts down.
+    static std::vector<Ref<Node>> Mascots() {
+        std::vector<Ref<Node>> mascots;
+        if (const auto& spawner = TriggerManager::Instance().rvCreatPoint) {
+            for (const Ref<RVItem>& pickup : spawner->moneyRVs)
+                if (pickup && pickup->rvItemType == RVItemType::Mascot && pickup->GetNode().IsActive())
+                    mascots.emplace_back(pickup->GetNode());
+        }
+        return mascots;
+    }
+
     /// What a show holds the camera on now, if anything.
     static Ref<Node> ShowsNow() {
         const auto& camera = ProductionManager::Instance().mainCamera;
         return camera && camera->_cameraMovement ? camera->_cameraMovement->Sight() : nullptr;
     }
 
-    /// The outlines on the screen of what a counter's figure drawn whole would garble: a pad's price, the plaza's pad,
-    /// the count of boxes on a pallet, a panel open in the park, and the player.
+    /// The outlines on the screen of what a figure of the HUD drawn whole would garble or hide: a pad's price, the
+    /// plaza's pad, the count of boxes on a pallet, a panel open in the park, the player and a
+    /// mascot.
     std::vector<Outline> Words(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> words;
         if (const Ref<Player> player = Player::Existing()) {
@@ -948,7 +989,20 @@ private:
             if (count && count->IsActive()) AddFace(camera, screen, RectOf(*count), words);
         }
         OpenPanels(camera, screen, words);
+        // A mascot, which the player is to find: its own timer's countdown lies over it no more than the dial does.
+        for (const Ref<Node>& mascot : Mascots()) Project(camera, screen, SeenCorners(*mascot), words);
         return words;
+    }
+
+    /// The corners of the boxes of all the meshes drawn of a thing, turned and moved with them.
+    static std::vector<Vec3> SeenCorners(const Node& thing) {
+        std::vector<Vec3> corners;
+        for (const MeshRenderer* mesh : RenderersUnder(thing)) {
+            const Bounds box = mesh->mesh->LocalBounds();
+            for (int corner = 0; corner < 8; ++corner)
+                corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
+        }
+        return corners;
     }
 
     /// The outlines on the screen of the signs that say what opens an area. A sign is read by its face; its posts
@@ -961,13 +1015,7 @@ private:
                 AddFace(camera, screen, *face, faces);
                 continue;
             }
-            std::vector<Vec3> corners;
-            for (const MeshRenderer* mesh : RenderersUnder(sign->GetNode())) {
-                const Bounds box = mesh->mesh->LocalBounds();
-                for (int corner = 0; corner < 8; ++corner)
-                    corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
-            }
-            Project(camera, screen, corners, faces);
+            Project(camera, screen, SeenCorners(sign->GetNode()), faces);
         }
         return faces;
     }

@@ -85,7 +85,7 @@ void BuildBuffTimer(Node& root) {
     buff.X2Text = Text(dial, "x2", 46, CenteredAt(kTopRight, {-16, -18}, {80, 60}));
     buff.X2Text->color = ColorOf(Tone::Yellow);
     // On a plate of its own, so that it never reads as one with a price in the park behind it.
-    Plate(root, Rgb(0x3B2A5C, 0.85f), Across(0, 0, 52), 26);
+    Node& plate = Plate(root, Rgb(0x3B2A5C, 0.85f), Across(0, 0, 52), 26).GetNode();
     buff.buffText = Text(root, "00:00", 40, Across(0, 0, 52));
     // The rest reads as the wait for the next boost: "x2 in" over the countdown, both bright on the greyed sign. The
     // words show and hide with the countdown that they belong to.
@@ -94,6 +94,10 @@ void BuildBuffTimer(Node& root) {
     Node& next =
         Plate(buff.coolDownText->GetNode(), Rgb(0x3B2A5C, 0.85f), CenteredAt(kTop, {0, 24}, {104, 44}), 22).GetNode();
     Text(next, "x2 in", 32, Stretched()).color = ColorOf(Tone::Yellow);
+    // The countdown is what a timer is read by: it stays whole, in sight and over the faint dial, wherever the timer
+    // gives way.
+    givesWay.fading = {Ref<Node>{dial}, Ref<Node>{plate}};
+    givesWay.readWhole = {Ref<Node>{buff.buffText->GetNode()}, Ref<Node>{buff.coolDownText->GetNode()}};
 }
 
 void BuildItemDust(Node& root) {
@@ -165,6 +169,17 @@ Rect PaintedRect(const Graphic& graphic) {
     // Upright, as every backdrop is: it reaches as far beyond the rectangle as its margin at the rectangle's scale.
     const Vec2 beyond = backdrop->margin * onScreen.size / size;
     return {onScreen.min - beyond, onScreen.size + beyond * 2.0f};
+}
+
+Rect InkBox(Node& part) {
+    RectTransform& rect = RectOf(part);
+    const Rect box = rect.ScreenRect();
+    const Ref<Label> label = part.Get<Label>();
+    const float room = rect.LocalRect().size.x;
+    if (!label || room <= 0) return box;
+    const float wide = std::min(label->PreferredSize().x, room) * box.size.x / room;
+    const float from = box.min.x + (box.size.x - wide) * label->Style().align.x;
+    return {{from, box.min.y}, {wide, box.size.y}};
 }
 
 } // namespace content

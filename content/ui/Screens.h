@@ -52,5 +52,8 @@ engine::ui::Image& AddBackdrop(engine::Node& node, engine::Vec2 margin);
 /// Where a graphic paints on the screen: its node's rectangle, beyond it for a speech bubble's backdrop, or the square
 /// within its rectangle that turning rays keep to whichever way they have turned.
 engine::Rect PaintedRect(const engine::ui::Graphic& graphic);
+/// Where the words of a label are drawn on the screen, as wide as they run within its rectangle; the whole rectangle of
+/// a part that is no label.
+engine::Rect InkBox(engine::Node& part);
 
 } // namespace content

@@ -1417,6 +1417,80 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
     }
 }
 
+// A timer is read by its countdown. Wherever it gives way to a pad - stepped out towards the edge of the screen, or
+// faint where what is left of it in sight still lies over one - its countdown is either whole in sight, reading over
+// the faint dial as a counter's figure does over its plate, or not drawn at all while the timer stands out further:
+// cut by the edge, "00:43" read as "43", and faint, the time left could not be read.
+TEST_F(HudService, ATimersCountdownStaysWholeInSightWhereverTheTimerGivesWayAtEveryShapeOfScreen) {
+    using enum MainPlaceRvList;
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(1);
+    // Nothing else lies under a timer by chance.
+    Hud()._arrow2DObj->Stop2DArrow();
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    RvItemSettingData& plaza = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    plaza.Duration = 1;
+    plaza.PostUseRespawnTime = 1000;
+    GameInfo::RvItemSetting().at("Mascot1").Duration = 1000;
+    Hud().CreateBuff("Mascot1", None);
+    Hud().CreateBuff(AdBuff::kRowName, Dollars);
+    ASSERT_TRUE(RunUntil([] { return Hud().RunningBuff(AdBuff::kRowName, CoolDown) != nullptr; }, 3));
+    // A mascot's countdown, and the wait for the plaza's boost to come back.
+    const std::vector<Ref<UIBuff>> timers{Hud().RunningBuff("Mascot1", None),
+                                          Hud().RunningBuff(AdBuff::kRowName, CoolDown)};
+    const auto countOf = [](const UIBuff& timer) -> Node& {
+        return timer.coolDownText->GetNode().IsActive() ? timer.coolDownText->GetNode() : timer.buffText->GetNode();
+    };
+    // A pad to stand on, with no words of its own that a countdown would garble.
+    Node& pad = The<ServeTrigger>().GetNode();
+    const Vec3 away = pad.Position() + Vec3{1000, 0, 0};
+    pad.SetPosition(away);
+    for (const Vec2 shape : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = shape;
+        Run(kBackWhole);
+        for (const Ref<UIBuff>& timer : timers) {
+            Node& widget = timer->GetNode();
+            Node& count = countOf(*timer);
+            const Rect home = ui::DrawnBox(widget);
+            const Vec2 outwards{home.Center().x > shape.x / 2 ? 1.0f : -1.0f, 0};
+            struct Case {
+                std::string what;
+                std::function<void()> put;
+            };
+            const std::vector<Case> cases{
+                {"under its middle", [&] { PutUnder(pad, pad, home.Center()); }},
+                {"under its countdown", [&] { PutUnder(pad, pad, content::InkBox(count).Center()); }},
+                {"a third of it on the screen at the edge beside it", [&] {
+                     PutWhere(
+                         pad, pad, home.Center(), home.Center() + outwards * shape.x,
+                         [&] { return ShownAndUnder(pad, home).first; }, 1.0f / 3);
+                 }}};
+            for (const Case& each : cases) {
+                SCOPED_TRACE(fmt::format("a pad {} of {} at {}x{}", each.what, widget.name, shape.x, shape.y));
+                ASSERT_EQ(Faded(widget), 1);
+                each.put();
+                ASSERT_GT(ShownAndUnder(pad, home).second, 1) << "Some of the pad lies under it.";
+                Run(0.5f);
+                const Rect ink = content::InkBox(count);
+                const bool whole = ink.min.x >= -1 && ink.Max().x <= shape.x + 1;
+                if (whole)
+                    EXPECT_EQ(Opacity(count), 1) << "Its countdown cannot be read.";
+                else
+                    EXPECT_EQ(Opacity(count), 0)
+                        << "The edge of the screen cuts its countdown, from " << ink.min.x << " to " << ink.Max().x;
+                Node& dial = *widget.Find("Dial");
+                EXPECT_TRUE(ShownAndUnder(pad, ui::DrawnBox(dial)).second < 1 ||
+                            Faded(widget) == content::kGivingWayAlpha)
+                    << "Its dial hides the pad.";
+                pad.SetPosition(away);
+                Run(kBackWhole + content::kComeBackSeconds);
+                EXPECT_LT(glm::distance(ui::DrawnBox(widget).min, home.min), 0.5f) << "It is back in its place.";
+            }
+        }
+    }
+}
+
 TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryShapeOfScreen) {
     PlayFinishedPark();
     Ads::InterstitialAd::Instance().BannerADStart();
@@ -1592,7 +1666,7 @@ TEST_F(HudService, ABoostsTimerKeepsItsPlaceWhileItRunsAndGivesWayThereAtEverySh
         const Ref<UIBuff> rest = Hud().RunningBuff(AdBuff::kRowName, CoolDown);
         PutUnder(serve, serve, boostAt.Center());
         Run(0.5f);
-        EXPECT_FLOAT_EQ(AlphaOf(rest->GetNode()), content::kGivingWayAlpha) << "It hides the pad, or has gone.";
+        EXPECT_FLOAT_EQ(Faded(rest->GetNode()), content::kGivingWayAlpha) << "It hides the pad, or has gone.";
         EXPECT_TRUE(same(placeOf(rest), boostAt)) << "It moved away from the pad.";
         EXPECT_NE(ui::TapTargetAt(boostAt.Center()), &rest->GetNode());
         serve.SetPosition(home);
