@@ -69,6 +69,7 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Hull.h"
 #include "tools/playtest/bot/Thumb.h"
 
 using namespace engine;
@@ -1626,23 +1627,6 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnT
     }
     EXPECT_THAT(covers, testing::IsEmpty()) << hiding.size() << " things cover " << hidden.size() << " of "
                                             << needed.size() << " plates, prices, discs and signs";
-}
-
-/// The smallest convex outline round points on the ground plan, anticlockwise.
-std::vector<Vec2> HullOf(std::vector<Vec2> points) {
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vec2> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
-            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return hull;
 }
 
 /// Whether two convex outlines share more than a sliver along their edges.
