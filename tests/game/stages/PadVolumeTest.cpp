@@ -2395,25 +2395,27 @@ std::set<std::string> Touched(std::initializer_list<std::pair<std::string_view, 
 }
 
 /// What is left, by park: the goods shops, whose disc, serve pad and pile all reach out towards the camera over ground
-/// too small to keep them a body's width apart across it, and the rides, whose repair pad stands just in front of the
-/// pile, and whose tall pile stretches back to the ride's pad. The list may only grow shorter.
+/// too small to keep them a body's width apart across it, and whose pile, low or tall, reaches a touch beyond its tray
+/// all round, where a player who comes to it from any side is at it as the eye says; and the rides, whose repair pad
+/// stands just in front of the pile, and whose tall pile stretches back to the ride's pad. The list may only grow
+/// shorter.
 const std::array<std::set<std::string>, kStageCount> kTouchedTogether{{
-    Touched({{"GoodsShop_01", kShop},
-             {"GoodsShop_02", kShop},
+    Touched({{"GoodsShop_01", kShopPileServed},
+             {"GoodsShop_02", kShopPileServed},
              {"KidsDropTower02", kRide},
              {"KidsRide02", kRide},
              {"Rail01", kRide},
              {"Roller02", kRide},
              {"Viking", kRide}}),
-    Touched({{"GoodsShop_01", kShop},
-             {"GoodsShop_02", kShop},
+    Touched({{"GoodsShop_01", kShopPileServed},
+             {"GoodsShop_02", kShopPileServed},
              {"KidsRide02", kRide},
              {"KidsRide04", kRideLow},
              {"Roller01", kRide},
              {"Roller03", kRide},
              {"Roller04", kRide}}),
     Touched({{"GoodsShop_01", kShopServed},
-             {"GoodsShop_02", kShop},
+             {"GoodsShop_02", kShopPileServed},
              {"KidsRide02", kRide},
              {"Rail01", kRide},
              {"Rail02", kRideLow},
@@ -2425,8 +2427,8 @@ const std::array<std::set<std::string>, kStageCount> kTouchedTogether{{
              {"Roller03", kRide},
              {"Viking", kRide}}),
     Touched({{"GoodsShop_01", kShopServed},
-             {"GoodsShop_02", kShop},
-             {"GoodsShop_03", kShop},
+             {"GoodsShop_02", kShopPileServed},
+             {"GoodsShop_03", kShopPileServed},
              {"KidsRide02", kRide},
              {"KidsRide03", kRide},
              {"Rail02", kRideLow},

@@ -95,7 +95,7 @@ std::vector<Kind> Kinds(const std::function<void(float)>& run) {
              },
          .answered = [](Node& pile) { return pile.Get<BuildingMoneySpawner>()->Money <= 0; },
          .reset = [](Node& pile) { pile.Get<BuildingMoneySpawner>()->Money = 0; },
-         .shortOf = {38, 0, 0, 0, 60, 91, 45},
+         .shortOf = {2, 0, 0, 0, 0, 1, 0},
          .heldOff = {10, 9, 10, 10, 12, 9, 12},
          .aside = {0, 0.5f, -0.5f}},
         {.name = "pad",
