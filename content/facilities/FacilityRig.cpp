@@ -72,10 +72,28 @@ constexpr float kStacksApart = 0.34f;
 constexpr float kRowsApart = 0.19f;
 constexpr int kStackColumns = 3;
 constexpr int kStackRows = 5;
-/// How far the base of a pile's volume reaches across.
+/// Across the base from which a pile's volume reaches further towards the camera, and back behind a tall stack.
 constexpr float kPileReach = 1.2f;
 /// How far inside the edges of that base the stacks stand.
 constexpr float kStacksInside = 0.1f;
+/// The tray under the notes, across and along.
+constexpr Vec2 kTray{1.36f, 1.26f};
+/// A player whose body comes this close to the tray's edge, from whichever side, stands at the pile as far as the eye
+/// can tell: a hand's breadth, the body drawn against the edge.
+constexpr float kPileTouch = 0.16f;
+
+/// Sizes a pile's volume: over its tray and a touch beyond all round, and further towards the camera (`kInFront`) and
+/// `behind` back, away from it, where a stack hides the ground. `front` is along the ground towards the camera.
+void ShapePileVolume(BoxCollider& volume, Vec3 front, float behind) {
+    const Vec3 tray = Vec3{kTray.x, 0, kTray.y} / 2.0f + Vec3{kPileTouch};
+    const Vec3 base = Vec3{kPileReach / 2};
+    const Vec3 along = glm::abs(front);
+    const Vec3 near = glm::max(base + along * kInFront, tray);
+    const Vec3 far = glm::max(base + along * behind, tray);
+    const Vec3 side = glm::sign(front);
+    volume.size = Vec3{near.x + far.x, 1, near.z + far.z};
+    volume.center = kUp * 0.5f + side * (near - far) / 2.0f;
+}
 
 /// Shows the tray of a pile only while notes lie on it: bare, it would pass for a pad that does nothing. And stretches
 /// the pile's volume back with its stack: a tall stack hides the ground behind it from the camera, and a player whose
@@ -101,9 +119,7 @@ private:
         const float top = stacks->LocalPosition().y + tallest * kNoteStackHeight;
         const float hidden = top / std::tan(glm::radians(CameraMovement::kPitch));
         const float behind = std::max(hidden - kStacksInside - kBodyRadius, 0.0f);
-        const Vec3 front = TowardsCamera(volume->GetNode());
-        volume->size = Vec3{kPileReach, 1, kPileReach} + glm::abs(front) * (kInFront + behind);
-        volume->center = kUp * 0.5f + front * ((kInFront - behind) / 2);
+        ShapePileVolume(*volume, TowardsCamera(volume->GetNode()), behind);
     }
 
     /// Goes as soon as the money is taken, while the notes still shrink away; and while it lies under or beside a
@@ -215,9 +231,7 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
 
     Node& stacks = pile.AddChild("Stacks", kUp * (kFloor + 0.022f));
     for (const Vec3 at : StackPlaces()) AddModel(stacks, "Stack", NoteStack(theme), at);
-    const Vec3 front = TowardsCamera(pile);
-    pile.Add<BoxCollider>(Vec3{kPileReach, 1, kPileReach} + glm::abs(front) * kInFront,
-                          kUp * 0.5f + front * (kInFront / 2));
+    ShapePileVolume(pile.Add<BoxCollider>(), TowardsCamera(pile), 0);
     hub._moneySpawner = pile.Add<BuildingMoneySpawner>();
 }
 
@@ -300,7 +314,7 @@ void FacilityRig::PlacePile(Vec3 at) {
     // Dark, so that a single note stands out.
     const Color felt = Lerp(Lighter(theme.ink, 0.15f), theme.money, 0.42f);
     Node& tray = AddModel(fittings, "Tray",
-                          Slab(RoundedRectOutline({1.36f, 1.26f}, 0.2f), kFloor + 0.005f, theme.cream, 0) +
+                          Slab(RoundedRectOutline(kTray, 0.2f), kFloor + 0.005f, theme.cream, 0) +
                               Patch(RoundedRectOutline({1.22f, 1.12f}, 0.14f), felt).Up(kFloor + 0.012f),
                           at, {.castsShadow = false});
     tray.SetActive(false);

@@ -69,6 +69,7 @@
 #include "game/progression/rewards/RVItem.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Hull.h"
 #include "tools/playtest/bot/Thumb.h"
 
 using namespace engine;
@@ -1628,23 +1629,6 @@ TEST_P(PadVolumes, NoSolidThingCoversAPlateAPriceADiscOrASignOrThePlayerThereOnT
                                             << needed.size() << " plates, prices, discs and signs";
 }
 
-/// The smallest convex outline round points on the ground plan, anticlockwise.
-std::vector<Vec2> HullOf(std::vector<Vec2> points) {
-    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    const auto turn = [](Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<Vec2> hull;
-    for (int pass = 0; pass < 2; ++pass) {
-        const std::size_t start = hull.size();
-        for (const Vec2 point : points) {
-            while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 0) hull.pop_back();
-            hull.push_back(point);
-        }
-        hull.pop_back();
-        std::ranges::reverse(points);
-    }
-    return hull;
-}
-
 /// Whether two convex outlines share more than a sliver along their edges.
 bool Overlap(const std::vector<Vec2>& a, const std::vector<Vec2>& b, float sliver) {
     for (const std::vector<Vec2>* hull : {&a, &b}) {
@@ -2411,25 +2395,27 @@ std::set<std::string> Touched(std::initializer_list<std::pair<std::string_view, 
 }
 
 /// What is left, by park: the goods shops, whose disc, serve pad and pile all reach out towards the camera over ground
-/// too small to keep them a body's width apart across it, and the rides, whose repair pad stands just in front of the
-/// pile, and whose tall pile stretches back to the ride's pad. The list may only grow shorter.
+/// too small to keep them a body's width apart across it, and whose pile, low or tall, reaches a touch beyond its tray
+/// all round, where a player who comes to it from any side is at it as the eye says; and the rides, whose repair pad
+/// stands just in front of the pile, and whose tall pile stretches back to the ride's pad. The list may only grow
+/// shorter.
 const std::array<std::set<std::string>, kStageCount> kTouchedTogether{{
-    Touched({{"GoodsShop_01", kShop},
-             {"GoodsShop_02", kShop},
+    Touched({{"GoodsShop_01", kShopPileServed},
+             {"GoodsShop_02", kShopPileServed},
              {"KidsDropTower02", kRide},
              {"KidsRide02", kRide},
              {"Rail01", kRide},
              {"Roller02", kRide},
              {"Viking", kRide}}),
-    Touched({{"GoodsShop_01", kShop},
-             {"GoodsShop_02", kShop},
+    Touched({{"GoodsShop_01", kShopPileServed},
+             {"GoodsShop_02", kShopPileServed},
              {"KidsRide02", kRide},
              {"KidsRide04", kRideLow},
              {"Roller01", kRide},
              {"Roller03", kRide},
              {"Roller04", kRide}}),
     Touched({{"GoodsShop_01", kShopServed},
-             {"GoodsShop_02", kShop},
+             {"GoodsShop_02", kShopPileServed},
              {"KidsRide02", kRide},
              {"Rail01", kRide},
              {"Rail02", kRideLow},
@@ -2441,8 +2427,8 @@ const std::array<std::set<std::string>, kStageCount> kTouchedTogether{{
              {"Roller03", kRide},
              {"Viking", kRide}}),
     Touched({{"GoodsShop_01", kShopServed},
-             {"GoodsShop_02", kShop},
-             {"GoodsShop_03", kShop},
+             {"GoodsShop_02", kShopPileServed},
+             {"GoodsShop_03", kShopPileServed},
              {"KidsRide02", kRide},
              {"KidsRide03", kRide},
              {"Rail02", kRideLow},

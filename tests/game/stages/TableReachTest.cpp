@@ -43,39 +43,6 @@ constexpr float kStopsShort[] = {0, 0.12f};
 /// A bin's ring, which takes food too: no walk here passes one.
 constexpr float kBinRing = 0.8f;
 
-/// Where on the ground the table, its chairs and whatever stands on it are drawn.
-std::vector<Vec3> DrawnUnder(const Node& table) {
-    std::vector<Vec3> points;
-    for (const Ref<MeshRenderer>& renderer : table.GetAllInChildren<MeshRenderer>()) {
-        if (!renderer->mesh) continue;
-        for (const PackedVertex& vertex : renderer->mesh->Vertices())
-            points.push_back(Flat(renderer->GetNode().ToWorld(vertex.position)));
-    }
-    return points;
-}
-
-/// How far along a walk from `from` heading `push` the middle of a body of `radius` first comes within `radius` of
-/// what is drawn at `points`; none when it never does.
-std::optional<float> FirstMeets(const std::vector<Vec3>& points, Vec3 from, Vec3 push, float radius) {
-    std::optional<float> first;
-    for (const Vec3& point : points) {
-        const Vec3 off = point - from;
-        const float along = glm::dot(off, push);
-        const float across = glm::length(off - push * along);
-        if (across >= radius) continue;
-        const float meets = along - std::sqrt(radius * radius - across * across);
-        if (meets >= 0 && (!first || meets < *first)) first = meets;
-    }
-    return first;
-}
-
-/// The flat distance from `at` to the nearest of `points`.
-float Nearest(const std::vector<Vec3>& points, Vec3 at) {
-    float nearest = std::numeric_limits<float>::max();
-    for (const Vec3& point : points) nearest = std::min(nearest, glm::distance(point, at));
-    return nearest;
-}
-
 class TableReach : public FinishedParkAlone {};
 
 // Every table of the shop's last level, with a diner on its first chair who waits for food, is walked up to from 16

@@ -1,0 +1,232 @@
+// A player who walks up to a money pile or a pay pad of a finished park, steered straight at it from any side as the
+// joystick steers, and who stops where they first meet what is drawn of it, or a hand's breadth short of it, is
+// answered there: the pile is taken, the pad notices them. They meet a pile as the body comes against its tray, and a
+// pad's plate as the feet come to its edge. A walk that something holds off before that is counted apart.
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "content/kit/Theme.h"
+#include "engine/core/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "game/characters/player/Player.h"
+#include "game/core/save/DataManager.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerMoneyAnimation.h"
+#include "tests/support/FinishedParkAlone.h"
+#include "tests/support/GameTest.h"
+
+using namespace engine;
+using namespace VELMODEV;
+using content::kStageCount;
+
+namespace {
+
+/// The walk starts this far out from where it first meets what is drawn.
+constexpr float kRunUp = 2.0f;
+/// Where the player stops: as the body meets what is drawn, and a hand's breadth short of it, where from the camera the
+/// body is drawn over it and so looks to be at it.
+constexpr float kStopsShort[] = {0, 0.12f};
+/// What is drawn is walked up to round its outline, a point every so far.
+constexpr float kApart = 0.02f;
+/// A step of a frame shorter than this is someone held off.
+constexpr float kHeld = 0.001f;
+/// How long a pad put on offer takes to grow to its full size.
+constexpr float kGrown = 1.1f;
+
+/// One kind of thing that a player walks up to, and how to tell that it answered.
+struct Kind {
+    std::string name;
+    /// Its things in the park, each with what is drawn of it.
+    std::function<std::vector<Ref<Node>>()> things;
+    std::function<std::vector<Vec3>(Node&)> drawn;
+    /// How near what is drawn the middle of the body has come where the player is at it, as the eye tells.
+    float meets;
+    /// Makes it ready to answer, from a player standing well off it.
+    std::function<void(Node&)> ready;
+    std::function<bool(Node&)> answered;
+    /// Puts it back as it was, once the player has left it.
+    std::function<void(Node&)> reset;
+    /// How many walks of each park that reach it it does not answer yet, at most.
+    std::vector<int> shortOf;
+    /// How many walks of each park something holds off short of it, at most: there it may not answer, or it would
+    /// answer from further off than the eye allows.
+    std::vector<int> heldOff;
+    /// How far beside its middle a walk is aimed.
+    std::vector<float> aside;
+};
+
+/// The kinds, whose readying may take `run`, which plays the park on for that many seconds.
+std::vector<Kind> Kinds(const std::function<void(float)>& run) {
+    return {
+        {.name = "pile",
+         .things =
+             [] {
+                 std::vector<Ref<Node>> piles;
+                 for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>())
+                     if (pile->GetNode().IsActive()) piles.push_back(pile->GetNode());
+                 return piles;
+             },
+         .drawn =
+             [](Node& pile) {
+                 std::vector<Vec3> points = DrawnUnder(pile);
+                 if (const Ref<Node> tray = pile.Parent()->Find("Fittings/Tray")) {
+                     const std::vector<Vec3> mat = DrawnUnder(*tray);
+                     points.insert(points.end(), mat.begin(), mat.end());
+                 }
+                 return points;
+             },
+         // The body against the tray: a pile lies low, and a figure beside it is drawn over it.
+         .meets = Player::Instance().GetNode().Get<Collider>()->WorldShape().radius,
+         .ready =
+             [](Node& pile) {
+                 BuildingMoneySpawner& money = *pile.Get<BuildingMoneySpawner>();
+                 // A pile of a facility that earns nothing stays empty.
+                 for (int visit = 0; visit < 50 && money.Money < BuildingMoneySpawner::LIMIT_AMOUNT; ++visit)
+                     money.Income();
+             },
+         .answered = [](Node& pile) { return pile.Get<BuildingMoneySpawner>()->Money <= 0; },
+         .reset = [](Node& pile) { pile.Get<BuildingMoneySpawner>()->Money = 0; },
+         .shortOf = {2, 0, 0, 0, 0, 1, 0},
+         .heldOff = {10, 9, 10, 10, 12, 9, 12},
+         .aside = {0, 0.5f, -0.5f}},
+        {.name = "pad",
+         .things =
+             [] {
+                 std::vector<Ref<Node>> pads;
+                 for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive))
+                     if (pad->TriggerType != TriggerType::End) pads.push_back(pad->GetNode());
+                 return pads;
+             },
+         .drawn = [](Node& pad) { return DrawnUnder(*pad.Find("Plate")); },
+         // The feet at the plate's edge: from behind and from either side a figure whose feet stand off it is drawn
+         // beside it, and is off it, as the pad volumes' tests hold.
+         .meets = kApart,
+         // Put on offer, and grown to its full size, to a player with an empty wallet, who is told so as they step
+         // on: the pad has noticed them, and takes nothing.
+         .ready =
+             [run](Node& pad) {
+                 DataManager::user().StageMoney(0);
+                 if (pad.IsActiveSelf()) return;
+                 pad.SetActive(true);
+                 run(kGrown);
+             },
+         .answered =
+             [](Node& pad) {
+                 const TriggerMoneyAnimation& pay = *pad.Get<MoneyTrigger>()->_moneyAnimation;
+                 return pay.isTriggering() || pay.Refusing() != nullptr;
+             },
+         .reset = [](Node& pad) { pad.SetActive(false); },
+         .shortOf = {0, 0, 0, 0, 0, 0, 0},
+         .heldOff = {9, 12, 6, 6, 8, 8, 8},
+         .aside = {0}},
+    };
+}
+
+class WalkUpReach : public FinishedParkAlone {};
+
+TEST_P(WalkUpReach, APlayerWhoStopsAsTheyMeetAPileOrAPadFromAnySideIsAnswered) {
+    PlayFinished();
+    Player& player = Player::Instance();
+    NavAgent& agent = *player.Sibling<NavAgent>();
+    const unsigned mask = agent.areaMask;
+
+    for (const Kind& kind : Kinds([this](float seconds) { Run(seconds); })) {
+        int tried = 0;
+        std::vector<std::string> missed;
+        std::vector<std::string> held;
+        for (const Ref<Node>& thing : kind.things()) {
+            const Vec3 middle = Flat(thing->Position());
+            for (int heading = 0; heading < 16; ++heading) {
+                for (const float aside : kind.aside) {
+                    for (const float shortOfIt : kStopsShort) {
+                        const Vec3 push = Euler(0, static_cast<float>(heading) * 22.5f, 0) * Vec3{0, 0, 1};
+                        const Vec3 far = middle - push * 4.0f + glm::cross(kUp, push) * aside;
+                        kind.ready(*thing);
+                        const std::vector<Vec3> drawn = OutlineOf(kind.drawn(*thing), kApart);
+                        const bool answers = !kind.answered(*thing);
+                        kind.reset(*thing);
+                        if (!answers) continue;
+                        const std::optional<float> meets = FirstMeets(drawn, far, push, kind.meets);
+                        if (!meets) continue;
+                        const Vec3 touch = far + push * *meets;
+                        const Vec3 start = touch - push * kRunUp;
+                        if (!NearestNavPoint(start, 0.01f, mask)) continue;
+                        const std::vector<Vec3> way = FindNavPath(start, touch, mask);
+                        // Only straight walks, but for one held off by something short of the touch.
+                        if (way.empty() || way.size() > 2) continue;
+
+                        agent.Warp(start);
+                        Step();
+                        kind.ready(*thing);
+                        Step();
+                        if (kind.answered(*thing)) {
+                            kind.reset(*thing);
+                            continue;
+                        }
+                        bool met = false;
+                        bool heldOff = false;
+                        const char* why = "never reached it";
+                        for (int frame = 0; frame < 4 * framesPerSecond && !met; ++frame) {
+                            const Vec3 before = Flat(agent.GetNode().Position());
+                            agent.SetDestination(agent.GetNode().Position() +
+                                                 push * agent.speed * 3.0f / framesPerSecond);
+                            Step();
+                            const Vec3 now = Flat(agent.GetNode().Position());
+                            if (Nearest(drawn, now) <= kind.meets + shortOfIt || Within(drawn, now)) {
+                                met = true;
+                                why = "reached it";
+                            } else if (frame > 2 && glm::distance(before, now) < kHeld) {
+                                met = heldOff = true;
+                                why = "held off";
+                            }
+                        }
+                        agent.ResetPath();
+                        const Vec3 stopped = Flat(agent.GetNode().Position());
+                        Run(kAnswer);
+                        ++tried;
+                        if (!met || !kind.answered(*thing))
+                            (heldOff ? held : missed)
+                                .push_back(fmt::format(
+                                    "{} {} of {} from {} degrees, {:.1f} m aside, stopping {:.2f} m short: {}, stopped "
+                                    "{:.2f} m from what is drawn at ({:.2f}, {:.2f})",
+                                    kind.name,
+                                    thing->Parent()->Parent() ? thing->Parent()->Parent()->name : thing->name,
+                                    NameOf(Stage{GetParam()}), heading * 22.5f, aside, shortOfIt, why,
+                                    Nearest(drawn, stopped), stopped.x, stopped.z));
+                        agent.Warp(start);
+                        Run(0.1f);
+                        kind.reset(*thing);
+                    }
+                }
+            }
+        }
+        EXPECT_GT(tried, 40) << kind.name;
+        const auto listed = [](const std::vector<std::string>& walks) {
+            std::string list;
+            for (const std::string& walk : walks) list += "\n  " + walk;
+            return list;
+        };
+        // What is not answered yet is listed, so that it can only come nearer.
+        EXPECT_LE(std::ssize(missed), kind.shortOf.at(GetParam()))
+            << std::ssize(missed) << " of " << tried << " walks up to a " << kind.name
+            << " unanswered:" << listed(missed);
+        EXPECT_LE(std::ssize(held), kind.heldOff.at(GetParam()))
+            << std::ssize(held) << " of " << tried << " walks up to a " << kind.name << " held off:" << listed(held);
+        std::cout << kind.name << ": " << missed.size() << " of " << tried << " walks unanswered, " << held.size()
+                  << " held off short of it\n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, WalkUpReach, testing::Range(0, kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
+
+} // namespace
