@@ -175,8 +175,9 @@ private:
     static bool HandsFull();
     void BeginShopTutorial();
     void EndShopTutorial();
-    /// Says that a lesson went well and what comes next, for a while of a free stage.
-    engine::Task SayForAMoment(std::string words);
+    /// Says that a lesson went well and what comes next, for a while of a free stage. Where the words name a place to
+    /// go to, `where` gives it while there is still something to go there for, and the arrows point at it meanwhile.
+    engine::Task SayForAMoment(std::string words, std::function<engine::Ref<engine::Node>()> where = {});
     engine::Routine GoodsShopCameraMoving();
 
     Enums::Stage stage = Enums::Stage::Stage1;

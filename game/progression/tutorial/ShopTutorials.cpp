@@ -14,6 +14,7 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/TrashType.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/SnackShop.h"
@@ -136,7 +137,12 @@ Task ProductionManager::SnackShop_Tutorial() {
         Saying(kFoodToTheVisitors), [] { return TablesWaitingForFood(true); },
         [] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
-    closingWords = SayForAMoment(kFirstDinerServed);
+    // The diner paid at the counter, into the pile beside the shop: the words and the arrows lead there until it is
+    // taken.
+    const Ref<BuildingMoneySpawner> pile = hub._moneySpawner;
+    closingWords = SayForAMoment(kFirstDinerServed, [pile]() -> Ref<Node> {
+        return pile && pile->Money > 0 && pile->GetNode().IsActive() ? Ref<Node>(pile->GetNode()) : nullptr;
+    });
 }
 
 void ProductionManager::Guide(const std::string& text, Node& target) {
@@ -306,19 +312,37 @@ void ProductionManager::BeginShopTutorial() {
     TriggerManager::Instance().TriggerOn(false);
 }
 
-Task ProductionManager::SayForAMoment(std::string words) {
+Task ProductionManager::SayForAMoment(std::string words, std::function<Ref<Node>()> where) {
     TutorialGuideText(words);
     Node& caption = _tutorialText->GetNode();
+    Ref<Node> pointed;
+    // The arrows go back to the pads once the words have gone, unless something else has taken them meanwhile.
+    const auto giveBackTheArrows = [&] {
+        if (!pointed || arrowTarget != pointed) return;
+        TutorialArrow(nullptr);
+        PointAtNearestPadOnOffer();
+    };
     // Counted while it is up on a free stage. A show of a pad that opened meanwhile clears the caption and may put up
-    // its own: other words end it, and after a show that said nothing it comes back.
+    // its own: other words end it, and after a show that said nothing it comes back, and so do the arrows to the place
+    // that it names. Once that place has nothing more to go to for, the words have been done and go.
     for (float said = 0; said < kClosingCaptionSeconds; co_await NextFrame()) {
-        if (_tutorialText->Text() != words) co_return;
+        if (_tutorialText->Text() != words) {
+            giveBackTheArrows();
+            co_return;
+        }
         const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
         if (!free) continue;
+        if (where) {
+            const Ref<Node> place = where();
+            if (!place) break;
+            if (arrowTarget != place) TutorialArrow(place);
+            pointed = place;
+        }
         if (!caption.IsActiveSelf()) TutorialGuideText(words);
         said += DeltaTime();
     }
     TutorialGuideText(std::nullopt);
+    giveBackTheArrows();
 }
 
 void ProductionManager::EndShopTutorial() {

@@ -1207,6 +1207,42 @@ TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
     EXPECT_FALSE(saysIt());
 }
 
+// Those last words send the player to the money by the shop, and the arrows show it for as long as they stand; once the
+// money is taken the words have been done, and the arrows go back to a pad on offer.
+TEST_F(OneHintAtATime, TheFoodLessonsLastWordsHaveTheArrowsOnTheMoneyTheyNameUntilItIsTaken) {
+    const SnackShop& shop = FoodInHandInTheFoodLesson();
+    ASSERT_FALSE(HasFailure());
+    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
+    ASSERT_TRUE(table);
+    StandAt(table->GetNode().Position() + kForward * 0.6f);
+    ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
+    ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    const BuildingMoneySpawner& pile =
+        FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_moneySpawner;
+    ASSERT_GT(pile.Money, 0) << "the diner paid nothing into the pile";
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto saysIt = [&] { return caption.GetNode().IsActive() && caption.Text() == kFirstDinerServed; };
+    // Over a show of a pad that opened during the lesson the arrows may be its own; while the words are up on a free
+    // stage they are on the pile.
+    float said = 0;
+    float onThePile = 0;
+    for (float ran = 0; ran < 20 && said < 2; ran += 1 / framesPerSecond) {
+        Step();
+        if (!saysIt() || !ProductionManager::Instance().IsStageFree()) continue;
+        said += 1 / framesPerSecond;
+        onThePile += ArrowStandsOver(pile.GetNode()) ? 1 / framesPerSecond : 0;
+    }
+    ASSERT_GE(said, 2) << "the words were not up for long";
+    EXPECT_GT(onThePile, said - 0.1f) << "the arrows were elsewhere while the words named the money";
+
+    StandAt(pile.GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return pile.Money == 0; }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !saysIt(); }, 0.5f)) << "the words stayed once the money was taken";
+    EXPECT_FALSE(ArrowStandsOver(pile.GetNode()));
+    EXPECT_TRUE(ProductionManager::Instance().Arrow3DObj && ProductionManager::Instance().Arrow3DObj->IsActive())
+        << "no arrow to a pad once the money was taken";
+}
+
 // After it, the same leftovers start the guide's lead of the food, and its words are what the player reads.
 TEST_F(OneHintAtATime, AfterTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGoes) {
     Begin(TrashType::Food, "SnackShop_Unlock", &TutorialData::GoodsShopTutorial);
