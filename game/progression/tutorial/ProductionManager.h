@@ -87,6 +87,10 @@ public:
     void PointAtPadOnOffer();
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();
+    /// After the tutorial, the arrows show `place` for as long as `wanted` says that there is still something there to
+    /// go to, and then go back to the pads on offer. They take it over from the pads, and come back to it after a show,
+    /// a lesson or hands that are led to where they are emptied.
+    void LeadTo(engine::Ref<engine::Node> place, std::function<bool()> wanted);
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
@@ -178,6 +182,7 @@ private:
     /// Says that a lesson went well and what comes next, for a while of a free stage. Where the words name a place to
     /// go to, `where` gives it while there is still something to go there for, and the arrows point at it meanwhile.
     engine::Task SayForAMoment(std::string words, std::function<engine::Ref<engine::Node>()> where = {});
+    engine::Task Lead(engine::Ref<engine::Node> place, std::function<bool()> wanted);
     engine::Routine GoodsShopCameraMoving();
 
     Enums::Stage stage = Enums::Stage::Stage1;
@@ -200,6 +205,9 @@ private:
     engine::Ref<engine::Node> wayTellingOf;
     engine::Task wayTelling;
     engine::Task closingWords;
+    /// What `LeadTo` asked for, while it does.
+    engine::Task leading;
+    engine::Ref<engine::Node> ledTo;
     /// Leads full hands to where they are emptied, while it does.
     engine::Task emptyingHands;
     /// It is the lead that came with the pick-up, which a refusal's own words take over.

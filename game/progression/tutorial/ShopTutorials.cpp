@@ -234,8 +234,9 @@ Task ProductionManager::LeadFullHands() {
         // Litter is no errand of its own and stands in the way of no pad: the arrows stay with the pad on offer, and a
         // bin takes them over only where it lies on the way there or once the hands are full. What litter does keep
         // from the player, food and rides, turns the hands to a bin where it is refused.
+        // Nor does it take them from a place that they were sent to lead to.
         if (load == Load::Litter && !HandsFull()) {
-            if (const std::optional<Ref<Node>> bin = BinOnTheWay(pointed)) {
+            if (const std::optional<Ref<Node>> bin = ledTo ? std::nullopt : BinOnTheWay(pointed)) {
                 soonest = *bin;
             } else {
                 if (said) TutorialGuideText(std::nullopt);
