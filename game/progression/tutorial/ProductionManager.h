@@ -30,6 +30,8 @@ public:
     static constexpr float kWayCaptionSeconds = 6;
     /// How long the caption that closes a lesson stays up, unless another takes its place.
     static constexpr float kClosingCaptionSeconds = 5;
+    /// Seconds of a free stage after which litter carried since it was picked up is led to a bin, as full hands are.
+    static constexpr float kLitterForgottenAfter = 60;
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -100,7 +102,8 @@ public:
     /// The hands have just filled with what the player walked over: after the tutorial, and out of a lesson, the
     /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
     /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, food that no diner waits for
-    /// to a bin, and litter to a bin while none of the pads on offer is nearer), and then back to the pads on offer.
+    /// to a bin, and litter to a bin where one lies on the way to the pad on offer, once the hands are full or once it
+    /// has been carried a long while), and then back to the pads on offer.
     /// Whether it leads them.
     bool GuideFullHands();
     /// Whether the arrows lead what the hands picked up to a bin now.

@@ -223,7 +223,11 @@ Task ProductionManager::LeadFullHands() {
 
     Ref<Node> pointed;
     std::optional<std::string> said;
+    // Seconds of a free stage that this load of litter has been carried for.
+    float carried = 0;
     for (Load load = HeldLoad(); load != Load::None && !isTutorial; load = HeldLoad()) {
+        if (load == Load::Litter && IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove()))
+            carried += kLookAgain;
         std::vector<Ref<Node>> places;
         if (load == Load::Boxes) places = GoodsShopsWithRoom();
         if (load == Load::Food) places = TablesWaitingForFood(false);
@@ -232,10 +236,10 @@ Task ProductionManager::LeadFullHands() {
         Ref<Node> soonest = SoonestReached(places, pointed);
         if (!soonest) break;
         // Litter is no errand of its own and stands in the way of no pad: the arrows stay with the pad on offer, and a
-        // bin takes them over only where it lies on the way there or once the hands are full. What litter does keep
-        // from the player, food and rides, turns the hands to a bin where it is refused.
-        // Nor does it take them from a place that they were sent to lead to.
-        if (load == Load::Litter && !HandsFull()) {
+        // bin takes them over only where it lies on the way there, once the hands are full, or once the load has been
+        // carried so long that it has been forgotten. What litter does keep from the player, food and rides, turns the
+        // hands to a bin where it is refused. Nor does it take the arrows from a place that they were sent to lead to.
+        if (load == Load::Litter && !HandsFull() && (ledTo || carried < kLitterForgottenAfter)) {
             if (const std::optional<Ref<Node>> bin = ledTo ? std::nullopt : BinOnTheWay(pointed)) {
                 soonest = *bin;
             } else {

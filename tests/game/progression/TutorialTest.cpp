@@ -1372,6 +1372,39 @@ protected:
     Ref<TrashBox> kept;
 };
 
+// Litter carried a long while has been forgotten: it is led to a bin, with the words, however far off the way that is;
+// until then the arrows stay with the pad.
+TEST_F(LitterInPassing, CarriedALongWhileIsLedToABinAfterAll) {
+    Begin(TrashType::None, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const MoneyTrigger* ahead = PadUnderTheArrow();
+    ASSERT_NE(ahead, nullptr);
+    // The one bin well behind the player, away from the pad.
+    const Vec3 here = Flat(Player::Instance().GetNode().Position());
+    const Vec3 toPad = Flat(ahead->GetNode().Position()) - here;
+    const Vec3 away = glm::length(toPad) > 0.1f ? -glm::normalize(toPad) : Vec3{1, 0, 0};
+    kept = OpenBins().front();
+    std::optional<Vec3> behind;
+    for (float far = 8; far > 2 && !behind; far -= 1) behind = NearestNavPoint(here + far * away, 0.5f);
+    ASSERT_TRUE(behind);
+    OnlyBinAt(*behind);
+
+    Hold(TrashType::FoodTrash, 1);
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 1);
+    Run(ProductionManager::kLitterForgottenAfter - 5);
+    EXPECT_EQ(PadUnderTheArrow(), ahead) << "the arrows left the pad before the litter was carried long";
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "bin"; }, 10))
+        << "litter carried " << ProductionManager::kLitterForgottenAfter + 5 << " s was not led to a bin";
+    EXPECT_EQ(BinUnderTheArrow(), kept);
+    EXPECT_EQ(WhatTheGuideSays().words, kLitterGoesInABin);
+    // Emptied, the arrows go back to the pad.
+    StandAt(kept->GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return PadUnderTheArrow() != nullptr; }, 2));
+}
+
 TEST_F(LitterInPassing, LeavesTheArrowsWithThePadUnlessABinLiesOnTheWayOrTheHandsAreFull) {
     constexpr float kAway = 10;
     constexpr float kAside = 4;
