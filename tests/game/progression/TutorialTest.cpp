@@ -1130,6 +1130,17 @@ protected:
         return shop;
     }
 
+    /// Takes the food of the food lesson to the first diner who waits for it, which ends the lesson.
+    void ServeTheFirstDiner() {
+        const SnackShop& shop = FoodInHandInTheFoodLesson();
+        ASSERT_FALSE(HasFailure());
+        const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
+        ASSERT_TRUE(table);
+        StandAt(table->GetNode().Position() + kForward * 0.6f);
+        ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
+        ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    }
+
     /// The hint boxes that are drawn now, however faint.
     static int HintBoxesDrawn() {
         constexpr float kSeen = 0.05f;
@@ -1186,13 +1197,7 @@ TEST_F(OneHintAtATime, InTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGo
 // The food lesson ends on the first food put on a table, and its last words say that it went well and what comes next,
 // for long enough to be read, and then go.
 TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
-    const SnackShop& shop = FoodInHandInTheFoodLesson();
-    ASSERT_FALSE(HasFailure());
-    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
-    ASSERT_TRUE(table);
-    StandAt(table->GetNode().Position() + kForward * 0.6f);
-    ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
-    ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    ASSERT_NO_FATAL_FAILURE(ServeTheFirstDiner());
     EXPECT_FALSE(ProductionManager::Instance().isTutorial);
     const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
     const auto saysIt = [&] { return caption.GetNode().IsActive() && caption.Text() == kFirstDinerServed; };
@@ -1210,13 +1215,7 @@ TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
 // Those last words send the player to the money by the shop, and the arrows show it for as long as they stand; once the
 // money is taken the words have been done, and the arrows go back to a pad on offer.
 TEST_F(OneHintAtATime, TheFoodLessonsLastWordsHaveTheArrowsOnTheMoneyTheyNameUntilItIsTaken) {
-    const SnackShop& shop = FoodInHandInTheFoodLesson();
-    ASSERT_FALSE(HasFailure());
-    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
-    ASSERT_TRUE(table);
-    StandAt(table->GetNode().Position() + kForward * 0.6f);
-    ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
-    ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    ASSERT_NO_FATAL_FAILURE(ServeTheFirstDiner());
     const BuildingMoneySpawner& pile =
         FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_moneySpawner;
     ASSERT_GT(pile.Money, 0) << "the diner paid nothing into the pile";
