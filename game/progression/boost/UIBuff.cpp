@@ -83,6 +83,13 @@ Task UIBuff::Visit() {
     const Ref<Node> subject = Subject();
     if (subject) co_await director.mainCamera->CameraWork(kStaySeconds, kMoveSeconds, false, false, {subject});
     looked = looked || subject;
+    // A mascot that the look showed is gone at the end of its time: the arrows lead there meanwhile, until the player
+    // has come onto it.
+    if (!subject || !data || data->rvType != RVItemType::Mascot) co_return;
+    director.LeadTo(subject, [timer = Ref<UIBuff>(*this), subject] {
+        return timer && timer->GetNode().IsActive() && timer->data && timer->data->rvType == RVItemType::Mascot &&
+               timer->Subject() == subject && !timer->SubjectWaits();
+    });
 }
 
 void UIBuff::Init(const RvItemSettingData& row) {

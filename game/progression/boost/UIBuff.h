@@ -40,8 +40,8 @@ public:
     /// The waiting mascot or the plaza whose boost this is; none for a boost that the player wears.
     engine::Ref<engine::Node> Subject() const;
     /// Sends the camera to the subject and back: at once, or once a show or a popup that has the screen is over, a
-    /// shop's lesson included. A timer with nothing in the park to show, or one whose countdown is a wait, says what it
-    /// counts down.
+    /// shop's lesson included; a mascot then has the guide's arrows until the player comes onto it or it goes. A timer
+    /// with nothing in the park to show, or one whose countdown is a wait, says what it counts down.
     void ShowSubject();
     /// Whether the player can still walk to what it counts down before the time is up, or stands near it: only a
     /// waiting mascot can be out of reach. A timer of something out of reach is not shown.

@@ -30,6 +30,8 @@ public:
     static constexpr float kWayCaptionSeconds = 6;
     /// How long the caption that closes a lesson stays up, unless another takes its place.
     static constexpr float kClosingCaptionSeconds = 5;
+    /// Seconds of a free stage after which litter carried since it was picked up is led to a bin, as full hands are.
+    static constexpr float kLitterForgottenAfter = 60;
     /// The request of a tutorial step that ends when the next pad opens.
     static constexpr int kNothingToCount = -1;
 
@@ -87,6 +89,10 @@ public:
     void PointAtPadOnOffer();
     /// The same whatever they point at now.
     void PointAtNearestPadOnOffer();
+    /// After the tutorial, the arrows show `place` for as long as `wanted` says that there is still something there to
+    /// go to, and then go back to the pads on offer. They take it over from the pads, and come back to it after a show,
+    /// a lesson or hands that are led to where they are emptied.
+    void LeadTo(engine::Ref<engine::Node> place, std::function<bool()> wanted);
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
@@ -96,7 +102,8 @@ public:
     /// The hands have just filled with what the player walked over: after the tutorial, and out of a lesson, the
     /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
     /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, food that no diner waits for
-    /// to a bin, and litter to a bin while none of the pads on offer is nearer), and then back to the pads on offer.
+    /// to a bin, and litter to a bin where one lies on the way to the pad on offer, once the hands are full or once it
+    /// has been carried a long while), and then back to the pads on offer.
     /// Whether it leads them.
     bool GuideFullHands();
     /// Whether the arrows lead what the hands picked up to a bin now.
@@ -175,8 +182,10 @@ private:
     static bool HandsFull();
     void BeginShopTutorial();
     void EndShopTutorial();
-    /// Says that a lesson went well and what comes next, for a while of a free stage.
-    engine::Task SayForAMoment(std::string words);
+    /// Says that a lesson went well and what comes next, for a while of a free stage. Where the words name a place to
+    /// go to, `where` gives it while there is still something to go there for, and the arrows point at it meanwhile.
+    engine::Task SayForAMoment(std::string words, std::function<engine::Ref<engine::Node>()> where = {});
+    engine::Task Lead(engine::Ref<engine::Node> place, std::function<bool()> wanted);
     engine::Routine GoodsShopCameraMoving();
 
     Enums::Stage stage = Enums::Stage::Stage1;
@@ -199,6 +208,9 @@ private:
     engine::Ref<engine::Node> wayTellingOf;
     engine::Task wayTelling;
     engine::Task closingWords;
+    /// What `LeadTo` asked for, while it does.
+    engine::Task leading;
+    engine::Ref<engine::Node> ledTo;
     /// Leads full hands to where they are emptied, while it does.
     engine::Task emptyingHands;
     /// It is the lead that came with the pick-up, which a refusal's own words take over.

@@ -353,6 +353,28 @@ void ProductionManager::PointAtNearestPadOnOffer() {
     SayWhatTheRankedPadGives();
 }
 
+void ProductionManager::LeadTo(Ref<Node> place, std::function<bool()> wanted) {
+    leading.Stop();
+    leading = Lead(std::move(place), std::move(wanted));
+}
+
+Task ProductionManager::Lead(Ref<Node> place, std::function<bool()> wanted) {
+    // Often enough to follow what happens, seldom enough to cost nothing.
+    constexpr float kLookAgain = 0.25f;
+    ledTo = place;
+    while (place && place->IsActive() && wanted()) {
+        // Only on a free stage, and only from the pads: a lesson, a show or hands being led have the arrows meanwhile.
+        const bool free = tutorialOrder >= TutorialOrder::TutorialEnd && IsStageFree() &&
+                          !(mainCamera && mainCamera->MainCameraCanMove());
+        if (free && arrowTarget != place && ArrowOnAPadOnOffer()) TutorialArrow(place);
+        co_await Delay(kLookAgain);
+    }
+    ledTo = nullptr;
+    if (arrowTarget != place || isTutorial) co_return;
+    TutorialArrow(nullptr);
+    PointAtNearestPadOnOffer();
+}
+
 void ProductionManager::SayWhatTheRankedPadGives() {
     if (!_tutorialText) return;
     const Ref<MoneyTrigger> pad = rankedPad ? rankedPad->Get<MoneyTrigger>() : nullptr;

@@ -14,6 +14,7 @@
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/TrashType.h"
 #include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/facilities/shops/SnackShop.h"
@@ -136,7 +137,12 @@ Task ProductionManager::SnackShop_Tutorial() {
         Saying(kFoodToTheVisitors), [] { return TablesWaitingForFood(true); },
         [] { return DataManager::tutorialData().SnackShopTutorial; });
     EndShopTutorial();
-    closingWords = SayForAMoment(kFirstDinerServed);
+    // The diner paid at the counter, into the pile beside the shop: the words and the arrows lead there until it is
+    // taken.
+    const Ref<BuildingMoneySpawner> pile = hub._moneySpawner;
+    closingWords = SayForAMoment(kFirstDinerServed, [pile]() -> Ref<Node> {
+        return pile && pile->Money > 0 && pile->GetNode().IsActive() ? Ref<Node>(pile->GetNode()) : nullptr;
+    });
 }
 
 void ProductionManager::Guide(const std::string& text, Node& target) {
@@ -217,7 +223,11 @@ Task ProductionManager::LeadFullHands() {
 
     Ref<Node> pointed;
     std::optional<std::string> said;
+    // Seconds of a free stage that this load of litter has been carried for.
+    float carried = 0;
     for (Load load = HeldLoad(); load != Load::None && !isTutorial; load = HeldLoad()) {
+        if (load == Load::Litter && IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove()))
+            carried += kLookAgain;
         std::vector<Ref<Node>> places;
         if (load == Load::Boxes) places = GoodsShopsWithRoom();
         if (load == Load::Food) places = TablesWaitingForFood(false);
@@ -226,10 +236,11 @@ Task ProductionManager::LeadFullHands() {
         Ref<Node> soonest = SoonestReached(places, pointed);
         if (!soonest) break;
         // Litter is no errand of its own and stands in the way of no pad: the arrows stay with the pad on offer, and a
-        // bin takes them over only where it lies on the way there or once the hands are full. What litter does keep
-        // from the player, food and rides, turns the hands to a bin where it is refused.
-        if (load == Load::Litter && !HandsFull()) {
-            if (const std::optional<Ref<Node>> bin = BinOnTheWay(pointed)) {
+        // bin takes them over only where it lies on the way there, once the hands are full, or once the load has been
+        // carried so long that it has been forgotten. What litter does keep from the player, food and rides, turns the
+        // hands to a bin where it is refused. Nor does it take the arrows from a place that they were sent to lead to.
+        if (load == Load::Litter && !HandsFull() && (ledTo || carried < kLitterForgottenAfter)) {
+            if (const std::optional<Ref<Node>> bin = ledTo ? std::nullopt : BinOnTheWay(pointed)) {
                 soonest = *bin;
             } else {
                 if (said) TutorialGuideText(std::nullopt);
@@ -306,19 +317,37 @@ void ProductionManager::BeginShopTutorial() {
     TriggerManager::Instance().TriggerOn(false);
 }
 
-Task ProductionManager::SayForAMoment(std::string words) {
+Task ProductionManager::SayForAMoment(std::string words, std::function<Ref<Node>()> where) {
     TutorialGuideText(words);
     Node& caption = _tutorialText->GetNode();
+    Ref<Node> pointed;
+    // The arrows go back to the pads once the words have gone, unless something else has taken them meanwhile.
+    const auto giveBackTheArrows = [&] {
+        if (!pointed || arrowTarget != pointed) return;
+        TutorialArrow(nullptr);
+        PointAtNearestPadOnOffer();
+    };
     // Counted while it is up on a free stage. A show of a pad that opened meanwhile clears the caption and may put up
-    // its own: other words end it, and after a show that said nothing it comes back.
+    // its own: other words end it, and after a show that said nothing it comes back, and so do the arrows to the place
+    // that it names. Once that place has nothing more to go to for, the words have been done and go.
     for (float said = 0; said < kClosingCaptionSeconds; co_await NextFrame()) {
-        if (_tutorialText->Text() != words) co_return;
+        if (_tutorialText->Text() != words) {
+            giveBackTheArrows();
+            co_return;
+        }
         const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
         if (!free) continue;
+        if (where) {
+            const Ref<Node> place = where();
+            if (!place) break;
+            if (arrowTarget != place) TutorialArrow(place);
+            pointed = place;
+        }
         if (!caption.IsActiveSelf()) TutorialGuideText(words);
         said += DeltaTime();
     }
     TutorialGuideText(std::nullopt);
+    giveBackTheArrows();
 }
 
 void ProductionManager::EndShopTutorial() {

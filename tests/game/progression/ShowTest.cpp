@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -838,6 +839,81 @@ Vec3 GroundUnder(Vec2 point) {
 }
 
 using MascotUnderItsTimer = ProgressionTest;
+
+// A mascot's timer, pressed, shows it and then has the guide's arrows on it for as long as it counts, wherever the
+// player walks meanwhile; once its time is up, or once the player has come onto it, the arrows go back to a pad on
+// offer.
+TEST_F(MascotUnderItsTimer, OncePressedLeadsTheArrowsToItsMascotUntilItIsReachedOrGone) {
+    PlayPastTutorial();
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
+    spawner.GetNode().SetActive(false);
+    ProductionManager& director = ProductionManager::Instance();
+    const auto arrowOver = [&director](const Node& node) {
+        return director.Arrow3DObj && director.Arrow3DObj->IsActive() &&
+               Flat(director.Arrow3DObj->Position()) == Flat(node.Position());
+    };
+    // A pad paid puts the next ones on offer, with the arrows on one.
+    Pay("TicketOffice_Unlock");
+    Settle();
+    ASSERT_TRUE(RunUntil([&] { return director.Arrow3DObj && director.Arrow3DObj->IsActive() && CanSteer(); }, 30))
+        << "no pad on offer has the arrows";
+    const Node& player = Player::Instance().GetNode();
+    // The pickup point farthest from the player, where the mascot is not in view.
+    Ref<Node> far;
+    for (const Ref<Node>& point : spawner.rvItemPoints) {
+        if (!far || glm::distance(Flat(point->Position()), Flat(player.Position())) >
+                        glm::distance(Flat(far->Position()), Flat(player.Position())))
+            far = point;
+    }
+    ASSERT_TRUE(far);
+
+    for (const bool reached : {false, true}) {
+        SCOPED_TRACE(reached ? "the player comes onto it" : "its time runs out");
+        GameInfo::RvItemSetting().at(NameOf(DollState::Mascot1)).Duration = reached ? 60 : 12;
+        RVItem& bunny = spawner.SetRV(RVItemType::Mascot, 0);
+        bunny.GetNode().SetPosition(far->Position());
+        Run(0.5f);
+        const Ref<UIBuff> timer =
+            UIIndicator::Instance().RunningBuff(NameOf(DollState::Mascot1), MainPlaceRvList::None);
+        ASSERT_TRUE(timer);
+        ASSERT_FALSE(arrowOver(bunny.GetNode())) << "the arrows were on it before the press";
+        const std::optional<Vec3> before = director.Arrow3DObj && director.Arrow3DObj->IsActive()
+                                               ? std::optional<Vec3>(Flat(director.Arrow3DObj->Position()))
+                                               : std::nullopt;
+        ASSERT_TRUE(before) << "no pad had the arrows before the press";
+        timer->ShowSubject();
+        ASSERT_TRUE(RunUntil([] { return !CanSteer(); }, 3)) << "no look at the mascot";
+        ASSERT_TRUE(RunUntil(CanSteer, 10)) << "the camera never came back";
+        // The player walks about meanwhile, and the arrows stay with the mascot.
+        float free = 0;
+        float onIt = 0;
+        for (float ran = 0; ran < 4; ran += 1 / framesPerSecond) {
+            if (std::fmod(ran, 1.0f) < 1 / framesPerSecond) StandAt(player.Position() + Vec3{0.5f, 0, 0.5f});
+            Step();
+            if (!CanSteer()) continue;
+            free += 1 / framesPerSecond;
+            onIt += arrowOver(bunny.GetNode()) ? 1 / framesPerSecond : 0;
+        }
+        ASSERT_GT(free, 3);
+        EXPECT_GT(onIt, free - 0.3f) << "the arrows were elsewhere while its timer counted";
+
+        if (reached) {
+            StandAt(bunny.GetNode().Position());
+            Run(1);
+        } else {
+            ASSERT_TRUE(RunUntil([&timer] { return !timer->GetNode().IsActive(); }, 12)) << "its timer never ended";
+            Run(0.5f);
+        }
+        EXPECT_FALSE(arrowOver(bunny.GetNode())) << "the arrows stayed with it";
+        const std::optional<Vec3> after = director.Arrow3DObj && director.Arrow3DObj->IsActive()
+                                              ? std::optional<Vec3>(Flat(director.Arrow3DObj->Position()))
+                                              : std::nullopt;
+        EXPECT_EQ(after, before) << "the arrows did not go back to the pad that they showed before";
+        if (!reached) spawner.ReturnRvItemToPool(bunny);
+        Run(0.5f);
+    }
+}
 
 // The first park's bunny waits at the left of the view, where its timer lies, while a show holds the camera there - a
 // look at the gate - and while the player walks about: either way the timer steps out of its way, at every shape of

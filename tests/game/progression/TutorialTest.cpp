@@ -1130,6 +1130,17 @@ protected:
         return shop;
     }
 
+    /// Takes the food of the food lesson to the first diner who waits for it, which ends the lesson.
+    void ServeTheFirstDiner() {
+        const SnackShop& shop = FoodInHandInTheFoodLesson();
+        ASSERT_FALSE(HasFailure());
+        const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
+        ASSERT_TRUE(table);
+        StandAt(table->GetNode().Position() + kForward * 0.6f);
+        ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
+        ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    }
+
     /// The hint boxes that are drawn now, however faint.
     static int HintBoxesDrawn() {
         constexpr float kSeen = 0.05f;
@@ -1186,13 +1197,7 @@ TEST_F(OneHintAtATime, InTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereItGo
 // The food lesson ends on the first food put on a table, and its last words say that it went well and what comes next,
 // for long enough to be read, and then go.
 TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
-    const SnackShop& shop = FoodInHandInTheFoodLesson();
-    ASSERT_FALSE(HasFailure());
-    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 60);
-    ASSERT_TRUE(table);
-    StandAt(table->GetNode().Position() + kForward * 0.6f);
-    ASSERT_TRUE(RunUntil([] { return DataManager::tutorialData().SnackShopTutorial; }, 2));
-    ASSERT_TRUE(AwaitCaption(kFirstDinerServed, 0.5f));
+    ASSERT_NO_FATAL_FAILURE(ServeTheFirstDiner());
     EXPECT_FALSE(ProductionManager::Instance().isTutorial);
     const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
     const auto saysIt = [&] { return caption.GetNode().IsActive() && caption.Text() == kFirstDinerServed; };
@@ -1205,6 +1210,36 @@ TEST_F(OneHintAtATime, TheFoodLessonSaysThatTheDinerIsServedAndWhatIsNext) {
     EXPECT_GT(shown, ProductionManager::kClosingCaptionSeconds - 0.5f);
     EXPECT_LT(shown, ProductionManager::kClosingCaptionSeconds + 0.5f);
     EXPECT_FALSE(saysIt());
+}
+
+// Those last words send the player to the money by the shop, and the arrows show it for as long as they stand; once the
+// money is taken the words have been done, and the arrows go back to a pad on offer.
+TEST_F(OneHintAtATime, TheFoodLessonsLastWordsHaveTheArrowsOnTheMoneyTheyNameUntilItIsTaken) {
+    ASSERT_NO_FATAL_FAILURE(ServeTheFirstDiner());
+    const BuildingMoneySpawner& pile =
+        FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_moneySpawner;
+    ASSERT_GT(pile.Money, 0) << "the diner paid nothing into the pile";
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const auto saysIt = [&] { return caption.GetNode().IsActive() && caption.Text() == kFirstDinerServed; };
+    // Over a show of a pad that opened during the lesson the arrows may be its own; while the words are up on a free
+    // stage they are on the pile.
+    float said = 0;
+    float onThePile = 0;
+    for (float ran = 0; ran < 20 && said < 2; ran += 1 / framesPerSecond) {
+        Step();
+        if (!saysIt() || !ProductionManager::Instance().IsStageFree()) continue;
+        said += 1 / framesPerSecond;
+        onThePile += ArrowStandsOver(pile.GetNode()) ? 1 / framesPerSecond : 0;
+    }
+    ASSERT_GE(said, 2) << "the words were not up for long";
+    EXPECT_GT(onThePile, said - 0.1f) << "the arrows were elsewhere while the words named the money";
+
+    StandAt(pile.GetNode().Position());
+    ASSERT_TRUE(RunUntil([&] { return pile.Money == 0; }, 3));
+    EXPECT_TRUE(RunUntil([&] { return !saysIt(); }, 0.5f)) << "the words stayed once the money was taken";
+    EXPECT_FALSE(ArrowStandsOver(pile.GetNode()));
+    EXPECT_TRUE(ProductionManager::Instance().Arrow3DObj && ProductionManager::Instance().Arrow3DObj->IsActive())
+        << "no arrow to a pad once the money was taken";
 }
 
 // After it, the same leftovers start the guide's lead of the food, and its words are what the player reads.
@@ -1335,6 +1370,39 @@ protected:
 
     Ref<TrashBox> kept;
 };
+
+// Litter carried a long while has been forgotten: it is led to a bin, with the words, however far off the way that is;
+// until then the arrows stay with the pad.
+TEST_F(LitterInPassing, CarriedALongWhileIsLedToABinAfterAll) {
+    Begin(TrashType::None, "GoodsShop_01_Unlock", &TutorialData::SnackShopTutorial);
+    Settle();
+    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    const MoneyTrigger* ahead = PadUnderTheArrow();
+    ASSERT_NE(ahead, nullptr);
+    // The one bin well behind the player, away from the pad.
+    const Vec3 here = Flat(Player::Instance().GetNode().Position());
+    const Vec3 toPad = Flat(ahead->GetNode().Position()) - here;
+    const Vec3 away = glm::length(toPad) > 0.1f ? -glm::normalize(toPad) : Vec3{1, 0, 0};
+    kept = OpenBins().front();
+    std::optional<Vec3> behind;
+    for (float far = 8; far > 2 && !behind; far -= 1) behind = NearestNavPoint(here + far * away, 0.5f);
+    ASSERT_TRUE(behind);
+    OnlyBinAt(*behind);
+
+    Hold(TrashType::FoodTrash, 1);
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 1);
+    Run(ProductionManager::kLitterForgottenAfter - 5);
+    EXPECT_EQ(PadUnderTheArrow(), ahead) << "the arrows left the pad before the litter was carried long";
+    EXPECT_EQ(BinUnderTheArrow(), nullptr);
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "bin"; }, 10))
+        << "litter carried " << ProductionManager::kLitterForgottenAfter + 5 << " s was not led to a bin";
+    EXPECT_EQ(BinUnderTheArrow(), kept);
+    EXPECT_EQ(WhatTheGuideSays().words, kLitterGoesInABin);
+    // Emptied, the arrows go back to the pad.
+    StandAt(kept->GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return PadUnderTheArrow() != nullptr; }, 2));
+}
 
 TEST_F(LitterInPassing, LeavesTheArrowsWithThePadUnlessABinLiesOnTheWayOrTheHandsAreFull) {
     constexpr float kAway = 10;
