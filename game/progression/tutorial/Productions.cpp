@@ -418,12 +418,14 @@ Task ProductionManager::FollowTheWalkToPads() {
     constexpr float kLookAgain = 0.5f;
     for (;;) {
         co_await Delay(kLookAgain);
-        // Only while the arrow stands over a pad on offer: a lesson or the hands' errand has its own reasons. A show,
-        // or a lock sign that opens its area, leaves the arrow on the pad it showed, which keeps it only if it is
-        // clearly nearer than the one the player was walking to.
+        // Only while the arrow stands where the ranking put it, or over another pad on offer: a lesson or the hands'
+        // errand has its own reasons. A show, or a lock sign that opens its area, leaves the arrow on the pad it
+        // showed, which keeps it only if it is clearly nearer than the one the player was walking to.
         if (tutorialOrder < TutorialOrder::TutorialEnd || !IsStageFree() || !Arrow3DObj || !Arrow3DObj->IsActive() ||
-            !ArrowOnAPadOnOffer() || (mainCamera && mainCamera->MainCameraCanMove()))
+            (mainCamera && mainCamera->MainCameraCanMove()))
             continue;
+        const bool onTheRanked = rankedPad && Flat(Arrow3DObj->Position()) == Flat(rankedPad->Position());
+        if (!onTheRanked && !ArrowOnAPadOnOffer()) continue;
         const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
         if (nearest && Flat(Arrow3DObj->Position()) != Flat(nearest->Position())) TutorialArrow(nearest);
         rankedPad = nearest;
