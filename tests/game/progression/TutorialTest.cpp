@@ -540,6 +540,50 @@ TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
     EXPECT_GE(visited, 4);
 }
 
+// Walking from one pad towards another, the arrows keep to the first until the other is clearly nearer. Whatever
+// points them afresh meanwhile (a show that ends, a lesson that ends, hands emptied in a bin) brings them back to it.
+TEST_F(Tutorial, AFreshLookAtThePadsOnOfferKeepsThePadTheArrowsLeadToUntilAnotherIsClearlyNearer) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    Record().StageMoney(0);
+    const std::vector<const MoneyTrigger*> starred = GivingStars(PadsOnOffer());
+    ASSERT_GE(starred.size(), 2u);
+    ProductionManager& director = ProductionManager::Instance();
+    int tried = 0;
+    for (const MoneyTrigger* kept : starred) {
+        for (const MoneyTrigger* other : starred) {
+            if (kept == other) continue;
+            const Vec3 from = kept->GetNode().Position();
+            const Vec3 to = other->GetNode().Position();
+            StandAt(from);
+            Run(1);
+            if (PadUnderTheArrow() != kept) continue;
+            // Step by step towards the other, to where it is the nearer, but not yet by two metres.
+            bool between = false;
+            for (float along = 0.1f; along < 1 && !between; along += 0.01f) {
+                StandAt(from + along * (to - from));
+                Run(0.6f);
+                if (PadUnderTheArrow() != kept) break;
+                const Vec3 here = Player::Instance().GetNode().Position();
+                const float toKept = WalkBetween(here, from);
+                const float toOther = WalkBetween(here, to);
+                between = toOther + 0.3f < toKept && toKept < toOther + 1.7f &&
+                          NearestTo(Player::Instance().GetNode().Position(), starred) == other;
+            }
+            if (!between) continue;
+            ++tried;
+            director.PointAtNearestPadOnOffer();
+            Run(0.6f);
+            const MoneyTrigger* pointed = PadUnderTheArrow();
+            EXPECT_EQ(pointed ? pointed->_triggerKey : "nothing", kept->_triggerKey)
+                << "walking from " << kept->_triggerKey << " towards " << other->_triggerKey;
+        }
+    }
+    EXPECT_GT(tried, 0) << "no spot between two pads was found";
+}
+
 TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
     // The carrier of boxes opens the photo spot, at the near end of the park. (A target so far below the player that
     // it lies behind the lens is one of the cases of the HUD's own test of the arrow.)
