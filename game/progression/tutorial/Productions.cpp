@@ -345,7 +345,9 @@ void ProductionManager::PointAtPadOnOffer() {
 }
 
 void ProductionManager::PointAtNearestPadOnOffer() {
-    const Ref<Node> nearest = NearestPadOnOffer(nullptr);
+    // The pad that the arrows led to before a show, a lesson or an errand of the hands is the one they come back to,
+    // unless another has become clearly nearer meanwhile.
+    const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
     const bool pointed =
         nearest && Arrow3DObj && Arrow3DObj->IsActive() && Flat(Arrow3DObj->Position()) == Flat(nearest->Position());
     if (nearest && !pointed) TutorialArrow(nearest);
@@ -438,13 +440,16 @@ Task ProductionManager::FollowTheWalkToPads() {
     constexpr float kLookAgain = 0.5f;
     for (;;) {
         co_await Delay(kLookAgain);
-        // Only while the arrow stands where the ranking put it: a lock sign, a lesson or a show has its own reasons.
-        if (tutorialOrder < TutorialOrder::TutorialEnd || !IsStageFree() || !rankedPad || !Arrow3DObj ||
-            !Arrow3DObj->IsActive() || Flat(Arrow3DObj->Position()) != Flat(rankedPad->Position()) ||
+        // Only while the arrow stands where the ranking put it, or over another pad on offer: a lesson or the hands'
+        // errand has its own reasons. A show, or a lock sign that opens its area, leaves the arrow on the pad it
+        // showed, which keeps it only if it is clearly nearer than the one the player was walking to.
+        if (tutorialOrder < TutorialOrder::TutorialEnd || !IsStageFree() || !Arrow3DObj || !Arrow3DObj->IsActive() ||
             (mainCamera && mainCamera->MainCameraCanMove()))
             continue;
+        const bool onTheRanked = rankedPad && Flat(Arrow3DObj->Position()) == Flat(rankedPad->Position());
+        if (!onTheRanked && !ArrowOnAPadOnOffer()) continue;
         const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
-        if (nearest && nearest != rankedPad) TutorialArrow(nearest);
+        if (nearest && Flat(Arrow3DObj->Position()) != Flat(nearest->Position())) TutorialArrow(nearest);
         rankedPad = nearest;
         SayWhatTheRankedPadGives();
     }

@@ -1,9 +1,12 @@
 #include "game/progression/tutorial/Wayfinding.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Clock.h"
+#include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "game/characters/player/Player.h"
@@ -16,6 +19,23 @@ namespace {
 
 /// In metres: what another place must save on the walk before it takes over from the one chosen.
 constexpr float kClearlyNearer = 2;
+
+/// In seconds of game time: how long a walk measured from the player bounds the next measure of it.
+constexpr double kRecalled = 1.5;
+
+/// The walks last measured from the player to places. The ground's search does not always find the shortest walk: from
+/// a spot at the edge of one strip of ground it may set off from the next strip over, beyond a fence, and come out
+/// many metres longer than from a step away. The player cannot be further from a place than the walk measured a moment
+/// ago and the way come since, so a measure is held to that.
+struct WalksMeasured {
+    struct Measure {
+        Vec3 place;
+        Vec3 from;
+        float walk;
+        double at;
+    };
+    std::vector<Measure> measures;
+};
 
 } // namespace
 
@@ -35,7 +55,22 @@ float WalkBetween(Vec3 from, Vec3 to) {
     return length + glm::distance(from, Flat(to));
 }
 
-float WalkFromPlayer(Vec3 place) { return WalkBetween(Player::Instance().GetNode().Position(), place); }
+float WalkFromPlayer(Vec3 place) {
+    const Vec3 here = Flat(Player::Instance().GetNode().Position());
+    place = Flat(place);
+    float walk = WalkBetween(here, place);
+    std::vector<WalksMeasured::Measure>& measures = PerRun<WalksMeasured>().measures;
+    const double now = GameTime();
+    std::erase_if(measures, [now](const WalksMeasured::Measure& measure) { return now - measure.at > kRecalled; });
+    const auto last = std::ranges::find(measures, place, &WalksMeasured::Measure::place);
+    if (last == measures.end()) {
+        measures.push_back({place, here, walk, now});
+        return walk;
+    }
+    walk = std::min(walk, last->walk + glm::distance(here, last->from));
+    *last = {place, here, walk, now};
+    return walk;
+}
 
 Ref<Node> SoonestReached(std::span<const Ref<Node>> places, const Ref<Node>& chosen) {
     Ref<Node> soonest;

@@ -16,7 +16,8 @@ std::vector<engine::Vec3> WayFromPlayer(engine::Vec3 place);
 std::vector<engine::Vec3> WayBetween(engine::Vec3 from, engine::Vec3 place);
 
 /// How far the player has to walk to a place: along the ground that can be walked, round whatever stands in the way,
-/// or straight where there is no such ground.
+/// or straight where there is no such ground. Never more than the walk measured a moment ago and the way the player has
+/// come since, so that a step does not make a place seem many metres further off.
 float WalkFromPlayer(engine::Vec3 place);
 
 /// The same walk between two places, as the player would walk it.

@@ -20,6 +20,7 @@
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
+#include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
@@ -40,6 +41,8 @@
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/tutorial/Wayfinding.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/progression/upgrades/FacilityUpgradeUIContent.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIMessege.h"
@@ -535,6 +538,50 @@ TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
         }
     }
     EXPECT_GE(visited, 4);
+}
+
+// Walking from one pad towards another, the arrows keep to the first until the other is clearly nearer. Whatever
+// points them afresh meanwhile (a show that ends, a lesson that ends, hands emptied in a bin) brings them back to it.
+TEST_F(Tutorial, AFreshLookAtThePadsOnOfferKeepsThePadTheArrowsLeadToUntilAnotherIsClearlyNearer) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Pay("TicketOffice_Staff");
+    Settle();
+    Record().StageMoney(0);
+    const std::vector<const MoneyTrigger*> starred = GivingStars(PadsOnOffer());
+    ASSERT_GE(starred.size(), 2u);
+    ProductionManager& director = ProductionManager::Instance();
+    int tried = 0;
+    for (const MoneyTrigger* kept : starred) {
+        for (const MoneyTrigger* other : starred) {
+            if (kept == other) continue;
+            const Vec3 from = kept->GetNode().Position();
+            const Vec3 to = other->GetNode().Position();
+            StandAt(from);
+            Run(1);
+            if (PadUnderTheArrow() != kept) continue;
+            // Step by step towards the other, to where it is the nearer, but not yet by two metres.
+            bool between = false;
+            for (float along = 0.1f; along < 1 && !between; along += 0.01f) {
+                StandAt(from + along * (to - from));
+                Run(0.6f);
+                if (PadUnderTheArrow() != kept) break;
+                const Vec3 here = Player::Instance().GetNode().Position();
+                const float toKept = WalkBetween(here, from);
+                const float toOther = WalkBetween(here, to);
+                between = toOther + 0.3f < toKept && toKept < toOther + 1.7f &&
+                          NearestTo(Player::Instance().GetNode().Position(), starred) == other;
+            }
+            if (!between) continue;
+            ++tried;
+            director.PointAtNearestPadOnOffer();
+            Run(0.6f);
+            const MoneyTrigger* pointed = PadUnderTheArrow();
+            EXPECT_EQ(pointed ? pointed->_triggerKey : "nothing", kept->_triggerKey)
+                << "walking from " << kept->_triggerKey << " towards " << other->_triggerKey;
+        }
+    }
+    EXPECT_GT(tried, 0) << "no spot between two pads was found";
 }
 
 TEST_F(Tutorial, TheScreenArrowTurnsTowardsThePadItShowsFromAnywhereInThePark) {
@@ -1468,6 +1515,182 @@ TEST_F(LitterInPassing, LeavesTheArrowsWithThePadUnlessABinLiesOnTheWayOrTheHand
     EXPECT_EQ(BinUnderTheArrow(), kept);
     EXPECT_EQ(WhatTheGuideSays().words, kLitterGoesInABin);
 }
+
+/// A park paid in the order of its table but for its last pads, several of which are on offer at a time. A newcomer
+/// follows the arrows from the pad just paid to the next, dragging the way the arrow at the edge points, or at the pad
+/// once it is in sight, a little aslant as a thumb drags, and looking again every half second; it sets off as soon as
+/// it may, while the stars fly and the new pads are shown. Halfway there a cup is dropped at its feet: the arrows may
+/// lead it to a bin, and then back. The pad that the arrows lead to changes only when it is paid, or when one that goes
+/// on offer on the way is clearly nearer: never for one that was on offer all along, nor after a detour to a bin, a
+/// show or a popup.
+class KeptWay : public HandsAt<int> {
+protected:
+    /// The pads left to pay at the start of the walks, of those that the table lists with a price.
+    static constexpr int kLeft = 10;
+    static constexpr float kClearlyNearer = 2;
+    static constexpr float kLookAgain = 0.5f;
+    /// In degrees: how far aslant of the arrow a thumb drags, to one side on one walk and to the other on the next.
+    static constexpr float kAslant = 25;
+
+    /// Pays the pads of the table in its order until kLeft are left.
+    void PayAllButTheLast() {
+        std::vector<std::string> keys;
+        for (const auto& [key, row] : TriggerManager::TriggerSettingDic()) {
+            if (!Pad(key).IsBought() && Pad(key)._text) keys.push_back(key);
+        }
+        for (std::size_t i = 0; i + kLeft < keys.size(); ++i) {
+            ASSERT_NO_FATAL_FAILURE(Pay(keys[i])) << keys[i];
+            ASSERT_NO_FATAL_FAILURE(Settle());
+        }
+    }
+
+    static std::set<const MoneyTrigger*> OnOffer() {
+        const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
+        return {pads.begin(), pads.end()};
+    }
+
+    /// The way the newcomer drags now: the way the arrow at the edge points, or, with the pad in sight, at the arrows'
+    /// target, both read off the screen as the joystick walks them, turned by `aslant` degrees.
+    static Vec3 Heading(float aslant) {
+        const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+        const Camera& lens = *Camera::Main();
+        const Ref<Node> target = ProductionManager::Instance().arrowTarget;
+        const Vec3 here = Player::Instance().GetNode().Position();
+        Vec2 way{0};
+        if (edge.arrow->IsActive()) {
+            const Vec3 up = edge.GetNode().LocalRotation() * Vec3{0, 1, 0};
+            way = Vec2{up.x, up.y};
+        } else if (target) {
+            way = Vec2{lens.WorldToScreen(target->Position())} - Vec2{lens.WorldToScreen(here)};
+        }
+        if (glm::length(way) < 1e-3f) return kZero;
+        // Near the target, the thumb aims true.
+        if (target && glm::distance(Flat(target->Position()), Flat(here)) < 3) aslant = 0;
+        return Normalized(Euler(0, aslant, 0) * LookRotation(Flat(lens.GetNode().Forward())) * Vec3{way.x, 0, way.y});
+    }
+
+    static void EmptyTheHands() {
+        Player& player = Player::Instance();
+        std::vector<Ref<Node>> held;
+        player.GetAllObject(player.GetTransportableObjectType(), held);
+        for (const Ref<Node>& item : held) ObjectPool::Instance().ReturnObjectToPool(item);
+        player._transportation->UpdateQueue();
+    }
+
+    /// Gives each popup its plain answer.
+    void AnswerPopups() {
+        const std::string popup = OpenPopup();
+        if (popup == "UI_LevelUp") Tap("Continue");
+        if (popup == "UI_RVPopUp") Tap("Close");
+        if (const auto chooser = FacilityUpgradeUI::Instance()) chooser->contentList.at(0)->OnclickConfirmButton();
+    }
+};
+
+TEST_P(KeptWay, TheArrowsKeepToOnePadUntilItIsPaidOrAnotherGoesOnOfferClearlyNearer) {
+    constexpr int kWalks = 6;
+    // At most this long, in seconds, for the arrows to lead to a pad again and for the walk to it.
+    constexpr float kLongest = 90;
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    start = Player::Instance().GetNode().Position();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(1.5f);
+    ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    framesPerSecond = 30;
+    device->screenSize = {540, 960};
+    Player& player = Player::Instance();
+    player.Sibling<JoystickPlayerMovement>()->SetEnabled(false);
+    NavAgent& walker = *player.Sibling<NavAgent>();
+    const ProductionManager& director = ProductionManager::Instance();
+
+    std::string turns;
+    std::string walks;
+    int paid = 0;
+    const MoneyTrigger* led = PadUnderTheArrow();
+    std::set<const MoneyTrigger*> offered = OnOffer();
+    float toLedAtFirst = led ? WalkTo(led->GetNode()) : 0;
+    bool dropped = false;
+    float free = 0;
+    float sinceLooked = kLookAgain;
+    Vec3 heading = kZero;
+    while (paid < kWalks) {
+        const bool arrived = RunUntil(
+            [&] {
+                AnswerPopups();
+                Record().StageMoney(0);
+                // The screen is the player's, and has been for a moment: a show points at what it shows.
+                const bool screenFree = CanSteer() && OpenPopup().empty() && director.IsStageFree() &&
+                                        director.isBuildingChoise && !director.mainCamera->MainCameraCanMove();
+                free = screenFree ? free + 1 / framesPerSecond : 0;
+                if ((sinceLooked += 1 / framesPerSecond) >= kLookAgain && free > kLookAgain) {
+                    sinceLooked = 0;
+                    const MoneyTrigger* now = PadUnderTheArrow();
+                    if (now && now != led) {
+                        const bool newlyOffered = !offered.contains(now);
+                        const float toNow = WalkTo(now->GetNode());
+                        const float toLed = led ? WalkTo(led->GetNode()) : 0;
+                        if (led && led->IsLive() && !(newlyOffered && toNow + kClearlyNearer < toLed)) {
+                            const Vec3 at = player.GetNode().Position();
+                            turns += fmt::format(
+                                "\n  at {:.1f} s, at ({:.1f}, {:.1f}), from {} ({:.1f} m) to {} "
+                                "({:.1f} m){}{}",
+                                GameTime(), at.x, at.z, led->_triggerKey, toLed, now->_triggerKey, toNow,
+                                newlyOffered ? ", newly on offer" : "",
+                                player.GetObjectCount() > 0 ? ", with litter in hand" : "");
+                        }
+                        if (!led || !led->IsLive()) {
+                            toLedAtFirst = toNow;
+                            dropped = false;
+                            walks += fmt::format("\n  {:.1f} m to {}", toNow, now->_triggerKey);
+                        }
+                        led = now;
+                        offered = OnOffer();
+                    }
+                    // Picked up where a bin takes it at once, it would never be carried.
+                    const bool byABin = std::ranges::any_of(OpenBins(), [&](const Ref<TrashBox>& bin) {
+                        return glm::distance(Flat(bin->GetNode().Position()), Flat(player.GetNode().Position())) < 3;
+                    });
+                    if (led && led->IsLive() && !dropped && !byABin && WalkTo(led->GetNode()) < toLedAtFirst / 2) {
+                        dropped = true;
+                        Hold(TrashType::Cup, 1);
+                    }
+                    heading = Heading(paid % 2 == 0 ? kAslant : -kAslant);
+                }
+                if (!screenFree || !led || !led->IsLive()) return false;
+                const Vec3 at = Flat(player.GetNode().Position());
+                if (glm::distance(at, Flat(led->GetNode().Position())) < 0.5f) return true;
+                // At a bin it stops, for the hands to be emptied.
+                const Ref<Node> target = director.arrowTarget;
+                if (target && !target->Get<MoneyTrigger>() && glm::distance(at, Flat(target->Position())) < 0.6f) {
+                    walker.SetDestination(at);
+                    return false;
+                }
+                walker.SetDestination(at + heading * walker.speed * 3.0f / framesPerSecond);
+                return false;
+            },
+            kLongest);
+        if (!arrived) {
+            const Vec3 at = player.GetNode().Position();
+            const Ref<Node> target = director.arrowTarget;
+            walks +=
+                fmt::format(": not reached, at ({:.1f}, {:.1f}), the arrows on {}, {} in hand, {} on offer", at.x, at.z,
+                            target ? target->name : "nothing", player.GetObjectCount(), PadsOnOffer().size());
+            break;
+        }
+        // Walked on with an empty wallet, it is paid by stepping off and on again; the walk on begins there.
+        const std::string key = led->_triggerKey;
+        ASSERT_NO_FATAL_FAILURE(Pay(key));
+        Record().StageMoney(0);
+        EmptyTheHands();
+        ++paid;
+    }
+    RecordProperty("walks", walks);
+    EXPECT_TRUE(turns.empty()) << "The arrows turned from a pad still on offer:" << turns << "\nThe walks:" << walks;
+    EXPECT_GE(paid, 3) << walks;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, KeptWay, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return fmt::format("Stage{}", info.param + 1); });
 
 INSTANTIATE_TEST_SUITE_P(
     Walking, HandsFilledOnTheWay,
