@@ -4,6 +4,7 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
+#include "platform/desktop/MiddleBlocks.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -13,9 +14,9 @@ namespace platform {
 GlDevice::GlDevice(std::shared_ptr<Window> window) : window(std::move(window)) {
     // The driver keeps each picture and buffer in a block of its own. Once one such block had been freed, the heap
     // would take the next into its midst and leave holes there as they come and go: have them mapped apart instead,
-    // so that each goes back to the system when it is freed.
-    constexpr int kMappedApart = 128 << 10;
-    mallopt(M_MMAP_THRESHOLD, kMappedApart);
+    // so that each goes back to the system when it is freed. Smaller ones down to a middling size, which the driver
+    // takes for every frame, have a region of their own (MiddleBlocks.h).
+    mallopt(M_MMAP_THRESHOLD, middle_blocks::kSlot);
 
     // A shadow map of one texel at the far end, in which nothing is in shadow.
     constexpr std::uint16_t kFarthest = 0xFFFF;
@@ -88,7 +89,10 @@ void GlDevice::Present(const Sprite& target) {
     // Within a scene too, pictures and buffers come and go among blocks that stay, and the pages the heap has free
     // between them would stay with the process: give them back now and then.
     constexpr std::uint64_t kFramesBetweenTrims = 600;
-    if (pictures.Frame() % kFramesBetweenTrims == 0) malloc_trim(0);
+    if (pictures.Frame() % kFramesBetweenTrims == 0) {
+        malloc_trim(0);
+        middle_blocks::GiveBackIdle();
+    }
 }
 
 void GlDevice::LetGoOfUnseen() {
@@ -97,6 +101,7 @@ void GlDevice::LetGoOfUnseen() {
     // The old scene and what the driver held for it lay among blocks that stay, and the heap keeps pages that it has
     // freed: give them back, or the next scene finds the process as large as the largest before it.
     malloc_trim(0);
+    middle_blocks::GiveBackIdle(true);
 }
 
 DeviceHoldings GlDevice::Holdings() const {

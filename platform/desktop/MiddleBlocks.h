@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstddef>
+
+namespace platform {
+
+/// Blocks of a middling size, from `kSmallest` up to the size at which the heap maps a block apart, live in a region
+/// of their own rather than in the heap. A software driver takes a hundred or more of them for every frame it draws
+/// and gives them back at its end; in the heap, small blocks that stay would settle above the highest of them, and
+/// the heap would keep the room of its busiest frame for good. Here each takes a slot of `kSlot` bytes, a slot given
+/// back is the first taken again, and the pages of a slot that has not been taken for a while go back to the system.
+/// Whatever the region cannot take, the heap takes as before.
+namespace middle_blocks {
+
+constexpr std::size_t kSmallest = 32 << 10;
+constexpr std::size_t kSlot = 128 << 10;
+constexpr int kSlots = 1024;
+
+struct Counts {
+    int taken = 0; ///< Slots in use now.
+    int resident = 0; ///< Slots whose pages the process still holds, in use or not.
+};
+
+/// Gives back the pages of every free slot that has not been taken since the call before; with `all`, of every free
+/// slot. Cheap, and meant to be called now and then, beside the heap's own trim.
+void GiveBackIdle(bool all = false);
+Counts Count();
+/// False where the region is left out (under the sanitisers, whose own heap must see every block).
+bool InUse();
+
+} // namespace middle_blocks
+
+} // namespace platform
