@@ -194,6 +194,11 @@ void* realloc(void* block, std::size_t size) {
     if (!block) return malloc(size);
     Region& region = TheRegion();
     if (!region.Holds(block)) return TheNext().realloc(block, size);
+    if (size == 0) {
+        // As the heap does: the block is freed, and nothing is returned.
+        region.GiveBack(block);
+        return nullptr;
+    }
     if (Middling(size)) {
         const std::scoped_lock held(region.lock);
         region.sizes[region.SlotOf(block)] = size;

@@ -74,6 +74,12 @@ TEST(MiddleBlocks, ABlockInTheRegionBehavesAsOneFromTheHeap) {
     for (std::size_t i = 0; i < 100; ++i) ASSERT_EQ(middling[i], static_cast<unsigned char>(i * 7)) << i;
     std::free(middling);
 
+    // Shrunk to nothing, a block is freed, as the heap frees it.
+    void* gone = std::malloc(kFrameBlock);
+    EXPECT_EQ(std::realloc(gone, 0), nullptr);
+    EXPECT_EQ(std::malloc(kFrameBlock), gone);
+    std::free(gone);
+
     // A request too large to count is refused, as the heap refuses it.
     EXPECT_EQ(std::calloc(SIZE_MAX / 2, 4), nullptr);
 }
