@@ -25,7 +25,8 @@ namespace platform::middle_blocks {
 
 #ifdef JUBILORA_HEAP_OF_ITS_OWN
 
-void GiveBackIdle(bool) {}
+void EndFrame() {}
+void GiveBackAll() {}
 Counts Count() { return {}; }
 bool InUse() { return false; }
 
@@ -86,10 +87,10 @@ struct Region {
     std::array<int, kSlots> stack{}; ///< The free slots: the one given back last is taken first.
     int freeCount = 0;
     std::array<std::size_t, kSlots> sizes{};
-    std::array<std::uint32_t, kSlots> takenIn{}; ///< The round of giving back in which the slot was last taken.
     std::array<bool, kSlots> resident{};
-    std::uint32_t round = 1;
+    int residentCount = 0;
     int taken = 0;
+    int mostThisFrame = 0; ///< The most slots taken at once since the frame began.
 
     bool Holds(const void* block) const {
         const char* at = static_cast<const char*>(block);
@@ -107,9 +108,11 @@ struct Region {
         if (freeCount == 0) return nullptr;
         const int slot = stack[--freeCount];
         sizes[slot] = size;
-        takenIn[slot] = round;
-        resident[slot] = true;
-        ++taken;
+        if (!resident[slot]) {
+            resident[slot] = true;
+            ++residentCount;
+        }
+        mostThisFrame = std::max(mostThisFrame, ++taken);
         return BlockOf(slot);
     }
 
@@ -117,6 +120,18 @@ struct Region {
         const std::scoped_lock held(lock);
         stack[freeCount++] = SlotOf(block);
         --taken;
+    }
+
+    /// Hands the pages of free slots back until no more than `keep` slots hold pages, those given back longest ago
+    /// first: they lie at the bottom of the stack.
+    void KeepResident(int keep) {
+        for (int i = 0; i < freeCount && residentCount > keep; ++i) {
+            const int slot = stack[i];
+            if (!resident[slot]) continue;
+            madvise(BlockOf(slot), kSlot, MADV_DONTNEED);
+            resident[slot] = false;
+            --residentCount;
+        }
     }
 
     void Reserve() {
@@ -143,25 +158,23 @@ bool Middling(std::size_t size) { return size >= kSmallest && size < kSlot; }
 
 } // namespace
 
-void GiveBackIdle(bool all) {
+void EndFrame() {
     Region& region = TheRegion();
     const std::scoped_lock held(region.lock);
-    for (int i = 0; i < region.freeCount; ++i) {
-        const int slot = region.stack[i];
-        if (!region.resident[slot] || (!all && region.takenIn[slot] == region.round)) continue;
-        madvise(region.BlockOf(slot), kSlot, MADV_DONTNEED);
-        region.resident[slot] = false;
-    }
-    ++region.round;
+    region.KeepResident(region.mostThisFrame);
+    region.mostThisFrame = region.taken;
+}
+
+void GiveBackAll() {
+    Region& region = TheRegion();
+    const std::scoped_lock held(region.lock);
+    region.KeepResident(0);
 }
 
 Counts Count() {
     Region& region = TheRegion();
     const std::scoped_lock held(region.lock);
-    Counts counts;
-    counts.taken = region.taken;
-    for (bool resident : region.resident) counts.resident += resident ? 1 : 0;
-    return counts;
+    return {region.taken, region.residentCount};
 }
 
 bool InUse() { return true; }

@@ -8,7 +8,8 @@ namespace platform {
 /// of their own rather than in the heap. A software driver takes a hundred or more of them for every frame it draws
 /// and gives them back at its end; in the heap, small blocks that stay would settle above the highest of them, and
 /// the heap would keep the room of its busiest frame for good. Here each takes a slot of `kSlot` bytes, a slot given
-/// back is the first taken again, and the pages of a slot that has not been taken for a while go back to the system.
+/// back is the first taken again, and at the end of a frame the pages of the slots that it did not need go back to the
+/// system.
 /// Whatever the region cannot take, the heap takes as before.
 namespace middle_blocks {
 
@@ -21,9 +22,11 @@ struct Counts {
     int resident = 0; ///< Slots whose pages the process still holds, in use or not.
 };
 
-/// Gives back the pages of every free slot that has not been taken since the call before; with `all`, of every free
-/// slot. Cheap, and meant to be called now and then, beside the heap's own trim.
-void GiveBackIdle(bool all = false);
+/// Ends a frame: the pages of the free slots beyond the most that the frame took at once go back to the system. So the
+/// region holds what one frame needs, and a frame no busier than the one before takes its slots without a fault.
+void EndFrame();
+/// Gives back the pages of every free slot.
+void GiveBackAll();
 Counts Count();
 /// False where the region is left out (under the sanitisers, whose own heap must see every block).
 bool InUse();

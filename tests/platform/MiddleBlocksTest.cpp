@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "platform/desktop/MiddleBlocks.h"
 
@@ -40,16 +42,58 @@ TEST(MiddleBlocks, BlocksThatComeAndGoEachFrameLeaveTheHeapAsSmallAsWhatStays) {
     EXPECT_LT(HeapReserve(), reserveBefore + stayingBytes + (1 << 20))
         << "the heap grew to hold the busiest frame's blocks";
 
-    // Once a round has passed with none of them taken, their pages go back; those in use stay.
+    // All the free slots give their pages back at once; those in use keep theirs.
     void* held = std::malloc(kFrameBlock);
     std::memset(held, 1, kFrameBlock);
-    middle_blocks::GiveBackIdle();
-    middle_blocks::GiveBackIdle();
+    middle_blocks::GiveBackAll();
     const middle_blocks::Counts after = middle_blocks::Count();
     EXPECT_GE(after.taken, 1);
     EXPECT_EQ(after.resident, after.taken);
     std::free(held);
     for (void* block : staying) std::free(block);
+}
+
+TEST(MiddleBlocks, AFrameEndsHoldingThePagesOnlyOfWhatItTookAtOnce) {
+    if (!middle_blocks::InUse()) GTEST_SKIP() << "the sanitisers' heap sees every block";
+    const long page = sysconf(_SC_PAGESIZE);
+    const auto residentPages = [page](const std::vector<void*>& blocks) {
+        int pages = 0;
+        for (void* block : blocks) {
+            unsigned char in = 0;
+            void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(block) & ~(page - 1));
+            if (mincore(start, page, &in) == 0 && (in & 1)) ++pages;
+        }
+        return pages;
+    };
+    // Frames that take `count` blocks, fill them and give them back, as the driver does; the blocks of the last.
+    const auto drawFrames = [](int frames, int count) {
+        std::vector<void*> blocks;
+        for (int frame = 0; frame < frames; ++frame) {
+            blocks.clear();
+            for (int i = 0; i < count; ++i) {
+                blocks.push_back(std::malloc(kFrameBlock));
+                std::memset(blocks.back(), frame + 1, kFrameBlock);
+            }
+            for (void* block : blocks) std::free(block);
+            middle_blocks::EndFrame();
+        }
+        return blocks;
+    };
+    constexpr int kBusy = 200;
+    constexpr int kQuiet = 50;
+
+    // After a busy frame its slots keep their pages, so that the next busy frame does not fault them in again.
+    const std::vector<void*> busy = drawFrames(3, kBusy);
+    middle_blocks::Counts counts = middle_blocks::Count();
+    EXPECT_GE(counts.resident, counts.taken + kBusy);
+    EXPECT_EQ(residentPages(busy), kBusy);
+
+    // After a quiet frame, only what it took keeps its pages.
+    drawFrames(1, kQuiet);
+    counts = middle_blocks::Count();
+    EXPECT_LE(counts.resident, counts.taken + kQuiet) << "the busy frames' pages stayed";
+    EXPECT_LE(residentPages(busy), kQuiet);
+    middle_blocks::GiveBackAll();
 }
 
 TEST(MiddleBlocks, ABlockInTheRegionBehavesAsOneFromTheHeap) {

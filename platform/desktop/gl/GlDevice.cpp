@@ -86,13 +86,12 @@ void GlDevice::Present(const Sprite& target) {
     pictures.EndFrame();
     meshes.EndFrame();
     DropIdleTargets(kIdleFrames);
+    // Of the region's slots, those this frame took at once keep their pages for the next, and the rest give them back.
+    middle_blocks::EndFrame();
     // Within a scene too, pictures and buffers come and go among blocks that stay, and the pages the heap has free
     // between them would stay with the process: give them back now and then.
     constexpr std::uint64_t kFramesBetweenTrims = 600;
-    if (pictures.Frame() % kFramesBetweenTrims == 0) {
-        malloc_trim(0);
-        middle_blocks::GiveBackIdle();
-    }
+    if (pictures.Frame() % kFramesBetweenTrims == 0) malloc_trim(0);
 }
 
 void GlDevice::LetGoOfUnseen() {
@@ -101,7 +100,7 @@ void GlDevice::LetGoOfUnseen() {
     // The old scene and what the driver held for it lay among blocks that stay, and the heap keeps pages that it has
     // freed: give them back, or the next scene finds the process as large as the largest before it.
     malloc_trim(0);
-    middle_blocks::GiveBackIdle(true);
+    middle_blocks::GiveBackAll();
 }
 
 DeviceHoldings GlDevice::Holdings() const {
