@@ -25,6 +25,7 @@ namespace platform::middle_blocks {
 
 #ifdef JUBILORA_HEAP_OF_ITS_OWN
 
+void Open() {}
 void EndFrame() {}
 void GiveBackAll() {}
 Counts Count() { return {}; }
@@ -82,8 +83,7 @@ const Next& TheNext() {
 
 struct Region {
     std::mutex lock;
-    std::atomic<char*> base = nullptr;
-    bool failed = false;
+    std::atomic<char*> base = nullptr; ///< Null until the region is opened.
     std::array<int, kSlots> stack{}; ///< The free slots: the one given back last is taken first.
     int freeCount = 0;
     std::array<std::size_t, kSlots> sizes{};
@@ -103,8 +103,8 @@ struct Region {
     char* BlockOf(int slot) const { return base.load(std::memory_order_relaxed) + kSlot * slot; }
 
     void* Take(std::size_t size) {
+        if (!base.load(std::memory_order_acquire)) return nullptr;
         const std::scoped_lock held(lock);
-        if (!base && !failed) Reserve();
         if (freeCount == 0) return nullptr;
         const int slot = stack[--freeCount];
         sizes[slot] = size;
@@ -134,13 +134,12 @@ struct Region {
         }
     }
 
-    void Reserve() {
+    void Open() {
+        const std::scoped_lock held(lock);
+        if (base.load(std::memory_order_relaxed)) return;
         void* mapped =
             mmap(nullptr, kSlot * kSlots, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-        if (mapped == MAP_FAILED) {
-            failed = true;
-            return;
-        }
+        if (mapped == MAP_FAILED) return;
         for (int i = 0; i < kSlots; ++i) stack[i] = kSlots - 1 - i;
         freeCount = kSlots;
         base.store(static_cast<char*>(mapped), std::memory_order_release);
@@ -157,6 +156,8 @@ Region& TheRegion() {
 bool Middling(std::size_t size) { return size >= kSmallest && size < kSlot; }
 
 } // namespace
+
+void Open() { TheRegion().Open(); }
 
 void EndFrame() {
     Region& region = TheRegion();

@@ -22,6 +22,9 @@ struct Counts {
     int resident = 0; ///< Slots whose pages the process still holds, in use or not.
 };
 
+/// Makes the region: from then on, middling blocks go there. The device opens it, so a program that draws nothing
+/// keeps them in the heap. A block taken before stays in the heap.
+void Open();
 /// Ends a frame: the pages of the free slots beyond the most that the frame took at once go back to the system. So the
 /// region holds what one frame needs, and a frame no busier than the one before takes its slots without a fault.
 void EndFrame();

@@ -24,6 +24,7 @@ std::size_t HeapReserve() { return mallinfo2().arena; }
 
 TEST(MiddleBlocks, BlocksThatComeAndGoEachFrameLeaveTheHeapAsSmallAsWhatStays) {
     if (!middle_blocks::InUse()) GTEST_SKIP() << "the sanitisers' heap sees every block";
+    middle_blocks::Open();
     const std::size_t reserveBefore = HeapReserve();
 
     // A park that fills: each frame takes a few more blocks than the one before, and among them the game makes small
@@ -43,18 +44,19 @@ TEST(MiddleBlocks, BlocksThatComeAndGoEachFrameLeaveTheHeapAsSmallAsWhatStays) {
         << "the heap grew to hold the busiest frame's blocks";
 
     // All the free slots give their pages back at once; those in use keep theirs.
-    void* held = std::malloc(kFrameBlock);
-    std::memset(held, 1, kFrameBlock);
+    std::vector<void*> held = {std::malloc(kFrameBlock)};
+    std::memset(held.front(), 1, kFrameBlock);
     middle_blocks::GiveBackAll();
     const middle_blocks::Counts after = middle_blocks::Count();
     EXPECT_GE(after.taken, 1);
     EXPECT_EQ(after.resident, after.taken);
-    std::free(held);
+    std::free(held.front());
     for (void* block : staying) std::free(block);
 }
 
 TEST(MiddleBlocks, AFrameEndsHoldingThePagesOnlyOfWhatItTookAtOnce) {
     if (!middle_blocks::InUse()) GTEST_SKIP() << "the sanitisers' heap sees every block";
+    middle_blocks::Open();
     const long page = sysconf(_SC_PAGESIZE);
     const auto residentPages = [page](const std::vector<void*>& blocks) {
         int pages = 0;
@@ -98,6 +100,7 @@ TEST(MiddleBlocks, AFrameEndsHoldingThePagesOnlyOfWhatItTookAtOnce) {
 
 TEST(MiddleBlocks, ABlockInTheRegionBehavesAsOneFromTheHeap) {
     if (!middle_blocks::InUse()) GTEST_SKIP() << "the sanitisers' heap sees every block";
+    middle_blocks::Open();
     // Filled, given back and taken again zeroed: the same slot comes back first.
     auto* first = static_cast<unsigned char*>(std::malloc(kFrameBlock));
     std::memset(first, 0xFF, kFrameBlock);

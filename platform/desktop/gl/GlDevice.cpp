@@ -17,6 +17,7 @@ GlDevice::GlDevice(std::shared_ptr<Window> window) : window(std::move(window)) {
     // so that each goes back to the system when it is freed. Smaller ones down to a middling size, which the driver
     // takes for every frame, have a region of their own (MiddleBlocks.h).
     mallopt(M_MMAP_THRESHOLD, middle_blocks::kSlot);
+    middle_blocks::Open();
 
     // A shadow map of one texel at the far end, in which nothing is in shadow.
     constexpr std::uint16_t kFarthest = 0xFFFF;
