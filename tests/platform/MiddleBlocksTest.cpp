@@ -61,9 +61,9 @@ TEST(MiddleBlocks, AFrameEndsHoldingThePagesOnlyOfWhatItTookAtOnce) {
     const auto residentPages = [page](const std::vector<void*>& blocks) {
         int pages = 0;
         for (void* block : blocks) {
+            // A block in the region begins a slot, and so a page.
             unsigned char in = 0;
-            void* start = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(block) & ~(page - 1));
-            if (mincore(start, page, &in) == 0 && (in & 1)) ++pages;
+            if (mincore(block, page, &in) == 0 && (in & 1)) ++pages;
         }
         return pages;
     };
