@@ -4,7 +4,6 @@
 
 #include "engine/core/Device.h"
 #include "engine/core/PerRun.h"
-#include "platform/desktop/MiddleBlocks.h"
 #include "platform/desktop/Window.h"
 
 using namespace engine;
@@ -14,10 +13,9 @@ namespace platform {
 GlDevice::GlDevice(std::shared_ptr<Window> window) : window(std::move(window)) {
     // The driver keeps each picture and buffer in a block of its own. Once one such block had been freed, the heap
     // would take the next into its midst and leave holes there as they come and go: have them mapped apart instead,
-    // so that each goes back to the system when it is freed. Smaller ones down to a middling size, which the driver
-    // takes for every frame, have a region of their own (MiddleBlocks.h).
-    mallopt(M_MMAP_THRESHOLD, middle_blocks::kSlot);
-    middle_blocks::Open();
+    // so that each goes back to the system when it is freed.
+    constexpr int kMappedApart = 128 << 10;
+    mallopt(M_MMAP_THRESHOLD, kMappedApart);
 
     // A shadow map of one texel at the far end, in which nothing is in shadow.
     constexpr std::uint16_t kFarthest = 0xFFFF;
@@ -87,8 +85,6 @@ void GlDevice::Present(const Sprite& target) {
     pictures.EndFrame();
     meshes.EndFrame();
     DropIdleTargets(kIdleFrames);
-    // Of the region's slots, those this frame took at once keep their pages for the next, and the rest give them back.
-    middle_blocks::EndFrame();
     // Within a scene too, pictures and buffers come and go among blocks that stay, and the pages the heap has free
     // between them would stay with the process: give them back now and then.
     constexpr std::uint64_t kFramesBetweenTrims = 600;
@@ -101,7 +97,6 @@ void GlDevice::LetGoOfUnseen() {
     // The old scene and what the driver held for it lay among blocks that stay, and the heap keeps pages that it has
     // freed: give them back, or the next scene finds the process as large as the largest before it.
     malloc_trim(0);
-    middle_blocks::GiveBackAll();
 }
 
 DeviceHoldings GlDevice::Holdings() const {
