@@ -122,6 +122,11 @@ private:
         ShapePileVolume(*volume, TowardsCamera(volume->GetNode()), behind);
     }
 
+    /// A pile put away takes its counter with it.
+    void OnDisable() override {
+        if (counter) counter->SetActive(false);
+    }
+
     /// Goes as soon as the money is taken, while the notes still shrink away; and while it lies under or beside a
     /// figure of the HUD, the money, the tickets or the stars, where it would be read as that figure.
     void ShowTakings() {
@@ -323,6 +328,7 @@ void FacilityRig::PlacePile(Vec3 at) {
     counter.SetRotation(Euler(0, CameraMovement::kYaw, 0));
     Node& canvas = WorldCanvas(counter, "Counter", kZero, kCounterSize, Facing::Sky);
     canvas.SetLocalScale({kCounterScale, 1});
+    canvas.Add<TakingsCounter>();
     const BarParts bar = ProgressBar(canvas, Tone::Pink, Stretched({.left = kIcon / 2}));
     bar.fill.color = theme.money;
     Icon(canvas, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)),

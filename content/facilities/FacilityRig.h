@@ -25,6 +25,10 @@ private:
     std::function<void()> callback;
 };
 
+/// Marks the counter on the ground in front of a pile that reads its takings, which the guide at the edge keeps clear
+/// of: the pile is seen by its notes, and the counter lies beside them.
+class TakingsCounter final : public engine::Component {};
+
 /// What every kind of facility has, and the pieces that kinds choose from. Positions are local to the plot.
 class FacilityRig {
 public:

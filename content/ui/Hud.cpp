@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "content/characters/Cast.h"
+#include "content/facilities/FacilityRig.h"
 #include "content/kit/Outlines.h"
 #include "content/ui/DeveloperPanel.h"
 #include "content/ui/Screens.h"
@@ -202,6 +203,7 @@ private:
         std::vector<Outline> underArrow = needed;
         underArrow.insert(underArrow.end(), signFaces.begin(), signFaces.end());
         PanelButtons(*camera, screen, underArrow);
+        Takings(*camera, screen, underArrow);
         AddEdgeArrow(needed);
         const auto hidesAny = [&](const Rect& area) {
             return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
@@ -766,6 +768,8 @@ private:
             }
         for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
             piles.emplace_back(pile);
+        for (const Ref<TakingsCounter>& counter : CurrentScene().FindAll<TakingsCounter>(Include::Inactive))
+            takings.emplace_back(counter->GetNode());
         for (const Ref<ui::Button>& button : CurrentScene().FindAll<ui::Button>(Include::Inactive)) {
             const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>();
             if (panel && !panel->IsOverlay()) panelButtons.emplace_back(button);
@@ -820,6 +824,14 @@ private:
             if (const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>(); panel && panel->IsLive())
                 AddFace(camera, screen, *button, outlines);
         }
+    }
+
+    /// The counters on the ground that read what the piles hold, which the guide arrow at the edge does not lie over: a
+    /// picture over the counter left a stray digit of it in sight ("9" for "290"). The HUD's widgets have the pile's
+    /// notes to give way to, and the counter goes while it lies beside a figure of theirs.
+    void Takings(const Camera& camera, const Rect& screen, std::vector<Outline>& outlines) const {
+        for (const Ref<Node>& counter : takings)
+            if (counter && counter->IsActive()) AddFace(camera, screen, RectOf(*counter), outlines);
     }
 
     /// The arrow at the edge of the screen, and the picture of where it leads, which the HUD gives way to while they
@@ -1027,6 +1039,7 @@ private:
     std::vector<Ref<Node>> counts;
     std::vector<Ref<LockTrigger>> signs;
     std::vector<Ref<BuildingMoneySpawner>> piles;
+    std::vector<Ref<Node>> takings;
     std::vector<Ref<ui::Button>> panelButtons;
     Ref<ShowBands> bands;
     /// How long the spot behind each figure of a counter or the star gauge has been clear.

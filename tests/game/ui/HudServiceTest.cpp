@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "content/facilities/FacilityRig.h"
 #include "content/kit/Outlines.h"
 #include "content/kit/Theme.h"
 #include "content/ui/Hud.h"
@@ -306,6 +307,8 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     const Vec3 player = Player::Instance().GetNode().Position();
     const Ref<MoneyTrigger> pad = FarthestPad();
     Node& plain = Node::Create("Target");
+    // What the piles hold, which visitors fill, lies on the ground here and there: the arrow keeps clear of it too.
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
 
     for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
@@ -1502,6 +1505,9 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
     ASSERT_GE(pile.Money, 50);
     for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
         if (other != &pile) other->GetNode().SetActive(false);
+    // The counter on the ground in front of the pile, which reads what it holds: a stray digit of it beside the
+    // picture read as another amount.
+    Node& takings = pile.GetNode().Parent()->GetInChildren<content::TakingsCounter>(Include::Inactive)->GetNode();
     UI2DArrow& guide = *Hud()._arrow2DObj;
     const Ref<MoneyTrigger> target = FarthestPad();
     // A pad on offer with its price, besides the one the arrow leads to.
@@ -1515,7 +1521,8 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
-        {"money on a pile", pile.GetNode()}};
+        {"money on a pile", pile.GetNode()},
+        {"what the pile holds", takings.Parent()}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         for (const auto& [what, thing] : needed) {
@@ -1531,7 +1538,11 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
                 const Vec3 home = thing->Position();
                 const bool wasActive = thing->IsActive();
                 thing->SetActive(true);
-                PutUnder(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, was.Center());
+                PutUnder(*thing,
+                         thing == sign               ? FaceOf(*sign.Get<LockTrigger>())
+                         : thing == takings.Parent() ? takings
+                                                     : *thing,
+                         was.Center());
                 // A pad pops up first.
                 ASSERT_TRUE(RunUntil([&] { return thing->LocalScale() == kOne; }, 2));
                 Run(0.5f);
