@@ -1147,6 +1147,29 @@ TEST_F(Rewards, APickupThatWasAMascotAndAppearsBesideThePlayerWaitsForThemToStep
     for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.ResetRvPoint(static_cast<int>(i));
 }
 
+// A mascot's volume is a podium-wide rod along the camera's way: a player who stands on its podium beside that line
+// when it appears is in it, and waits to step off and on like one on its middle.
+TEST_F(Rewards, AMascotThatAppearsUnderThePlayerBesideItsMiddleWaitsForThemToStepOffAndOn) {
+    OpenParkWithARide();
+    Settle();
+    RVCreatePoint& points = Spawner();
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    const Vec3 beside = glm::cross(kUp, towardsCamera);
+    for (const float side : {-0.6f, 0.6f}) {
+        StandAt(points.PointAt(0) + beside * side);
+        Ref<RVItem> pickup = points.SetRV(RVItemType::Mascot, 0);
+        ASSERT_EQ(pickup->getRandomNum, 0);
+        EXPECT_TRUE(pickup->PlayerStandsOnIt()) << side << " m aside";
+        EXPECT_FALSE(RunUntil([] { return OpenPopup() == "UI_RVPopUp"; }, 2)) << "offered " << side << " m aside";
+        if (OpenPopup() == "UI_RVPopUp") Tap("Close");
+        StepAside();
+        points.ReturnRvItemToPool(pickup);
+        Step();
+    }
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.ResetRvPoint(static_cast<int>(i));
+}
+
 // A new pickup of any kind lands on the free point nearest the player that is neither under their feet nor the spot
 // that a pickup has just left, taken or gone: else the money after a show stands where the mascot was, and a player
 // who walks to a mascot that went finds a boost on its spot. The spot is free again after its rest.
