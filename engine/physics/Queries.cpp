@@ -14,7 +14,9 @@ void ForEachOn(LayerMask layers, Visitor visit) {
     }
 }
 
-std::vector<Ref<Collider>> Overlap(const Shape& probe, LayerMask layers, std::size_t limit) {
+} // namespace
+
+std::vector<Ref<Collider>> OverlapShape(const Shape& probe, LayerMask layers, std::size_t limit) {
     std::vector<Ref<Collider>> found;
     ForEachOn(layers, [&](Collider& collider, const Shape& shape) {
         if (found.size() < limit && probe.Overlaps(shape)) found.emplace_back(collider);
@@ -22,14 +24,12 @@ std::vector<Ref<Collider>> Overlap(const Shape& probe, LayerMask layers, std::si
     return found;
 }
 
-} // namespace
-
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers, std::size_t limit) {
-    return Overlap({.center = center, .radius = radius}, layers, limit);
+    return OverlapShape({.center = center, .radius = radius}, layers, limit);
 }
 
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers, std::size_t limit) {
-    return Overlap({.center = center, .halfSize = halfSize, .rotation = rotation}, layers, limit);
+    return OverlapShape({.center = center, .halfSize = halfSize, .rotation = rotation}, layers, limit);
 }
 
 std::optional<RayHit> Raycast(Ray ray, LayerMask layers, float maxDistance) {

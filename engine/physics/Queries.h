@@ -19,6 +19,8 @@ struct RayHit {
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = {},
                                          std::size_t limit = kNoLimit);
+/// Those that overlap a shape as a collider's world shape gives it: a sphere, a box, or a sphere swept along a line.
+std::vector<Ref<Collider>> OverlapShape(const Shape& probe, LayerMask layers = {}, std::size_t limit = kNoLimit);
 std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfSize, Quat rotation, LayerMask layers = {},
                                       std::size_t limit = kNoLimit);
 /// The nearest hit.

@@ -75,11 +75,9 @@ void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int lo
 bool RVItem::PlayerStandsOnIt() const {
     const Ref<Collider> volume = Sibling<Collider>();
     if (!volume) return false;
-    const Shape shape = volume->WorldShape();
-    const std::vector<Ref<Collider>> touching = shape.IsSphere()
-                                                    ? OverlapSphere(shape.center, shape.radius)
-                                                    : OverlapBox(shape.center, shape.halfSize, shape.rotation);
-    return std::ranges::any_of(touching, [](const Ref<Collider>& collider) { return Player::Owns(*collider); });
+    // A mascot's volume is swept along the camera's way: as a box it would be a bare line.
+    return std::ranges::any_of(OverlapShape(volume->WorldShape()),
+                               [](const Ref<Collider>& collider) { return Player::Owns(*collider); });
 }
 
 std::string RVItem::GetState(RVItemType type) const {
@@ -97,9 +95,11 @@ void RVItem::OnTriggerStay(Collider& other) {
     // Nothing more once claimed, and the rewards keep `isOne`: clearing it would reopen the popup under the coins.
     if (!Player::Owns(other) || isOne || isClaimed) return;
     isReached = true;
-    // A player who has been stopped by a show has not stopped for the pickup.
+    // A player who has been stopped by a show has not stopped for the pickup. Nor has one whose drag was let go in
+    // this frame: these steps come before the frame's walk, which still takes them on for the time it was held, and
+    // past the pickup if they were only crossing it.
     const UIJoystick& joystick = UIJoystick::Instance();
-    if (joystick.isDragging || !joystick.isjoyStickMove) return;
+    if (joystick.Walks() || !joystick.isjoyStickMove) return;
     isOne = true;
     isReached = false;
 

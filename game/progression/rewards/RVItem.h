@@ -49,13 +49,13 @@ public:
     std::string GetState(RVItemType type) const;
     /// What a money pickup's share is taken of: the dearest thing that the player is saving for.
     static int MoneyBase();
+    /// Whether the player's body lies in its volume as it is placed.
+    bool PlayerStandsOnIt() const;
 
 private:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-    /// Whether the player's body lies in its volume as it is placed.
-    bool PlayerStandsOnIt() const;
     const RvItemSettingData& Row() const;
     engine::Task GiveMoney(int money);
     void GiveRide();

@@ -10,7 +10,9 @@
 
 #include "content/characters/Cast.h"
 #include "content/facilities/StandingPad.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -1017,6 +1019,60 @@ TEST_F(Rewards, APickupOffersItselfToAPlayerWhoStopsOnItsPodiumFromAnySideOrHide
     }
 }
 
+// The physics steps of a frame come before the walk of its updates. A drag let go late in a slow frame finds the
+// thumb already up in those steps, while the player still walks on for the part of the frame it was held: a player
+// let go as they walk over a pickup stops wherever that walk ends, and only one who stops on it is offered it.
+TEST_F(Rewards, APickupWalkedOverIsOfferedOnlyToAPlayerWhoStopsOnIt) {
+    OpenParkWithARide();
+    Settle();
+    Player& player = Player::Instance();
+    Node& self = player.GetNode();
+    NavAgent& agent = *player.Sibling<NavAgent>();
+    playtest::Thumb thumb;
+    framesPerSecond = 1 / Clock::kLongestFrame;
+    constexpr float kOff = 3;
+    const Vec3 towardsCamera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    const Vec3 aside = Euler(0, 90, 0) * towardsCamera;
+    const float broom = GameInfo::RvItemSetting().at(NameOf(RideState::Broom)).Speedmultiplier;
+    player.itemSpeed = broom;
+    player.PlayerSpeedSetting();
+    int stoppedOn = 0;
+    int walkedOff = 0;
+    for (const RVItemType kind : {RVItemType::Money, RVItemType::Speed, RVItemType::Mascot}) {
+        RVItem& pickup = Spawner().SetRV(kind, 0);
+        const Vec3 middle = pickup.GetNode().Position();
+        for (const Vec3 from : {towardsCamera, -towardsCamera, aside, -aside}) {
+            for (int frames = 0; frames < 2 * kOff / (Clock::kLongestFrame * agent.speed); ++frames) {
+                agent.Warp(middle + from * kOff);
+                Run(0.3f);
+                if (glm::distance(Flat(self.Position()), Flat(middle + from * kOff)) > 0.1f) break;
+                for (int i = 0; i <= frames; ++i) {
+                    thumb.Steer(-from);
+                    Step();
+                }
+                // Let go at the very end of the frame, which walks nearly all of it.
+                thumb.Lift(Clock::kLongestFrame / 50);
+                Step();
+                Run(0.5f);
+                const bool on = pickup.PlayerStandsOnIt();
+                const bool offered = OpenPopup() == "UI_RVPopUp";
+                EXPECT_EQ(offered, on) << NameOf(kind) << " walked onto from (" << from.x << ", " << from.z
+                                       << "), let go after " << frames + 1 << " frames, "
+                                       << glm::distance(Flat(self.Position()), Flat(middle)) << " m from its middle";
+                stoppedOn += on;
+                walkedOff += !on && glm::dot(self.Position() - middle, -from) > 0;
+                if (offered) Tap("Close");
+                Run(0.3f);
+                if (glm::dot(self.Position() - middle, -from) > kOff) break;
+            }
+        }
+        StepAside();
+        Spawner().ReturnRvItemToPool(pickup);
+    }
+    EXPECT_GT(stoppedOn, 0);
+    EXPECT_GT(walkedOff, 0);
+}
+
 // When every other point is held, the spawner puts a pickup under a player who stands on the one left, and back under
 // one who closed its card when it goes and comes again. Neither stopped for it, so its card waits until they have
 // stepped off and on.
@@ -1088,6 +1144,29 @@ TEST_F(Rewards, APickupThatWasAMascotAndAppearsBesideThePlayerWaitsForThemToStep
     if (OpenPopup() == "UI_RVPopUp") Tap("Close");
     StepAside();
     points.ReturnRvItemToPool(pickup);
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.ResetRvPoint(static_cast<int>(i));
+}
+
+// A mascot's volume is a podium-wide rod along the camera's way: a player who stands on its podium beside that line
+// when it appears is in it, and waits to step off and on like one on its middle.
+TEST_F(Rewards, AMascotThatAppearsUnderThePlayerBesideItsMiddleWaitsForThemToStepOffAndOn) {
+    OpenParkWithARide();
+    Settle();
+    RVCreatePoint& points = Spawner();
+    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    const Vec3 beside = glm::cross(kUp, towardsCamera);
+    for (const float side : {-0.6f, 0.6f}) {
+        StandAt(points.PointAt(0) + beside * side);
+        Ref<RVItem> pickup = points.SetRV(RVItemType::Mascot, 0);
+        ASSERT_EQ(pickup->getRandomNum, 0);
+        EXPECT_TRUE(pickup->PlayerStandsOnIt()) << side << " m aside";
+        EXPECT_FALSE(RunUntil([] { return OpenPopup() == "UI_RVPopUp"; }, 2)) << "offered " << side << " m aside";
+        if (OpenPopup() == "UI_RVPopUp") Tap("Close");
+        StepAside();
+        points.ReturnRvItemToPool(pickup);
+        Step();
+    }
     for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.ResetRvPoint(static_cast<int>(i));
 }
 
