@@ -72,6 +72,15 @@ class Rewards : public ProgressionTest {
 protected:
     static RVCreatePoint& Spawner() { return TriggerManager::Instance().rvCreatPoint; }
 
+    /// A park with a ride whose pickup points are all taken but the first, where a test puts its pickup.
+    RVCreatePoint& OnlyTheFirstPointFree() {
+        OpenParkWithARide();
+        Settle();
+        RVCreatePoint& points = Spawner();
+        for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+        return points;
+    }
+
     void OpenParkWithARide() {
         PlayPastTutorial();
         for (const char* pad : {"TicketOffice_Unlock", "KidsRide01_Unlock"}) {
@@ -1122,10 +1131,7 @@ TEST_F(Rewards, APickupThatAppearsUnderThePlayerOffersItselfOnlyOnceTheyStepOffA
 // A pickup takes its volume from what it shows: one that comes from the pool with the last mascot's look, and now
 // shows money, is under a player beside it whom the money's wider volume takes in, and waits for them to step off.
 TEST_F(Rewards, APickupThatWasAMascotAndAppearsBesideThePlayerWaitsForThemToStepOffAndOn) {
-    OpenParkWithARide();
-    Settle();
-    RVCreatePoint& points = Spawner();
-    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    RVCreatePoint& points = OnlyTheFirstPointFree();
     const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
     const Vec3 beside = glm::cross(kUp, towardsCamera);
     StandAt(points.PointAt(0) + beside * 1.1f + towardsCamera * 0.4f);
@@ -1150,10 +1156,7 @@ TEST_F(Rewards, APickupThatWasAMascotAndAppearsBesideThePlayerWaitsForThemToStep
 // A mascot's volume is a podium-wide rod along the camera's way: a player who stands on its podium beside that line
 // when it appears is in it, and waits to step off and on like one on its middle.
 TEST_F(Rewards, AMascotThatAppearsUnderThePlayerBesideItsMiddleWaitsForThemToStepOffAndOn) {
-    OpenParkWithARide();
-    Settle();
-    RVCreatePoint& points = Spawner();
-    for (std::size_t i = 1; i < points.rvItemPoints.size(); ++i) points.GetRandomPoint();
+    RVCreatePoint& points = OnlyTheFirstPointFree();
     const Vec3 towardsCamera = -(Euler(0, CameraMovement::kYaw, 0) * kForward);
     const Vec3 beside = glm::cross(kUp, towardsCamera);
     for (const float side : {-0.6f, 0.6f}) {

@@ -84,6 +84,16 @@ protected:
         return reached;
     }
 
+    /// Just past the ticket seller's hire, with several pads on offer and no money, so that standing on one pays
+    /// nothing.
+    void PastTheTicketSellerWithNoMoney() {
+        PlayPastTutorial();
+        BuyAllBefore("TicketOffice_Staff");
+        Pay("TicketOffice_Staff");
+        Settle();
+        Record().StageMoney(0);
+    }
+
     /// Of the frames in this many seconds, those in which the guide arrow is drawn over the player.
     int FramesTheArrowCoversThePlayer(float seconds) {
         const ProductionManager& director = ProductionManager::Instance();
@@ -241,11 +251,7 @@ TEST_F(Tutorial, TheArrowGoesWhileThePlayerSellsAtTheCounterItPointsAtAndComesBa
 // Close behind what the arrow points at, the player is not hidden by it either: it turns see-through over them, so that
 // they see they are not on it yet. On it, it stands clear over their head, drawn whole.
 TEST_F(Tutorial, AroundAPadThatTheWalletCannotPayTheArrowNeverHidesThePlayer) {
-    PlayPastTutorial();
-    BuyAllBefore("TicketOffice_Staff");
-    Pay("TicketOffice_Staff");
-    Settle();
-    Record().StageMoney(0);
+    PastTheTicketSellerWithNoMoney();
     const MoneyTrigger* pointed = PadUnderTheArrow();
     ASSERT_NE(pointed, nullptr);
     StandAt(pointed->GetNode().Position());
@@ -514,12 +520,7 @@ TEST_P(PadsGoingOnOffer, AreNotPointedAtBeforeTheyAreDrawn) {
 INSTANTIATE_TEST_SUITE_P(AfterTheTutorial, PadsGoingOnOffer, testing::Values("TicketOffice_Staff", "KidsRide01_Lv2"));
 
 TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
-    PlayPastTutorial();
-    BuyAllBefore("TicketOffice_Staff");
-    Pay("TicketOffice_Staff");
-    Settle();
-    // Short of money, standing on a pad pays nothing.
-    Record().StageMoney(0);
+    PastTheTicketSellerWithNoMoney();
     const std::vector<const MoneyTrigger*> starred = GivingStars(PadsOnOffer());
     ASSERT_GE(starred.size(), 2u);
     int visited = 0;
@@ -543,11 +544,7 @@ TEST_F(Tutorial, TheArrowTurnsToThePadOnOfferThatThePlayerWalksTo) {
 // Walking from one pad towards another, the arrows keep to the first until the other is clearly nearer. Whatever
 // points them afresh meanwhile (a show that ends, a lesson that ends, hands emptied in a bin) brings them back to it.
 TEST_F(Tutorial, AFreshLookAtThePadsOnOfferKeepsThePadTheArrowsLeadToUntilAnotherIsClearlyNearer) {
-    PlayPastTutorial();
-    BuyAllBefore("TicketOffice_Staff");
-    Pay("TicketOffice_Staff");
-    Settle();
-    Record().StageMoney(0);
+    PastTheTicketSellerWithNoMoney();
     const std::vector<const MoneyTrigger*> starred = GivingStars(PadsOnOffer());
     ASSERT_GE(starred.size(), 2u);
     ProductionManager& director = ProductionManager::Instance();
