@@ -50,7 +50,7 @@ constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
 /// How much further a table's volume reaches on the sides away from the camera, where the diners are drawn over a
 /// player who stands behind them; a side faces away once it is turned this far from the camera's way across.
-constexpr float kOverTheDiners = 0.25f;
+constexpr float kOverTheDiners = 0.2f;
 constexpr float kFacesAway = 0.2f;
 /// The money pile, to the right of the counter.
 constexpr Vec3 kPile{2.9f, 0, -0.2f};
