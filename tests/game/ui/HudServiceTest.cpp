@@ -2613,7 +2613,7 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     ASSERT_FALSE(piles.empty());
     for (const Ref<BuildingMoneySpawner>& pile : piles)
         if (pile != piles.front()) pile->GetNode().SetActive(false);
-    piles.front()->Money = 40;
+    for (int visit = 0; visit < 100 && piles.front()->Money < 50; ++visit) piles.front()->Income();
     Node& takings =
         piles.front()->GetNode().Parent()->GetInChildren<content::TakingsCounter>(Include::Inactive)->GetNode();
     const std::vector<Ref<LockTrigger>> signs = CurrentScene().FindAll<LockTrigger>(Include::Inactive);
