@@ -1,6 +1,11 @@
 #include "content/rides/RideParts.h"
 
+#include <array>
+#include <utility>
+#include <vector>
+
 #include "content/props/Magic.h"
+#include "content/rides/RideModel.h"
 #include "content/rides/Spacecraft.h"
 
 using namespace engine;
@@ -28,12 +33,60 @@ Model Spire(const Ride& ride, float radius, float height) {
 
 Model BulbRing(const Theme& theme, float radius, int count) { return Bulbs({kForward * radius}, theme).Around(count); }
 
-Model CornerFlags(const Ride& ride) {
-    constexpr float kHeight = 1.9f;
-    const Vec3 corner{ride.Room().x - 0.1f, 0, ride.Room().y - 0.1f};
-    const Model flags = Pennant(ride.Trim(), ride.theme, kHeight).Row(2, kRight * (2 * corner.x)).At(0, 0, corner.z);
-    const Vec3 knot = corner + kUp * (kHeight - 0.45f);
-    return ride.level > 1 ? flags + Bunting(knot * Vec3{-1, 1, 1}, knot, ride.theme) : flags;
+namespace {
+
+/// What a level adds, the same for every family; level 0 is the bare ride.
+struct Dressing {
+    /// Flagpoles: two in the far corners, then two more halfway along the sides.
+    int poles = 0;
+    /// Of the far ones; those on the sides stand lower, so as not to hide the ride.
+    float poleHeight = 0;
+    /// Lamps on each string, which hangs between neighbouring poles.
+    int lamps = 0;
+    /// Whether flags hang above the lamps.
+    bool bunting = false;
+};
+
+constexpr std::array<Dressing, kRideLevels> kDressing{{
+    {},
+    {.poles = 2, .poleHeight = 2.2f, .lamps = 7},
+    {.poles = 4, .poleHeight = 2.9f, .lamps = 7, .bunting = true},
+}};
+
+/// A string of lamps that sags between two points.
+Model LampString(Vec3 from, Vec3 to, int lamps, const Theme& theme) {
+    const Line rope = Hanging(from, to, 0.2f, lamps + 2);
+    return Tube(rope, 0.012f, theme.ink, 3) + Bulbs(Line(rope.begin() + 1, rope.end() - 1), theme, 0.07f);
+}
+
+} // namespace
+
+Model LevelDressing(const Ride& ride) {
+    const Dressing& dressing = kDressing.at(static_cast<std::size_t>(ride.level));
+    if (dressing.poles == 0) return {};
+    const Vec2 room = ride.Room() - 0.1f;
+    // From the left side round the back to the right, each pole with its height.
+    std::vector<std::pair<Vec3, float>> poles{{{-room.x, 0, room.y}, dressing.poleHeight},
+                                              {{room.x, 0, room.y}, dressing.poleHeight}};
+    if (dressing.poles > 2) {
+        const float side = dressing.poleHeight * 0.6f;
+        poles.insert(poles.begin(), {{-room.x, 0, 0}, side});
+        poles.push_back({{room.x, 0, 0}, side});
+    }
+    Model dressed;
+    for (const auto& [foot, height] : poles) {
+        // The flag flies inwards, over the deck.
+        const Model pennant = Pennant(ride.Trim(), ride.theme, height);
+        dressed += (foot.x > 0 ? pennant.Scaled(-1, 1, 1) : pennant).At(foot) +
+                   Bulbs({foot + kUp * (height + 0.1f)}, ride.theme, 0.09f);
+    }
+    for (std::size_t i = 1; i < poles.size(); ++i) {
+        const Vec3 from = poles[i - 1].first + kUp * (poles[i - 1].second - 0.5f);
+        const Vec3 to = poles[i].first + kUp * (poles[i].second - 0.5f);
+        dressed += LampString(from, to, dressing.lamps, ride.theme);
+        if (dressing.bunting) dressed += Bunting(from + kUp * 0.3f, to + kUp * 0.3f, ride.theme);
+    }
+    return dressed;
 }
 
 Model BucketSeat(Color shell, Color bar) {
