@@ -142,8 +142,7 @@ public:
     engine::Color Second() const { return Stepped(theme.Accent(variant == 0 ? 1 : 0)); }
     engine::Color Trim() const { return Stepped(Premium() ? theme.gold : theme.Accent(2 - variant)); }
     /// A colour of the theme, as this level paints it.
-    engine::Color Stepped(engine::Color color) const { return Richer(color, kColourStep * static_cast<float>(level)); }
-    static constexpr float kColourStep = 0.18f;
+    engine::Color Stepped(engine::Color color) const { return AtLevel(color, level); }
 
     /// Half the room inside the fence, in x and z.
     engine::Vec2 Room() const;

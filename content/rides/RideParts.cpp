@@ -78,7 +78,7 @@ Model LevelDressing(const Ride& ride) {
         // The flag flies inwards, over the deck.
         const Model pennant = Pennant(ride.Trim(), ride.theme, height);
         dressed += (foot.x > 0 ? pennant.Scaled(-1, 1, 1) : pennant).At(foot) +
-                   Bulbs({foot + kUp * (height + 0.1f)}, ride.theme, 0.09f);
+                   Bulbs({foot + kUp * (height + 0.12f)}, ride.theme, 0.11f);
     }
     for (std::size_t i = 1; i < poles.size(); ++i) {
         const Vec3 from = poles[i - 1].first + kUp * (poles[i - 1].second - 0.5f);
