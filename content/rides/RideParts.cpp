@@ -1,8 +1,6 @@
 #include "content/rides/RideParts.h"
 
 #include <array>
-#include <utility>
-#include <vector>
 
 #include "content/props/Magic.h"
 #include "content/rides/RideModel.h"
@@ -37,11 +35,9 @@ namespace {
 
 /// What a level adds, the same for every family; level 0 is the bare ride.
 struct Dressing {
-    /// Flagpoles: two in the far corners, then two more halfway along the sides.
-    int poles = 0;
-    /// Of the far ones; those on the sides stand lower, so as not to hide the ride.
+    /// Of the flagpoles in the deck's far corners; none at 0.
     float poleHeight = 0;
-    /// Lamps on each string, which hangs between neighbouring poles.
+    /// Lamps on the string that hangs between them.
     int lamps = 0;
     /// Whether flags hang above the lamps.
     bool bunting = false;
@@ -49,8 +45,8 @@ struct Dressing {
 
 constexpr std::array<Dressing, kRideLevels> kDressing{{
     {},
-    {.poles = 2, .poleHeight = 2.2f, .lamps = 7},
-    {.poles = 4, .poleHeight = 2.9f, .lamps = 7, .bunting = true},
+    {.poleHeight = 1.7f, .lamps = 7},
+    {.poleHeight = 2.1f, .lamps = 13, .bunting = true},
 }};
 
 /// A string of lamps that sags between two points.
@@ -63,29 +59,21 @@ Model LampString(Vec3 from, Vec3 to, int lamps, const Theme& theme) {
 
 Model LevelDressing(const Ride& ride) {
     const Dressing& dressing = kDressing.at(static_cast<std::size_t>(ride.level));
-    if (dressing.poles == 0) return {};
+    if (dressing.poleHeight == 0) return {};
     const Vec2 room = ride.Room() - 0.1f;
-    // From the left side round the back to the right, each pole with its height.
-    std::vector<std::pair<Vec3, float>> poles{{{-room.x, 0, room.y}, dressing.poleHeight},
-                                              {{room.x, 0, room.y}, dressing.poleHeight}};
-    if (dressing.poles > 2) {
-        const float side = dressing.poleHeight * 0.6f;
-        poles.insert(poles.begin(), {{-room.x, 0, 0}, side});
-        poles.push_back({{room.x, 0, 0}, side});
-    }
+    const float height = dressing.poleHeight;
     Model dressed;
-    for (const auto& [foot, height] : poles) {
+    for (const float x : {-room.x, room.x}) {
         // The flag flies inwards, over the deck.
         const Model pennant = Pennant(ride.Trim(), ride.theme, height);
-        dressed += (foot.x > 0 ? pennant.Scaled(-1, 1, 1) : pennant).At(foot) +
+        const Vec3 foot{x, 0, room.y};
+        dressed += (x > 0 ? pennant.Scaled(-1, 1, 1) : pennant).At(foot) +
                    Bulbs({foot + kUp * (height + 0.12f)}, ride.theme, 0.11f);
     }
-    for (std::size_t i = 1; i < poles.size(); ++i) {
-        const Vec3 from = poles[i - 1].first + kUp * (poles[i - 1].second - 0.5f);
-        const Vec3 to = poles[i].first + kUp * (poles[i].second - 0.5f);
-        dressed += LampString(from, to, dressing.lamps, ride.theme);
-        if (dressing.bunting) dressed += Bunting(from + kUp * 0.3f, to + kUp * 0.3f, ride.theme);
-    }
+    const Vec3 from{-room.x, height - 0.5f, room.y};
+    const Vec3 to{room.x, height - 0.5f, room.y};
+    dressed += LampString(from, to, dressing.lamps, ride.theme);
+    if (dressing.bunting) dressed += Bunting(from + kUp * 0.3f, to + kUp * 0.3f, ride.theme);
     return dressed;
 }
 
