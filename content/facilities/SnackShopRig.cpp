@@ -102,8 +102,8 @@ Model Treat(const Theme& theme, int variant) {
 }
 
 Model Kiosk(const Theme& theme, int level, int variant, float side) {
-    const Color main = theme.Accent(2 * variant);
-    const Color trim = variant == 2 ? theme.gold : theme.Accent(1 - variant);
+    const Color main = AtLevel(theme.Accent(2 * variant), level);
+    const Color trim = AtLevel(variant == 2 ? theme.gold : theme.Accent(1 - variant), level);
     const auto grade = static_cast<float>(level);
     const Model treat = Treat(theme, variant);
 
