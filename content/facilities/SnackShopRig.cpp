@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -47,6 +48,15 @@ constexpr std::array<TablePlace, 4> kTables{
 constexpr float kTableHeight = 0.52f;
 constexpr float kChairOffset = 0.72f;
 constexpr float kChairHeight = 0.3f;
+/// How much further a table's volume reaches on the sides away from the camera, where the diners are drawn over a
+/// player who stands behind them; a side faces away once it is turned this far from the camera's way across.
+constexpr float kOverTheDiners = 0.2f;
+constexpr float kFacesAway = 0.2f;
+/// The money pile, to the right of the counter.
+constexpr Vec3 kPile{2.9f, 0, -0.2f};
+/// How near the pile, and the pad where the shop opens, a table stands whose side towards it keeps its reach.
+constexpr float kPileKeptClear = 3.5f;
+constexpr float kPadKeptClear = 2.0f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
 /// Its top, end to end.
@@ -92,8 +102,8 @@ Model Treat(const Theme& theme, int variant) {
 }
 
 Model Kiosk(const Theme& theme, int level, int variant, float side) {
-    const Color main = theme.Accent(2 * variant);
-    const Color trim = variant == 2 ? theme.gold : theme.Accent(1 - variant);
+    const Color main = AtLevel(theme.Accent(2 * variant), level);
+    const Color trim = AtLevel(variant == 2 ? theme.gold : theme.Accent(1 - variant), level);
     const auto grade = static_cast<float>(level);
     const Model treat = Treat(theme, variant);
 
@@ -191,7 +201,14 @@ void AddCrumbs(Node& table, const Theme& theme) {
         .Play("Clean");
 }
 
-void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, float layout) {
+/// A place of another volume, in the model's space, that a table's keeps clear of if it stands this near.
+struct KeptClear {
+    Vec3 at;
+    float near;
+};
+
+void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, float layout,
+              const std::vector<KeptClear>& clear) {
     const TablePlace& place = kTables.at(number);
     Node& table = AddModel(model, fmt::format("Table{}", number), look, Sided(place.at, layout));
     if (place.turned) table.SetLocalRotation(Euler(0, 90, 0));
@@ -209,8 +226,23 @@ void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, 
         set.Enclose(Vec3{side * (kChairOffset + kBodyRadius), 0, kBodyRadius});
         set.Enclose(Vec3{side * (kChairOffset + kBodyRadius), 0, -kBodyRadius});
     }
-    const Vec3 span{set.Size().x + 2 * kReach, 1, set.Size().z + 2 * kReach};
-    table.Add<BoxCollider>(span, Vec3{set.Center().x, 0.5f, set.Center().z});
+    Bounds reached{set.min - Vec3{kReach, 0, kReach}, set.max + Vec3{kReach, 0, kReach}};
+    // From behind, the camera draws the diners on the chairs over a player who stands a step further off, with the legs
+    // up against their heads: at the table. So the sides that face away from the camera reach that much further, but
+    // for one that faces the money pile or the pad where the shop opens close by, where a player would be at both.
+    const Vec3 behind = -TowardsCamera(table);
+    const auto facesClear = [&](int axis, float way) {
+        return std::ranges::any_of(clear, [&](const KeptClear& place) {
+            const Vec3 to = glm::inverse(table.LocalRotation()) * (place.at - table.LocalPosition());
+            return glm::length(to) < place.near && way * to[axis] > std::abs(to[2 - axis]);
+        });
+    };
+    for (const int axis : {0, 2}) {
+        if (behind[axis] > kFacesAway && !facesClear(axis, 1)) reached.max[axis] += kOverTheDiners;
+        if (behind[axis] < -kFacesAway && !facesClear(axis, -1)) reached.min[axis] -= kOverTheDiners;
+    }
+    const Vec3 span{reached.Size().x, 1, reached.Size().z};
+    table.Add<BoxCollider>(span, Vec3{reached.Center().x, 0.5f, reached.Center().z});
     table.Add<NavObstacle>(Footprint::Circle(0.32f));
     AddCrumbs(table, theme);
     AddMealBar(table, table.Add<SnackShopTable>());
@@ -290,10 +322,14 @@ void AddServingVolume(Node& hub, Vec3 disc, float side, const Kerb& kerb) {
 void Wire(FacilityRig& rig) {
     const Theme& theme = rig.theme;
     const float side = Side(rig.plot);
+    // Whoever has just paid for the shop stands where it opens, off the counter's volume and clear of the tables'; the
+    // mirrored shop's stands a little nearer its table, clear of the planting of its lot.
+    const Vec3 unlock = side > 0 ? Vec3{-1.2f, 0, -0.45f} : Vec3{1.1f, 0, -0.55f};
+    const std::vector<KeptClear> clear{{kPile * Vec3{side, 0, 1}, kPileKeptClear}, {unlock, kPadKeptClear}};
     rig.AddModels(SnackShopKind().variants, [&](Node& model, int level, int variant) {
         AddLook(model, rig.plot, theme, level, variant);
         const MeshPtr table = TableSet(theme, level, variant).ToMesh();
-        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme, side);
+        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme, side, clear);
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 
@@ -331,10 +367,7 @@ void Wire(FacilityRig& rig) {
     const float narrow = kStandingPadRadius - kBodyRadius + kDiscMargin;
     const float sweep = (post.z - narrow - kCounterZ) / -camera.z;
     rig.Post(post, {head.x, 0, 0}, "Icon_Counter", sweep + narrow - kStandingPadRadius);
-    rig.PlacePile({side * 2.9f, 0, -0.2f});
-    // Whoever has just paid for the shop stands where it opens, off the counter's volume and clear of the tables'; the
-    // mirrored shop's stands a little nearer its table, clear of the planting of its lot.
-    const Vec3 unlock = side > 0 ? Vec3{-1.2f, 0, -0.45f} : Vec3{1.1f, 0, -0.55f};
+    rig.PlacePile(kPile * Vec3{side, 0, 1});
     rig.PayPads({.unlock = unlock, .upgrade = {side * 2.55f, 0, -2.6f}, .secondUpgrade = {side * 0.4f, 0, -4.7f}});
     rig.Block(Footprint::Box({3.3f, 0.4f}, {0, kCounterZ}));
     rig.Block(Footprint::Box({3.4f, 0.7f}, {0, 2.45f}));

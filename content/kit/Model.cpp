@@ -6,6 +6,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -18,8 +19,16 @@ Model WithEachVertex(Model model, Change change) {
     return model;
 }
 
+/// The meshes made by name, shared by all that show them. Once a scene has taken the place of another, those that
+/// nothing shows any more go, so that a park does not keep the figures, goods and props of the parks before it.
 struct MeshShelf {
-    std::map<std::string, MeshPtr> meshes;
+    MeshShelf() {
+        CurrentScene().onLoaded.Subscribe([meshes = meshes](const std::string&) {
+            std::erase_if(*meshes, [](const auto& entry) { return entry.second.use_count() == 1; });
+        });
+    }
+
+    std::shared_ptr<std::map<std::string, MeshPtr>> meshes = std::make_shared<std::map<std::string, MeshPtr>>();
 };
 
 } // namespace
@@ -142,7 +151,7 @@ Node& AddModel(Node& parent, std::string name, MeshPtr mesh, Vec3 localPosition,
 }
 
 MeshPtr SharedMesh(const std::string& name, const std::function<Model()>& make) {
-    MeshPtr& mesh = PerRun<MeshShelf>().meshes[name];
+    MeshPtr& mesh = (*PerRun<MeshShelf>().meshes)[name];
     if (!mesh) mesh = make().ToMesh();
     return mesh;
 }

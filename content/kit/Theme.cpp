@@ -1,5 +1,6 @@
 #include "content/kit/Theme.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -65,6 +66,14 @@ Color ParseColor(const std::string& text) {
 }
 
 Color Lighter(Color color, float amount) { return Lerp(color, Rgb(0xfffdf5, color.a), amount); }
+
+Color Richer(Color color, float amount) {
+    const float grey = (color.r + color.g + color.b) / 3;
+    const auto channel = [&](float value) {
+        return std::clamp((grey + (value - grey) * (1 + amount)) * (1 + amount / 4), 0.0f, 1.0f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
 
 Color Darker(Color color, float amount) { return Lerp(color, color * Rgb(0x3a2a66), amount); }
 

@@ -53,6 +53,12 @@ const Theme& ThemeOf(int stageIndex);
 /// From "#rrggbb"; raises an exception for what is not a number.
 engine::Color ParseColor(const std::string& text);
 engine::Color Lighter(engine::Color color, float amount = 0.3f);
+/// Further from grey and a little brighter, as a fresh coat of paint is.
+engine::Color Richer(engine::Color color, float amount);
+/// A facility's colour as its level paints it: a step richer at each level.
+inline engine::Color AtLevel(engine::Color color, int level) {
+    return Richer(color, 0.18f * static_cast<float>(level));
+}
 /// Towards a deep violet rather than black, as the shade is.
 engine::Color Darker(engine::Color color, float amount = 0.25f);
 

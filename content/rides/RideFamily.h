@@ -137,10 +137,12 @@ public:
     const int variant;
 
     bool Premium() const { return variant == 2; }
-    /// The theme's accents, shuffled by variant. The premium one is trimmed in gold.
-    engine::Color Main() const { return theme.Accent(2 * variant); }
-    engine::Color Second() const { return theme.Accent(variant == 0 ? 1 : 0); }
-    engine::Color Trim() const { return Premium() ? theme.gold : theme.Accent(2 - variant); }
+    /// The theme's accents, shuffled by variant and a step richer at each level. The premium one is trimmed in gold.
+    engine::Color Main() const { return Stepped(theme.Accent(2 * variant)); }
+    engine::Color Second() const { return Stepped(theme.Accent(variant == 0 ? 1 : 0)); }
+    engine::Color Trim() const { return Stepped(Premium() ? theme.gold : theme.Accent(2 - variant)); }
+    /// A colour of the theme, as this level paints it.
+    engine::Color Stepped(engine::Color color) const { return AtLevel(color, level); }
 
     /// Half the room inside the fence, in x and z.
     engine::Vec2 Room() const;

@@ -7,6 +7,7 @@
 
 #include "content/kit/Trimmings.h"
 #include "content/rides/LiftTimetable.h"
+#include "content/rides/RideParts.h"
 #include "content/rides/TowelDropper.h"
 #include "game/facilities/hub/BuildingAnimController.h"
 #include "game/facilities/rides/Attraction_Type3.h"
@@ -22,6 +23,7 @@ namespace {
 Ride Describe(const RideFamily& family, const Theme& theme, int level, int variant) {
     Ride ride(theme, family.kind, family.size, level, variant);
     family.build(ride);
+    ride.Show(LevelDressing(ride));
     return ride;
 }
 

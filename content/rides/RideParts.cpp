@@ -1,6 +1,9 @@
 #include "content/rides/RideParts.h"
 
+#include <array>
+
 #include "content/props/Magic.h"
+#include "content/rides/RideModel.h"
 #include "content/rides/Spacecraft.h"
 
 using namespace engine;
@@ -28,12 +31,50 @@ Model Spire(const Ride& ride, float radius, float height) {
 
 Model BulbRing(const Theme& theme, float radius, int count) { return Bulbs({kForward * radius}, theme).Around(count); }
 
-Model CornerFlags(const Ride& ride) {
-    constexpr float kHeight = 1.9f;
-    const Vec3 corner{ride.Room().x - 0.1f, 0, ride.Room().y - 0.1f};
-    const Model flags = Pennant(ride.Trim(), ride.theme, kHeight).Row(2, kRight * (2 * corner.x)).At(0, 0, corner.z);
-    const Vec3 knot = corner + kUp * (kHeight - 0.45f);
-    return ride.level > 1 ? flags + Bunting(knot * Vec3{-1, 1, 1}, knot, ride.theme) : flags;
+namespace {
+
+/// What a level adds, the same for every family; level 0 is the bare ride.
+struct Dressing {
+    /// Of the flagpoles in the deck's far corners; none at 0.
+    float poleHeight = 0;
+    /// Lamps on the string that hangs between them.
+    int lamps = 0;
+    /// Whether flags hang above the lamps.
+    bool bunting = false;
+};
+
+constexpr std::array<Dressing, kRideLevels> kDressing{{
+    {},
+    {.poleHeight = 1.7f, .lamps = 7},
+    {.poleHeight = 2.1f, .lamps = 13, .bunting = true},
+}};
+
+/// A string of lamps that sags between two points.
+Model LampString(Vec3 from, Vec3 to, int lamps, const Theme& theme) {
+    const Line rope = Hanging(from, to, 0.2f, lamps + 2);
+    return Tube(rope, 0.012f, theme.ink, 3) + Bulbs(Line(rope.begin() + 1, rope.end() - 1), theme, 0.07f);
+}
+
+} // namespace
+
+Model LevelDressing(const Ride& ride) {
+    const Dressing& dressing = kDressing.at(static_cast<std::size_t>(ride.level));
+    if (dressing.poleHeight == 0) return {};
+    const Vec2 room = ride.Room() - 0.1f;
+    const float height = dressing.poleHeight;
+    Model dressed;
+    for (const float x : {-room.x, room.x}) {
+        // The flag flies inwards, over the deck.
+        const Model pennant = Pennant(ride.Trim(), ride.theme, height);
+        const Vec3 foot{x, 0, room.y};
+        dressed += (x > 0 ? pennant.Scaled(-1, 1, 1) : pennant).At(foot) +
+                   Bulbs({foot + kUp * (height + 0.12f)}, ride.theme, 0.11f);
+    }
+    const Vec3 from{-room.x, height - 0.5f, room.y};
+    const Vec3 to{room.x, height - 0.5f, room.y};
+    dressed += LampString(from, to, dressing.lamps, ride.theme);
+    if (dressing.bunting) dressed += Bunting(from + kUp * 0.3f, to + kUp * 0.3f, ride.theme);
+    return dressed;
 }
 
 Model BucketSeat(Color shell, Color bar) {

@@ -17,8 +17,9 @@ Model Podium(const Ride& ride, float radius);
 Model Spire(const Ride& ride, float radius, float height);
 /// A level ring of lit bulbs.
 Model BulbRing(const Theme& theme, float radius, int count);
-/// Flagpoles in the deck's far corners; at level 2, with bunting between them.
-Model CornerFlags(const Ride& ride);
+/// What every ride gains at its level, whatever its family: flagpoles in the deck's far corners, lit at the top,
+/// with a string of lamps and, higher up, of flags between them. It stays inside the fence.
+Model LevelDressing(const Ride& ride);
 /// A seat with a back and a lap bar. Its top is the origin and it faces +z.
 Model BucketSeat(engine::Color shell, engine::Color bar);
 

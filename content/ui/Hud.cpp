@@ -154,33 +154,34 @@ public:
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
-/// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile,
-/// the count of boxes on a shop's pallet, a sign that says what opens an area, the
-/// plaza's sign whatever its boost is doing (a counter or the timer over it while the boost runs, and what peeks out
-/// round it, read as one: "0 INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the plaza's offer),
-/// a mascot that a timer counts down, and whatever a show holds the camera on to show it: a ride just built, a worker
-/// just hired, the middle of an area just opened. Whatever the shape of the screen, nothing of the HUD hides any of
-/// them: not the corner of a plate that a button's corner touches, nor the first of a pad that comes in at the edge of
-/// the screen under a button, which the player sees half hidden and walks towards. A button or a timer down a side of
-/// the screen steps out towards that side, whole, as far as it takes to lie over none of it, keeping enough of itself
-/// in sight to be known by: faint over a plate, it read as half covering it. A timer stops where its countdown still
-/// lies whole in sight, if that is clear, and where it must go further its countdown is not drawn until it is back:
-/// cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in sight still lies over
-/// something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it reads through it, and
-/// it still reads as there, in its place: a widget that went out altogether read as one that had gone for good. While
-/// it gives way it takes no press where it lies over the thing, so that a press on what shows there walks like one
-/// anywhere in the park. It comes back a moment after the spot is clear, and not at once, so that it reads as standing
-/// aside on purpose rather than blinking as the player walks. A widget with a place aside (the guide text) moves there
-/// instead while that place is clear. The star gauge and the timers stay whole over a sign that says what opens an
-/// area: the sign is for later, and a gauge gone faint over it read as lying under it. Faint means faint enough for a
-/// price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and made "130"
-/// read "1?0". The counters, the star gauge and a timer keep each figure whole over their faint plate, for the money
-/// and the time left to read over anything in the park: a plate's picture, a pile, a pad to stand on, a sign that says
-/// what opens an area, which is for later. Only a figure over what it would garble of now, a price, the plaza's pad, a
-/// pallet's count or a panel open in the park, or over the player or a mascot, goes as faint as the
-/// rest. While a show holds the player the counters and the star gauge give way to nothing, and read whole over the
-/// band at the top of the screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a
-/// panel: it keeps clear along its line where it can, and gives way where it cannot.
+/// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile
+/// and the count on the ground of what it holds, the count of boxes on a shop's pallet, a sign that says what opens an
+/// area, the plaza's sign whatever its boost is doing (a counter or the timer over it while the boost runs, and what
+/// peeks out round it, read as one: "0 INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the
+/// plaza's offer), a mascot that a timer counts down, and whatever a show holds the camera on to show it: a ride just
+/// built, a worker just hired, the middle of an area just opened. Whatever the shape of the screen, nothing of the HUD
+/// hides any of them: not the corner of a plate that a button's corner touches, nor the first of a pad that comes in at
+/// the edge of the screen under a button, which the player sees half hidden and walks towards. A button or a timer down
+/// a side of the screen steps out towards that side, whole, as far as it takes to lie over none of it, keeping enough
+/// of itself in sight to be known by: faint over a plate, it read as half covering it. A timer stops where its
+/// countdown still lies whole in sight, if that is clear, and where it must go further its countdown is not drawn until
+/// it is back: cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in sight still
+/// lies over something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it reads through
+/// it, and it still reads as there, in its place: a widget that went out altogether read as one that had gone for good.
+/// While it gives way it takes no press where it lies over the thing, so that a press on what shows there walks like
+/// one anywhere in the park. It comes back a moment after the spot is clear, and not at once, so that it reads as
+/// standing aside on purpose rather than blinking as the player walks. A widget with a place aside (the guide text)
+/// moves there instead while that place is clear. The star gauge and the timers stay whole over a sign that says what
+/// opens an area: the sign is for later, and a gauge gone faint over it read as lying under it. Faint means faint
+/// enough for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and
+/// made "130" read "1?0". The counters, the star gauge and a timer keep each figure whole over their faint plate, for
+/// the money and the time left to read over anything in the park: a plate's picture, a pile, a pad to stand on. Only a
+/// figure over words or numbers written in the park, which it would garble (a price, the plaza's pad, a pallet's or a
+/// pile's count, the face of a sign that says what opens an area, a panel open in the park), or over the player or a
+/// mascot, goes as faint as the rest: drawn whole, "2.5k" over a sign's "NEW AREA" read as one with it. While a show
+/// holds the player the counters and the star gauge give way to nothing, and read whole over the band at the top of the
+/// screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps clear
+/// along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -191,6 +192,8 @@ private:
         const Rect screen{{0, 0}, camera->PixelSize()};
         KeepPricesInSight(*camera, screen);
         std::vector<Outline> needed = Needed(*camera, screen);
+        // What a pile holds, read on the ground in front of it: a button over it hid the amount the player walks to.
+        Takings(*camera, screen, needed);
         // What the bands of a show cover is not seen, and nothing gives way to it: faint there, the banner over the
         // bottom band read as an empty pill.
         if (const Rect inSight = BetweenTheBands(screen); inSight.size != screen.size) {
@@ -203,7 +206,6 @@ private:
         std::vector<Outline> underArrow = needed;
         underArrow.insert(underArrow.end(), signFaces.begin(), signFaces.end());
         PanelButtons(*camera, screen, underArrow);
-        Takings(*camera, screen, underArrow);
         AddEdgeArrow(needed);
         const auto hidesAny = [&](const Rect& area) {
             return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
@@ -212,7 +214,11 @@ private:
             return hidesAny(area) ||
                    std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
-        const std::vector<Outline> words = Words(*camera, screen);
+        // Whatever is written in the park: a figure of the HUD drawn whole over it read as one with it ("2.5k" over
+        // a sign's "NEW AREA", "0" into "opens at 5").
+        std::vector<Outline> words = Words(*camera, screen);
+        words.insert(words.end(), signFaces.begin(), signFaces.end());
+        Takings(*camera, screen, words);
         const auto garbles = [&](const Rect& area) {
             return std::ranges::any_of(words, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
@@ -277,9 +283,9 @@ private:
     }
 
     /// The figures of a widget that fades by its parts, each on its own: the money or a countdown reads whole over the
-    /// faint plate, whatever of the park lies under it, a sign that says what opens an area too, which is for later;
-    /// but for the words and numbers of now that it would garble, the player and a mascot, over which a figure goes as
-    /// faint as the rest. A figure that it is read by is not drawn while the edge of the screen cuts it.
+    /// faint plate, whatever of the park lies under it, but for the words and numbers written there that it would
+    /// garble, the player and a mascot, over which a figure goes as faint as the rest. A figure that it is read by is
+    /// not drawn while the edge of the screen cuts it.
     template <typename Garbles>
     void FadeFigures(ui::GivesWay& marked, const Garbles& garbles, bool showHolds, const Rect& screen) {
         Node& widget = marked.GetNode();
@@ -970,8 +976,8 @@ private:
     }
 
     /// The outlines on the screen of what a figure of the HUD drawn whole would garble or hide: a pad's price, the
-    /// plaza's pad, the count of boxes on a pallet, a panel open in the park, the player and a
-    /// mascot.
+    /// plaza's pad, the count of boxes on a pallet, a panel open in the park, the player and a mascot. The faces of the
+    /// signs and the piles' counts, written in the park too, are added by the caller, which has them already.
     std::vector<Outline> Words(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> words;
         if (const Ref<Player> player = Player::Existing()) {

@@ -5,10 +5,13 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
@@ -33,6 +36,52 @@ struct Location {
     dtPolyRef polygon = 0;
     Vec3 point;
 };
+
+/// Beyond this from the ground, a point is off it, and the ground it steps onto must be ground it can get to.
+constexpr float kOnTheGround = 0.05f;
+/// In metres beyond the nearest ground: how much further ground on the near side of whatever stands beside a point
+/// off the ground may lie and still be taken instead.
+constexpr float kFurthestAround = 16;
+constexpr int kMostNearby = 256;
+
+float Cross2(Vec3 a, Vec3 b) { return a.x * b.z - a.z * b.x; }
+
+/// Whether the outline, taken flat, holds the point: by the crossings of its edges with a line from it.
+bool Holds(const NavMesh::Patch& patch, Vec3 point) {
+    if (point.x < patch.bounds.min.x || point.x > patch.bounds.max.x || point.z < patch.bounds.min.z ||
+        point.z > patch.bounds.max.z) {
+        return false;
+    }
+    bool inside = false;
+    const std::vector<Vec3>& corners = patch.corners;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vec3 a = corners[i];
+        const Vec3 b = corners[j];
+        if ((a.z > point.z) != (b.z > point.z) && point.x < (b.x - a.x) * (point.z - a.z) / (b.z - a.z) + a.x) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+/// Whether the straight line between two points, neither inside the outline, crosses it.
+bool Crosses(const NavMesh::Patch& patch, Vec3 from, Vec3 to) {
+    if (std::max(from.x, to.x) < patch.bounds.min.x || std::min(from.x, to.x) > patch.bounds.max.x ||
+        std::max(from.z, to.z) < patch.bounds.min.z || std::min(from.z, to.z) > patch.bounds.max.z) {
+        return false;
+    }
+    const Vec3 way = to - from;
+    const std::vector<Vec3>& corners = patch.corners;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const Vec3 edge = corners[i] - corners[j];
+        const float across = Cross2(way, edge);
+        if (std::abs(across) < 1e-9f) continue;
+        const float along = Cross2(corners[j] - from, edge) / across;
+        const float on = Cross2(corners[j] - from, way) / across;
+        if (along > 0 && along < 1 && on >= 0 && on <= 1) return true;
+    }
+    return false;
+}
 
 int TileAt(float coordinate) { return Truncate(std::floor(std::clamp(coordinate, -kReach, kReach) / kNavTileSize)); }
 
@@ -81,18 +130,66 @@ struct NavMesh::Detour {
     std::map<TileKey, std::vector<unsigned char>> tiles;
     dtNavMesh mesh;
     dtNavMeshQuery query;
+    /// The outlines of what nobody may enter, as the mesh was last built from them.
+    std::vector<Patch> obstacles;
 
+    /// The nearest ground to a point. For a point off the ground - on a ride's seat, or pushed into something - that
+    /// is the nearest ground it can get to without passing through something it does not stand in: never the strip
+    /// beyond a fence or a wall that happens to lie nearer in a straight line than the ground on its own side.
     std::optional<Location> Locate(Vec3 point, float maxDistance, unsigned areaMask) const {
         const dtQueryFilter filter = FilterFor(areaMask);
         point = Flat(point);
         // Nearly every point lies on the mesh or close to it, and a small search is far cheaper.
-        for (float radius = std::min(0.05f, maxDistance);; radius = std::min(radius * 5, maxDistance)) {
+        for (float radius = std::min(kOnTheGround, maxDistance);; radius = std::min(radius * 5, maxDistance)) {
             const Vec3 halfSize{radius, 1, radius};
             Location found;
             query.findNearestPoly(&point.x, &halfSize.x, &filter, &found.polygon, &found.point.x);
             found.point = Flat(found.point);
-            if (found.polygon != 0 && glm::distance(found.point, point) <= radius) return found;
+            const float distance = glm::distance(found.point, point);
+            if (found.polygon != 0 && distance <= radius) {
+                return distance <= kOnTheGround ? found : ReachedFrom(point, found, maxDistance, filter);
+            }
             if (radius >= maxDistance) return std::nullopt;
+        }
+    }
+
+    /// Whether the straight line from a point to the ground passes through nothing but what holds the point.
+    bool Reaches(Vec3 from, Vec3 to) const {
+        return std::ranges::none_of(
+            obstacles, [&](const Patch& obstacle) { return Crosses(obstacle, from, to) && !Holds(obstacle, from); });
+    }
+
+    /// Of the ground near a point off it, the nearest that the point reaches; the nearest of all where none does.
+    Location ReachedFrom(Vec3 point, Location nearest, float maxDistance, const dtQueryFilter& filter) const {
+        if (Reaches(point, nearest.point)) return nearest;
+        const float nearestDistance = glm::distance(point, nearest.point);
+        const float furthest = std::min(maxDistance, nearestDistance + kFurthestAround);
+        std::array<dtPolyRef, kMostNearby> nearby{};
+        for (float radius = std::min(2 * nearestDistance + 0.5f, furthest);; radius = std::min(2 * radius, furthest)) {
+            const Vec3 halfSize{radius, 1, radius};
+            int count = 0;
+            query.queryPolygons(&point.x, &halfSize.x, &filter, nearby.data(), &count, kMostNearby);
+            // Each polygon by its point nearest the point and by its corners, so that one whose nearest point lies
+            // behind something is still found by a corner in the open.
+            std::vector<Location> candidates;
+            for (const dtPolyRef polygon : std::span(nearby).first(static_cast<std::size_t>(count))) {
+                Location closest{polygon};
+                query.closestPointOnPoly(polygon, &point.x, &closest.point.x, nullptr);
+                candidates.push_back({polygon, Flat(closest.point)});
+                const dtMeshTile* tile = nullptr;
+                const dtPoly* shape = nullptr;
+                if (dtStatusFailed(mesh.getTileAndPolyByRef(polygon, &tile, &shape))) continue;
+                for (int corner = 0; corner < shape->vertCount; ++corner) {
+                    const float* at = &tile->verts[static_cast<std::ptrdiff_t>(shape->verts[corner]) * 3];
+                    candidates.push_back({polygon, Vec3{at[0], 0, at[2]}});
+                }
+            }
+            std::ranges::sort(candidates, {}, [&](const Location& at) { return glm::distance(at.point, point); });
+            for (const Location& candidate : candidates) {
+                if (glm::distance(candidate.point, point) > radius) break;
+                if (Reaches(point, candidate.point)) return candidate;
+            }
+            if (radius >= furthest) return nearest;
         }
     }
 
@@ -167,6 +264,9 @@ void NavMesh::Rebuild(std::span<const Patch> patches, std::span<const Bounds> ch
     }
     const std::vector<TileKey> keys(stale.begin(), stale.end());
     std::vector<std::vector<unsigned char>> built = BuildTiles(keys, patches);
+    detour->obstacles.clear();
+    std::ranges::copy_if(patches, std::back_inserter(detour->obstacles),
+                         [](const Patch& patch) { return patch.role == NavVolume::Role::Obstacle; });
     for (std::size_t index = 0; index < keys.size(); ++index) {
         const auto [x, z] = keys[index];
         if (const dtTileRef old = detour->mesh.getTileRefAt(x, z, 0)) detour->mesh.removeTile(old, nullptr, nullptr);

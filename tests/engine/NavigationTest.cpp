@@ -89,6 +89,39 @@ TEST_F(Navigation, AreasAdmitOnlyThoseWhoseMaskHasThemButLetAnyoneOut) {
     EXPECT_NEAR(PlaceOf(agent).x, 6, 1e-3);
 }
 
+// A point off the ground - on a ride's seat at its edge, a fence just beyond - finds the ground on its own side, though
+// the strip beyond the fence lies nearer in a straight line: as the nearest point, as the start of a walk and as where
+// a walker left there steps to. Each way and at each of the fence's slants.
+TEST_F(Navigation, APointOffTheGroundBesideAFenceGoesOnFromItsOwnSideOfIt) {
+    for (const float yaw : {0.0f, 90.0f, 200.0f}) {
+        Node& ride = Node::Create("ride").SetLocalRotation(Euler(0, yaw, 0));
+        ride.AddChild("box").Add<NavObstacle>(Footprint::Box({4, 4}));
+        // 0.225 m from the ride's edge: too close to stand between them.
+        ride.AddChild("fence").Add<NavObstacle>(Footprint::Strip({2.3f, -5}, {2.3f, 5}, 0.15f));
+        const Quat turn = Euler(0, yaw, 0);
+        // 0.8 m in from the ride's edge by the fence: 1.4 m from the ground beyond it, 2.2 m from its own.
+        const Vec3 seat = turn * Vec3{1.2f, 0, 0};
+        const auto beside = [&](Vec3 point) { return glm::dot(glm::inverse(turn) * point, Vec3{1, 0, 0}) < 2.3f; };
+
+        const auto nearest = NearestNavPoint(seat, 10);
+        ASSERT_TRUE(nearest) << yaw;
+        EXPECT_TRUE(beside(*nearest)) << yaw << ": " << nearest->x << ", " << nearest->z;
+        EXPECT_NEAR(glm::distance(*nearest, seat), 2.2f, 0.15f) << yaw;
+
+        const std::vector<Vec3> way = FindNavPath(seat, turn * Vec3{0, 0, 6});
+        ASSERT_FALSE(way.empty()) << yaw;
+        EXPECT_TRUE(beside(way.front())) << yaw << ": " << way.front().x << ", " << way.front().z;
+
+        const NavAgent& walker = Walker(seat);
+        Step();
+        EXPECT_TRUE(beside(PlaceOf(walker))) << yaw;
+
+        walker.GetNode().Destroy();
+        ride.Destroy();
+        Step();
+    }
+}
+
 TEST_F(Navigation, NobodyIsLeftInsideWhatAppearsAroundThem) {
     const NavAgent& agent = Walker({1, 0, 0});
     Step();

@@ -82,7 +82,6 @@ void BuildBigWheel(Ride& ride) {
                       Patch(CircleOutline(0.52f), theme.leaves[1]).Up(0.105f);
     ride.Show(bed.At(-2.05f, 0, -1.3f) + bed.At(0.6f, 0, -1.65f));
     if (ride.level >= 1) ride.Show(Balloons(theme).At(-2.45f, 0, -0.4f));
-    if (ride.level == 2) ride.Show(Pennant(ride.Main(), theme, 2.2f).At(2.5f, 0, 2.25f).MirroredX());
 }
 
 } // namespace content

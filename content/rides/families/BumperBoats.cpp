@@ -53,7 +53,6 @@ void BuildBumperBoats(Ride& ride) {
               Patch(RoundedRectOutline(pool - 0.5f, 1.35f, 5), theme.water).Glossy().Up(kWaterLevel + 0.01f) +
               Patch(FlowerOutline(0.95f, 9, 0.85f), Lighter(theme.water, 0.5f)).Up(kWaterLevel + 0.015f));
     ride.Add(Centrepiece(ride).Scaled(ByLevel(ride, 0.9f, 1.1f, 1.3f)), kUp * kWaterLevel).Swing({6, 0, 6}, 5);
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(Parasol(0.6f, 1.3f, ride.Second(), theme).At(-2.4f, 0, -2.1f));
 
     RidePart& current = ride.Add({}, kUp * kWaterLevel).Spin(kUp, 1);

@@ -58,7 +58,6 @@ void BuildDropTower(Ride& ride) {
     const int seats = ByLevel(ride, 4, 5, 6);
     const Vec3 foot{0, 0, 0.25f};
     ride.Show((Podium(ride, 1.55f) + Mast(ride, height) + Crown(ride).Up(height)).At(foot));
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(BulbRing(ride.theme, 1.5f, 14).At(foot).Up(0.16f));
 
     const Model collar = Lathe({{0.72f, 0}, {0.72f, 0.2f}, {0.55f, 0.85f}, {0.36f, 0.9f}},

@@ -36,7 +36,6 @@ void BuildHatDance(Ride& ride) {
     ride.Show(Podium(ride, 1.5f) + Cylinder(0.3f, 0.9f, theme.metal, 8));
     Random dice;
     ride.Show(Saguaro(theme, dice).Scaled(ByLevel(ride, 0.55f, 0.7f, 0.85f)).At(1.8f, 0, 1.7f).MirroredX());
-    if (ride.level > 1) ride.Show(CornerFlags(ride));
 
     RidePart& hat = ride.Add({}, kUp * 0.4f)
                         .Move([](float run) { return kUp * (0.5f * Envelope(run)); })

@@ -57,7 +57,6 @@ void BuildOctopus(Ride& ride) {
     const int cars = ByLevel(ride, 4, 6, kTentacles);
     const Paint skin = Bands({ride.Main(), Lighter(ride.Main(), 0.25f)});
     ride.Show(Cylinder(2.45f, 0.1f, theme.cream, 24) + Patch(CircleOutline(2.3f, 24), theme.water).Glossy().Up(0.105f));
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(BulbRing(theme, 2.38f, 16).Up(0.14f));
     ride.Add(Head(ride).Scaled(ByLevel(ride, 1.0f, 1.1f, 1.25f)), kUp * 1.0f, 30)
         .Swing({0, 25, 8}, 3)

@@ -66,7 +66,6 @@ void BuildPirateShip(Ride& ride) {
                Emblem(theme, ByLevel(ride, 0.3f, 0.4f, 0.5f)).At(0, height, -1.05f))
                   .At(0, 0, axle.z));
     ride.Show(Slab(RoundedRectOutline({3.9f, 1.7f}, 0.7f), 0.06f, theme.water).Glossy().At(0, 0, axle.z));
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(Spire(ride, 0.5f, 0.5f).At(axle).Up(0.1f));
 
     const float drop = height - 0.15f;

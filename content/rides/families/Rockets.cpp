@@ -28,7 +28,6 @@ void BuildRockets(Ride& ride) {
     const Theme& theme = ride.theme;
     const int craft = ByLevel(ride, 4, 5, 6);
     ride.Show(Podium(ride, 1.95f) + Patch(StarOutline(1.6f, 8, 0.55f), ride.Trim()).Up(0.145f));
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(BulbRing(theme, 1.9f, 16).Up(0.16f));
 
     const Model drum = Lathe({{0.6f, 0.14f}, {0.4f, 0.5f}, {0.65f, 0.8f}, {0.65f, 1}, {0, 1.05f}},

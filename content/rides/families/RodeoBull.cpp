@@ -55,7 +55,7 @@ void BuildRodeoBull(Ride& ride) {
                     Lighter(ride.Premium() ? theme.accents[1] : theme.gold, 0.55f))
                   .Up(0.012f) +
               Backdrop(ride).At(0, 0, 1.7f) + StrawBale(theme).At(1.75f, 0, 1.6f).MirroredX());
-    if (ride.level > 0) ride.Show(CornerFlags(ride) + Keg(theme).At(-1.9f, 0, -1.5f));
+    if (ride.level > 0) ride.Show(Keg(theme).At(-1.9f, 0, -1.5f));
 
     for (int i = 0; const Vec3 place : places[std::min(ride.level, 1)]) {
         const float phase = 0.31f * static_cast<float>(i);

@@ -50,7 +50,7 @@ void BuildSpellbooks(Ride& ride) {
         ++i;
     }
 
-    const float size = ByLevel(ride, 1.0f, 1.2f, 1.4f);
+    const float size = ByLevel(ride, 1.0f, 1.3f, 1.6f);
     ride.Show(Grimoire(ride).Scaled(size).At(0, 0, 1.35f));
     const Model crest = ride.variant == 1 ? Owl(theme.wood, theme).Scaled(1.2f) : WizardHat(ride.Second(), theme);
     ride.Add(crest.Scaled(size * 0.85f), {0, 1.5f * size, 1.3f}).Swing({0, 25, 8}, 2);

@@ -11,7 +11,9 @@ Model Canopy(const Ride& ride) {
     const Theme& theme = ride.theme;
     if (ride.variant == 1) {
         const Model spot = Sphere(0.22f, theme.cream, 6).Scaled(1, 0.25f, 1).Up(1.44f);
-        return (Dome(1.45f, ride.Main(), 16) + spot.Pitch(55).Around(6) + spot.Pitch(22).Around(3)).Scaled(1, 0.55f, 1);
+        return (Dome(1.45f, ride.Main(), 16) + spot.Pitch(55).Around(6) + spot.Pitch(22).Around(3))
+                   .Scaled(1, 0.55f, 1) +
+               BulbRing(theme, 1.47f, 16).Up(0.04f);
     }
     const Model valance = Lathe({{1.4f, -0.1f}, {1.45f, 0.2f}}, Stripes({ride.Second(), ride.Trim()}), 16) +
                           BulbRing(theme, 1.45f, 16).Up(0.05f);
@@ -28,7 +30,6 @@ void BuildSwings(Ride& ride) {
     const Model column =
         Lathe({{0.6f, 0}, {0.5f, 0.4f}, {0.26f, 0.7f}, {0.22f, height + 0.6f}}, Stripes({ride.Second(), theme.cream}));
     ride.Show(Podium(ride, 1.8f) + column);
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(BulbRing(theme, 1.76f, 16).Up(0.15f));
 
     RidePart& top = ride.Add(Canopy(ride), {0, height, 0}).Spin(kUp, 3).Move([](float run) {

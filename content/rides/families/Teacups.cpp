@@ -54,7 +54,6 @@ void BuildTeacups(Ride& ride) {
     const int cups = ByLevel(ride, 4, 5, 6);
     const float standHeight = ByLevel(ride, 0.3f, 0.75f, 1.2f);
     ride.Show(Podium(ride, 2)).Show(Stand(ride, standHeight).Up(0.16f));
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
     if (ride.level > 1) ride.Show(BulbRing(ride.theme, 1.96f, 18).Up(0.15f));
     ride.Add(Teapot(ride).Scaled(ByLevel(ride, 0.85f, 1.0f, 1.15f)), {0, 0.16f + standHeight, 0}, 45)
         .Spin(kUp, -1)

@@ -56,7 +56,6 @@ void BuildWheel(Ride& ride) {
                leg.MirroredX().MirroredZ() + axle)
                   .At(0, 0, hub.z));
     ride.Show(Slab(RoundedRectOutline({1.2f, 1.6f}, 0.2f), 0.05f, ride.Main()).At(0, 0, -1.3f));
-    if (ride.level > 0) ride.Show(CornerFlags(ride));
 
     RidePart& wheel = ride.Add(Rim(ride, radius, cabins).Up(kRimDepth).Pitch(90).MirroredZ(), hub).Spin(kForward, 1);
     for (int i = 0; i < cabins; ++i) {

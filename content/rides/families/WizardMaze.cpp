@@ -29,6 +29,8 @@ Model Wall(const Ride& ride, Vec3 from, Vec3 to) {
             wall += Box({0.3f, height, 0.15f}, i % 5 == 4 ? theme.cream : theme.Accent(i), 0)
                         .At(0, 0.12f, 0.17f * (static_cast<float>(i) + 0.5f) - length / 2);
         }
+        // A reading lamp on the shelves every half metre, as the hedge has its stars.
+        wall += Sphere(0.07f, theme.lamp, 4).Glowing().Up(kWallHeight + 0.1f).Row(count, kForward * 0.5f);
     } else {
         wall = Box({0.32f, kWallHeight - 0.12f, length}, theme.accents[0]) +
                Crystal(0.5f, theme.gold).Up(0.32f).Row(count, kForward * 0.5f);

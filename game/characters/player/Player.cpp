@@ -1,10 +1,13 @@
 #include "game/characters/player/Player.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
 #include "engine/async/Wait.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Queries.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
@@ -51,6 +54,13 @@ Player::Player() = default;
 Player::~Player() = default;
 
 bool Player::Owns(const Collider& collider) { return static_cast<bool>(collider.Sibling<Player>()); }
+
+bool Player::StandsIn(const Collider& volume) {
+    return std::ranges::any_of(OverlapShape(volume.WorldShape()),
+                               [](const Ref<Collider>& collider) { return Owns(*collider); });
+}
+
+bool Player::StoppedIn(const Collider& volume) { return UIJoystick::Instance().Stopped() && StandsIn(volume); }
 
 void Player::OnCreate() {
     _canvas->GetNode().SetPosition(GetNode().Position() + kHeadCanvasOffset).SetRotation(Euler(0, kHeadCanvasYaw, 0));

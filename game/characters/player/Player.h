@@ -48,6 +48,11 @@ public:
 
     /// Whether a collider is the player's.
     static bool Owns(const engine::Collider& collider);
+    /// Whether a volume, as it is now, holds the player. A contact alone may be one that the physics step found
+    /// along the way a walk has just come, past the volume and on.
+    static bool StandsIn(const engine::Collider& volume);
+    /// Whether the player has stopped in a volume. Whatever answers a player who stops on it asks this.
+    static bool StoppedIn(const engine::Collider& volume);
 
     float movingSpeed() const { return _movingSpeed; }
     void movingSpeed(float speed);

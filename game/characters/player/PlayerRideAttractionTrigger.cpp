@@ -1,6 +1,7 @@
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 
 #include "engine/async/Wait.h"
+#include "engine/physics/Collider.h"
 #include "game/characters/player/Player.h"
 #include "game/core/save/StageData.h"
 #include "game/core/tables/TriggerKeys.h"
@@ -88,8 +89,17 @@ const char* PlayerRideAttractionTrigger::Refused() const {
 }
 
 Routine PlayerRideAttractionTrigger::BoardWhenFree() {
-    // The player waits on the pad, and is told for what once they stand still.
-    while (building->isPlayerTriggerOn && !CanBoard()) co_await Delay(1);
+    // The player waits on the pad, and is told for what once they stand still. Only one who has stopped on it is
+    // taken: a walk across it, or one that leaves it just as the ride frees a seat, goes on its way.
+    while (building->isPlayerTriggerOn) {
+        if (!CanBoard()) {
+            co_await Delay(1);
+        } else if (Player::StoppedIn(*Sibling<Collider>())) {
+            break;
+        } else {
+            co_await NextFrame();
+        }
+    }
     if (!building->isPlayerTriggerOn) co_return;
 
     building->isPlayerRiding = true;

@@ -46,6 +46,9 @@ public:
     /// Whether the player walks in this frame: a drag goes on, or one that was let go during the frame still walks
     /// the time it was held, after the physics steps of the frame have seen it let go.
     bool Walks() const { return isDragging || SteeredShare() > 0; }
+    /// Whether the player has stopped of their own accord: nothing walks them in this frame, and no show holds them.
+    /// Whatever answers a player who stops on it asks this, and nothing else, so that all of them agree.
+    bool Stopped() const { return !Walks() && isjoyStickMove; }
     /// Where the knob pointed when the last drag was let go, for the last share of a frame that it still walks.
     engine::Vec3 LetGoDir() const { return letGoDir; }
 

@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/UIJoystick.h"
 #include "game/characters/visitors/VisitorAnimController.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/save/DataManager.h"
@@ -44,7 +45,9 @@ void OnTriggerStartBox::OnTriggerExit(Collider& other) {
 }
 
 bool OnTriggerStartBox::IsPlayerWaiting() const {
-    return building->isPlayerRiding && building->isPlayerTriggerOn && !Player::Instance().playerAllStop;
+    // One who is walking off the pad as the car comes is not taken; the next car takes them if they stop again.
+    return building->isPlayerRiding && building->isPlayerTriggerOn && !Player::Instance().playerAllStop &&
+           UIJoystick::Instance().Stopped();
 }
 
 const Markers& OnTriggerStartBox::ShownSeats() const {

@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/player/Player.h"
-#include "game/characters/player/UIJoystick.h"
 #include "game/core/pool/Looks.h"
 #include "game/core/save/DataManager.h"
 #include "game/core/sound/SoundManager.h"
@@ -74,10 +73,7 @@ void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int lo
 
 bool RVItem::PlayerStandsOnIt() const {
     const Ref<Collider> volume = Sibling<Collider>();
-    if (!volume) return false;
-    // A mascot's volume is swept along the camera's way: as a box it would be a bare line.
-    return std::ranges::any_of(OverlapShape(volume->WorldShape()),
-                               [](const Ref<Collider>& collider) { return Player::Owns(*collider); });
+    return volume && Player::StandsIn(*volume);
 }
 
 std::string RVItem::GetState(RVItemType type) const {
@@ -97,9 +93,8 @@ void RVItem::OnTriggerStay(Collider& other) {
     isReached = true;
     // A player who has been stopped by a show has not stopped for the pickup. Nor has one whose drag was let go in
     // this frame: these steps come before the frame's walk, which still takes them on for the time it was held, and
-    // past the pickup if they were only crossing it.
-    const UIJoystick& joystick = UIJoystick::Instance();
-    if (joystick.Walks() || !joystick.isjoyStickMove) return;
+    // past the pickup if they were only crossing it. Nor one whom a step found only along the way they came.
+    if (!Player::StoppedIn(*Sibling<Collider>())) return;
     isOne = true;
     isReached = false;
 

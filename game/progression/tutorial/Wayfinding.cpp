@@ -23,10 +23,10 @@ constexpr float kClearlyNearer = 2;
 /// In seconds of game time: how long a walk measured from the player bounds the next measure of it.
 constexpr double kRecalled = 1.5;
 
-/// The walks last measured from the player to places. The ground's search does not always find the shortest walk: from
-/// a spot at the edge of one strip of ground it may set off from the next strip over, beyond a fence, and come out
-/// many metres longer than from a step away. The player cannot be further from a place than the walk measured a moment
-/// ago and the way come since, so a measure is held to that.
+/// The walks last measured from the player to places. A player off the ground sets off from the nearest ground that
+/// it can reach, but a rider carried round on a ride's seat comes nearest now to one side of the ride and now to
+/// another, and the walks on from two sides may differ by many metres. The player cannot be further from a place than
+/// the walk measured a moment ago and the way come since, so a measure is held to that.
 struct WalksMeasured {
     struct Measure {
         Vec3 place;

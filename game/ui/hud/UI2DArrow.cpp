@@ -231,7 +231,11 @@ void UI2DArrow::Aim() {
     const Vec3 lead = LeadsTowards();
     const Vec3 corner = camera.WorldToScreen(Vec3{lead.x, player.y, lead.z});
     const bool round = lead != _targetTransform->Position() && corner.z > 0;
-    Vec2 way = Normalized((round ? Vec2{corner} : target) - from);
+    // The arrow and the picture lie where the straight line to the target leaves the screen, and stay there as the
+    // walk turns round what stands in the way: only the arrow turns, to the way on. Laid along the walk instead, they
+    // jumped from one edge to another at each corner, and a player read the new spot as a new target.
+    const Vec2 line = Normalized(target - from);
+    Vec2 way = round ? Normalized(Vec2{corner} - from) : line;
     // Where the way on turns, at a corner of the walk or as the walk goes round the other side, the arrow turns after
     // it rather than jumping, and the picture swings round with it.
     if (laidAt && turnedTo && laidOn == screen) {
@@ -246,7 +250,7 @@ void UI2DArrow::Aim() {
     }
     turnedTo = way;
     GetNode().SetLocalRotation(Euler(0, 0, glm::degrees(std::atan2(-way.x, way.y))));
-    Place(from, way, screen, view);
+    Place(from, line, way, screen, view);
 }
 
 Vec3 UI2DArrow::LeadsTowards() {
@@ -291,7 +295,7 @@ Vec3 UI2DArrow::LeadsTowards() {
     return target;
 }
 
-void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
+void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rect& view) {
     // On a screen of another shape the spots are others: it starts afresh.
     if (laidOn != screen) {
         laidAt.reset();
@@ -342,7 +346,7 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         const Vec2 most = view.Max() - half - glm::max(beyond, Vec2{0});
         return glm::clamp(middle, least, glm::max(most, least));
     };
-    const auto arrowAt = [&](Vec2 node) { return inside(node, arrowHalf, way * reach); };
+    const auto arrowAt = [&](Vec2 node) { return inside(node, arrowHalf, pointing * reach); };
     const auto pictureAt = [&](Vec2 node) { return inside(node - back * way, pictureHalf, Vec2{0}); };
     // Where the arrow's node at that point would put both, the arrow judged with its swing all round, as the HUD judges
     // what it lies over.
@@ -500,8 +504,8 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 screen, const Rect& view) {
         const float move = std::clamp(distance * kRate * dt, kSlowest * scale * dt, kGlide * scale * dt);
         node = distance <= move ? wanted : *laidAt + left * (move / distance);
     }
-    // The picture lies behind the arrow along the way it points, and swings round it as the arrow turns: no faster
-    // than it glides, for a quick turn would otherwise fling it across.
+    // The picture lies behind the arrow along the line, and swings round it as the line turns: no faster than it
+    // glides, for a quick turn would otherwise fling it across.
     Vec2 pictureSpot = pictureAt(node);
     if (laidAt && pictureLaidAt) {
         const Vec2 left = pictureSpot - *pictureLaidAt;

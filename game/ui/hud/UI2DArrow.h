@@ -14,8 +14,8 @@ namespace VELMODEV::Component::UI {
 /// The guide arrow: for as long as its target is out of sight - off the screen, or in the band under the banner - and
 /// the arrow in the park over it is too, it points the way there from near the edge of the view, where the line from
 /// the player to the target leaves it, with the picture of what it leads to just inside it. Where a fence, a ride, a
-/// building or a stage stands across that line, it points along the walk round it instead: at the next corner of the
-/// way the player can walk. This node turns with it.
+/// building or a stage stands across that line, it points along the walk round it instead, at the next corner of the
+/// way the player can walk, from the same spot by the picture. This node turns with it.
 class UI2DArrow : public engine::Component {
 public:
     /// Points along this node's up axis.
@@ -59,8 +59,10 @@ private:
 
     engine::Routine Guide();
     void Aim();
-    /// Lays the arrow and the picture on the line from a screen point along a way, inside the clear view.
-    void Place(engine::Vec2 from, engine::Vec2 way, engine::Vec2 screen, const engine::Rect& view);
+    /// Lays the arrow and the picture on the line from a screen point along a way, inside the clear view, the arrow's
+    /// swing out along the way it points.
+    void Place(engine::Vec2 from, engine::Vec2 way, engine::Vec2 pointing, engine::Vec2 screen,
+               const engine::Rect& view);
     void ShowArrow(bool shown);
     /// The point on the ground that the arrow leads towards: the target where the straight line from the player to it
     /// can be walked, else the next corner of the walk round what stands across it.

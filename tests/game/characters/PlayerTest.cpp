@@ -8,6 +8,7 @@
 #include "content/characters/Cast.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Canvas.h"
@@ -538,6 +539,55 @@ TEST_F(RidePad, AFullRideKeepsThePlayerWaitingUntilThereIsASeat) {
     ASSERT_TRUE(RunUntil([] { return !ThePlayer().playerAllStop; }, 90));
     Step(2);
     EXPECT_TRUE(CanSteer());
+}
+
+// The pad takes aboard only a player who stops on it. One who walks across it from any side goes on their way, and so
+// does one whose drag is let go late in a slow frame: the frame's physics steps find the thumb up, but the rest of the
+// walk still comes after them and may take the player off the pad.
+TEST_F(RidePad, ItTakesAboardOnlyAPlayerWhoStopsOnItFromAnySide) {
+    Plan({Key::KidsDropTower01});
+    // Nobody comes to the park, so the ride always has a seat for the player.
+    RecordOf(Key::TicketOffice).Level = 0;
+    RecordOf(Key::KidsDropTower01) = {.Level = 0, .HireStaff = false};
+    Play();
+    ASSERT_TRUE(RunUntil(CanSteer));
+    const Building& ride = HubOf(Key::KidsDropTower01);
+    const Vec3 pad = ThePad().GetNode().Position();
+    playtest::Thumb thumb;
+    framesPerSecond = 1 / Clock::kLongestFrame;
+    constexpr float kOff = 2.5f;
+    int stoppedOn = 0;
+    int walkedAcross = 0;
+    for (int side = 0; side < 4; ++side) {
+        const float angle = static_cast<float>(side) * kPi / 2 + 0.3f;
+        const Vec3 ahead{std::cos(angle), 0, std::sin(angle)};
+        for (int frames = 1; frames < 40; frames += 2) {
+            StandAt(pad - ahead * kOff);
+            Run(0.5f);
+            ASSERT_FALSE(ThePlayer().playerAllStop);
+            for (int i = 0; i < frames; ++i) {
+                thumb.Steer(ahead);
+                Step();
+            }
+            thumb.Lift(Clock::kLongestFrame / 50);
+            Step();
+            // The walk has ended here. Boarding takes the player out of the pad's volume at once.
+            const bool on = Player::StandsIn(*ThePad().Sibling<Collider>());
+            Run(1.5f);
+            const bool taken = ThePlayer().playerAllStop;
+            EXPECT_EQ(taken, on) << "side " << side << ", let go after " << frames + 1 << " frames, "
+                                 << glm::distance(Flat(Here()), Flat(pad)) << " m from the pad";
+            stoppedOn += on;
+            walkedAcross += !on && glm::dot(Here() - pad, ahead) > 0;
+            if (taken) {
+                ASSERT_TRUE(RunUntil([&ride] { return !ThePlayer().playerAllStop && !ride.isPlayerRiding; }, 90));
+                Step(2);
+            }
+            if (glm::dot(Here() - pad, ahead) > kOff) break;
+        }
+    }
+    EXPECT_GT(stoppedOn, 0);
+    EXPECT_GT(walkedAcross, 0);
 }
 
 /// Who could fill the seats beside a seated player, and who is aboard when the ride leaves without them.

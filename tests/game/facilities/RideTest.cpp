@@ -3,6 +3,7 @@
 #include "content/kit/Trimmings.h"
 #include "content/rides/LiftTimetable.h"
 #include "content/rides/RideModel.h"
+#include "content/rides/RideParts.h"
 #include "engine/render/Camera.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/carrying/Trashes.h"
@@ -389,6 +390,50 @@ TEST_F(SmallPark, EveryRideFamilyKeepsTheRulesAndComesToRestWhereItBegan) {
                     EXPECT_LT(glm::distance(seat.Position(), start), 0.05f)
                         << family->name << ride.level << ride.variant;
                 }
+            }
+        }
+    }
+}
+
+/// What the camera sees of a ride at rest: how many of its vertices are lit, and how high it reaches.
+struct Look {
+    int lit = 0;
+    float top = 0;
+};
+
+void Measure(const content::RidePart& part, Vec3 at, Look& look) {
+    const Vec3 origin = at + part.pivot;
+    for (const Vertex& vertex : part.model.vertices) look.lit += vertex.glow >= 0.5f ? 1 : 0;
+    if (!part.model.Empty()) look.top = std::max(look.top, origin.y + part.model.GetBounds().max.y);
+    for (const content::RidePart& child : part.parts) Measure(child, origin, look);
+}
+
+Look LookOf(const content::Ride& ride) {
+    Look look;
+    Measure(ride, kZero, look);
+    return look;
+}
+
+TEST_F(SmallPark, EachLevelOfEveryRideFamilyShowsMoreLightsAndStandsNoLowerThanTheOneBefore) {
+    for (const content::RideFamily* family : content::AllRideFamilies()) {
+        const content::Theme& theme = content::ThemeOf(family->home);
+        const auto range = content::DescribeRides(*family, theme);
+        const int bulb = static_cast<int>(content::Bulbs({kZero}, theme).vertices.size());
+        for (std::size_t level = 1; level < range.size(); ++level) {
+            for (const content::Ride& ride : range[level]) {
+                // What every level adds stays inside the fence, clear of the paths and neighbours round it.
+                const Bounds dressing = content::LevelDressing(ride).GetBounds();
+                EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::max(glm::abs(dressing.min), glm::abs(dressing.max)),
+                                                        Vec3{ride.Room().x, 10, ride.Room().y})))
+                    << family->name << level << ride.variant;
+                // Against the same variant a level lower, or the bare ride, which has only one. A variant of the first
+                // level may take another shape, lower than the bare ride's; the second level builds on it.
+                const Look look = LookOf(ride);
+                const Look before = LookOf(range[level - 1].at(level == 1 ? 0 : ride.variant));
+                // A few more lamps at least, not a bulb or two that nobody would notice.
+                EXPECT_GE(look.lit, before.lit + 5 * bulb) << family->name << level << ride.variant;
+                if (level > 1 || ride.variant == 0)
+                    EXPECT_GE(look.top, before.top) << family->name << level << ride.variant;
             }
         }
     }

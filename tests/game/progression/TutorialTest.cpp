@@ -1302,6 +1302,9 @@ TEST_F(OneHintAtATime, AfterTheFoodLessonFoodInHandOverLeftoversIsToldOnlyWhereI
 TEST_F(OneHintAtATime, AToastTakesTheCaptionsOrAnotherToastsTurn) {
     Begin(TrashType::None, "SnackShop_Unlock", &TutorialData::SnackShopTutorial);
     ASSERT_TRUE(AwaitCaption("Pick up the food"));
+    // Nothing under the caption by chance, where it would give way: a pile's count, which the visitors fill.
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>())
+        pile->GetNode().SetActive(false);
     Run(1);
     ASSERT_EQ(HintBoxesDrawn(), 1);
     UIMessege::Explain(kLitterGoesInABin);

@@ -2,12 +2,17 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprites.h"
+#include "engine/render/StaticScenery.h"
 #include "engine/ui/Button.h"
 #include "game/characters/CharacterModel.h"
 #include "game/ui/map/StageTravel.h"
@@ -44,6 +49,22 @@ protected:
         }
         return held;
     }
+    /// The meshes that the scene shows or may show, without holding them here. The device keeps each of them for as
+    /// long as it lives.
+    static std::vector<std::weak_ptr<const Mesh>> MeshesOfTheScene() {
+        std::vector<std::weak_ptr<const Mesh>> meshes;
+        for (const Ref<MeshRenderer>& renderer : CurrentScene().FindAll<MeshRenderer>(Include::Inactive)) {
+            if (renderer->mesh) meshes.emplace_back(renderer->mesh);
+        }
+        PerRun<Roster<StaticScenery>>().ForEach([&meshes](const StaticScenery& scenery) {
+            for (const auto& [cell, tile] : scenery.Tiles()) {
+                for (const auto& piece : tile.pieces) {
+                    if (piece.mesh) meshes.emplace_back(piece.mesh);
+                }
+            }
+        });
+        return meshes;
+    }
     /// A picture is let go of when nothing holds its sprite any more, or the device no longer holds its texture.
     static bool Outlives(const Held& held) {
         if (held.picture.expired()) return false;
@@ -59,6 +80,9 @@ TEST_F(DrawnStages, AStagesPicturesAreLetGoOnceTheNextStageShows) {
     Run(2);
     const auto meadow = HeldPicturesOf(Stage::Stage1);
     ASSERT_GE(meadow.size(), 3u) << "Stage 1 shows too few of its own pictures for the test to mean anything.";
+    const auto meadowMeshes = MeshesOfTheScene();
+    ASSERT_FALSE(meadowMeshes.empty());
+    const int meshesAtFirst = Use<GraphicsDevice>().Holdings().meshes;
 
     StageTravel::Begin(Stage::Stage2);
     AwaitStage();
@@ -66,6 +90,16 @@ TEST_F(DrawnStages, AStagesPicturesAreLetGoOnceTheNextStageShows) {
 
     for (const Held& picture : meadow) EXPECT_FALSE(Outlives(picture)) << picture.path;
     EXPECT_FALSE(HeldPicturesOf(Stage::Stage2).empty());
+    // A mesh of the park before that something still holds keeps its vertices on the device too, unless this park
+    // shows it as well.
+    std::set<const Mesh*> shown;
+    for (const auto& mesh : MeshesOfTheScene()) shown.insert(mesh.lock().get());
+    const auto kept = std::ranges::count_if(meadowMeshes, [&shown](const auto& mesh) {
+        const MeshPtr held = mesh.lock();
+        return held && !shown.contains(held.get());
+    });
+    EXPECT_EQ(kept, 0) << "of " << meadowMeshes.size() << " meshes of Stage 1; the device holds "
+                       << Use<GraphicsDevice>().Holdings().meshes << " meshes, " << meshesAtFirst << " in Stage 1";
 }
 
 TEST_F(DrawnStages, AStagesCrowdIsLetGoOnceTheNextStageShows) {

@@ -3,6 +3,7 @@
 // first meets the table or one of its chairs, or a hand's breadth short of it, has the food taken onto the table there.
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -17,13 +18,16 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/shops/SnackShop.h"
 #include "game/facilities/shops/SnackShopTable.h"
 #include "game/facilities/upkeep/TrashBox.h"
+#include "game/progression/pads/MoneyTrigger.h"
 #include "tests/support/FinishedParkAlone.h"
 #include "tests/support/GameTest.h"
 
@@ -40,14 +44,38 @@ constexpr float kAimedAside[] = {0, 0.4f, -0.4f};
 /// Where the player stops: as the body meets the set, and a hand's breadth short of it, where from the camera the body
 /// is drawn over the table or a chair and so looks to be at it.
 constexpr float kStopsShort[] = {0, 0.12f};
+/// From behind, the camera draws a player's legs over the heads of the diners on the chairs, and their feet behind the
+/// chairs, a step further off too: one who stops there stands at the table as the eye tells.
+constexpr float kStopsBehindDiners = 0.3f;
+/// A walk comes from behind the table, away from the camera, when it heads this near the camera's way.
+constexpr float kFromBehind = 0.5f;
 /// A bin's ring, which takes food too: no walk here passes one.
 constexpr float kBinRing = 0.8f;
+
+/// A money pile this near a table, or the pad where the shop opens, answers a player on its side of the table, who is
+/// not at the table too.
+constexpr float kPileNear = 3.5f;
+constexpr float kPadNear = 2.0f;
+
+/// Whether a walk comes at the table from the side of a money pile or of the shop's pad close by.
+bool FacesAnotherVolume(const SnackShopTable& table, Vec3 push) {
+    const Vec3 middle = Flat(table.GetNode().Position());
+    const auto faces = [&](const Node& other, float near) {
+        const Vec3 off = Flat(other.Position()) - middle;
+        return glm::length(off) < near && glm::dot(Normalized(off), -push) > 0.5f;
+    };
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>())
+        if (faces(pile->GetNode(), kPileNear)) return true;
+    for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive))
+        if (faces(pad->GetNode(), kPadNear)) return true;
+    return false;
+}
 
 class TableReach : public FinishedParkAlone {};
 
 // Every table of the shop's last level, with a diner on its first chair who waits for food, is walked up to from 16
-// headings; the player stops as the body first meets the set, or a hand's breadth short of it, and the food goes onto
-// the table.
+// headings; the player stops as the body first meets the set, or a hand's breadth short of it, or from behind where
+// the diners are drawn over them, and the food goes onto the table.
 TEST_P(TableReach, APlayerWhoStopsAsTheyMeetADinersTableFromAnySideHasTheFoodTakenOntoIt) {
     const Ref<VisitorUnit> diner = PlayFinished();
     ASSERT_TRUE(diner);
@@ -58,6 +86,7 @@ TEST_P(TableReach, APlayerWhoStopsAsTheyMeetADinersTableFromAnySideHasTheFoodTak
     const unsigned mask = agent.areaMask;
     const float body = player.GetNode().Get<Collider>()->WorldShape().radius;
     const std::vector<Ref<TrashBox>> bins = CurrentScene().FindAll<TrashBox>();
+    const Vec3 towardsCamera = Normalized(Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward));
 
     std::vector<std::vector<Vec3>> sets;
     for (const Ref<SnackShopTable>& table : shops.front()->tableList) sets.push_back(DrawnUnder(table->GetNode()));
@@ -70,8 +99,12 @@ TEST_P(TableReach, APlayerWhoStopsAsTheyMeetADinersTableFromAnySideHasTheFoodTak
         const Vec3 middle = Flat(table.GetNode().Position());
         for (int heading = 0; heading < 16; ++heading) {
             for (const float aside : kAimedAside) {
-                for (const float shortOfIt : kStopsShort) {
-                    const Vec3 push = Euler(0, static_cast<float>(heading) * 22.5f, 0) * Vec3{0, 0, 1};
+                const Vec3 push = Euler(0, static_cast<float>(heading) * 22.5f, 0) * Vec3{0, 0, 1};
+                std::vector<float> stops(std::begin(kStopsShort), std::end(kStopsShort));
+                // But for a side that faces the shop's money pile or a pad close by, which answers there.
+                if (glm::dot(push, towardsCamera) > kFromBehind && !FacesAnotherVolume(table, push))
+                    stops.push_back(kStopsBehindDiners);
+                for (const float shortOfIt : stops) {
                     const Vec3 across = glm::cross(kUp, push) * aside;
                     const Vec3 far = middle - push * 4.0f + across;
                     const std::optional<float> meets = FirstMeets(sets[number], far, push, body);

@@ -841,9 +841,12 @@ TEST_P(WaysBetweenPads, ABodyWalksTheWayTheArrowsLeadWithRoomToSpareAndPicksUpNo
 // Where a fence, a ride, a building or a stage stands across the straight line from the pad just paid to the next, the
 // arrow at the edge of the screen shows the way round it: from that pad it points along the first leg of the walk
 // round, not through what stands in the way, as a newcomer steers by it.
-TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlongTheWalkRound) {
+TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlongTheWalkRoundFromWhereThePadLies) {
     // In degrees on the screen: how far from the first leg of the walk round the arrow may point.
     constexpr float kAlongTheWalk = 30;
+    // In degrees on the screen: how far from the straight line to the pad the arrow may lie, seen from the player,
+    // where it moves along the edge to keep clear of the HUD.
+    constexpr float kWhereThePadLies = 12;
     // What lies within this of where the walk starts is where the player stands, not the way round.
     constexpr float kAimedAt = 1.2f;
     PlayThePark();
@@ -891,11 +894,20 @@ TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlong
         // The arrow's node points along its up axis.
         const Vec3 up = guide.GetNode().LocalRotation() * Vec3{0, 1, 0};
         const float arrow = angleOf(Vec2{up.x, up.y});
-        measured += fmt::format("\n  {}: the arrow {:.0f} degrees off the walk round, the straight line {:.0f}", name,
-                                apart(arrow, leg), apart(straight, leg));
+        const float lies = angleOf(Vec2{guide.arrow->Position()} - player);
+        measured += fmt::format(
+            "\n  {}: the arrow {:.0f} degrees off the walk round, the straight line {:.0f}; it lies {:.0f} off the "
+            "line",
+            name, apart(arrow, leg), apart(straight, leg), apart(lies, straight));
         EXPECT_LE(apart(arrow, leg), kAlongTheWalk)
             << name << ": the arrow points " << apart(arrow, straight) << " degrees off the straight line and "
             << apart(arrow, leg) << " off the first leg of the walk round";
+        // Where the walk round sets off nearly along the straight line, the two cannot be told apart.
+        if (apart(straight, leg) > 2 * kWhereThePadLies) {
+            EXPECT_LE(apart(lies, straight), kWhereThePadLies)
+                << name << ": the arrow lies " << apart(lies, straight) << " degrees off the straight line to the pad, "
+                << apart(straight, leg) << " off the first leg of the walk round";
+        }
         ++pointed;
         guide.Stop2DArrow();
     }

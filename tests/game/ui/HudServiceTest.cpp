@@ -1179,6 +1179,8 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
     for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
         if (other != &pile) other->GetNode().SetActive(false);
     const GoodsShop& shop = The<GoodsShop>();
+    // The counter on the ground in front of the pile, which reads what it holds.
+    Node& takings = pile.GetNode().Parent()->GetInChildren<content::TakingsCounter>(Include::Inactive)->GetNode();
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a pad on offer", pad},
         {"a serve pad", The<ServeTrigger>().GetNode()},
@@ -1190,11 +1192,12 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
         {"the pad where a shop's goods are put down", shop.shadow},
         {"the pallet's count of boxes", shop.countUI->GetNode()},
         {"the snack shop's pad", The<SnackShop>().shadow},
-        {"a bin", The<TrashBox>().shadow}};
-    // What a counter's figure would garble, lying whole over it: words and numbers. A pad on offer is garbled by
-    // its price.
-    // A sign that says what opens an area is for later.
-    const std::set<std::string> garbled{"the plaza's pad", "the pallet's count of boxes"};
+        {"a bin", The<TrashBox>().shadow},
+        {"what the pile holds", takings.Parent()}};
+    // What a counter's figure would garble, lying whole over it: whatever is written in the park. A pad on offer is
+    // garbled by its price, a sign by its face.
+    const std::set<std::string> garbled{"the plaza's pad", "the pallet's count of boxes", "a lock sign",
+                                        "what the pile holds"};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -1268,6 +1271,15 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
                     const bool forLater = thing == sign && marked.overSigns;
                     // A button steps out of the way where it can, whole.
                     const bool steppedOut = marked.stepsOut && Faded(*widget) == 1;
+                    // A pile's count under or beside a widget whose figures are read all the time would be read as
+                    // one of them: it goes while it lies there, and the widget has nothing to give way to.
+                    const bool countGoes = thing == takings.Parent() && !marked.fading.empty();
+                    if (countGoes) {
+                        EXPECT_FALSE(takings.IsActive()) << "It reads as one of the widget's figures.";
+                        thing->SetPosition(home);
+                        Run(kBackWhole);
+                        continue;
+                    }
                     if (forLater) {
                         EXPECT_EQ(Faded(*widget), 1) << "Faint over a sign, it read as lying under it.";
                     } else if (steppedOut) {
@@ -1282,8 +1294,12 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
                     // A figure reads whole over its faint plate whatever lies under it, but for the words and
                     // numbers it would garble: lying over those, it goes as faint as the rest, with the figures it
                     // stands among.
-                    const Ref<Node> words = thing == pad ? price : garbled.contains(what) ? thing : nullptr;
-                    for (const Ref<Node>& figure : forLater ? std::vector<Ref<Node>>{} : figures) {
+                    const Ref<Node> words = thing == pad             ? price
+                                            : thing == sign          ? Ref<Node>{FaceOf(*sign.Get<LockTrigger>())}
+                                            : garbled.contains(what) ? thing
+                                                                     : nullptr;
+                    // The star gauge stays whole over a sign, but for its figures over the sign's words.
+                    for (const Ref<Node>& figure : figures) {
                         Ref<Node> among = figure;
                         while (among->Parent() != widget) among = among->Parent();
                         const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
@@ -1319,7 +1335,7 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
 // lie over none of it, and back once the spot has been clear for a moment: a faint button over a plate read as half
 // covering it. Only what is left of it in sight, at the very edge, goes faint over a pad that reaches under that too.
 // The star gauge and a timer stay whole over a sign that says what opens an area, a thing for later: faint over one,
-// they read as lying under it.
+// they read as lying under it. Only their figures go faint over the sign's words, lest they read as one with them.
 TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGaugeAndATimerStayOverASign) {
     PlayFinishedPark();
     InterstitialAd::Instance().StopInterstitialAdLoop();
@@ -1412,7 +1428,17 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
             } else {
                 EXPECT_EQ(Faded(*widget), 1) << "It reads as lying under the sign.";
                 EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It moved for the sign.";
-                for (const Ref<Node>& figure : widget->Children()) EXPECT_EQ(Opacity(*figure), 1) << figure->name;
+                // Its figures read whole over its plate, but faint over the sign's words, lest they read as one.
+                Node& face = FaceOf(*sign.Get<LockTrigger>());
+                for (const Ref<Node>& figure : widget->Children()) {
+                    const Ref<ui::Label> label = figure->Get<ui::Label>();
+                    if (!label || !figure->IsActive()) continue;
+                    const float over = ShownAndUnder(face, content::PaintedRect(*label)).second;
+                    if (over >= 4)
+                        EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
+                    else if (ShownAndUnder(face, ui::DrawnBox(*figure)).second < 1)
+                        EXPECT_EQ(Opacity(*figure), 1) << figure->name;
+                }
             }
             sign.SetPosition(away);
             Run(kBackWhole + content::kComeBackSeconds);
@@ -2566,11 +2592,11 @@ content::Outline OutlineOf(const Rect& box) {
 class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {};
 
 // Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad's plate
-// and its price, the words of a sign that says what opens an area, the plaza's sign, the player. The widget over it
-// goes faint enough for it to read through, a counter's figure too where it lies over a price, the plaza's sign or
-// the player (over a plate's picture or a sign, which is for later, the money reads whole), or it is out of the way:
-// the guide text steps aside, a button or a timer steps out towards its side of the screen. The star gauge and the
-// timers lie whole over a sign, which is for later.
+// and its price, the words of a sign that says what opens an area, the plaza's sign, the player, a pile's count. The
+// widget over it goes faint enough for it to read through, a counter's figure too where it lies over anything written
+// in the park or the player (over a plate's picture the money reads whole), or it is out of the way: the guide text
+// steps aside, a button or a timer steps out towards its side of the screen. The star gauge and the timers lie whole
+// over a sign, which is for later.
 TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Play(Stage{GetParam()});
     FinishStage();
@@ -2582,7 +2608,14 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Hud().CreateBuff(AdBuff::kRowName, MainPlaceRvList::Dollars);
     Run(1);
     ASSERT_TRUE(Hud().RunningBuff(AdBuff::kRowName, MainPlaceRvList::Dollars));
-    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    // One pile holds money, which its count on the ground reads; the others are put away.
+    const std::vector<Ref<BuildingMoneySpawner>> piles = Showing<BuildingMoneySpawner>();
+    ASSERT_FALSE(piles.empty());
+    for (const Ref<BuildingMoneySpawner>& pile : piles)
+        if (pile != piles.front()) pile->GetNode().SetActive(false);
+    for (int visit = 0; visit < 100 && piles.front()->Money < 50; ++visit) piles.front()->Income();
+    Node& takings =
+        piles.front()->GetNode().Parent()->GetInChildren<content::TakingsCounter>(Include::Inactive)->GetNode();
     const std::vector<Ref<LockTrigger>> signs = CurrentScene().FindAll<LockTrigger>(Include::Inactive);
     ASSERT_FALSE(signs.empty());
     LockTrigger& sign = *signs.front();
@@ -2608,9 +2641,10 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }, true},
         {"a pad's price", pad, price,
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
-        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(sign.GetNode()); }, true},
+        {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(FaceOf(sign)); }},
         {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
-        {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }}};
+        {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }},
+        {"a pile's count", takings.Parent(), takings, [&] { return SeenParts(takings); }}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(kBackWhole);
@@ -2625,6 +2659,8 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
             for (const Thing& thing : things) {
                 // The star gauge and a timer lie whole over a sign, which is for later.
                 if (thing.moved == &sign.GetNode() && widget->Get<ui::GivesWay>()->overSigns) continue;
+                // A pile's count goes while it lies by a figure of the HUD, which it would be read as.
+                if (thing.by == &takings && !widget->Get<ui::GivesWay>()->fading.empty()) continue;
                 SCOPED_TRACE(fmt::format("{} under {} in {} at {}x{}", thing.what, widget->name,
                                          NameOf(Stage{GetParam()}), size.x, size.y));
                 const Vec3 home = thing.moved->Position();
@@ -2635,6 +2671,7 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
                     under += content::SignedArea(content::ClippedTo(part, over));
                 ASSERT_GT(under, 1) << "It lies under the widget.";
                 Run(0.4f);
+                if (thing.by == &takings) ASSERT_TRUE(takings.IsActive()) << "The count is shown.";
                 for (const content::Outline& part : thing.seen()) {
                     const auto [opacity, what] = MostOpaqueOver(part, thing.butFigures);
                     EXPECT_LE(opacity, kReadsThrough) << what << " is drawn over it.";

@@ -87,8 +87,10 @@ bool Bot::UseHud() {
     if (ProductionManager::Instance().tutorialOrder < TutorialOrder::TutorialEnd)
         nextOfficeVisit = GameTime() + kOfficeInterval;
     if (GameTime() < nextOfficeVisit) return false;
+    // A button that gives way to something in the park under it takes no press there: the visit waits for it.
+    if (!thumb.Tap(hud.officePopUp->officePopUpButton->GetNode())) return false;
     nextOfficeVisit = GameTime() + kOfficeInterval;
-    return thumb.Tap(hud.officePopUp->officePopUpButton->GetNode());
+    return true;
 }
 
 void Bot::BeginTrip() {
