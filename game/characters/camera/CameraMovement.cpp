@@ -16,6 +16,7 @@
 #include "game/characters/player/Player.h"
 #include "game/facilities/WorkerManager.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -71,23 +72,56 @@ Rect FaceBox(const Camera& camera, const Node& face) {
     return ScreenBox(camera, corners);
 }
 
-/// What is drawn of a pad: the boxes of its meshes as turned, its faces and its price, which reaches out of its face.
-std::optional<Rect> DrawnOf(const Node& target, const Camera& camera) {
+/// What is read of a pad: its faces, and its price, which reaches out of its face.
+std::optional<Rect> FacesOf(const Node& target, const Camera& camera) {
     std::optional<Rect> drawn;
     const auto join = [&](const Rect& box) { drawn = drawn ? Joined(*drawn, box) : box; };
+    for (const Ref<ui::Canvas>& face : target.GetAllInChildren<ui::Canvas>())
+        if (!face->IsOverlay()) join(FaceBox(camera, face->GetNode()));
+    const Ref<Trigger::MoneyTrigger> pad = target.Get<Trigger::MoneyTrigger>();
+    if (pad && pad->_text && pad->_text->GetNode().IsActive()) join(FaceBox(camera, pad->_text->GetNode()));
+    return drawn;
+}
+
+/// What is drawn of a pad: the boxes of its meshes as turned, round what is read of it.
+std::optional<Rect> DrawnOf(const Node& target, const Camera& camera) {
+    std::optional<Rect> drawn = FacesOf(target, camera);
     for (const MeshRenderer* mesh : RenderersUnder(target)) {
         if (!mesh->mesh) continue;
         const Bounds box = mesh->mesh->LocalBounds();
         std::vector<Vec3> corners;
         for (int corner = 0; corner < 8; ++corner)
             corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
-        join(ScreenBox(camera, corners));
+        const Rect seen = ScreenBox(camera, corners);
+        drawn = drawn ? Joined(*drawn, seen) : seen;
     }
-    for (const Ref<ui::Canvas>& face : target.GetAllInChildren<ui::Canvas>())
-        if (!face->IsOverlay()) join(FaceBox(camera, face->GetNode()));
-    const Ref<Trigger::MoneyTrigger> pad = target.Get<Trigger::MoneyTrigger>();
-    if (pad && pad->_text && pad->_text->GetNode().IsActive()) join(FaceBox(camera, pad->_text->GetNode()));
     return drawn;
+}
+
+/// Where the widgets of the HUD lie as their layout put them, but for those that step aside to a place of their own.
+/// One that lies across the middle of the screen at its foot or its top, the banner, holds the whole band across the
+/// screen there: what lies beside it in that band is not in sight either.
+std::vector<Rect> LaidOutWidgets(Vec2 screen) {
+    std::vector<Rect> boxes;
+    for (ui::GivesWay* widget : ui::GivesWay::All()) {
+        if (!widget->asides.empty() || !widget->GetNode().IsActive()) continue;
+        Rect box = ui::DrawnBox(widget->GetNode());
+        box.min -= widget->steppedBy * ui::OverlayScale();
+        const bool across = box.min.x < screen.x / 2 && box.Max().x > screen.x / 2;
+        if (across && (box.min.y <= box.size.y || screen.y - box.Max().y <= box.size.y))
+            box = {{0, box.min.y}, {screen.x, box.size.y}};
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+/// Whether a box on the screen lies half under the HUD: partly beyond the screen's edge, or under a widget. One wholly
+/// out of sight is not, as the edge arrow leads there.
+bool HalfUnderTheHud(const Rect& box, Vec2 screen, const std::vector<Rect>& widgets) {
+    const Rect whole{{0, 0}, screen};
+    if (!box.Overlaps(whole)) return false;
+    if (box.min.x < 0 || box.min.y < 0 || box.Max().x > screen.x || box.Max().y > screen.y) return true;
+    return std::ranges::any_of(widgets, [&](const Rect& widget) { return box.Overlaps(widget); });
 }
 
 /// The middle of the screen that no widget of the HUD lies over where its layout put it: each one trims the side of
@@ -187,8 +221,12 @@ Vec3 CameraMovement::WantedLean() const {
     const Vec3 up = _transform->Up();
     const Vec2 unleaned = Vec2{glm::dot(off, right), glm::dot(off, up)} / metresPerPixel;
     pad->min += unleaned;
-    // Only a pad that is on the screen, or comes onto it, beside the player: further off the edge arrow leads to it.
+    // Only a pad at least half on the screen beside the player. One mostly beyond its edge is the edge arrow's to lead
+    // to, along the walk round what stands in the way: leaning it into sight would take that arrow away, or, where the
+    // lean cannot frame it beside the player, bring it half into sight under the edge or the HUD.
     if (!pad->Overlaps({{0, 0}, screen})) return Vec3{0};
+    const Vec2 shown = glm::min(pad->Max(), screen) - glm::max(pad->min, Vec2{0});
+    if (shown.x * shown.y < 0.5f * pad->size.x * pad->size.y) return Vec3{0};
     const Vec3 feet = player->GetNode().Position();
     std::vector<Vec3> body;
     for (int corner = 0; corner < 8; ++corner)
@@ -204,12 +242,35 @@ Vec3 CameraMovement::WantedLean() const {
         const Span forPlayer =
             Span::Into(figure.min[axis], figure.Max()[axis], clear.min[axis], clear.Max()[axis], kLeanMargin);
         // The least that frames the pad, but never so far as to put the player under the HUD.
-        float by = std::clamp(0.0f, forPad.low, forPad.high);
-        by = std::clamp(by, std::min(forPlayer.low, 0.0f), std::max(forPlayer.high, 0.0f));
-        shift[axis] = by;
+        const float framing = std::clamp(0.0f, forPad.low, forPad.high);
+        shift[axis] = std::clamp(framing, std::min(forPlayer.low, 0.0f), std::max(forPlayer.high, 0.0f));
     }
-    // Moving the camera one way moves what it sees the other.
-    return -(shift.x * right + shift.y * up) * metresPerPixel;
+    // Every pad on offer that is seen in the open, or not at all, stays so, the one the arrows lead to too where the
+    // lean cannot frame it beside the player: where the whole lean would bring one half under the HUD or the screen's
+    // edge, the camera leans less, or not at all.
+    std::vector<Rect> onOffer;
+    if (const Ref<Qorn::TriggerManager> pads = Qorn::TriggerManager::Existing()) {
+        for (const auto& [key, each] : pads->_ref_triggerDict) {
+            if (!each || !each->_text || !each->IsLive() || each->IsBought()) continue;
+            if (std::optional<Rect> seen = FacesOf(each->GetNode(), camera)) {
+                seen->min += unleaned;
+                onOffer.push_back(*seen);
+            }
+        }
+    }
+    const std::vector<Rect> widgets = LaidOutWidgets(screen);
+    const auto pushesUnder = [&](Vec2 by) {
+        return std::ranges::any_of(onOffer, [&](const Rect& other) {
+            return !HalfUnderTheHud(other, screen, widgets) &&
+                   HalfUnderTheHud({other.min + by, other.size}, screen, widgets);
+        });
+    };
+    for (const float share : {1.0f, 0.75f, 0.5f, 0.25f}) {
+        const Vec2 by = shift * share;
+        // Moving the camera one way moves what it sees the other.
+        if (!pushesUnder(by)) return -(by.x * right + by.y * up) * metresPerPixel;
+    }
+    return Vec3{0};
 }
 
 Task CameraMovement::CameraWork(float waittime, float movetime, bool Arrow, bool Zoom, Route viewTargetTfs) {

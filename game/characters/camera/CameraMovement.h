@@ -40,7 +40,8 @@ public:
     /// Keeps the camera at its offset from the target, unless a move holds it. Beside the player, the pad that the
     /// arrows lead to may lie under the HUD at the edge of the screen, where the player cannot see it whole nor press
     /// beside it: the camera then leans towards it, as far as keeps both it and the player in the clear middle of the
-    /// screen, and back as the player leaves it.
+    /// screen and no other pad on offer half under the HUD, and back as the player leaves it. A pad mostly beyond the
+    /// screen's edge is left to the edge arrow.
     void Follow();
     /// How far the camera leans from its offset now.
     engine::Vec3 Lean() const { return lean; }
