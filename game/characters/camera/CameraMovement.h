@@ -30,8 +30,21 @@ public:
 
     engine::Ref<engine::Node> _followTargetTransfrom;
 
-    /// Keeps the camera at its offset from the target, unless a move holds it.
+    /// How far the follow leans from the player at most each second, in metres, and how soon it has gone most of the
+    /// way to where it leans to, in seconds: a gentle pan, never a jump.
+    static constexpr float kLeanSpeed = 2.5f;
+    static constexpr float kLeanSeconds = 0.5f;
+    /// How far inside the clear middle of the screen, in pixels, the lean puts what it frames.
+    static constexpr float kLeanMargin = 8;
+
+    /// Keeps the camera at its offset from the target, unless a move holds it. Beside the player, the pad that the
+    /// arrows lead to may lie under the HUD at the edge of the screen, where the player cannot see it whole nor press
+    /// beside it: the camera then leans towards it, as far as keeps both it and the player in the clear middle of the
+    /// screen and no other pad on offer half under the HUD, and back as the player leaves it. A pad mostly beyond the
+    /// screen's edge is left to the edge arrow.
     void Follow();
+    /// How far the camera leans from its offset now.
+    engine::Vec3 Lean() const { return lean; }
     bool IsTouring() const { return _cameraSequence.IsActive(); }
     void ChangeTargetTransform(engine::Node& target) { _followTargetTransfrom = target; }
     void SetIsCamMove(bool held) { IsCamMove = held; }
@@ -58,6 +71,8 @@ public:
     void StopRotate();
 
 private:
+    /// Where the camera would lean to frame the pad that the arrows lead to, from the follow target's offset.
+    engine::Vec3 WantedLean() const;
     engine::Task GlideTo(engine::Ref<engine::Node> target, float duration);
     engine::tween::Tween ResizeTo(float size, float duration);
     void SwingTo(float angle, float duration, engine::Ease ease);
@@ -66,6 +81,7 @@ private:
     engine::Ref<engine::Camera> _camera;
     engine::Vec3 disToTarget;
     bool IsCamMove = false;
+    engine::Vec3 lean{0};
     engine::Ref<engine::Node> sight;
     engine::tween::Tween _cameraSequence;
     engine::tween::Tween _zoomSequence;

@@ -315,6 +315,9 @@ TEST_P(PlazaOffer, SaysAtOnceWhatCameOfAPressAndWhatToDoNow) {
     OpenParkWithARide();
     Record().PassTicket(way == Way::TooFewTickets ? 0 : 10);
     StandAt(MainPlaceRv::Instance().trigger->GetNode().Position());
+    // The camera at the player's very offset, where the timer's place at the side is clear: no arrows lean it
+    // towards a pad.
+    ProductionManager::Instance().TutorialArrow(nullptr);
     Run(1);
     const auto press = [&](const char* button) {
         thumb.Tap(ui::RectOf(*MainPlaceRv::Instance().GetNode().FindDescendant(button)).ScreenRect().Center());

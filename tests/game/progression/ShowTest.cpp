@@ -66,6 +66,12 @@ namespace {
 
 using Phase = ui::PointerEvent::Phase;
 
+/// Where the camera stands while it follows the player there: at its offset, leaning towards the pad that the arrows
+/// lead to.
+Vec3 FollowsAt(Vec3 player) {
+    return player + MainCamera::kOffset + ProductionManager::Instance().mainCamera->_cameraMovement->Lean();
+}
+
 /// One time the camera came home to the player, and what a thumb pressed right then got out of it.
 struct Return {
     double at = 0;
@@ -285,7 +291,7 @@ public:
             const Vec3 place = camera.GetNode().Position();
             const Vec3 player = Player::Instance().GetNode().Position();
             const bool still = glm::distance(place, lastPlace) < 1e-3f && camera.orthographicSize == lastSize;
-            const bool home = glm::distance(place, player + MainCamera::kOffset) < 0.02f;
+            const bool home = glm::distance(place, FollowsAt(player)) < 0.02f;
             lastPlace = place;
             lastSize = camera.orthographicSize;
             const bool steering = CanSteer() && !Player::Instance().playerAllStop;
@@ -525,7 +531,7 @@ TEST_P(Shows, HoldThePlayerForTheirLengthAndHoldOnWhatIsNew) {
 
         const Vec3 place = camera.GetNode().Position();
         // Put aside by the test as the pad was paid, the player is not where the camera rests a moment more.
-        const bool home = glm::distance(place, player.GetNode().Position() + MainCamera::kOffset) < 0.5f ||
+        const bool home = glm::distance(place, FollowsAt(player.GetNode().Position())) < 0.5f ||
                           glm::distance(place, paidAt + MainCamera::kOffset) < 0.5f;
         const bool still = glm::distance(place, lastPlace) < 1e-3f && held && !home;
         lastPlace = place;
@@ -808,7 +814,7 @@ TEST_P(MascotShows, ATimersPressShowsItsMascotClearOfTheHudAtEveryPickupPointAnd
             ASSERT_TRUE(RunUntil(
                 [&] {
                     const Vec3 place = camera.GetNode().Position();
-                    const bool home = glm::distance(place, player.Position() + MainCamera::kOffset) < 0.02f;
+                    const bool home = glm::distance(place, FollowsAt(player.Position())) < 0.02f;
                     stillFor =
                         glm::distance(place, lastPlace) < 1e-3f && !CanSteer() ? stillFor + 1 / framesPerSecond : 0;
                     lastPlace = place;

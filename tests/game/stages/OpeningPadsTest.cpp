@@ -91,39 +91,35 @@ protected:
 /// them.
 const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
     static const std::map<std::pair<int, int>, std::set<std::string>> left{
-        {{0, 0}, {"Area01_Unlock", "Clean02Worker_Unlock"}},
+        {{0, 0}, {"Clean02Worker_Unlock"}},
         {{0, 1}, {"Clean02Worker_Unlock"}},
         {{0, 2}, {"Clean02Worker_Unlock", "KidsDropTower01_Lv2"}},
         {{0, 3},
-         {"Clean02Worker_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "KidsRide01_Lv1", "Rail01_Unlock",
-          "Roller03_Unlock", "SnackShop_Unlock", "Viking_Lv1"}},
-        {{1, 0}, {"Roller01_Unlock", "TicketOffice_Staff"}},
-        {{1, 1}, {"Roller01_Unlock", "Roller04_Unlock"}},
-        {{1, 2}, {"KidsDropTower01_Lv1", "Roller03_Lv1"}},
-        {{1, 3}, {"Playground01_Unlock", "Roller01_Lv2", "Roller04_Lv2"}},
-        {{2, 0}, {"KidsRide01_Lv2", "Roller03_Lv1", "Roller05_Lv1", "Roller06_Lv1", "Roller06_Lv2"}},
-        {{2, 1}, {"KidsRide01_Lv2", "KidsRide01_Unlock", "Roller03_Lv1", "Roller06_Lv1", "Roller06_Lv2"}},
-        {{2, 2},
-         {"GoodsShop_01_Unlock", "KidsRide01_Lv1", "KidsRide01_Unlock", "Rail01_Lv1", "Roller03_Lv1", "Roller06_Lv1",
-          "Serve01Worker_Unlock"}},
-        {{2, 3}, {"Area01_Unlock", "KidsRide01_Unlock", "PhotoZone_Unlock", "Serve01Worker_Unlock"}},
+         {"Clean02Worker_Unlock", "KidsDropTower01_Lv1", "KidsDropTower01_Unlock", "Rail01_Unlock", "Roller03_Unlock",
+          "SnackShop_Unlock", "Viking_Lv1"}},
+        {{1, 0}, {"TicketOffice_Staff"}},
+        {{1, 2}, {"KidsDropTower01_Lv1"}},
+        {{1, 3}, {"Playground01_Unlock", "Roller04_Lv2"}},
+        {{2, 0}, {"Roller05_Lv1", "Roller06_Lv1", "Roller06_Lv2"}},
+        {{2, 1}, {"Roller06_Lv1", "Roller06_Lv2"}},
+        {{2, 2}, {"GoodsShop_01_Unlock", "KidsRide01_Lv1", "Rail01_Lv1", "Roller03_Lv1", "Serve01Worker_Unlock"}},
+        {{2, 3}, {"Area01_Unlock", "KidsRide01_Unlock", "PhotoZone_Unlock"}},
         {{3, 2}, {"Viking_Lv1"}},
         {{3, 3}, {"Rail01_Unlock", "Serve01Worker_Lv1"}},
-        {{4, 0}, {"Clean01Worker_Unlock", "KidsRide01_Unlock", "KidsRide02_Lv1"}},
-        {{4, 1}, {"Delivery01Worker_Unlock", "KidsRide02_Lv1", "Roller07_Unlock"}},
-        {{4, 2}, {"Delivery01Worker_Unlock", "Rail02_Unlock", "Roller04_Lv1", "Roller07_Unlock"}},
+        {{4, 0}, {"Clean01Worker_Unlock", "KidsRide02_Lv1"}},
+        {{4, 1}, {"Delivery01Worker_Unlock", "KidsRide02_Lv1"}},
+        {{4, 2}, {"Delivery01Worker_Unlock", "Rail02_Unlock", "Roller04_Lv1"}},
         {{4, 3},
          {"Delivery01Worker_Unlock", "GoodsShop_01_Unlock", "KidsRide03_Lv1", "Roller07_Unlock", "Serve01Worker_Unlock",
           "SnackShop_Unlock", "Viking_Lv2"}},
-        {{5, 0}, {"PhotoZone_Unlock", "SnackShop_Unlock"}},
-        {{5, 1}, {"PhotoZone_Unlock"}},
-        {{5, 3}, {"KidsRide01_Lv1", "KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
-        {{6, 0}, {"Area02_Unlock", "GoodsShop_02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
-        {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "GoodsShop_02_Unlock", "Rail01_Lv2"}},
-        {{6, 2}, {"Area02_Unlock", "Delivery01Worker_Lv1", "DropTower_Unlock", "KidsRide01_Lv1", "Rail01_Lv2"}},
+        {{5, 0}, {"SnackShop_Unlock"}},
+        {{5, 3}, {"KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
+        {{6, 0}, {"Area02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
+        {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "Rail01_Lv2"}},
+        {{6, 2}, {"Delivery01Worker_Lv1", "KidsRide01_Lv1", "Rail01_Lv2"}},
         {{6, 3},
          {"Area02_Unlock", "Clean02Worker_Unlock", "Delivery01Worker_Lv1", "KidsRide03_Lv1", "KidsRide04_Lv2",
-          "Rail01_Lv2", "Rail02_Lv1", "Roller01_Lv2", "Serve01Worker_Unlock", "SnackShop_Unlock"}},
+          "Rail01_Lv2", "Roller01_Lv2", "Serve01Worker_Unlock"}},
     };
     return left;
 }
@@ -131,8 +127,8 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
 // Each pad that goes on offer, once the shows are over, is either seen whole in the open with its price, under no band
 // or button of the HUD, or wholly out of sight, where the edge arrow leads to it: never half under the HUD at the edge
 // of the view. It opens as the park is played in the order of its table, with the player standing where they paid the
-// pad that opened it, as one does. The camera keeps the player where it always does, so it is the park's layout and the
-// HUD's that must see to it.
+// pad that opened it, as one does. The camera leans at most towards the pad that the arrows lead to, and never so far
+// as to push another pad under the HUD: the rest is for the park's layout and the HUD's to see to.
 TEST_P(OpeningPads, AreSeenInTheOpenOrNotAtAllFromWhereThePlayerPaidWhatOpenedThem) {
     const auto [stage, shapeIndex] = GetParam();
     const Vec2 shape = Shape();

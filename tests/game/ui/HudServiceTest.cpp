@@ -2687,3 +2687,82 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, EveryParksHud, testing::Range(0, content::k
                          [](const auto& info) { return NameOf(Stage{info.param}); });
 
 } // namespace
+
+// A pad that the arrows lead to, beside the player but under the HUD at a corner or an edge of the screen, cannot be
+// seen whole nor pressed beside, however faint the widget over it: the camera leans, gently, until its plate and price
+// lie clear of every widget and of the banner, with the player clear too, and leans back once the arrows let it go.
+TEST_F(HudService, ThePadTheArrowsLeadToBesideThePlayerIsFramedClearOfTheHudGentlyAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    ProductionManager& director = ProductionManager::Instance();
+    director.TutorialArrow(nullptr);
+    MoneyTrigger& offered = PadOnOfferAgain();
+    Node& pad = offered.GetNode();
+    const Vec3 home = pad.Position();
+    const Camera& camera = *Camera::Main();
+    const Node& eye = camera.GetNode();
+    // Each widget where its layout put it, that the guide's words aside: they step aside by themselves.
+    const auto widgets = [] {
+        std::vector<std::pair<std::string, Rect>> laid;
+        for (ui::GivesWay* marked : ui::GivesWay::All()) {
+            if (!marked->asides.empty()) continue;
+            Rect box = ui::DrawnBox(marked->GetNode());
+            box.min -= marked->steppedBy * ui::OverlayScale();
+            if (box.size.x > 0 && box.size.y > 0) laid.emplace_back(marked->GetNode().name, box);
+        }
+        return laid;
+    };
+    struct Place {
+        std::string under;
+        std::function<Node&()> widget;
+    };
+    const std::vector<Place> places{
+        {"the star gauge", [&]() -> Node& { return Widget(Hud(), "StarGauge"); }},
+        {"the office", [&]() -> Node& { return Widget(Hud(), "Office"); }},
+        {"the money", [&]() -> Node& { return *Hud().moneyBarUITrf; }},
+        {"the settings", [&]() -> Node& { return Widget(Hud(), "Settings"); }},
+        {"the map", [&]() -> Node& { return Widget(Hud(), "Map"); }},
+        {"the skins", [&]() -> Node& { return Widget(Hud(), "Skins"); }},
+        {"the banner", [&]() -> Node& { return Banner(); }},
+    };
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}, Vec2{1600, 900}}) {
+        device->screenSize = size;
+        Run(0.5f);
+        for (const Place& place : places) {
+            SCOPED_TRACE(fmt::format("under {} at {}x{}", place.under, size.x, size.y));
+            Node& widget = place.widget();
+            ASSERT_LT(glm::length(The<MainCamera>()._cameraMovement->Lean()), 0.01f) << "It stands at its offset.";
+            // Its middle under the widget's corner or edge nearest the middle of the screen, as a pad lies beside the
+            // player that the HUD hides in part.
+            const Rect over = ui::DrawnBox(widget);
+            PutUnder(pad, pad, glm::clamp(size / 2.0f, over.min, over.Max()));
+            ASSERT_TRUE(SeenOnScreen(pad).Overlaps(over)) << "The pad lies under it.";
+            director.TutorialArrow(pad);
+            // Gently: never more than the lean's pace from one frame to the next, the player standing still.
+            Vec3 was = eye.Position();
+            float fastest = 0;
+            for (int frame = 0; frame < 3 * framesPerSecond; ++frame) {
+                Step();
+                fastest = std::max(fastest, glm::distance(eye.Position(), was) * framesPerSecond);
+                was = eye.Position();
+            }
+            EXPECT_LE(fastest, CameraMovement::kLeanSpeed * 1.01f);
+            const Rect seen = SeenOnScreen(pad);
+            const Rect body = PlayerOnScreen();
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, Vec2{0})) &&
+                        glm::all(glm::lessThanEqual(seen.Max(), size)))
+                << "The pad lies whole on the screen: " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x"
+                << seen.size.y;
+            for (const auto& [name, box] : widgets()) {
+                EXPECT_FALSE(seen.Overlaps(box)) << "The pad, " << seen.min.x << "," << seen.min.y << " " << seen.size.x
+                                                 << "x" << seen.size.y << ", lies under " << name << ", " << box.min.x
+                                                 << "," << box.min.y << " " << box.size.x << "x" << box.size.y;
+                EXPECT_FALSE(body.Overlaps(box)) << "The player lies under " << name;
+            }
+            director.TutorialArrow(nullptr);
+            pad.SetPosition(home);
+            Run(3);
+        }
+    }
+}
