@@ -28,8 +28,10 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/characters/player/UIJoystick.h"
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -171,7 +173,8 @@ public:
 /// While it gives way it takes no press where it lies over the thing, so that a press on what shows there walks like
 /// one anywhere in the park. It comes back a moment after the spot is clear, and not at once, so that it reads as
 /// standing aside on purpose rather than blinking as the player walks. A widget with a place aside (the guide text)
-/// moves there instead while that place is clear. The star gauge and the timers stay whole over a sign that says what
+/// moves there instead while that place is clear, and where none is, reads whole where it lies over no more than a
+/// pile's money or a sign for later. The star gauge and the timers stay whole over a sign that says what
 /// opens an area: the sign is for later, and a gauge gone faint over it read as lying under it. Faint means faint
 /// enough for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and
 /// made "130" read "1?0". The counters, the star gauge and a timer keep each figure whole over their faint plate, for
@@ -180,8 +183,9 @@ public:
 /// pile's count, the face of a sign that says what opens an area, a panel open in the park), or over the player or a
 /// mascot, goes as faint as the rest: drawn whole, "2.5k" over a sign's "NEW AREA" read as one with it. While a show
 /// holds the player the counters and the star gauge give way to nothing, and read whole over the band at the top of the
-/// screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel: it keeps clear
-/// along its line where it can, and gives way where it cannot.
+/// screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel, nor over the
+/// visitors who wait for the player to serve them: it keeps clear along its line where it can, and gives way where it
+/// cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -192,23 +196,35 @@ private:
         const Rect screen{{0, 0}, camera->PixelSize()};
         KeepPricesInSight(*camera, screen);
         std::vector<Outline> needed = Needed(*camera, screen);
-        // What a pile holds, read on the ground in front of it: a button over it hid the amount the player walks to.
-        Takings(*camera, screen, needed);
+        // Money on a pile, and what it holds read on the ground in front of it: a button over it hid the amount the
+        // player walks to. It waits there till the player comes for it, and the guide's words read over it sooner
+        // than they fade (see `StepAside`).
+        std::vector<Outline> piles = Piles(*camera, screen);
+        Takings(*camera, screen, piles);
         // What the bands of a show cover is not seen, and nothing gives way to it: faint there, the banner over the
         // bottom band read as an empty pill.
         if (const Rect inSight = BetweenTheBands(screen); inSight.size != screen.size) {
-            for (Outline& seen : needed) seen = ClippedTo(seen, inSight);
-            std::erase_if(needed, [](const Outline& seen) { return SignedArea(seen) <= 0; });
+            for (std::vector<Outline>* outlines : {&needed, &piles}) {
+                for (Outline& seen : *outlines) seen = ClippedTo(seen, inSight);
+                std::erase_if(*outlines, [](const Outline& seen) { return SignedArea(seen) <= 0; });
+            }
         }
         OpenPanels(*camera, screen, needed);
         const std::vector<Outline> signFaces = SignFaces(*camera, screen);
-        // The guide at the edge keeps off all of that, and off the buttons of a panel too; the HUD gives way to it.
+        // The guide at the edge keeps off all of that, off the buttons of a panel too, and off the visitors who wait
+        // for the player to serve them; the HUD gives way to it.
         std::vector<Outline> underArrow = needed;
+        underArrow.insert(underArrow.end(), piles.begin(), piles.end());
         underArrow.insert(underArrow.end(), signFaces.begin(), signFaces.end());
         PanelButtons(*camera, screen, underArrow);
+        Waiting(*camera, screen, underArrow);
         AddEdgeArrow(needed);
-        const auto hidesAny = [&](const Rect& area) {
+        const auto hidesNeeded = [&](const Rect& area) {
             return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        };
+        const auto hidesAny = [&](const Rect& area) {
+            return hidesNeeded(area) ||
+                   std::ranges::any_of(piles, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         const auto hidesAll = [&](const Rect& area) {
             return hidesAny(area) ||
@@ -267,8 +283,9 @@ private:
                 if (byParts) FadeFigures(*marked, garbles, false, screen);
                 continue;
             }
-            const bool covers = !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
-                                                                                   : StepAside(*marked, hides, screen));
+            const bool covers =
+                !(byParts && showHolds) && (marked->asides.empty() ? hides(DrawnBox(widget, screen))
+                                                                   : StepAside(*marked, hides, hidesNeeded, screen));
             const bool givesWay = StillGivingWay(marked->clearFor, covers);
             const float faint = marked->asides.empty() ? kGivingWayAlpha : kWordsGivingWayAlpha;
             for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
@@ -535,9 +552,13 @@ private:
     }
 
     /// Moves a widget that has other places to the first clear one, or back, and answers whether it still hides
-    /// something. A widget that a layout fits to what it holds keeps its size in every place.
-    template <typename Hides>
-    static bool StepAside(ui::GivesWay& marked, const Hides& hides, const Rect& screen) {
+    /// something. Where no place is clear, words that say what to do now read whole in the first place where they
+    /// lie over nothing but what waits for the player (money on a pile and its count, a sign that says what opens an
+    /// area later): half faded over a pile, a tip could hardly be read, and the pile is still there once it has been.
+    /// Only where every place lies over more than that do they stay, and give way. A widget that a layout fits to
+    /// what it holds keeps its size in every place.
+    template <typename Hides, typename HidesMore>
+    static bool StepAside(ui::GivesWay& marked, const Hides& hides, const HidesMore& hidesMore, const Rect& screen) {
         Node& widget = marked.GetNode();
         RectTransform& rect = RectOf(widget);
         if (!marked.home)
@@ -561,6 +582,18 @@ private:
         for (std::size_t aside = 0; aside < marked.asides.size(); ++aside) {
             if (aside != here && !hidesAt(aside)) {
                 marked.standsAside = aside;
+                return false;
+            }
+        }
+        // Its own place first, then where it stands now, then the others.
+        std::vector<std::optional<std::size_t>> places{std::nullopt};
+        if (here) places.emplace_back(here);
+        for (std::size_t aside = 0; aside < marked.asides.size(); ++aside)
+            if (aside != here) places.emplace_back(aside);
+        for (const std::optional<std::size_t>& at : places) {
+            place(at);
+            if (!hidesMore(DrawnBox(widget, screen))) {
+                marked.standsAside = at;
                 return false;
             }
         }
@@ -773,9 +806,13 @@ private:
                 counts.emplace_back(shop->countUI->GetNode());
             }
         for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive))
-            piles.emplace_back(pile);
+            moneyPiles.emplace_back(pile);
         for (const Ref<TakingsCounter>& counter : CurrentScene().FindAll<TakingsCounter>(Include::Inactive))
             takings.emplace_back(counter->GetNode());
+        for (const Ref<Building>& hub : CurrentScene().FindAll<Building>(Include::Inactive))
+            if (hub->serveTrigger) counters.emplace_back(hub);
+        for (const Ref<SnackShop>& shop : CurrentScene().FindAll<SnackShop>(Include::Inactive))
+            snackShops.emplace_back(shop);
         for (const Ref<ui::Button>& button : CurrentScene().FindAll<ui::Button>(Include::Inactive)) {
             const Ref<Canvas> panel = button->GetNode().GetInParents<Canvas>();
             if (panel && !panel->IsOverlay()) panelButtons.emplace_back(button);
@@ -838,6 +875,36 @@ private:
     void Takings(const Camera& camera, const Rect& screen, std::vector<Outline>& outlines) const {
         for (const Ref<Node>& counter : takings)
             if (counter && counter->IsActive()) AddFace(camera, screen, RectOf(*counter), outlines);
+    }
+
+    /// The piles with money on them, each by its stacks of notes, which grow with what it holds, not by where the
+    /// player stands to take them.
+    std::vector<Outline> Piles(const Camera& camera, const Rect& screen) const {
+        std::vector<Outline> outlines;
+        for (const Ref<BuildingMoneySpawner>& pile : moneyPiles) {
+            if (pile && pile->Money > 0 && pile->GetNode().IsActive())
+                Project(camera, screen, SeenCorners(pile->GetNode()), outlines);
+        }
+        return outlines;
+    }
+
+    /// The visitors who wait for the player: diners at a table waiting for their food, and the line at a counter that
+    /// the player serves, which the guide arrow at the edge does not lie over: its picture over a diner's face hid
+    /// whom to serve. The HUD does not give way to them: in a busy park it would hardly ever be whole.
+    void Waiting(const Camera& camera, const Rect& screen, std::vector<Outline>& outlines) const {
+        const auto add = [&](const Ref<VisitorUnit>& visitor) {
+            if (visitor && visitor->GetNode().IsActive())
+                Project(camera, screen, SeenCorners(visitor->GetNode()), outlines);
+        };
+        for (const Ref<SnackShop>& shop : snackShops) {
+            if (!shop || !shop->GetNode().IsActive()) continue;
+            for (const auto& [diner, fed] : shop->serveList) add(diner);
+        }
+        for (const Ref<Building>& counter : counters) {
+            if (!counter || !counter->serveTrigger || !counter->serveTrigger->GetNode().IsActive()) continue;
+            for (const Building::VisitorList& line : counter->_visitorQueueList)
+                for (const Ref<VisitorUnit>& visitor : line) add(visitor);
+        }
     }
 
     /// The arrow at the edge of the screen, and the picture of where it leads, which the HUD gives way to while they
@@ -936,10 +1003,6 @@ private:
                           Compose(sight->Position(), kNoRotation, kOne), corners);
                 project(corners);
             }
-        }
-        // A pile by its stacks of notes, which grow with what it holds, not by where the player stands to take them.
-        for (const Ref<BuildingMoneySpawner>& pile : piles) {
-            if (pile && pile->Money > 0 && pile->GetNode().IsActive()) addSeen(pile->GetNode());
         }
         // The arrow is as needed as what it points at, and is judged by what is drawn of it together with the column
         // below it down to the ground it points at: a widget its tip points into hides where the way leads, however
@@ -1044,8 +1107,11 @@ private:
     /// The figures among the plates.
     std::vector<Ref<Node>> counts;
     std::vector<Ref<LockTrigger>> signs;
-    std::vector<Ref<BuildingMoneySpawner>> piles;
+    std::vector<Ref<BuildingMoneySpawner>> moneyPiles;
     std::vector<Ref<Node>> takings;
+    /// The facilities with a pad from which the player serves them while they have no staff.
+    std::vector<Ref<Building>> counters;
+    std::vector<Ref<SnackShop>> snackShops;
     std::vector<Ref<ui::Button>> panelButtons;
     Ref<ShowBands> bands;
     /// How long the spot behind each figure of a counter or the star gauge has been clear.

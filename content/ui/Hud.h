@@ -16,8 +16,8 @@ engine::Node& AddHud(engine::Node& root, const Theme& theme);
 /// who walks by a pad at the edge of the screen sees a widget step back once and come back once, rather than blink at
 /// each step.
 inline constexpr float kGivingWayAlpha = 0.15f;
-/// How far the guide's words give way where neither their place nor the one they step aside to is clear: they say
-/// what to do now, and must still read.
+/// How far the guide's words give way where each of their places lies over more than money waiting on a pile or a
+/// sign for later, over which they read whole: they say what to do now, and must still read.
 inline constexpr float kWordsGivingWayAlpha = 0.5f;
 inline constexpr float kGiveWaySeconds = 0.15f;
 inline constexpr float kClearSeconds = 0.6f;

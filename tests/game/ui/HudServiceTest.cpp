@@ -22,7 +22,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/FacilityKinds.h"
@@ -1542,13 +1544,34 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
         return each != target && each->_text && each->GetNode().GetInParents<MoneyTrigger>() == each;
     });
     ASSERT_NE(offered, pads.end());
+    // Visitors who wait for the player to serve them: a diner at a table, one in line at a counter the player serves,
+    // its staff gone. They stand still, out of sight, but where the test puts them.
+    ServeTrigger& counter = The<ServeTrigger>();
+    const Vec3 counterHome = counter.GetNode().Position();
+    const bool counterWasActive = counter.GetNode().IsActive();
+    counter.GetNode().SetPosition(counterHome + Vec3{1000, 0, 0});
+    counter.GetNode().SetActive(true);
+    std::vector<Ref<VisitorUnit>> visitors = Showing<VisitorUnit>();
+    ASSERT_GE(visitors.size(), 2U);
+    visitors.resize(2);
+    for (const Ref<VisitorUnit>& visitor : visitors) {
+        visitor->StopMove();
+        visitor->GetNode().SetPosition(visitor->GetNode().Position() + Vec3{1000, 0, 0});
+    }
+    SnackShop& shop = The<SnackShop>();
+    shop.serveList.emplace_back(visitors[0], false);
+    std::vector<Building::VisitorList>& lines = counter._building->_visitorQueueList;
+    ASSERT_FALSE(lines.empty());
+    lines.front().push_back(visitors[1]);
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a pad on offer", (*offered)->GetNode()},
-        {"a serve pad", The<ServeTrigger>().GetNode()},
+        {"a serve pad", counter.GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
         {"money on a pile", pile.GetNode()},
-        {"what the pile holds", takings.Parent()}};
+        {"what the pile holds", takings.Parent()},
+        {"a diner waiting for food", visitors[0]->GetNode()},
+        {"a visitor in line at a counter the player serves", visitors[1]->GetNode()}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         for (const auto& [what, thing] : needed) {
@@ -1591,6 +1614,10 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
             }
         }
     }
+    std::erase(shop.serveList, std::pair{visitors[0], false});
+    std::erase(lines.front(), visitors[1]);
+    counter.GetNode().SetPosition(counterHome);
+    counter.GetNode().SetActive(counterWasActive);
 }
 
 // The plaza's sign says what it offers, what it doubles while the boost runs and that it rests after: whatever the
@@ -2060,6 +2087,57 @@ TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItC
     EXPECT_FLOAT_EQ(alpha(), content::kWordsGivingWayAlpha) << "and fades, only so far that it still reads.";
     plaza.SetPosition(plazaHome);
     serve.SetPosition(serveHome);
+
+    // Money on a pile waits there for the player, and is still there once the tip has been read: where no place is
+    // clear, the words read whole where they lie over nothing more than that, their own place first. Half faded over
+    // a pile, a tip could hardly be read.
+    BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
+    for (int visit = 0; visit < 100 && pile.Money < 50; ++visit) pile.Income();
+    ASSERT_GE(pile.Money, 50);
+    for (const Ref<BuildingMoneySpawner>& other : Showing<BuildingMoneySpawner>())
+        if (other != &pile) other->GetNode().SetActive(false);
+    Node& notes = pile.GetNode();
+    const Vec3 pileHome = notes.Position();
+    const auto putAway = [&] {
+        plaza.SetPosition(plazaHome + Vec3{1000, 0, 0});
+        serve.SetPosition(serveHome + Vec3{1000, 0, 0});
+        notes.SetPosition(pileHome + Vec3{1000, 0, 0});
+    };
+    struct Case {
+        std::string what;
+        Node* inItsPlace;
+        Node* aside;
+        bool goesAside;
+        float alpha;
+    };
+    const std::vector<Case> cases{{"a pile in its place and a pad aside", &notes, &plaza, false, 1},
+                                  {"a pad in its place and a pile aside", &plaza, &notes, true, 1},
+                                  {"pads in both", &plaza, &serve, false, content::kWordsGivingWayAlpha}};
+    for (const Vec2 shape : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = shape;
+        putAway();
+        Run(1);
+        const Rect own = ui::RectOf(guide).ScreenRect();
+        under(plaza, own.Center());
+        Run(0.5f);
+        const Rect away = ui::RectOf(guide).ScreenRect();
+        ASSERT_LT(away.Max().y, own.min.y) << "It goes down out of the way at " << shape.x << "x" << shape.y;
+        for (const Case& each : cases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", each.what, shape.x, shape.y));
+            putAway();
+            Run(1);
+            ASSERT_EQ(ui::RectOf(guide).ScreenRect().Center(), own.Center());
+            under(*each.inItsPlace, own.Center());
+            under(*each.aside, away.Center());
+            Run(0.5f);
+            EXPECT_EQ(ui::RectOf(guide).ScreenRect().Center(), (each.goesAside ? away : own).Center());
+            EXPECT_FLOAT_EQ(alpha(), each.alpha);
+        }
+    }
+    putAway();
+    plaza.SetPosition(plazaHome);
+    serve.SetPosition(serveHome);
+    notes.SetPosition(pileHome);
 }
 
 /// The box on the screen round points of the park.
