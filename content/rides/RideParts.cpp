@@ -52,7 +52,7 @@ constexpr std::array<Dressing, kRideLevels> kDressing{{
 /// A string of lamps that sags between two points.
 Model LampString(Vec3 from, Vec3 to, int lamps, const Theme& theme) {
     const Line rope = Hanging(from, to, 0.2f, lamps + 2);
-    return Tube(rope, 0.012f, theme.ink, 3) + Bulbs(Line(rope.begin() + 1, rope.end() - 1), theme, 0.1f);
+    return Tube(rope, 0.012f, theme.ink, 3) + Bulbs(Line(rope.begin() + 1, rope.end() - 1), theme, 0.07f);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ Model LevelDressing(const Ride& ride) {
         const Model pennant = Pennant(ride.Trim(), ride.theme, height);
         const Vec3 foot{x, 0, room.y};
         dressed += (x > 0 ? pennant.Scaled(-1, 1, 1) : pennant).At(foot) +
-                   Bulbs({foot + kUp * (height + 0.12f)}, ride.theme, 0.15f);
+                   Bulbs({foot + kUp * (height + 0.12f)}, ride.theme, 0.11f);
     }
     const Vec3 from{-room.x, height - 0.5f, room.y};
     const Vec3 to{room.x, height - 0.5f, room.y};
