@@ -59,7 +59,8 @@ Model Desk(const Theme& theme) {
            roll.Row(2, {0.22f, 0, 0.08f}).At(-0.48f, 0.57f, 0);
 }
 
-void AddLook(Node& model, const FacilityPlot& /*plot*/, const Theme& theme, int level, int /*variant*/) {
+void AddLook(Node& model, const FacilityPlot& /*plot*/, const Theme& park, int level, int /*variant*/) {
+    const Theme theme = AtLevel(park, level);
     const auto grade = static_cast<float>(level);
     const float height = 2.1f + 0.35f * grade;
     const Line span = Hanging({-kTowerX + 0.5f, height - 0.35f, 0}, {kTowerX - 0.5f, height - 0.35f, 0}, -0.85f, 13);

@@ -75,6 +75,12 @@ Color Richer(Color color, float amount) {
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
 }
 
+Theme AtLevel(const Theme& theme, int level) {
+    Theme painted = theme;
+    for (Color& accent : painted.accents) accent = AtLevel(accent, level);
+    return painted;
+}
+
 Color Darker(Color color, float amount) { return Lerp(color, color * Rgb(0x3a2a66), amount); }
 
 Model Emblem(const Theme& theme, float radius) {

@@ -59,6 +59,8 @@ engine::Color Richer(engine::Color color, float amount);
 inline engine::Color AtLevel(engine::Color color, int level) {
     return Richer(color, 0.18f * static_cast<float>(level));
 }
+/// The theme with its accents, which paint a facility, as its level paints them.
+Theme AtLevel(const Theme& theme, int level);
 /// Towards a deep violet rather than black, as the shade is.
 engine::Color Darker(engine::Color color, float amount = 0.25f);
 

@@ -23,7 +23,6 @@ namespace {
 Ride Describe(const RideFamily& family, const Theme& theme, int level, int variant) {
     Ride ride(theme, family.kind, family.size, level, variant);
     family.build(ride);
-    ride.Show(LevelDressing(ride));
     return ride;
 }
 
@@ -201,6 +200,10 @@ RideModel AddRideModel(Node& model, const RideFamily& family, const Ride& ride) 
     // The ride fades while it hides the player, but not its fence: that is what they would walk into, and it hides
     // little of them, who show through it.
     AddModel(model, "Fence", Barrier(ride));
+    // A mesh of its own, so that it joins the frame's batch whatever the family: shown with the ride's still pieces,
+    // it would push the larger ones past what the batch takes, and cost two draw calls more.
+    if (const Model dressing = LevelDressing(ride); !dressing.Empty())
+        AddModel(model, kDressingNode, dressing, kUp * kDeckHeight, Material::SeeThrough());
     Node& works = model.AddChild("Works", kUp * kDeckHeight);
     Assembly assembly = AssemblyFor(family, ride);
     assembly.Add(works, ride);

@@ -27,7 +27,10 @@ struct RideModel {
     std::vector<engine::Ref<engine::Node>> cars;
 };
 
-/// Fills `model` with the ride, its deck, fence and gate.
+/// The child of a ride's model that shows what its level adds to every family (see LevelDressing).
+inline constexpr const char* kDressingNode = "Dressing";
+
+/// Fills `model` with the ride, its deck, fence and gate, and its level's dressing.
 RideModel AddRideModel(engine::Node& model, const RideFamily& family, const Ride& ride);
 /// The same for one model on its own, as in a portrait.
 RideModel AddRideModel(engine::Node& model, const RideFamily& family, const Theme& theme, int level, int variant);

@@ -5,6 +5,8 @@
 #include "content/rides/RideModel.h"
 #include "content/rides/RideParts.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ViewBuilder.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
@@ -408,10 +410,39 @@ void Measure(const content::RidePart& part, Vec3 at, Look& look) {
     for (const content::RidePart& child : part.parts) Measure(child, origin, look);
 }
 
+/// With what its level adds to every family, which is shown apart from the ride's pieces.
 Look LookOf(const content::Ride& ride) {
     Look look;
     Measure(ride, kZero, look);
+    content::RidePart dressing;
+    dressing.model = content::LevelDressing(ride);
+    Measure(dressing, kZero, look);
     return look;
+}
+
+/// How many of the meshes under a node the renderer draws apart from the frame's batch, each with a call of its own
+/// and another for its shadow; those under a node named `leftOut` are not counted.
+int DrawnApart(const Node& node, std::string_view leftOut = {}) {
+    if (!leftOut.empty() && node.name == leftOut) return 0;
+    const Ref<MeshRenderer> renderer = node.Get<MeshRenderer>();
+    int apart = renderer && renderer->mesh && ViewBuilder::DrawsApart(*renderer->mesh, renderer->material) ? 1 : 0;
+    for (int i = 0; i < node.ChildCount(); ++i) apart += DrawnApart(node.Child(i), leftOut);
+    return apart;
+}
+
+TEST_F(SmallPark, ALevelsDressingCostsNoDrawCallInAnyRideFamily) {
+    for (const content::RideFamily* family : content::AllRideFamilies()) {
+        for (const auto& level : content::DescribeRides(*family, content::ThemeOf(family->home))) {
+            for (const content::Ride& ride : level) {
+                Node& model = Node::Create("Model");
+                content::AddRideModel(model, *family, ride);
+                const Ref<Node> dressing = model.FindDescendant(content::kDressingNode);
+                EXPECT_EQ(dressing != nullptr, ride.level > 0) << family->name << ride.level << ride.variant;
+                EXPECT_EQ(DrawnApart(model), DrawnApart(model, content::kDressingNode))
+                    << family->name << ride.level << ride.variant;
+            }
+        }
+    }
 }
 
 TEST_F(SmallPark, EachLevelOfEveryRideFamilyShowsMoreLightsAndStandsNoLowerThanTheOneBefore) {
