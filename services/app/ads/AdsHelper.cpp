@@ -91,6 +91,14 @@ void BeginVideo(const std::string& function, ERewardedPlacement placement) {
 
 void EndVideo() { PerRun<RewardedState>().isShowing = false; }
 
+/// The adapter reports what a video itself does: its show once it is on the screen, its reward, and a show that timed
+/// out or failed there. Told here as well, each would be counted twice, an impression among them. What it never sees
+/// is told here: a video closed before its reward, or a request refused before it reached a video.
+bool ReportedByTheAdapter(AdManager::Code code) {
+    using enum AdManager::Code;
+    return code == REWARED || code == TIME_OUT || code == LOAD_FAIL;
+}
+
 void _ShowRewardedVideo(const std::string& placement, std::function<void(bool)> callback) {
     const auto& log = PerRun<RewardedState>()._logPrinter.GetFuncPrinter(__func__);
     log.Begin("placement: " + placement);
@@ -104,16 +112,12 @@ void _ShowRewardedVideo(const std::string& placement, std::function<void(bool)> 
         log.End("placement: " + placement);
         AdsHelper::Paused::SetLock(Lock::AdsRewardedVideo, false);
         const bool rewarded = code == AdManager::Code::REWARED;
-        if (rewarded) {
-            AnalyticsSender::AdsRewardedVideoEvent().Complete(placement);
-            Core::User::IsRewardShown(true);
-        } else {
+        if (rewarded) Core::User::IsRewardShown(true);
+        if (!rewarded && !ReportedByTheAdapter(code))
             AnalyticsSender::AdsRewardedVideoEvent().FailedToShow(placement, Core::AnalyticsV2::EErrorFromType::Unknown,
                                                                   0, "");
-        }
         callback(rewarded);
     };
-    AnalyticsSender::AdsRewardedVideoEvent().Show(placement);
     log.Call("AdManager.ShowRewardedVideo");
     AdsHelper::Paused::SetLock(Lock::AdsRewardedVideo, true);
     AdManager::ShowRewardedVideo(onResult, placement, true, kVideoWaitSeconds);

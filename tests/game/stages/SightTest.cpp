@@ -496,7 +496,7 @@ TEST_P(DrawnSight, NoBuildingHidesThePlateOfAPad) {
     // Pads that a building still hides in part in a finished park, with the share of the plate seen: a list that may
     // only shrink.
     const std::array<std::set<std::string>, content::kStageCount> kPartlyHidden{{
-        {"Area02_Unlock" /* 0.69 */, "Roller02_Lv1" /* 0.80 */},
+        {"Roller02_Lv1" /* 0.80 */},
         {"Clean01Worker_Lv1" /* 0.89 */},
         {"Roller05_Lv1" /* 0.42 */},
         {"TicketOffice_Lv2" /* 0.79 */, "TicketOffice_Staff" /* 0.79 */},

@@ -247,6 +247,30 @@ TEST_P(StageRules, EverythingHasItsOwnGroundInOneArea) {
     }
 }
 
+// A sign that says at what star level an area opens is read as about the pad beside it: while another area's pad is
+// on offer, no sign of an area still to come stands in sight beside that pad, where it would seem to lock it. Its own
+// pad, which shows where it stands, is the nearer by far.
+TEST_P(StageRules, ALockSignStandsClearOfEveryOtherAreasPadOnOfferBeforeItLifts) {
+    /// Further than the 5.8 m at which a newcomer took a sign for the lock of the pad beside it.
+    constexpr float kClear = 7.5f;
+    // In Starport the ground round the two pads leaves no room yet. This list may only shrink.
+    const std::set<std::string> kStillBeside =
+        GetParam() == 6 ? std::set<std::string>{"Area02_Unlock by Area01_Unlock"} : std::set<std::string>{};
+    const StageLayout layout = Layout();
+    std::set<std::string> beside;
+    for (std::size_t sign = 0; sign < layout.areas.size(); ++sign) {
+        const StageLayout::Area& own = layout.areas[sign];
+        for (std::size_t pad = 0; pad < layout.areas.size(); ++pad) {
+            const int opens = Tables().AreaInfo.at(static_cast<Area>(pad + 1));
+            if (pad == sign || opens >= Tables().AreaInfo.at(static_cast<Area>(sign + 1))) continue;
+            const float apart = glm::distance(own.sign, layout.areas[pad].pad);
+            if (apart < kClear) beside.insert(AreaKey(sign + 1) + " by " + AreaKey(pad + 1));
+            EXPECT_LT(glm::distance(own.sign, own.pad) * 2, apart) << AreaKey(sign + 1);
+        }
+    }
+    EXPECT_EQ(beside, kStillBeside);
+}
+
 // The camera looks over a facility at what lies just beyond it, which its roof, frame or tower hides until the player
 // is there: no bin stands on that ground, where a newcomer would never see its ring.
 TEST_P(StageRules, NoFacilityStandsBetweenTheCameraAndABin) {

@@ -6,6 +6,7 @@
 #include "services/app/settings/BuildSetting.h"
 #include "services/app/statics/DataBase.h"
 #include "services/app/statics/RemoteConfig.h"
+#include "services/app/user/User.h"
 #include "tests/support/ServicesTest.h"
 
 using namespace engine;
@@ -62,7 +63,7 @@ TEST_F(Advertising, AWatchedVideoHoldsGameTimeAndPaysWhileASkippedOneDoesNot) {
     EXPECT_THAT(results, IsEmpty());
     Run(1.2f);
     EXPECT_THAT(results, ElementsAre(true));
-    EXPECT_THAT(Events(R"(ad_rv {"action":"Complete","placement":"Mainplace_Buff")"), SizeIs(2));
+    EXPECT_THAT(Events(R"(ad_rv {"action":"Complete","placement":"Mainplace_Buff")"), SizeIs(1));
 
     ASSERT_TRUE(AdManager::IsRewardedAdReady());
     AskForVideo();
@@ -70,6 +71,31 @@ TEST_F(Advertising, AWatchedVideoHoldsGameTimeAndPaysWhileASkippedOneDoesNot) {
     TapOn(*Shown("Skip"));
     Run(0.7f);
     EXPECT_THAT(results, ElementsAre(true, false));
+}
+
+// Each step of a video is one event to every service: a watched one is one show and one reward, and one that ends
+// without its reward, skipped or never loaded, one failure.
+TEST_F(Advertising, EachStepOfAVideoIsReportedOnce) {
+    BootShell();
+    ForgetEvents();
+    AskForVideo();
+    Run(4);
+    ASSERT_THAT(results, ElementsAre(true));
+    EXPECT_THAT(Events("ad_rewarded"), ElementsAre(HasSubstr(R"("action":"show")"), HasSubstr(R"("action":"click")")));
+    EXPECT_THAT(Events("ad_rv"), ElementsAre(HasSubstr("Show"), HasSubstr("RevenuePaid"), HasSubstr("Complete")));
+    EXPECT_THAT(Events("RewardedVideo"), ElementsAre(HasSubstr("Show"), HasSubstr("RewardReceived")));
+    EXPECT_EQ(Core::User::RvImpressionCount(), 1);
+
+    AskForVideo();
+    Step(2);
+    ReplyTo(Request::RewardedLoad).fails = true;
+    TapOn(*Shown("Skip"));
+    Run(1);
+    AskForVideo();
+    Run(7);
+    ASSERT_THAT(results, ElementsAre(true, false, false));
+    EXPECT_THAT(Events("fail_show"), SizeIs(2));
+    EXPECT_EQ(Core::User::RvImpressionCount(), 2);
 }
 
 TEST_F(Advertising, OverlappingVideosCannotCostTheFirstItsReward) {
