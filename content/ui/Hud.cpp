@@ -258,7 +258,9 @@ private:
             const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
             if (marked->stepsOut) {
                 // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
-                // a press wherever it is drawn over nothing, also while it is still faint on its way back.
+                // a press wherever it is drawn over nothing, also while it is still faint on its way back. It is
+                // judged with its figures where its layout put them, and they keep in sight after.
+                LayFiguresBack(*marked);
                 const bool covers = StepOut(*marked, hides, screen);
                 const bool givesWay = StillGivingWay(marked->clearFor, covers);
                 for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
@@ -305,6 +307,16 @@ private:
                 cut = ink.min.x < screen.min.x - kPixel || ink.Max().x > screen.Max().x + kPixel;
             }
             Fade(*figure, StillGivingWay(clearFor, figureCovers) || cut, cut ? 0 : kGivingWayAlpha);
+        }
+    }
+
+    /// Puts the figures that a widget is read by back where its layout put them, before it is judged.
+    void LayFiguresBack(const ui::GivesWay& marked) {
+        for (const Ref<Node>& figure : marked.readWhole) {
+            const auto slid = figuresSlid.find(figure);
+            if (slid == figuresSlid.end() || !slid->second.laidAt || slid->second.by == 0) continue;
+            RectOf(*figure).SetAnchoredPosition(*slid->second.laidAt);
+            slid->second.by = 0;
         }
     }
 
