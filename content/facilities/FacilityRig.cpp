@@ -24,6 +24,7 @@
 #include "game/characters/camera/CameraMovement.h"
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/carrying/Trashes.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/Building.h"
@@ -32,6 +33,8 @@
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/hub/StaffController.h"
+#include "game/facilities/rides/Attraction_Type4.h"
+#include "game/facilities/rides/Chair.h"
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/ui/hud/UIMessege.h"
@@ -46,21 +49,30 @@ namespace {
 
 constexpr float kFloor = 0.035f;
 
-/// Shows a node while a facility's animator is in one state.
+/// Shows a node while a facility's animator is in one state. The broom of a dirty facility is explained by the
+/// litter that it stands for: `hub`'s towels.
 class StateSign : public engine::Component {
 public:
-    StateSign(Animator& animator, BuildingAnimState state, Node& sign) : animator(animator), state(state), sign(sign) {}
+    StateSign(Animator& animator, BuildingAnimState state, Node& sign, Building& hub)
+        : animator(animator), state(state), sign(sign), hub(hub) {}
 
 private:
     void OnUpdate() override {
         const bool shown = animator->GetFloat("State") == static_cast<float>(state);
         sign->SetActive(shown);
-        if (shown && state == BuildingAnimState::Dirty) UIMessege::ExplainTheBroom(*sign);
+        if (state != BuildingAnimState::Dirty) return;
+        static const std::vector<Ref<Trashes>> kNone;
+        const std::vector<Ref<Trashes>>& litter = !shown                   ? kNone
+                                                  : hub->_attraction_type4 ? hub->_attraction_type4->Trashes
+                                                  : hub->_Chair            ? hub->_Chair->towels
+                                                                           : kNone;
+        UIMessege::ExplainTheBroom(*sign, litter);
     }
 
     Ref<Animator> animator;
     BuildingAnimState state;
     Ref<Node> sign;
+    Ref<Building> hub;
 };
 
 /// A stack of notes one unit of a pile high, before the pile stretches it upwards. A full pile stands lower than the
@@ -398,9 +410,9 @@ void FacilityRig::Breakdowns(Vec3 pad, Vec3 smoke) {
     root.Add<MaintenanceSystem>();
 
     Animator& state = hubNode().Get<Animator>();
-    fittings.Add<StateSign>(state, BuildingAnimState::Broken, AddBreakdownSign(fittings, smoke));
+    fittings.Add<StateSign>(state, BuildingAnimState::Broken, AddBreakdownSign(fittings, smoke), hub);
     fittings.Add<StateSign>(state, BuildingAnimState::Dirty,
-                            AddWarningBubble(fittings, smoke + kUp, "CleanWorker_Unlock"));
+                            AddWarningBubble(fittings, smoke + kUp, "CleanWorker_Unlock"), hub);
 }
 
 } // namespace content

@@ -274,7 +274,9 @@ private:
             const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
             if (marked->stepsOut) {
                 // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
-                // a press wherever it is drawn over nothing, also while it is still faint on its way back.
+                // a press wherever it is drawn over nothing, also while it is still faint on its way back. It is
+                // judged with its figures where its layout put them, and they keep in sight after.
+                LayFiguresBack(*marked);
                 const bool covers = StepOut(*marked, hides, screen);
                 const bool givesWay = StillGivingWay(marked->clearFor, covers);
                 for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
@@ -301,8 +303,9 @@ private:
 
     /// The figures of a widget that fades by its parts, each on its own: the money or a countdown reads whole over the
     /// faint plate, whatever of the park lies under it, but for the words and numbers written there that it would
-    /// garble, the player and a mascot, over which a figure goes as faint as the rest. A figure that it is read by is
-    /// not drawn while the edge of the screen cuts it.
+    /// garble, the player and a mascot, over which a figure goes as faint as the rest. A figure that it is read by
+    /// keeps inside the edge of the screen however far out the widget steps: a timer out there without its time left
+    /// would count down to nothing that the player could read.
     template <typename Garbles>
     void FadeFigures(ui::GivesWay& marked, const Garbles& garbles, bool showHolds, const Rect& screen) {
         Node& widget = marked.GetNode();
@@ -312,15 +315,57 @@ private:
             float& clearFor =
                 figuresClearFor.try_emplace(&*figure, std::numeric_limits<float>::infinity()).first->second;
             const bool figureCovers = !showHolds && garbles(DrawnBox(*figure, screen));
-            // What it is read by, cut by the edge of the screen, would read as another figure ("43" for "00:43").
+            // What it is read by, cut by the edge of the screen, would read as another figure ("43" for "00:43"): it
+            // slides back in, and is drawn only once it lies whole in sight.
             bool cut = false;
-            if (std::ranges::find(marked.readWhole, figure) != marked.readWhole.end()) {
+            if (std::ranges::find(marked.readWhole, figure) != marked.readWhole.end() && figure->IsActive()) {
                 constexpr float kPixel = 1;
-                const Rect ink = InkBox(*figure);
+                const Rect ink = KeepInSight(*figure, screen);
                 cut = ink.min.x < screen.min.x - kPixel || ink.Max().x > screen.Max().x + kPixel;
             }
             Fade(*figure, StillGivingWay(clearFor, figureCovers) || cut, cut ? 0 : kGivingWayAlpha);
         }
+    }
+
+    /// Puts the figures that a widget is read by back where its layout put them, before it is judged.
+    void LayFiguresBack(const ui::GivesWay& marked) {
+        for (const Ref<Node>& figure : marked.readWhole) {
+            const auto slid = figuresSlid.find(figure);
+            if (slid == figuresSlid.end() || !slid->second.laidAt || slid->second.by == 0) continue;
+            RectOf(*figure).SetAnchoredPosition(*slid->second.laidAt);
+            slid->second.by = 0;
+        }
+    }
+
+    /// Slides a figure along its widget, from where its layout put it, as far as keeps it inside the edge of the
+    /// screen, and answers where it lies on the screen now. It is back in its place once the widget is.
+    Rect KeepInSight(Node& figure, const Rect& screen) {
+        RectTransform& rect = RectOf(figure);
+        const Vec2 now = rect.AnchoredPosition();
+        constexpr float kStill = 1e-3f;
+        FigureSlid& slid = figuresSlid[Ref<Node>{figure}];
+        if (!slid.laidAt || glm::distance(now, *slid.laidAt + Vec2{slid.by, 0}) > kStill) {
+            slid.laidAt = now;
+            slid.by = 0;
+        }
+        // A little inside the edge, as a button keeps off it.
+        const float scale = ui::OverlayScale();
+        const float inside = kInsideTheEdge * scale;
+        Rect ink = InkBox(figure);
+        const float low = ink.min.x - slid.by * scale;
+        const float high = ink.Max().x - slid.by * scale;
+        float by = 0;
+        if (low < screen.min.x + inside)
+            by = screen.min.x + inside - low;
+        else if (high > screen.Max().x - inside)
+            by = screen.Max().x - inside - high;
+        by /= scale;
+        if (std::abs(by - slid.by) > kStill) {
+            ink.min.x += (by - slid.by) * scale;
+            slid.by = by;
+            rect.SetAnchoredPosition(*slid.laidAt + Vec2{by, 0});
+        }
+        return ink;
     }
 
     /// The guide arrow and its picture in their turn keep clear of what the player needs and of the buttons of a panel
@@ -458,6 +503,9 @@ private:
     /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
     void OnDisable() override {
         figuresClearFor.clear();
+        for (const auto& [figure, slid] : figuresSlid)
+            if (figure && slid.laidAt) RectOf(*figure).SetAnchoredPosition(*slid.laidAt);
+        figuresSlid.clear();
         for (ui::GivesWay* marked : ui::GivesWay::All()) {
             marked->clearFor = std::numeric_limits<float>::infinity();
             if (marked->laidAt) {
@@ -1116,6 +1164,14 @@ private:
     Ref<ShowBands> bands;
     /// How long the spot behind each figure of a counter or the star gauge has been clear.
     std::map<const Node*, float> figuresClearFor;
+    /// Where the layout put a figure that is read by, and how far along it has slid from there to keep in sight.
+    struct FigureSlid {
+        std::optional<Vec2> laidAt;
+        float by = 0;
+    };
+    std::map<Ref<Node>, FigureSlid> figuresSlid;
+    /// How far inside the edge of the screen such a figure keeps.
+    static constexpr float kInsideTheEdge = 6;
 };
 
 /// The word for what a button opens, under its icon: an icon alone leaves a newcomer guessing.

@@ -108,7 +108,8 @@ public:
     float lessFor = 0;
     /// What it is read by, beyond the icon that it keeps in sight: a timer's countdown, which cut by the edge of the
     /// screen read as another number ("43" for "00:43"). It steps out only as far as keeps that whole in sight where
-    /// that clears what it would hide; where it must go further, that is not drawn until it is back. Those shown count.
+    /// that clears what it would hide; where it must go further, that slides back along it to lie whole inside the
+    /// edge, and is back in its place once the widget is. Those shown count.
     std::vector<Ref<Node>> readWhole;
     /// It stays whole over a sign that says what opens an area, a thing for later that it would only read as lying
     /// under: the star gauge, a boost's timer. Its figures still go faint over the sign's words.

@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Tweens.h"
+#include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
@@ -100,26 +101,42 @@ void UIMessege::Explain(const std::string& why) {
 
 namespace {
 
-/// Whether the broom has been explained in this run.
+/// Whether the broom has been explained in this run, and which broom the words on the screen are about.
 struct BroomExplained {
     bool done = false;
+    const Node* bubble = nullptr;
 };
+
+bool InView(const Camera& camera, Vec3 point) {
+    const Vec3 at = camera.WorldToScreen(point);
+    const Vec2 screen = camera.PixelSize();
+    return at.z > 0 && at.x >= 0 && at.y >= 0 && at.x <= screen.x && at.y <= screen.y;
+}
 
 } // namespace
 
-void UIMessege::ExplainTheBroom(const Node& bubble) {
+void UIMessege::ExplainTheBroom(const Node& bubble, const std::vector<Ref<Trashes>>& litter) {
     // Long enough to be read through while the player looks for the litter.
     constexpr float kReadFor = 5;
-    bool& done = PerRun<BroomExplained>().done;
+    BroomExplained& explained = PerRun<BroomExplained>();
     const Ref<Camera> camera = Camera::Main();
-    if (done || !camera || !bubble.IsActive()) return;
+    const auto lying = [&camera](const Ref<Trashes>& towel) {
+        return towel && towel->GetNode().IsActive() && InView(*camera, towel->GetNode().Position());
+    };
+    const bool seen = camera && bubble.IsActive() && std::ranges::any_of(litter, lying);
+    if (explained.done) {
+        // The words name litter: once it has been picked up or is out of sight, they speak of nothing on the screen.
+        if (explained.bubble == &bubble && !seen) {
+            explained.bubble = nullptr;
+            Withdraw(kBroomMeansLitter);
+        }
+        return;
+    }
+    if (!seen || !InView(*camera, bubble.Position())) return;
     const UIJoystick& joystick = UIJoystick::Instance();
     const Ref<ProductionManager> director = ProductionManager::Existing();
     if (joystick.UnderAScreen() || joystick.ShowHolds() || (director && director->isTutorial)) return;
-    const Vec3 at = camera->WorldToScreen(bubble.Position());
-    const Vec2 screen = camera->PixelSize();
-    if (at.z <= 0 || at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) return;
-    done = true;
+    explained = {.done = true, .bubble = &bubble};
     Explain(kBroomMeansLitter);
     if (const Ref<UIMessege> toast = PerRun<Explained>().toast)
         toast->fadesAt = std::max(toast->fadesAt, GameTime() + kReadFor);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Fwd.h"
+#include "game/characters/Fwd.h"
 #include "game/facilities/TrashType.h"
 
 namespace VELMODEV {
@@ -32,8 +34,9 @@ public:
     /// A reason said by `Explain` no longer holds: the toast that says it fades out now.
     static void Withdraw(const std::string& why);
     /// Says once in a run of the game what the broom over a ride means, the first time that `bubble` shows it in view
-    /// of a player who is free to act on it.
-    static void ExplainTheBroom(const engine::Node& bubble);
+    /// of a player who is free to act on it with some of the `litter` that it stands for in view too. Called each frame
+    /// for each broom, with no litter once it is gone: the words go as soon as none of it lies in view any more.
+    static void ExplainTheBroom(const engine::Node& bubble, const std::vector<engine::Ref<Trashes>>& litter);
 
     void Init(const std::string& context);
 

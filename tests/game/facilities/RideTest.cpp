@@ -277,7 +277,8 @@ TEST_F(SmallPark, TowelClosesASeatRideUntilThePlayerPicksItUpAndTheBinTakesIt) {
     EXPECT_TRUE(RunUntil([&] { return PileOf(KidsRide01) > 2 * kIncome; }));
 }
 
-// The broom over a ride that wants tidying is explained the first time that the player has it in view, and once only.
+// The broom over a ride that wants tidying is explained the first time that the player has it and its litter in view,
+// once only, and the words go with the litter.
 TEST_F(SmallPark, ABroomIsExplainedOnceTheFirstTimeItIsInView) {
     Plan({KidsRide01});
     plots.back().runsPerTowel = 1;
@@ -298,12 +299,26 @@ TEST_F(SmallPark, ABroomIsExplainedOnceTheFirstTimeItIsInView) {
     ASSERT_FALSE(inView()) << "the small park's camera shows the ride's top";
     EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained out of sight";
 
-    // Beyond the ride, the camera has it in the lower part of the view.
+    // Beyond the ride, the camera has it in the lower part of the view. The words name the litter, so while it lies
+    // out of sight (here carried far off) the broom alone is not explained.
     const Vec3 away = Flat(Camera::Main()->GetNode().Forward());
+    std::vector<Vec3> lying;
+    for (const Ref<Trashes>& towel : ride.Trashes) lying.push_back(towel->GetNode().Position());
+    const auto carry = [&](float by) {
+        for (std::size_t towel = 0; towel < lying.size(); ++towel)
+            ride.Trashes[towel]->GetNode().SetPosition(lying[towel] - by * glm::normalize(away));
+    };
+    carry(40);
     StandAt(Flat(broom->Position()) + 4.0f * glm::normalize(away));
     ASSERT_TRUE(RunUntil(inView, 3));
+    EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained with no litter in sight";
+    carry(0);
     EXPECT_TRUE(RunUntil([] { return Says(kBroomMeansLitter); }, 0.5f)) << "not explained in sight";
 
+    // Once the litter is out of sight the words speak of nothing there: they go at once, not when read through.
+    carry(40);
+    EXPECT_TRUE(RunUntil([] { return !Says(kBroomMeansLitter); }, 1)) << "still explained with the litter gone";
+    carry(0);
     for (const Ref<Trashes>& towel : std::vector<Ref<Trashes>>(ride.Trashes)) StandOn(*towel);
     StandAt(kBin + kRight * 0.6f);
     ASSERT_TRUE(RunUntil([&] { return ride.Trashes.empty() && ThePlayer().GetObjectCount() == 0; }, 3));

@@ -1449,9 +1449,9 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
 }
 
 // A timer is read by its countdown. Wherever it gives way to a pad - stepped out towards the edge of the screen, or
-// faint where what is left of it in sight still lies over one - its countdown is either whole in sight, reading over
-// the faint dial as a counter's figure does over its plate, or not drawn at all while the timer stands out further:
-// cut by the edge, "00:43" read as "43", and faint, the time left could not be read.
+// faint where what is left of it in sight still lies over one - its countdown is whole in sight and drawn, reading over
+// the faint dial as a counter's figure does over its plate: cut by the edge, "00:43" read as "43", faint or not drawn
+// while the timer stands far out, the time left could not be read.
 TEST_F(HudService, ATimersCountdownStaysWholeInSightWhereverTheTimerGivesWayAtEveryShapeOfScreen) {
     using enum MainPlaceRvList;
     PlayFinishedPark();
@@ -1484,6 +1484,7 @@ TEST_F(HudService, ATimersCountdownStaysWholeInSightWhereverTheTimerGivesWayAtEv
             Node& widget = timer->GetNode();
             Node& count = countOf(*timer);
             const Rect home = ui::DrawnBox(widget);
+            const Vec2 countHome = content::InkBox(count).Center();
             const Vec2 outwards{home.Center().x > shape.x / 2 ? 1.0f : -1.0f, 0};
             struct Case {
                 std::string what;
@@ -1492,6 +1493,9 @@ TEST_F(HudService, ATimersCountdownStaysWholeInSightWhereverTheTimerGivesWayAtEv
             const std::vector<Case> cases{
                 {"under its middle", [&] { PutUnder(pad, pad, home.Center()); }},
                 {"under its countdown", [&] { PutUnder(pad, pad, content::InkBox(count).Center()); }},
+                // Cleared only far out, where the edge of the screen cuts into the middle of the timer.
+                {"under its inner side", [&] { PutUnder(pad, pad, home.Center() - outwards * home.size.x * 0.3f); }},
+                {"under its inner edge", [&] { PutUnder(pad, pad, home.Center() - outwards * home.size.x * 0.45f); }},
                 {"a third of it on the screen at the edge beside it", [&] {
                      PutWhere(
                          pad, pad, home.Center(), home.Center() + outwards * shape.x,
@@ -1504,12 +1508,9 @@ TEST_F(HudService, ATimersCountdownStaysWholeInSightWhereverTheTimerGivesWayAtEv
                 ASSERT_GT(ShownAndUnder(pad, home).second, 1) << "Some of the pad lies under it.";
                 Run(0.5f);
                 const Rect ink = content::InkBox(count);
-                const bool whole = ink.min.x >= -1 && ink.Max().x <= shape.x + 1;
-                if (whole)
-                    EXPECT_EQ(Opacity(count), 1) << "Its countdown cannot be read.";
-                else
-                    EXPECT_EQ(Opacity(count), 0)
-                        << "The edge of the screen cuts its countdown, from " << ink.min.x << " to " << ink.Max().x;
+                EXPECT_TRUE(ink.min.x >= -1 && ink.Max().x <= shape.x + 1)
+                    << "The edge of the screen cuts its countdown, from " << ink.min.x << " to " << ink.Max().x;
+                EXPECT_EQ(Opacity(count), 1) << "Its countdown cannot be read.";
                 Node& dial = *widget.Find("Dial");
                 EXPECT_TRUE(ShownAndUnder(pad, ui::DrawnBox(dial)).second < 1 ||
                             Faded(widget) == content::kGivingWayAlpha)
@@ -1517,6 +1518,8 @@ TEST_F(HudService, ATimersCountdownStaysWholeInSightWhereverTheTimerGivesWayAtEv
                 pad.SetPosition(away);
                 Run(kBackWhole + content::kComeBackSeconds);
                 EXPECT_LT(glm::distance(ui::DrawnBox(widget).min, home.min), 0.5f) << "It is back in its place.";
+                EXPECT_LT(glm::distance(content::InkBox(count).Center(), countHome), 0.5f)
+                    << "Its countdown is back in its place.";
             }
         }
     }
