@@ -7,6 +7,8 @@
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Capture.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Label.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/characters/visitors/VisitorSpawner.h"
@@ -14,6 +16,8 @@
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/hud/UIIndicator.h"
+#include "game/ui/hud/UIMessege.h"
 #include "tools/playtest/Sights.h"
 #include "tools/playtest/StuckWalkers.h"
 
@@ -26,11 +30,19 @@ namespace {
 /// Until what was bought, or has opened, is there to be seen.
 constexpr double kBuildSeconds = 1.2;
 constexpr double kPopSeconds = 0.6;
+/// Until a text has popped up and the camera has settled on what it names.
+constexpr double kTextSeconds = 0.5;
 
 } // namespace
 
 Observer::Observer(Report& report, std::string shotFolder) : report(report), shotFolder(std::move(shotFolder)) {
-    if (!this->shotFolder.empty()) std::filesystem::create_directories(this->shotFolder);
+    if (this->shotFolder.empty()) return;
+    std::filesystem::create_directories(this->shotFolder);
+    textLog = std::fopen((this->shotFolder + "/texts.log").c_str(), "w");
+}
+
+Observer::~Observer() {
+    if (textLog) std::fclose(textLog);
 }
 
 double Observer::SecondsWithoutProgress() const { return RealTime() - lastPayment; }
@@ -51,6 +63,27 @@ void Observer::Look() {
         std::max(report.visitorsPeak, ProductionManager::Instance()._visitorSpawner->_curActiveCount());
     WatchPads();
     WatchPlayer();
+    WatchTexts();
+}
+
+void Observer::WatchTexts() {
+    if (!textLog) return;
+    const auto note = [this](std::string& known, std::string now, const char* kind) {
+        if (now == known) return;
+        known = std::move(now);
+        if (known.empty()) return;
+        // The picture's name carries the time of the line, to find one from the other.
+        fmt::print(textLog, "{:7.1f} s  {:<7} {}\n", RealTime(), kind, known);
+        std::fflush(textLog);
+        ShootLater(kTextSeconds, fmt::format("stage{}-{}-{:.1f}", report.stage, kind, RealTime()));
+    };
+    const Ref<UIIndicator> hud = UIIndicator::Existing();
+    const Ref<ui::Label> label = hud ? hud->_tutoraltext : nullptr;
+    note(caption, label && label->GetNode().IsActive() ? label->Text() : std::string(), "caption");
+    std::string shown;
+    for (const Ref<UIMessege>& message : CurrentScene().FindAll<UIMessege>())
+        if (message->contextText) shown += (shown.empty() ? "" : " | ") + message->contextText->Text();
+    note(toast, std::move(shown), "toast");
 }
 
 void Observer::WatchPads() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -14,6 +15,9 @@ class Observer {
 public:
     /// With an empty folder no pictures are taken.
     Observer(Report& report, std::string shotFolder);
+    ~Observer();
+    Observer(const Observer&) = delete;
+    Observer& operator=(const Observer&) = delete;
 
     /// Call it several times a second.
     void Look();
@@ -24,6 +28,8 @@ private:
     void WatchPads();
     void WatchScreens();
     void WatchPlayer();
+    /// With pictures taken: a picture and a line of `texts.log` for each new guide caption or toast.
+    void WatchTexts();
     void ShootLater(double delay, std::string name);
 
     Report& report;
@@ -34,6 +40,9 @@ private:
     std::map<engine::Ref<VELMODEV::MoneyTrigger>, bool> paid;
     double lastPayment = 0;
     engine::Ref<engine::Node> screen;
+    std::string caption;
+    std::string toast;
+    std::FILE* textLog = nullptr;
     engine::Vec3 cameraPlace{0};
     double lastFree = 0;
     bool frozenReported = false;

@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     app.add_flag("--render", plan.render, "Draw every frame offscreen");
     launcher::AddSizeOption(app, plan.size, "The size of the screen");
     app.add_option("--shot", plan.shotFile, "Save the last frame")->type_name("FILE");
-    app.add_option("--shots", plan.shotFolder, "Save a picture after every paid pad and of every popup")
+    app.add_option("--shots", plan.shotFolder,
+                   "Save a picture after every paid pad, of every popup and of every new guide text or toast, listed "
+                   "in texts.log")
         ->type_name("DIR");
     app.add_option("--overview", plan.overviewFile, "Save a picture of the whole park")->type_name("FILE");
     return launcher::RunProgram(app, argc, argv, [&plan] { return PlayAndReport(plan); });

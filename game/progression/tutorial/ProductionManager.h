@@ -137,10 +137,12 @@ private:
     /// pad, doing what it asks.
     engine::Task EndStepAfter(TutorialOrder step, int events, engine::Ref<engine::Node> target,
                               std::optional<std::string> text);
-    /// While the pad of a tutorial step costs more than the player has, the arrows and the caption send them to the
-    /// richest pile of takings first.
+    /// While the pad of a tutorial step costs more than the player has, the arrows and the caption send them to their
+    /// takings first.
     engine::Task MoneyFirst(TutorialOrder step, engine::Ref<engine::Node> target, std::optional<std::string> text);
-    static engine::Ref<engine::Node> RichestPile();
+    /// The pile of takings that the arrows send a player short of `shortfall` to: the one reached soonest of those that
+    /// hold that much, else of all that hold any; `pointed` stays unless another is clearly nearer.
+    static engine::Ref<engine::Node> PileToPickUp(int shortfall, const engine::Ref<engine::Node>& pointed);
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
     /// Of the pads presented and still on offer, the one to point at; `kept` stays unless another is clearly nearer.

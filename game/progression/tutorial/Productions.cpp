@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -161,7 +162,11 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
     // Of several pads on offer, the one just shown may be the farthest.
     if (staged && step >= TutorialOrder::TutorialEnd && !isTutorial && ArrowOnAPadOnOffer()) PointAtNearestPadOnOffer();
 
-    if (step >= TutorialOrder::TutorialEnd) co_return;
+    if (step >= TutorialOrder::TutorialEnd) {
+        // The tutorial's last words ask for a pad as its other steps do, and lead to the money for it the same way.
+        if (text && staged) co_await MoneyFirst(step, TriggerTransform, std::move(text));
+        co_return;
+    }
     if (needNum != kNothingToCount) {
         co_await EndStepAfter(step, needNum, TriggerTransform, std::move(text));
     } else if (TriggerTransform) {
@@ -170,16 +175,29 @@ Task ProductionManager::Production(PadAction TriggerAction, Ref<Node> TriggerTra
 }
 
 Task ProductionManager::MoneyFirst(TutorialOrder step, Ref<Node> target, std::optional<std::string> text) {
+    // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
+    constexpr float kLookAgain = 0.25f;
     const Ref<MoneyTrigger> pad = target->Get<MoneyTrigger>();
     if (!pad) co_return;
-    const auto shortOfMoney = [pad] {
-        return StillOnOffer(pad->GetNode()) && DataManager::user().StageMoney() < pad->_moneyAnimation->_currentprise;
+    const auto shortfall = [pad] {
+        if (!StillOnOffer(pad->GetNode())) return 0;
+        return static_cast<int>(std::ceil(pad->_moneyAnimation->_currentprise - DataManager::user().StageMoney()));
+    };
+    const auto holdsMoney = [](const Ref<Node>& pile) {
+        const Ref<BuildingMoneySpawner> spawner = pile ? pile->Get<BuildingMoneySpawner>() : nullptr;
+        return spawner && spawner->GetNode().IsActive() && spawner->Money > 0;
     };
     Ref<Node> pointed;
+    double lookedAt = 0;
     while (tutorialOrder == step && StillOnOffer(target)) {
-        const Ref<Node> pile = shortOfMoney() ? RichestPile() : nullptr;
+        const int due = shortfall();
+        Ref<Node> pile = due > 0 ? pointed : nullptr;
+        // The pad asks for more than the player has, and takings are waiting to be picked up.
+        if (due > 0 && (!holdsMoney(pile) || GameTime() - lookedAt >= kLookAgain)) {
+            pile = PileToPickUp(due, pointed);
+            lookedAt = GameTime();
+        }
         if (pile != pointed) {
-            // The pad asks for more than the player has, and a pile of takings is waiting to be picked up.
             pointed = pile;
             TutorialArrow(pile ? pile : target);
             TutorialGuideText(pile ? std::optional<std::string>(kPickUpMoney) : text);
@@ -188,17 +206,18 @@ Task ProductionManager::MoneyFirst(TutorialOrder step, Ref<Node> target, std::op
     }
 }
 
-Ref<Node> ProductionManager::RichestPile() {
-    Ref<Node> richest;
-    int most = 0;
+Ref<Node> ProductionManager::PileToPickUp(int shortfall, const Ref<Node>& pointed) {
+    // The words say "your money": the arrows show the pile that the player reaches soonest, of those that pay what is
+    // still due, rather than send them past one in sight to a richer one across the park.
+    std::vector<Ref<Node>> enough;
+    std::vector<Ref<Node>> any;
     for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
         const Ref<BuildingMoneySpawner> pile = building->_moneySpawner;
-        if (pile && pile->GetNode().IsActive() && pile->Money > most) {
-            most = pile->Money;
-            richest = pile->GetNode();
-        }
+        if (!pile || !pile->GetNode().IsActive() || pile->Money <= 0) continue;
+        any.emplace_back(pile->GetNode());
+        if (pile->Money >= shortfall) enough.emplace_back(pile->GetNode());
     }
-    return richest;
+    return SoonestReached(enough.empty() ? any : enough, pointed);
 }
 
 Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> target,

@@ -154,11 +154,12 @@ bool GuideSaysWhereFoodGoes() {
 } // namespace
 
 void Refusal::Tell(const char* why) {
-    // Nothing is said over a screen open in front of the park: it is said once the screen has gone, if it still holds.
+    // Nothing is said over a screen open in front of the park, nor while a show holds the player and its camera looks
+    // elsewhere, at what the words do not name: it is said once the screen or the show has gone, if it still holds.
     // Nor to a player who has stopped at a pile for its money, which may reach into this volume: they did not come for
     // it, and are told at their next stop here.
     const UIJoystick& joystick = UIJoystick::Instance();
-    if (joystick.isDragging || joystick.UnderAScreen()) {
+    if (joystick.isDragging || joystick.UnderAScreen() || joystick.ShowHolds()) {
         told = false;
     } else if (why && (!told || lasting) && !BuildingMoneySpawner::HoldsThePlayer()) {
         const bool again = told && said == why;

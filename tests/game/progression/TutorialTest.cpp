@@ -1,3 +1,4 @@
+#include <cctype>
 #include <limits>
 #include <map>
 #include <set>
@@ -218,6 +219,137 @@ bool ArrowDrawn() {
 
 // A player who stands on what the arrow points at is not hidden by it. At a counter that serves them they are doing
 // what it asks, and it is not drawn; it comes back, down at the place, when they step off.
+/// What the guide says at a moment of the first park's first minutes, against what is on the screen then.
+enum class Moment {
+    /// The second ride's pad costs more than the player has; one pile that pays for it lies nearer than a richer one.
+    ShortForTheSecondRide,
+    /// The same at the tutorial's last words, which ask for the ticket seller's hire.
+    ShortForTheTicketSeller,
+    /// A player with no money stops on a pad while a show holds them and its camera looks elsewhere.
+    RefusedDuringAShow,
+    /// The same once the show has let them go.
+    RefusedAfterTheShow,
+};
+
+struct Said {
+    const char* moment;
+    Moment at;
+    /// The caption, while it is up; empty for none.
+    std::string caption;
+    /// Where the arrows stand: "the nearer pile", "the pad" or "elsewhere".
+    std::string arrows;
+    /// What a toast says; empty for none.
+    std::string toast;
+    bool operator==(const Said& other) const {
+        return caption == other.caption && arrows == other.arrows && toast == other.toast;
+    }
+};
+
+/// In the table: what this moment is not about, and may say anything.
+constexpr const char* kAnything = "(anything)";
+
+void PrintTo(const Said& said, std::ostream* out) {
+    *out << said.moment << ": caption \"" << said.caption << "\", arrows over " << said.arrows << ", toast \""
+         << said.toast << "\"";
+}
+
+class GuideAtTheMoment : public Tutorial, public testing::WithParamInterface<Said> {
+protected:
+    static BuildingMoneySpawner& PileOf(FacilityKeys key) {
+        return FacilityManager::Instance()._buildingDic.at(key)->_moneySpawner;
+    }
+    static void Fill(BuildingMoneySpawner& pile, int atLeast) {
+        while (pile.Money < atLeast) pile.Income();
+    }
+
+    /// The step's caption is up over its pad and the player is free; then the wallet is emptied and two piles wait.
+    void ShortAt(TutorialOrder step, const std::string& key) {
+        Play();
+        const std::string asks = GameInfo::TutorialData().at(step).tutorialGuideText;
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        pad = &Pad(key);
+        ASSERT_TRUE(BotPlaysUntil(
+            [&] {
+                return caption.GetNode().IsActive() && caption.Text() == asks && ArrowStandsOver(pad->GetNode()) &&
+                       CanSteer();
+            },
+            600));
+        Record().StageMoney(0);
+        BuildingMoneySpawner* near = &PileOf(FacilityKeys::TicketOffice);
+        BuildingMoneySpawner* far = &PileOf(FacilityKeys::KidsRide01);
+        if (WalkFromPlayer(far->GetNode().Position()) < WalkFromPlayer(near->GetNode().Position()))
+            std::swap(near, far);
+        // A few steps from the nearer, on the side away from the other, and off it, or it would be picked up at once.
+        const Vec3 away = Normalized(Flat(near->GetNode().Position() - far->GetNode().Position()));
+        StandAt(near->GetNode().Position() + 3.0f * away);
+        ASSERT_GT(WalkFromPlayer(near->GetNode().Position()), 1.5f);
+        ASSERT_GT(WalkFromPlayer(far->GetNode().Position()), WalkFromPlayer(near->GetNode().Position()) + 3);
+        Fill(*near, pad->_prise);
+        Fill(*far, 3 * near->Money);
+        nearerPile = near->GetNode();
+        Run(0.4f);
+    }
+
+    void RefusedWhileHeld(bool letGo) {
+        PastTheTicketSellerWithNoMoney();
+        pad = PadUnderTheArrow();
+        ASSERT_NE(pad, nullptr);
+        Player::Instance().PlayerMove(false);
+        StandAt(pad->GetNode().Position());
+        Run(1);
+        if (letGo) {
+            Player::Instance().PlayerMove(true);
+            Run(0.3f);
+        }
+    }
+
+    Said Now() const {
+        const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+        std::string arrows = "elsewhere";
+        if (nearerPile && ArrowStandsOver(*nearerPile)) arrows = "the nearer pile";
+        if (pad && ArrowStandsOver(pad->GetNode())) arrows = "the pad";
+        std::string toast;
+        for (const Ref<UIMessege>& shown : CurrentScene().FindAll<UIMessege>())
+            if (shown->canvasGroup->alpha > 0) toast = shown->contextText->Text();
+        Said now{GetParam().moment, GetParam().at, caption.GetNode().IsActive() ? caption.Text() : "", arrows, toast};
+        if (GetParam().caption == kAnything) now.caption = kAnything;
+        return now;
+    }
+
+    const MoneyTrigger* pad = nullptr;
+    Ref<Node> nearerPile;
+};
+
+TEST_P(GuideAtTheMoment, SaysWhatIsTrueOfTheScreenThen) {
+    switch (GetParam().at) {
+        case Moment::ShortForTheSecondRide: ShortAt(TutorialOrder::Build_Attraction02, "KidsDropTower01_Unlock"); break;
+        case Moment::ShortForTheTicketSeller: ShortAt(TutorialOrder::TutorialEnd_Trigger, "TicketOffice_Staff"); break;
+        case Moment::RefusedDuringAShow: RefusedWhileHeld(false); break;
+        case Moment::RefusedAfterTheShow: RefusedWhileHeld(true); break;
+    }
+    if (HasFatalFailure()) return;
+    Said expected = GetParam();
+    // The words name the pad's price, which the table cannot know.
+    if (expected.toast == "no money yet") expected.toast = CollectMoneyFirst(pad->_prise);
+    EXPECT_EQ(Now(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(FirstMinutes, GuideAtTheMoment,
+                         testing::Values(Said{"short for the second ride", Moment::ShortForTheSecondRide,
+                                              ProductionManager::kPickUpMoney, "the nearer pile", ""},
+                                         Said{"short for the ticket seller", Moment::ShortForTheTicketSeller,
+                                              ProductionManager::kPickUpMoney, "the nearer pile", ""},
+                                         Said{"refused while a show holds the player", Moment::RefusedDuringAShow,
+                                              kAnything, "the pad", ""},
+                                         Said{"refused once the show is over", Moment::RefusedAfterTheShow, kAnything,
+                                              "the pad", "no money yet"}),
+                         [](const testing::TestParamInfo<Said>& info) {
+                             std::string name;
+                             for (const char* c = info.param.moment; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
 TEST_F(Tutorial, TheArrowGoesWhileThePlayerSellsAtTheCounterItPointsAtAndComesBackDownWhenTheyLeave) {
     Play();
     const Building& office = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::TicketOffice);
