@@ -54,9 +54,11 @@ constexpr float kOverTheDiners = 0.2f;
 constexpr float kFacesAway = 0.2f;
 /// The money pile, to the right of the counter.
 constexpr Vec3 kPile{2.9f, 0, -0.2f};
-/// How near the pile, and the pad where the shop opens, a table stands whose side towards it keeps its reach.
+/// How near the pile, the pad where the shop opens, and another table, a table stands whose side towards it keeps its
+/// reach.
 constexpr float kPileKeptClear = 3.5f;
 constexpr float kPadKeptClear = 2.0f;
+constexpr float kTableKeptClear = 3.0f;
 constexpr float kCounterZ = 0.95f;
 constexpr float kCounterHeight = 0.58f;
 /// Its top, end to end.
@@ -229,7 +231,8 @@ void AddTable(Node& model, int number, const MeshPtr& look, const Theme& theme, 
     Bounds reached{set.min - Vec3{kReach, 0, kReach}, set.max + Vec3{kReach, 0, kReach}};
     // From behind, the camera draws the diners on the chairs over a player who stands a step further off, with the legs
     // up against their heads: at the table. So the sides that face away from the camera reach that much further, but
-    // for one that faces the money pile or the pad where the shop opens close by, where a player would be at both.
+    // for one that faces the money pile, the pad where the shop opens or another table close by, where a player would
+    // be at both.
     const Vec3 behind = -TowardsCamera(table);
     const auto facesClear = [&](int axis, float way) {
         return std::ranges::any_of(clear, [&](const KeptClear& place) {
@@ -329,7 +332,10 @@ void Wire(FacilityRig& rig) {
     rig.AddModels(SnackShopKind().variants, [&](Node& model, int level, int variant) {
         AddLook(model, rig.plot, theme, level, variant);
         const MeshPtr table = TableSet(theme, level, variant).ToMesh();
-        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme, side, clear);
+        std::vector<KeptClear> tables = clear;
+        for (int number = 0; number < TablesAt(level); ++number)
+            tables.push_back({Sided(kTables.at(number).at, side), kTableKeptClear});
+        for (int number = 0; number < TablesAt(level); ++number) AddTable(model, number, table, theme, side, tables);
     });
     AddModel(rig.fittings, "Patio", Patio(theme), {0, 0, -0.7f}, {.castsShadow = false});
 

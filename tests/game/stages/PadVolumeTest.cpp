@@ -401,6 +401,46 @@ TEST_P(PadVolumes, ATableTakesFoodFromAPlayerWhoTouchesAnyPartOfItsSet) {
     EXPECT_GT(tables, 0);
 }
 
+// Tables that stand apart leave room between them, where a player is at neither: a table's reach, the step behind its
+// diners included, never takes in a place where a player would be at such a table too.
+TEST_P(PadVolumes, TwoTablesThatStandApartNeverAnswerOnePlace) {
+    /// Tables whose middles stand this far apart; only the last, which stands in the way between two pads, comes
+    /// nearer.
+    constexpr float kApart = 2.4f;
+    Play(Stage{GetParam()});
+    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
+    int pairs = 0;
+    std::map<std::string, std::string> shared;
+    for (const Ref<SnackShopTable>& first : CurrentScene().FindAll<SnackShopTable>(Include::Inactive)) {
+        const Node& model = *first->GetNode().Parent();
+        // A volume is an upright box in the park's axes, so round a shop turned at an angle to them it takes in more.
+        const Vec3 across = model.Rotation() * kRight;
+        if (std::abs(across.x) > 0.01f && std::abs(across.z) > 0.01f) continue;
+        const Shape volume = first->GetNode().Get<Collider>()->WorldShape();
+        const Bounds box = volume.GetBounds();
+        for (const Ref<SnackShopTable>& second : model.GetAllInChildren<SnackShopTable>(Include::Inactive)) {
+            if (&second->GetNode() <= &first->GetNode() ||
+                glm::distance(Flat(first->GetNode().Position()), Flat(second->GetNode().Position())) < kApart)
+                continue;
+            ++pairs;
+            const Shape other = second->GetNode().Get<Collider>()->WorldShape();
+            for (float x = box.min.x; x <= box.max.x; x += 0.05f) {
+                for (float z = box.min.z; z <= box.max.z; z += 0.05f) {
+                    Shape standing = player.WorldShape();
+                    standing.center = Vec3{x, model.Position().y, z} + bodyAboveFeet;
+                    if (!standing.Overlaps(volume) || !standing.Overlaps(other)) continue;
+                    shared.try_emplace(fmt::format("{} and {} of {} under {}", first->GetNode().name,
+                                                   second->GetNode().name, model.name, model.Parent()->name),
+                                       fmt::format("e.g. at ({:.2f}, {:.2f})", x, z));
+                }
+            }
+        }
+    }
+    if (pairs == 0) GTEST_SKIP() << "the shop stands at an angle to the park's axes";
+    EXPECT_THAT(shared, testing::IsEmpty()) << "a player stands at both tables there";
+}
+
 // A pile grows tall, and from the camera its stack hides the ground behind it: a player who stands there looks to be
 // in the pile, so is in its volume. As it grows it reaches into nothing else the player stands on.
 TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {

@@ -52,12 +52,13 @@ constexpr float kFromBehind = 0.5f;
 /// A bin's ring, which takes food too: no walk here passes one.
 constexpr float kBinRing = 0.8f;
 
-/// A money pile this near a table, or the pad where the shop opens, answers a player on its side of the table, who is
-/// not at the table too.
+/// A money pile this near a table, the pad where the shop opens, or another table, answers a player on its side of the
+/// table, who is not at the table too.
 constexpr float kPileNear = 3.5f;
 constexpr float kPadNear = 2.0f;
+constexpr float kTableNear = 3.0f;
 
-/// Whether a walk comes at the table from the side of a money pile or of the shop's pad close by.
+/// Whether a walk comes at the table from the side of a money pile, of the shop's pad or of another table close by.
 bool FacesAnotherVolume(const SnackShopTable& table, Vec3 push) {
     const Vec3 middle = Flat(table.GetNode().Position());
     const auto faces = [&](const Node& other, float near) {
@@ -68,6 +69,8 @@ bool FacesAnotherVolume(const SnackShopTable& table, Vec3 push) {
         if (faces(pile->GetNode(), kPileNear)) return true;
     for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive))
         if (faces(pad->GetNode(), kPadNear)) return true;
+    for (const Ref<SnackShopTable>& other : table.GetNode().Parent()->GetAllInChildren<SnackShopTable>())
+        if (&other->GetNode() != &table.GetNode() && faces(other->GetNode(), kTableNear)) return true;
     return false;
 }
 
