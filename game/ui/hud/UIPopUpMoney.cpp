@@ -65,11 +65,24 @@ Vec2 ClearOfPrices(Vec2 start, float scale, float low, float high) {
 
 } // namespace
 
+void UIPopUpMoney::Begin(int value) {
+    amount = value;
+    ++shown;
+}
+
 void UIPopUpMoney::UIMonneySetting(Vec3 pos, int value) {
+    Begin(value);
     Rise(Vec2{Camera::Main()->WorldToScreen(pos)}, std::to_string(value), DataManager::user().SelectedStage, {});
 }
 
+void UIPopUpMoney::TakeMore(Vec3 pos, int value) {
+    if (rising) rising->Kill();
+    amount += value;
+    Rise(Vec2{Camera::Main()->WorldToScreen(pos)}, std::to_string(amount), DataManager::user().SelectedStage, {});
+}
+
 void UIPopUpMoney::RiseBeside(Node& widget, int value, Stage stage) {
+    Begin(value);
     Rise({}, "+" + std::to_string(value), stage, ui::RectOf(widget).ScreenRect());
 }
 
@@ -103,8 +116,8 @@ void UIPopUpMoney::Rise(Vec2 start, const std::string& shown, Stage stage, std::
     origin->SetPosition({ClearOfPrices(start, scale, middle - halfHeight, middle + halfHeight + moveDistance), 0});
 
     moveObj->ResetLocalPose();
-    tween::Sequence(*this)
-        .Append(tween::LocalMoveY(*moveObj, moveDistance, moveTime).SetEase(Ease::InSine))
+    rising = tween::Sequence(*this);
+    rising->Append(tween::LocalMoveY(*moveObj, moveDistance, moveTime).SetEase(Ease::InSine))
         .Join(tween::Fade(*_moneyTxt, 0, moveTime))
         .Join(tween::Fade(*_moneyImg, 0, moveTime))
         .SetEase(Ease::InSine)

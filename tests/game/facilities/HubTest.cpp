@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/Label.h"
 #include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/hub/StaffController.h"
@@ -8,6 +9,7 @@
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/boost/AdBuff.h"
+#include "game/ui/hud/UIPopUpMoney.h"
 #include "tests/support/SmallPark.h"
 
 using namespace engine;
@@ -102,6 +104,41 @@ TEST_F(SmallPark, PileShowsAtMostItsLimitOnATrayAndPaysEverythingOut) {
     EXPECT_EQ(shown(), 0);
     EXPECT_FALSE(tray->IsActiveSelf());
     EXPECT_EQ(RecordOf(KidsRide01).SaveMoney, 0);
+}
+
+// Visitors go on paying while the player stands on a pile: what they take in that stay reads as one rising figure of
+// all of it, not as the last small bill over the large one. A stay after stepping off begins a figure of its own.
+TEST_F(SmallPark, MoneyTakenFromAPileWhileMoreComesInRisesAsOneFigureOfAllThatWasTaken) {
+    Plan({KidsRide01});
+    RecordOf(KidsRide01).Level = 0;
+    Play();
+    BuildingMoneySpawner& pile = HubOf(KidsRide01)._moneySpawner;
+    const auto figures = [] {
+        std::vector<Ref<UIPopUpMoney>> shown = CurrentScene().FindAll<UIPopUpMoney>();
+        std::erase_if(shown, [](const Ref<UIPopUpMoney>& figure) { return !figure->GetNode().IsActive(); });
+        return shown;
+    };
+    for (int visit = 0; visit < 30; ++visit) pile.Income();
+    StandOn(pile);
+    Run(0.3f);
+    ASSERT_EQ(PileOf(KidsRide01), 0);
+    for (int bill = 1; bill <= 4; ++bill) {
+        pile.Income();
+        Run(0.3f);
+        ASSERT_EQ(PileOf(KidsRide01), 0);
+        const auto shown = figures();
+        ASSERT_EQ(shown.size(), 1U) << "after bill " << bill;
+        EXPECT_EQ(shown.front()->_moneyTxt->Text(), std::to_string((30 + bill) * kIncome)) << "after bill " << bill;
+        EXPECT_GT(shown.front()->_moneyTxt->color.a, 0.5f) << "after bill " << bill;
+    }
+    StandAt(kAside);
+    Run(0.2f);
+    pile.Income();
+    StandOn(pile);
+    Run(0.3f);
+    EXPECT_TRUE(std::ranges::any_of(figures(), [](const Ref<UIPopUpMoney>& figure) {
+        return figure->_moneyTxt->Text() == std::to_string(kIncome);
+    }));
 }
 
 TEST_F(SmallPark, CapacityCountsSeatsAndLinesWhetherBuiltOrRestored) {
