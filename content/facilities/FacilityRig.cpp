@@ -38,6 +38,7 @@
 #include "game/facilities/upkeep/MaintenanceSystem.h"
 #include "game/facilities/upkeep/MaintenanceTrigger.h"
 #include "game/ui/hud/UIMessege.h"
+#include "game/ui/widgets/WorldFigure.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -341,6 +342,8 @@ void FacilityRig::PlacePile(Vec3 at) {
     Node& canvas = WorldCanvas(counter, "Counter", kZero, kCounterSize, Facing::Sky);
     canvas.SetLocalScale({kCounterScale, 1});
     canvas.Add<TakingsCounter>();
+    canvas.Add<CanvasGroup>();
+    canvas.Add<WorldFigure>(WorldFigure::Rank::Takings);
     const BarParts bar = ProgressBar(canvas, Tone::Pink, Stretched({.left = kIcon / 2}));
     bar.fill.color = theme.money;
     Icon(canvas, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)),

@@ -9,6 +9,7 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/shops/GoodsShop.h"
 #include "game/ui/widgets/UITubeShopCount.h"
+#include "game/ui/widgets/WorldFigure.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -84,6 +85,8 @@ UITubeShopCount& AddStockCounter(Node& parent) {
     const BarParts bar = ProgressBar(canvas, Tone::Yellow, Stretched({.left = kBox / 2}));
     Icon(canvas, FacilitySprite("Boxes"), CenteredAt(kMiddleLeft, {kBox / 2, 4}, {kBox, kBox}));
     auto& counter = canvas.Add<UITubeShopCount>();
+    canvas.Add<CanvasGroup>();
+    canvas.Add<WorldFigure>(WorldFigure::Rank::Stock);
     counter.countTxt = bar.label;
     counter.countImg = bar.fill;
     return counter;

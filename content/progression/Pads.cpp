@@ -20,6 +20,7 @@
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadKinds.h"
 #include "game/progression/pads/TriggerMoneyAnimation.h"
+#include "game/ui/widgets/WorldFigure.h"
 
 namespace content {
 
@@ -147,6 +148,7 @@ void AddFace(MoneyTrigger& pad) {
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
     // What a pad costs reads over whoever stands or waits on it, and over the bubbles above them.
     price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles);
+    price.Add<WorldFigure>(WorldFigure::Rank::Price);
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
     pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());

@@ -12,6 +12,7 @@ class UI2DArrow;
 class UIIndicator;
 class UITriggeringActive;
 class UITubeShopCount;
+class WorldFigure;
 } // namespace Component::UI
 
 namespace UI {
@@ -28,6 +29,7 @@ using Component::UI::UI2DArrow;
 using Component::UI::UIIndicator;
 using Component::UI::UITriggeringActive;
 using Component::UI::UITubeShopCount;
+using Component::UI::WorldFigure;
 using UI::UIShop;
 using UI::UIShopContents;
 

@@ -68,7 +68,9 @@ bool BuildingMoneySpawner::HoldsThePlayer() {
 }
 
 void BuildingMoneySpawner::OnTriggerExit(Collider& other) {
-    if (Player::Owns(other)) _emptiedForThePlayer = false;
+    if (!Player::Owns(other)) return;
+    _emptiedForThePlayer = false;
+    _gathering = {};
 }
 
 void BuildingMoneySpawner::OnTriggerStay(Collider& other) {
@@ -80,7 +82,8 @@ void BuildingMoneySpawner::OnTriggerStay(Collider& other) {
     _timer = 0;
     Vibration::Vibrate();
     FlyCoins(other.GetNode());
-    UIManager::Instance().SetPopUpUI(GoodsType::Gold, other.GetNode().Position(), Money);
+    // Visitors go on paying while the player stands there: the figure over them keeps the count of all they took.
+    UIManager::Instance().SetPopUpUI(_gathering, other.GetNode().Position(), Money);
     SoundManager::PlaySFXOneShot(SFX::SE_CollectMoney);
     DataManager::user().AddMoney(std::exchange(Money, 0));
     _emptiedForThePlayer = true;

@@ -7,6 +7,7 @@
 #include "game/core/Enums.h"
 #include "game/core/Fwd.h"
 #include "game/facilities/hub/MoneyMeshScaleController.h"
+#include "game/ui/hud/UIManager.h"
 
 namespace VELMODEV {
 
@@ -46,6 +47,8 @@ private:
     float _timer = 0;
     /// The player has taken this pile's money and is still in its volume.
     bool _emptiedForThePlayer = false;
+    /// What the player has taken since they stepped on, while its figure still rises.
+    UIManager::Gathering _gathering;
 };
 
 } // namespace VELMODEV

@@ -50,6 +50,8 @@ public:
     engine::Ref<Status> _status;
     engine::Ref<MainCamera> mainCamera;
     engine::Ref<VisitorSpawner> _visitorSpawner;
+    /// How far the arrow in the park bobs down from its height and back.
+    static constexpr float kArrowDip = 0.3f;
     /// The bobbing arrow in the park, while there is one.
     engine::Ref<engine::Node> Arrow3DObj;
     /// What the arrows point at, while they do.

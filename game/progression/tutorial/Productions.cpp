@@ -54,9 +54,8 @@ void AppendShot(const tween::Sequence& film, Camera& camera, Vec3 position, floa
 }
 
 constexpr float kArrowScale = 1.5f;
-/// The arrow's node bobs this high over its target, and this much lower.
+/// The arrow's node bobs this high over its target, and `kArrowDip` lower.
 constexpr float kArrowHeight = 1.7f;
-constexpr float kArrowDip = 0.3f;
 
 /// Whether the player stands on a place: within its volume, or, where it has none, on the spot.
 bool PlayerStandsOn(const Node& place) {

@@ -18,6 +18,8 @@
 #include "game/core/save/DataManager.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/widgets/WorldFigure.h"
 
 using namespace engine;
 
@@ -41,16 +43,30 @@ constexpr float kHalfWidth = 130;
 /// Between the figure and a price that it rises above.
 constexpr float kGap = 12;
 
-/// Where an amount that rises from `start` clears every pad's price on the screen: it goes up past each plate that its
-/// way would cross, so that a number is never read over another. `scale` is that of the overlay; `low` and `high` are
-/// the figure's lower and upper edges from its origin, and the rise is added above.
+/// Where an amount that rises from `start` clears what the player reads in the park: it goes up past each pad's plate
+/// and price, each figure written in the park and the guide's arrow that its way would cross, so that a number is never
+/// read over another nor hides where the way leads. `scale` is that of the overlay; `low` and `high` are the figure's
+/// lower and upper edges from its origin, and the rise is added above.
 Vec2 ClearOfPrices(Vec2 start, float scale, float low, float high) {
-    std::vector<Rect> prices;
+    std::vector<Rect> prices = WorldFigure::Drawn();
     for (const auto& [key, pad] : Qorn::TriggerManager::Instance()._ref_triggerDict) {
         if (!pad || !pad->_text || !pad->_text->GetNode().IsActive()) continue;
         // The whole plate that carries the price, which reads as one with it.
         const Ref<Node> face = pad->GetNode().Find("Face");
         prices.push_back(ui::RectOf(face ? *face : pad->_text->GetNode()).ScreenRect());
+    }
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    const Camera& camera = *Camera::Main();
+    if (arrow && arrow->IsActive()) {
+        if (std::optional<Rect> drawn = DrawnOnScreen(*arrow, camera)) {
+            // It bobs up and down by its dip: the whole of that, wherever it is now.
+            const Vec3 at = arrow->Position();
+            const float dip =
+                std::abs(camera.WorldToScreen(at + kUp * ProductionManager::kArrowDip).y - camera.WorldToScreen(at).y);
+            drawn->min.y -= dip;
+            drawn->size.y += 2 * dip;
+            prices.push_back(*drawn);
+        }
     }
     for (std::size_t pass = 0; pass <= prices.size(); ++pass) {
         const auto crossed = std::ranges::find_if(prices, [&](const Rect& price) {
@@ -65,11 +81,24 @@ Vec2 ClearOfPrices(Vec2 start, float scale, float low, float high) {
 
 } // namespace
 
+void UIPopUpMoney::Begin(int value) {
+    amount = value;
+    ++shown;
+}
+
 void UIPopUpMoney::UIMonneySetting(Vec3 pos, int value) {
+    Begin(value);
     Rise(Vec2{Camera::Main()->WorldToScreen(pos)}, std::to_string(value), DataManager::user().SelectedStage, {});
 }
 
+void UIPopUpMoney::TakeMore(Vec3 pos, int value) {
+    if (rising) rising->Kill();
+    amount += value;
+    Rise(Vec2{Camera::Main()->WorldToScreen(pos)}, std::to_string(amount), DataManager::user().SelectedStage, {});
+}
+
 void UIPopUpMoney::RiseBeside(Node& widget, int value, Stage stage) {
+    Begin(value);
     Rise({}, "+" + std::to_string(value), stage, ui::RectOf(widget).ScreenRect());
 }
 
@@ -103,8 +132,8 @@ void UIPopUpMoney::Rise(Vec2 start, const std::string& shown, Stage stage, std::
     origin->SetPosition({ClearOfPrices(start, scale, middle - halfHeight, middle + halfHeight + moveDistance), 0});
 
     moveObj->ResetLocalPose();
-    tween::Sequence(*this)
-        .Append(tween::LocalMoveY(*moveObj, moveDistance, moveTime).SetEase(Ease::InSine))
+    rising = tween::Sequence(*this);
+    rising->Append(tween::LocalMoveY(*moveObj, moveDistance, moveTime).SetEase(Ease::InSine))
         .Join(tween::Fade(*_moneyTxt, 0, moveTime))
         .Join(tween::Fade(*_moneyImg, 0, moveTime))
         .SetEase(Ease::InSine)

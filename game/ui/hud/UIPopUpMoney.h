@@ -5,6 +5,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Fwd.h"
 #include "game/core/Enums.h"
 
@@ -29,11 +30,21 @@ public:
     static std::string SpriteOf(Enums::Stage stage);
 
     void UIMonneySetting(engine::Vec3 pos, int value);
+    /// Adds money taken at `pos` to the amount this figure shows, which rises again from there: all that was taken in
+    /// one go reads as one figure, rather than the last small bill over a large one.
+    void TakeMore(engine::Vec3 pos, int value);
+    /// Counts the figures shown, so that one taken from the pool again is told from the one that it was.
+    int Shown() const { return shown; }
     /// Shows "+value" rising in a stage's money from beside a widget of the HUD, whole on the screen.
     void RiseBeside(engine::Node& widget, int value, Enums::Stage stage);
 
 private:
+    void Begin(int value);
     void Rise(engine::Vec2 start, const std::string& shown, Enums::Stage stage, std::optional<engine::Rect> beside);
+
+    int amount = 0;
+    int shown = 0;
+    std::optional<engine::tween::Sequence> rising;
 };
 
 } // namespace VELMODEV

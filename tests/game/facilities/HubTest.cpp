@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/hub/StaffController.h"
@@ -8,6 +12,9 @@
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/facilities/upkeep/TrashManager.h"
 #include "game/progression/boost/AdBuff.h"
+#include "game/progression/pads/MoneyTrigger.h"
+#include "game/ui/hud/UIPopUpMoney.h"
+#include "game/ui/widgets/WorldFigure.h"
 #include "tests/support/SmallPark.h"
 
 using namespace engine;
@@ -102,6 +109,97 @@ TEST_F(SmallPark, PileShowsAtMostItsLimitOnATrayAndPaysEverythingOut) {
     EXPECT_EQ(shown(), 0);
     EXPECT_FALSE(tray->IsActiveSelf());
     EXPECT_EQ(RecordOf(KidsRide01).SaveMoney, 0);
+}
+
+// Visitors go on paying while the player stands on a pile: what they take in that stay reads as one rising figure of
+// all of it, not as the last small bill over the large one. A stay after stepping off begins a figure of its own.
+TEST_F(SmallPark, MoneyTakenFromAPileWhileMoreComesInRisesAsOneFigureOfAllThatWasTaken) {
+    Plan({KidsRide01});
+    RecordOf(KidsRide01).Level = 0;
+    Play();
+    BuildingMoneySpawner& pile = HubOf(KidsRide01)._moneySpawner;
+    const auto figures = [] {
+        std::vector<Ref<UIPopUpMoney>> shown = CurrentScene().FindAll<UIPopUpMoney>();
+        std::erase_if(shown, [](const Ref<UIPopUpMoney>& figure) { return !figure->GetNode().IsActive(); });
+        return shown;
+    };
+    for (int visit = 0; visit < 30; ++visit) pile.Income();
+    StandOn(pile);
+    Run(0.3f);
+    ASSERT_EQ(PileOf(KidsRide01), 0);
+    for (int bill = 1; bill <= 4; ++bill) {
+        pile.Income();
+        Run(0.3f);
+        ASSERT_EQ(PileOf(KidsRide01), 0);
+        const auto shown = figures();
+        ASSERT_EQ(shown.size(), 1U) << "after bill " << bill;
+        EXPECT_EQ(shown.front()->_moneyTxt->Text(), std::to_string((30 + bill) * kIncome)) << "after bill " << bill;
+        EXPECT_GT(shown.front()->_moneyTxt->color.a, 0.5f) << "after bill " << bill;
+    }
+    StandAt(kAside);
+    Run(0.2f);
+    pile.Income();
+    StandOn(pile);
+    Run(0.3f);
+    EXPECT_TRUE(std::ranges::any_of(figures(), [](const Ref<UIPopUpMoney>& figure) {
+        return figure->_moneyTxt->Text() == std::to_string(kIncome);
+    }));
+}
+
+// Two figures written in the park side by side read as one number: a pile's "6" beside a pad's "70" as "670". The one
+// that ranks lower gives way while it lies beside the other, a pile's takings to a pallet's count and to a price, a
+// pallet's count to a price, and is drawn again once they stand apart; the higher stays whole.
+TEST_F(SmallPark, OfTwoFiguresInTheParkSideBySideTheLowerGivesWayTillTheyStandApart) {
+    Plan({KidsRide01, GoodsShop_01});
+    RecordOf(KidsRide01).Level = RecordOf(GoodsShop_01).Level = 0;
+    Play();
+    HubOf(KidsRide01)._moneySpawner->Income();
+    Run(0.2f);
+    const auto find = [](WorldFigure::Rank rank) -> WorldFigure& {
+        for (const Ref<WorldFigure>& figure : CurrentScene().FindAll<WorldFigure>())
+            if (figure->rank == rank && figure->GetNode().IsActive()) return *figure;
+        throw std::runtime_error("no such figure drawn");
+    };
+    // A price goes with its pad; the counts are laid on the ground by themselves.
+    const auto mover = [](WorldFigure& figure) -> Node& {
+        const Ref<MoneyTrigger> pad = figure.GetNode().GetInParents<MoneyTrigger>();
+        return pad ? pad->GetNode() : figure.GetNode();
+    };
+    const auto alpha = [](const WorldFigure& figure) {
+        const Ref<ui::CanvasGroup> group = figure.GetNode().Get<ui::CanvasGroup>();
+        return group ? group->alpha : 1.0f;
+    };
+    const Camera& camera = *Camera::Main();
+    const Vec3 right = Flat(camera.GetNode().Right());
+    const Vec3 ahead = glm::normalize(Flat(camera.GetNode().Forward()));
+    using enum WorldFigure::Rank;
+    for (const auto& [lower, higher] : {std::pair{Takings, Price}, {Stock, Price}, {Takings, Stock}}) {
+        WorldFigure& low = find(lower);
+        WorldFigure& high = find(higher);
+        const Vec3 spot = ThePlayer().GetNode().Position() + ahead * 2.5f - right * 1.5f;
+        Node& still = mover(high);
+        still.SetPosition(Flat(spot) + kUp * still.Position().y);
+        Node& moved = mover(low);
+        // Along the screen's rows from where the higher one is, till the two no longer overlap.
+        float along = 0;
+        const auto place = [&] {
+            moved.SetPosition(Flat(still.Position() + right * along) + kUp * moved.Position().y);
+            Step();
+        };
+        for (place(); ui::RectOf(low).ScreenRect().Overlaps(ui::RectOf(high).ScreenRect()) && along < 6; place())
+            along += 0.05f;
+        Step();
+        EXPECT_EQ(alpha(low), 0) << static_cast<int>(lower) << " beside " << static_cast<int>(higher);
+        EXPECT_EQ(alpha(high), 1) << static_cast<int>(lower) << " beside " << static_cast<int>(higher);
+        along += 3;
+        place();
+        Step();
+        EXPECT_EQ(alpha(low), 1) << static_cast<int>(lower) << " apart from " << static_cast<int>(higher);
+        // Out of the way of the next case.
+        moved.SetPosition(kAside + Vec3{0, moved.Position().y, -20});
+        still.SetPosition(kAside + Vec3{-20, still.Position().y, -20});
+        Step();
+    }
 }
 
 TEST_F(SmallPark, CapacityCountsSeatsAndLinesWhetherBuiltOrRestored) {

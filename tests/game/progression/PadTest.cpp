@@ -14,6 +14,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/FileStore.h"
@@ -478,24 +479,31 @@ TEST_F(Pads, APadsIconsAreDrawnOverWhoeverStandsOnItAndUnderItsPrice) {
     EXPECT_GT(pads, 10);
 }
 
-// Money picked up by a player by a pad rises clear of the pad's plate and price, wherever about the pad they stand.
-TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPrice) {
+// Money picked up by a player by a pad rises clear of the pad's plate and price, and of the guide's arrow over it
+// that shows where the way leads, wherever about the pad they stand.
+TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPriceAndOfTheArrowOverIt) {
     MoneyTrigger& pad = First();
     const ui::RectTransform& plate = ui::RectOf(*pad.GetNode().Find("Face"));
+    ProductionManager& director = ProductionManager::Instance();
+    director.TutorialArrow(pad.GetNode());
     // With nothing to pay the pad with, it stays.
     Record().StageMoney(0);
     for (const Vec3 offset : {Vec3{0}, Vec3{-0.9f, 0, -0.9f}, Vec3{0.9f, 0, 0.9f}, Vec3{-1.2f, 0, 0}}) {
         StandAt(pad.GetNode().Position() + offset);
         Run(1.5f);
+        ASSERT_TRUE(director.Arrow3DObj && director.Arrow3DObj->IsActive());
         UIManager::Instance().SetPopUpUI(GoodsType::Gold, Player::Instance().GetNode().Position(), 13);
         const Ref<UIPopUpMoney> amount = CurrentScene().FindActive<UIPopUpMoney>();
         ASSERT_TRUE(amount);
         const ui::RectTransform& figure = ui::RectOf(*amount->_moneyImg->GetNode().Parent());
         for (int frame = 0; amount->GetNode().IsActive() && frame < 90; ++frame) {
             Step();
-            if (!figure.ScreenRect().Overlaps(plate.ScreenRect())) continue;
-            ADD_FAILURE() << "The amount lies over the price at frame " << frame << ", from a step to " << offset.x
-                          << "," << offset.z;
+            const Rect over = figure.ScreenRect();
+            const std::optional<Rect> arrow = DrawnOnScreen(*director.Arrow3DObj, *Camera::Main());
+            const bool hidesArrow = arrow && over.Overlaps(*arrow);
+            if (!over.Overlaps(plate.ScreenRect()) && !hidesArrow) continue;
+            ADD_FAILURE() << "The amount lies over the " << (hidesArrow ? "arrow" : "price") << " at frame " << frame
+                          << ", from a step to " << offset.x << "," << offset.z;
             break;
         }
         EXPECT_TRUE(pad.GetNode().IsActive());
