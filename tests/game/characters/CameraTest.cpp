@@ -383,7 +383,7 @@ class FadingAtALevel : public Fading, public testing::WithParamInterface<int> {}
 // lines across its whole width, at each level.
 TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
     constexpr float kMuchHidden = 0.3f;
-    constexpr float kStep = 0.75f;
+    constexpr float kStep = 0.5f;
     constexpr float kFurthest = 10;
     const std::vector<Key> keys{Key::KidsRide01, Key::KidsDropTower01, Key::Rail01,    Key::Roller01,
                                 Key::Roller02,   Key::SnackShop,       Key::PhotoZone, Key::GoodsShop_01};
