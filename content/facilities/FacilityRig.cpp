@@ -260,11 +260,17 @@ void FacilityRig::AddModels(const std::vector<int>& variants, const ModelBuilder
         models.Add<WhenShown>([fittings = Ref(fittings)] { fittings->SetActive(true); });
 
         float& height = levelHeights.emplace_back(0);
+        Bounds& drawn = levelBounds.emplace_back(Bounds{Vec3{1e9f}, Vec3{-1e9f}});
+        const Mat4 toOwnFrame = glm::inverse(root.WorldMatrix());
         for (int variant = 0; variant < variants[level]; ++variant) {
             Node& model = models.AddChild(fmt::format("Variant{}", variant));
             build(model, level, variant);
             model.SetActive(false);
-            for (const MeshRenderer* mesh : RenderersUnder(model)) height = std::max(height, mesh->WorldBounds().max.y);
+            for (const MeshRenderer* mesh : RenderersUnder(model)) {
+                const Bounds bounds = mesh->WorldBounds();
+                height = std::max(height, bounds.max.y);
+                drawn.Enclose(bounds.Transformed(toOwnFrame));
+            }
         }
     }
     // The chooser's cards cover the bottom of the screen, so the camera aims below the middle.
@@ -276,15 +282,24 @@ Vec3 FacilityRig::LookAt(const FacilityPlot& plot) {
 }
 
 void FacilityRig::FadeOver(Rect ground) {
-    // Roofs taper and flags hide nobody. The box reaches as far below the ground as above, since only its size changes.
-    constexpr float kSolidPart = 0.7f;
+    // A box round the whole of what a level draws, up to the top of its roof or its tower: a player whose feet it hides
+    // is hidden from there up. Only its size changes with the level, so it keeps the middle of the ground and reaches
+    // as far each way, and as far below the ground as above.
     constexpr float kLandmarkHeight = 3;
     FacilityBehindSystem& fading = root.Add<FacilityBehindSystem>();
-    for (const float height : levelHeights) {
-        fading.levelColSizes.emplace_back(ground.size.x, 2 * kSolidPart * (height > 0 ? height : kLandmarkHeight),
-                                          ground.size.y);
+    const Vec2 middle = ground.Center();
+    for (std::size_t level = 0; level < levelHeights.size(); ++level) {
+        Vec2 half = ground.size / 2.0f;
+        const Bounds& drawn = levelBounds[level];
+        if (drawn.min.x <= drawn.max.x) {
+            const Vec2 low{drawn.min.x, drawn.min.z};
+            const Vec2 high{drawn.max.x, drawn.max.z};
+            half = glm::max(half, glm::max(middle - low, high - middle));
+        }
+        const float height = levelHeights[level];
+        fading.levelColSizes.emplace_back(2 * half.x, 2 * (height > 0 ? height : kLandmarkHeight), 2 * half.y);
     }
-    root.Add<BoxCollider>(fading.levelColSizes.front(), Vec3{ground.Center().x, 0, ground.Center().y});
+    root.Add<BoxCollider>(fading.levelColSizes.front(), Vec3{middle.x, 0, middle.y});
 }
 
 void FacilityRig::Block(Footprint footprint) { fittings.Add<NavObstacle>(std::move(footprint)); }

@@ -55,7 +55,8 @@ public:
 
     /// So many variants for each level.
     void AddModels(const std::vector<int>& variants, const ModelBuilder& build);
-    /// Lets the models fade when they hide the player. `ground` is what their tall part stands on.
+    /// Lets the models fade when they hide the player: wherever the camera's ray to the player's feet passes through
+    /// what a level draws, roofs and tops included. `ground` is what their tall part stands on.
     void FadeOver(engine::Rect ground);
     /// Keeps walkers out once the facility is built.
     void Block(engine::Footprint footprint);
@@ -103,6 +104,8 @@ private:
     engine::Node& pads;
     engine::Node& markers;
     std::vector<float> levelHeights;
+    /// What each level draws, in the facility's own frame.
+    std::vector<engine::Bounds> levelBounds;
 };
 
 /// One kind of facility: how it looks, and how it is wired.

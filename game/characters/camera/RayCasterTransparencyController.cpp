@@ -1,5 +1,8 @@
 #include "game/characters/camera/RayCasterTransparencyController.h"
 
+#include <limits>
+#include <optional>
+
 #include "engine/async/Wait.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
@@ -43,11 +46,23 @@ void RayCasterTransparencyController::UpdateRaycastAsync(CancelToken token) {
     const Ref<Camera> camera = Camera::Main();
     if (!camera || token.IsCancelled()) return;
     const Vec3 origin = camera->GetNode().Position();
-    const Vec3 direction = Normalized(Player::Instance().GetNode().Position() - origin);
-    const std::optional<RayHit> hit = Raycast({origin, direction}, raycastLayer);
+    const Vec3 feet = Player::Instance().GetNode().Position();
+    // The feet first, then the middle of the figure and the head, which a roof or a sign above may hide while the
+    // feet show. Those rays stop at the player, so that nothing behind them fades.
+    constexpr float kMiddle = 0.5f;
+    constexpr float kHead = 0.85f;
+    std::optional<RayHit> hit;
+    Ref<FacilityBehindSystem> system;
+    for (const float up : {0.0f, kMiddle, kHead}) {
+        const Vec3 target = feet + kUp * (up * Player::kFigureHeight);
+        const float reach = target == feet ? std::numeric_limits<float>::max() : glm::distance(origin, target);
+        const std::optional<RayHit> met = Raycast({origin, Normalized(target - origin)}, raycastLayer, reach);
+        if (!met) continue;
+        if (!hit) hit = met;
+        if ((system = SystemOf(*met->collider))) break;
+    }
     if (!hit) return;
 
-    const Ref<FacilityBehindSystem> system = SystemOf(*hit->collider);
     if (!system) {
         if (!lastHitRenderer) return;
         FadeRenderer(originAlpha, token);

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <functional>
 
 #include "content/kit/Outlines.h"
+#include "engine/core/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -148,28 +150,79 @@ TEST_F(CameraWork, ANewZoomReplacesTheRunningOne) {
     EXPECT_FLOAT_EQ(Size(), 4.5f);
 }
 
-/// How much of the player's figure, as the camera draws it, the meshes of a model that are nearer the camera cover: of
-/// each mesh, the outline round its vertices in front of the player.
+/// How much of the player's figure, as the camera draws it, the meshes of a model cover: of points spread over the
+/// outline round the figure, the share where a triangle lies nearer the camera than the figure's middle.
 float ShareOfThePlayerHiddenBy(const MeshList& meshes, Vec3 feet) {
+    constexpr int kAcross = 10;
+    constexpr int kUp = 20;
+    // The figure's front, before its middle.
+    constexpr float kFront = 0.1f;
     const Camera& camera = *Camera::Main();
-    const Vec3 forward = camera.GetNode().Forward();
-    std::vector<Vec2> figure;
+    std::vector<Vec2> corners;
     for (int corner = 0; corner < 8; ++corner) {
         const Bounds box{feet - Vec3{0.3f, 0, 0.3f}, feet + Vec3{0.3f, Player::kFigureHeight, 0.3f}};
-        figure.emplace_back(camera.WorldToScreen(box.Corner(corner)));
+        corners.emplace_back(camera.WorldToScreen(box.Corner(corner)));
     }
-    const content::Outline drawn = content::ConvexHull(std::move(figure));
-    float hidden = 0;
-    for (const Ref<MeshRenderer>& mesh : meshes) {
-        std::vector<Vec2> nearer;
-        for (const PackedVertex& vertex : mesh->mesh->Vertices()) {
-            const Vec3 at = mesh->GetNode().ToWorld(vertex.position);
-            if (glm::dot(at - feet, forward) < 0) nearer.emplace_back(camera.WorldToScreen(at));
+    const content::Outline drawn = content::ConvexHull(corners);
+    Vec2 low{1e9f};
+    Vec2 high{-1e9f};
+    for (const Vec2 corner : drawn) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    const auto cross = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+    const auto inside = [&](const content::Outline& outline, Vec2 point) {
+        bool left = false;
+        bool right = false;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const float turn = cross(outline[i], outline[(i + 1) % outline.size()], point);
+            left |= turn > 0;
+            right |= turn < 0;
         }
-        if (nearer.size() < 3) continue;
-        hidden = std::max(hidden, content::SignedArea(content::ClippedTo(drawn, content::ConvexHull(nearer))));
+        return !(left && right);
+    };
+    // Each point with the depth of the figure there: where its line of sight meets the upright plane through the feet.
+    const Vec3 across = Normalized(Flat(camera.GetNode().Forward()));
+    std::vector<Vec3> points;
+    for (int i = 0; i < kAcross; ++i) {
+        for (int j = 0; j < kUp; ++j) {
+            const Vec2 point = glm::mix(low, high, Vec2{(i + 0.5f) / kAcross, (j + 0.5f) / kUp});
+            if (!inside(drawn, point)) continue;
+            const Ray sight = camera.ScreenToRay(point);
+            const Vec3 on = sight.origin + sight.direction * (glm::dot(feet - sight.origin, across) /
+                                                              glm::dot(sight.direction, across));
+            points.emplace_back(point, camera.WorldToScreen(on).z - kFront);
+        }
     }
-    return hidden / content::SignedArea(drawn);
+    std::vector<bool> covered(points.size(), false);
+    for (const Ref<MeshRenderer>& mesh : meshes) {
+        std::vector<Vec3> onScreen;
+        for (const PackedVertex& vertex : mesh->mesh->Vertices())
+            onScreen.push_back(camera.WorldToScreen(mesh->GetNode().ToWorld(vertex.position)));
+        const std::vector<std::uint32_t>& indices = mesh->mesh->Indices();
+        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+            const Vec3 a = onScreen[indices[t]];
+            const Vec3 b = onScreen[indices[t + 1]];
+            const Vec3 c = onScreen[indices[t + 2]];
+            const float area = cross(a, b, c);
+            if (std::abs(area) < 1e-6f) continue;
+            const Vec2 from = glm::min(Vec2{a}, glm::min(Vec2{b}, Vec2{c}));
+            const Vec2 to = glm::max(Vec2{a}, glm::max(Vec2{b}, Vec2{c}));
+            if (to.x < low.x || to.y < low.y || from.x > high.x || from.y > high.y) continue;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                if (covered[i]) continue;
+                const Vec2 point{points[i]};
+                // Where the point lies in the triangle, and the triangle's depth there: the view is orthographic.
+                const float u = cross(b, c, point) / area;
+                const float v = cross(c, a, point) / area;
+                const float w = 1 - u - v;
+                if (u < 0 || v < 0 || w < 0) continue;
+                covered[i] = u * a.z + v * b.z + w * c.z < points[i].z;
+            }
+        }
+    }
+    return points.empty() ? 0
+                          : static_cast<float>(std::ranges::count(covered, true)) / static_cast<float>(points.size());
 }
 
 class Fading : public CameraWork {
@@ -321,6 +374,72 @@ TEST_F(Fading, WhereverATowerHidesMuchOfTheWalkingPlayerItFades) {
     }
     EXPECT_GT(hiddenPlaces, 4);
 }
+
+/// The small park with every facility built at one level.
+class FadingAtALevel : public Fading, public testing::WithParamInterface<int> {};
+
+// Whichever facility hides much of the walking player from the camera, a roof or a tower's top as well as what stands
+// on the ground, it fades; clear of it, it is whole again. The player walks away from the camera behind it along
+// lines across its whole width, at each level.
+TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
+    constexpr float kMuchHidden = 0.3f;
+    constexpr float kStep = 0.5f;
+    constexpr float kFurthest = 10;
+    const std::vector<Key> keys{Key::KidsRide01, Key::KidsDropTower01, Key::Rail01,    Key::Roller01,
+                                Key::Roller02,   Key::SnackShop,       Key::PhotoZone, Key::GoodsShop_01};
+    Plan(keys);
+    for (const content::FacilityPlot& plot : plots) RecordOf(plot.key) = {.Level = GetParam()};
+    Play();
+    ASSERT_TRUE(RunUntil(CanSteer));
+    const Vec3 side = glm::cross(kUp, Away());
+    std::vector<Key> all = keys;
+    all.push_back(Key::TicketOffice);
+    for (const Key key : all) {
+        const MeshList meshes = MeshesOf(key);
+        ASSERT_FALSE(meshes.empty()) << NameOf(key);
+        const Vec3 middle = HubOf(key).GetNode().Position();
+        // Its width across the camera's view.
+        float left = 0;
+        float right = 0;
+        for (const Ref<MeshRenderer>& mesh : meshes) {
+            for (const PackedVertex& vertex : mesh->mesh->Vertices()) {
+                const float across = glm::dot(mesh->GetNode().ToWorld(vertex.position) - middle, side);
+                left = std::min(left, across);
+                right = std::max(right, across);
+            }
+        }
+        int hiddenPlaces = 0;
+        bool faded = true;
+        for (float across = left + kStep / 2; across < right; across += 2 * kStep) {
+            for (float beyond = 0; beyond < kFurthest; beyond += kStep) {
+                const Vec3 place = middle + side * across + Away() * beyond;
+                if (faded) {
+                    // Clear of it: by the side, or else at a corner of the park, where another may hide the player.
+                    for (const Vec3 clear : {kAside, Vec3{15, 0, -10}, Vec3{-20, 0, 25}, Vec3{15, 0, 25}}) {
+                        if (AlphasOf(meshes) == All(meshes, 1)) break;
+                        WalkAt(clear);
+                    }
+                    ASSERT_EQ(AlphasOf(meshes), All(meshes, 1)) << NameOf(key) << " clear of it";
+                }
+                // A walk there of a few of the camera's looks.
+                StandAt(place);
+                ThePlayer().StartMoving();
+                Run(1.5f);
+                ThePlayer().StopMoveing();
+                Run(0.3f);
+                const float hidden = ShareOfThePlayerHiddenBy(meshes, Here());
+                faded = AlphasOf(meshes).front() < 1;
+                if (hidden < kMuchHidden || glm::distance(Flat(Here()), Flat(place)) > 0.1f) continue;
+                ++hiddenPlaces;
+                EXPECT_TRUE(faded) << NameOf(key) << " at level " << GetParam() << ", " << across << " m across and "
+                                   << beyond << " m beyond, " << hidden << " hidden";
+            }
+        }
+        EXPECT_GT(hiddenPlaces, 0) << NameOf(key);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, FadingAtALevel, testing::Range(0, 3));
 
 // The storage's roof fades while the player is inside the room or behind it, where it would hide them; entering and
 // leaving at once leaves it whole, since the last fade decides.
