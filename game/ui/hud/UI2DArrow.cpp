@@ -32,7 +32,7 @@ constexpr float kMargin = 24;
 constexpr float kGap = 8;
 /// In canvas units: the nearest the arrow's middle comes to the player while it makes room for the buttons at the
 /// sides of the screen.
-constexpr float kNearest = 240;
+constexpr float kNearest = 160;
 /// In canvas units: the farthest in from the edge the guide moves to keep clear of the HUD. Deeper in, mid-screen, it
 /// would read as pointing at what lies there; it stays at the edge and what of the HUD it lies on gives way to it.
 constexpr float kInward = 300;
@@ -41,10 +41,20 @@ constexpr float kInward = 300;
 constexpr float kDeepest = 0.35f;
 /// In canvas units: how far two boxes may run into each other and still both read whole.
 constexpr float kTouch = 6;
+/// In canvas units: the least room between the guide and a widget of the HUD beside it. In a narrower gap between two
+/// buttons, or a button and a timer, it read as lying under them.
+constexpr float kApart = 8;
 /// The least cosine of the angle between the line to the target and the way from the player to the arrow where the
 /// arrow, moved along the edge, still reads as pointing the same way without anything giving way to it. Moved further,
 /// past a button below a counter in a corner, it read as pointing down the side of the screen.
 constexpr float kOnTheLine = 0.995f;
+/// The same, where no spot that near the line is clear of the HUD: beside a column of buttons, in from the edge or
+/// along it past them, it still reads as pointing that way.
+constexpr float kBesideTheLine = 0.98f;
+/// The least share of the way out to where the line leaves the screen that the arrow's middle stays, and the same
+/// beside a column of buttons that fills the edge there, on a narrow screen.
+constexpr float kHalfway = 0.5f;
+constexpr float kBesideTheHud = 0.4f;
 /// In canvas units: how far from where it stood a frame ago a spot may lie and be taken as the same spot, for the way
 /// the line slides as the player walks.
 constexpr float kHold = 16;
@@ -361,12 +371,16 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rec
     const float step = 4 * scale;
     // The spots on the line, from the outermost in towards the player, as far as it moves in to keep clear. Counted in
     // steps: a way that leaves the screen nowhere, or a scale of nothing, must not hold it here.
-    // `deeper` lets a spot it already stands on stay a little past that, as the line shortens.
-    const auto onTheLine = [&](const auto& take, float deeper = 0) {
+    // `deeper` lets a spot it already stands on stay a little past that, as the line shortens; `share` is the least
+    // share of the way out to the edge that its middle stays.
+    const auto onTheLine = [&](const auto& take, float deeper = 0, float share = kHalfway) {
         // Where the corner's own room already reaches that deep, the outermost spot is still tried.
-        const float deepest = std::max(0.0f, outermost - (2 * halfway - kDeepest * std::min(screen.x, screen.y)));
+        // Let nearer the player, it comes half as much nearer in from the edge.
+        const float deepest = std::max(
+            0.0f, outermost - (2 * halfway - (kDeepest + (kHalfway - share) / 2) * std::min(screen.x, screen.y)));
         const float room =
-            std::min({kInward * scale, outermost - back - kNearest * scale, outermost - halfway, deepest}) + deeper;
+            std::min({kInward * scale, outermost - back - kNearest * scale, outermost - 2 * share * halfway, deepest}) +
+            deeper;
         if (!std::isfinite(room) || room < 0 || step <= 0) return;
         const int steps = static_cast<int>(std::min(room / step, 1000.0f));
         for (int taken = 0; taken <= steps; ++taken) {
@@ -413,19 +427,21 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rec
         }
     };
     const float wholeEdge = std::max(screen.x, screen.y);
-    const auto pointsTheSameWay = [&](Vec2 node) {
+    const auto pointsTheSameWay = [&](Vec2 node, float leastCosine) {
         const Vec2 seen = arrowAt(node) - from;
-        return glm::length(seen) > 0 && glm::dot(Normalized(seen), way) >= kOnTheLine;
+        return glm::length(seen) > 0 && glm::dot(Normalized(seen), way) >= leastCosine;
     };
-    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets, float span,
-                                      bool onItsLine) -> std::optional<Vec2> {
+    // The first spot clear of those widgets by `apart`, where the way from the player to the arrow keeps within that
+    // cosine of the line and its middle that share of the way out.
+    const auto firstSpotClearOf = [&](const std::vector<Rect>& widgets, float span, float leastCosine, float apart,
+                                      float share = kHalfway) -> std::optional<Vec2> {
         std::optional<Vec2> found;
         const auto take = [&](Vec2 node) {
-            if (clearAt(widgets, node)) found = node;
+            if (clearAt(widgets, node, apart)) found = node;
             return found.has_value();
         };
-        const auto allowed = [&](Vec2 node) { return !onItsLine || pointsTheSameWay(node); };
-        onTheLine(take);
+        const auto allowed = [&](Vec2 node) { return pointsTheSameWay(node, leastCosine); };
+        onTheLine(take, 0, share);
         if (!found) alongTheEdge(span, [&](Vec2 node) { return allowed(node) && take(node); });
         // Where it stood a frame ago is still clear, or a spot a step from there: it stays there, unless the first
         // clear spot lies nearer where the line leaves the screen by more than `kStay`. Taken afresh each frame, the
@@ -439,20 +455,20 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rec
         float nearest = kHold * scale;
         const auto hold = [&](Vec2 node) {
             if (const float off = glm::distance(node, *sought);
-                off < nearest && allowed(node) && clearAt(widgets, node)) {
+                off < nearest && allowed(node) && clearAt(widgets, node, apart)) {
                 nearest = off;
                 held = node;
             }
             return false;
         };
-        onTheLine(hold, kHold * scale);
+        onTheLine(hold, kHold * scale, share);
         alongTheEdge(span, hold);
         // Just past the room it moves in by, it stays a step longer.
         if (!found) return held;
         // It moves only to a spot clear by a step's room more, lest it move back as soon as the line slides back.
         if (held && glm::distance(*held, base) <= wasOff + kHold * scale &&
             (glm::distance(*held, base) <= glm::distance(*found, base) + kStay * scale ||
-             !clearAt(widgets, *found, kHold * scale)))
+             !clearAt(widgets, *found, apart + kHold * scale)))
             return held;
         return found;
     };
@@ -460,10 +476,16 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rec
     // giving way to it; near the line, else anywhere along its edge, where it still points the same way. Out through
     // a corner, under the counters or the star gauge, it lies just past them over the button below, which gives way,
     // rather than down the side past that button too.
+    const float apart = kApart * scale + touch;
+    // A counter, the star gauge or a timer, whose figures are read all the time, it keeps apart from even there:
+    // pressed up against a timer's dial, over the button above it, it read as lying under them both.
     std::vector<Rect> needed = keepClearOf;
-    needed.insert(needed.end(), counters.begin(), counters.end());
-    std::optional<Vec2> spot = firstSpotClearOf(hud, kInward * scale, true);
-    if (!spot) spot = firstSpotClearOf(needed, wholeEdge, false);
+    for (const Rect& counter : counters) needed.push_back({counter.min - apart, counter.size + 2 * apart});
+    std::optional<Vec2> spot = firstSpotClearOf(hud, kInward * scale, kOnTheLine, apart);
+    // Where the buttons and a timer stand down the side it leaves by, it lies beside them, in from the edge or along
+    // it, rather than over them or squeezed between two.
+    if (!spot) spot = firstSpotClearOf(hud, wholeEdge, kBesideTheLine, apart, kBesideTheHud);
+    if (!spot) spot = firstSpotClearOf(needed, wholeEdge, -1, 0);
     // Where no spot at all is clear, it is still shown, and the way on with it: clear of the counters, over what hides
     // the least of the rest. That much the player's eye takes in round it, and it does not give way there.
     nowhereClear = !spot;

@@ -1621,6 +1621,64 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
     std::erase(lines.front(), visitors[1]);
     counter.GetNode().SetPosition(counterHome);
     counter.GetNode().SetActive(counterWasActive);
+
+    // Out by a side of the screen at any height, down the buttons and a timer there: it lies over none of them, nor
+    // squeezed into the gap between two, where it read as lying under the one and the timer below it. What lies in
+    // the park under it is out of the way here.
+    for (const Ref<BuildingMoneySpawner>& each : Showing<BuildingMoneySpawner>()) each->GetNode().SetActive(false);
+    for (const Ref<VisitorUnit>& visitor : Showing<VisitorUnit>()) visitor->GetNode().SetActive(false);
+    Hud().CreateBuff("KickScooter", MainPlaceRvList::None);
+    Node& plain = Node::Create("Target");
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(1);
+        const Vec2 from{Camera::Main()->WorldToScreen(Player::Instance().GetNode().Position())};
+        // Room that reads as a gap, not a squeeze.
+        const float room = 8 * ui::OverlayScale();
+        for (const bool toPad : {true, false}) {
+            for (const float side : {0.0f, size.x}) {
+                for (float height = 0.1f * size.y; height < 0.9f * size.y; height += 20) {
+                    Node& aim = toPad ? target->GetNode() : plain;
+                    const Vec3 home = aim.Position();
+                    aim.SetPosition(GroundUnder(from + (Vec2{side, height} - from) * 3.0f));
+                    guide.Start2DArrow_co(aim, The<MainCamera>());
+                    Run(0.5f);
+                    if (!guide.arrowImage->GetNode().IsActive()) {
+                        aim.SetPosition(home);
+                        continue;
+                    }
+                    const Vec2 half = ui::RectOf(guide.arrowImage->GetNode()).ScreenRect().size / 2.0f +
+                                      guide.swing * ui::OverlayScale();
+                    const Rect arrow{ui::RectOf(*guide.arrow).ScreenRect().Center() - half, 2.0f * half};
+                    const Rect picture = ui::RectOf(*guide.picture).ScreenRect();
+                    for (ui::GivesWay* marked : ui::GivesWay::All()) {
+                        // On a narrow upright screen the buttons down a side fill it, from the corner down, with
+                        // no gap the arrow fits in, and beside them it would lie by the player: there it lies over
+                        // one or two, which give way, though never against a counter or a timer.
+                        const bool filled = size.x < 0.6f * size.y && marked->fading.empty() && marked->stepsOut;
+                        if (filled && (Faded(marked->GetNode()) < 1 || marked->steppedBy != Vec2{0})) continue;
+                        // A touch there is no squeeze: the bounds of the turned arrow reach past its corners.
+                        const float apart = filled ? -6 * ui::OverlayScale() : room;
+                        Rect over = ui::DrawnBox(marked->GetNode());
+                        over.min -= marked->steppedBy * ui::OverlayScale() + apart;
+                        over.size += 2 * apart;
+                        const auto under = [&](const Rect& part) {
+                            const Vec2 shared = glm::min(part.Max(), over.Max()) - glm::max(part.min, over.min);
+                            return shared.x > 0 && shared.y > 0;
+                        };
+                        EXPECT_FALSE(under(arrow) || (guide.picture->IsActive() && under(picture)))
+                            << (toPad ? "to a pad" : "to no pad") << " out at " << side << "," << height << " at "
+                            << size.x << "x" << size.y << ": over or against " << marked->GetNode().name
+                            << ", arrow at " << arrow.Center().x << "," << arrow.Center().y << ", picture at "
+                            << picture.Center().x << "," << picture.Center().y << ", it at " << over.min.x << ","
+                            << over.min.y << " " << over.size.x << "x" << over.size.y;
+                    }
+                    guide.Stop2DArrow();
+                    aim.SetPosition(home);
+                }
+            }
+        }
+    }
 }
 
 // The plaza's sign says what it offers, what it doubles while the boost runs and that it rests after: whatever the
