@@ -1,5 +1,8 @@
 #include "engine/ui/Button.h"
 
+#include "engine/core/PerRun.h"
+#include "engine/ui/PointerInput.h"
+
 namespace engine::ui {
 namespace {
 
@@ -11,6 +14,8 @@ constexpr float kSpringSeconds = 0.22f;
 
 Color Button::Tint() const {
     if (!interactable) return disabledTint;
+    // A press on a button of a card that is still coming up takes nothing: it looks so until it does.
+    if (PerRun<PointerInput>().SettlingOn(GetNode())) return settlingTint;
     return pressed ? pressedTint : kWhite;
 }
 

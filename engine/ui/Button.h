@@ -18,6 +18,8 @@ public:
     Ref<Node> face;
     Color pressedTint{0.88f, 0.88f, 0.92f, 1};
     Color disabledTint{0.72f, 0.72f, 0.78f, 0.85f};
+    /// While a press on it would take nothing yet, as on a card that is still coming up.
+    Color settlingTint{0.72f, 0.72f, 0.78f, 0.85f};
 
     bool IsPressed() const { return pressed; }
     Color Tint() const;

@@ -48,6 +48,14 @@ void PointerInput::Dispatch() {
 
 bool PointerInput::IsOverInterface() const { return HitAt(position) != nullptr; }
 
+bool PointerInput::SettlingOn(const Node& widget) const {
+    const Ref<RectTransform> rect = widget.Get<RectTransform>();
+    if (!rect) return false;
+    const Vec2 middle = rect->ScreenRect().Center();
+    // A widget that answers the pointer its own way, looking through what lies over it, is left to do so.
+    return Settling(&widget, middle) && TapTargetAt(middle).Get() == &widget;
+}
+
 void PointerInput::Handle(const PointerEvent& event) {
     using enum PointerEvent::Phase;
     const auto touch = std::ranges::find(touches, event.id, [](const Touch& t) { return t.pointer.id; });
@@ -90,7 +98,7 @@ void PointerInput::Settle(std::vector<Rect> where) {
     settledWhere = std::move(where);
 }
 
-bool PointerInput::Settling(const Ref<Node>& hit, Vec2 at) const {
+bool PointerInput::Settling(const Node* hit, Vec2 at) const {
     const double now = RealTime();
     const double today = CalendarSeconds();
     // A tap meant for what has gone lands where it could be tapped: elsewhere it was meant for what is there now.
@@ -115,7 +123,7 @@ void PointerInput::Press(Touch& touch) const {
     touch.aimed = touch.pressed || touch.dragged;
     // What has only just come up in the place of something else takes up a drag, but no tap: that was meant for what it
     // replaced, as a tap to close an ad that has already closed itself, or is the second of the taps that brought it.
-    touch.clicks = !Settling(hit, touch.pointer.position);
+    touch.clicks = !Settling(hit.Get(), touch.pointer.position);
     Enter(touch, hit);
     if (touch.clicks || touch.pressed == touch.dragged)
         Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);

@@ -52,6 +52,9 @@ public:
     bool WentUp() const { return wentUp; }
     Vec2 Position() const { return position; }
     bool IsOverInterface() const;
+    /// Whether a press in the middle of this widget would reach it now only as the beginning of a drag, as on a card
+    /// that has just come up: a button is drawn as though it took no press until then.
+    bool SettlingOn(const Node& widget) const;
     int TouchCount() const { return static_cast<int>(touches.size()); }
 
 private:
@@ -71,7 +74,7 @@ private:
     void Handle(const PointerEvent& event);
     void Press(Touch& touch) const;
     /// Whether a press on this widget, there, may now be no more than the beginning of a drag.
-    bool Settling(const Ref<Node>& hit, Vec2 at) const;
+    bool Settling(const Node* hit, Vec2 at) const;
     static void HandOver(Touch& touch);
     static void Move(Touch& touch);
     /// In pixels.

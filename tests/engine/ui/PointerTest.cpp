@@ -150,8 +150,10 @@ TEST_F(Pointers, ACanvasJustShownOverAnotherTakesADragButNoTapForAMoment) {
     Node& popup = Node::Create("Popup");
     popup.Add<Canvas>(Placement::Overlay, 5);
     int popupClicks = 0;
-    Widget<Button>(Stretched(), popup).onClick.Subscribe([&] { ++popupClicks; });
+    Button& front = Widget<Button>(Stretched(), popup);
+    front.onClick.Subscribe([&] { ++popupClicks; });
     Recorder& strip = Widget<Recorder>(At(kBottom, {0, 0}, {1080, 200}), popup);
+    EXPECT_EQ(front.Tint(), front.settlingTint) << "drawn as taking no press while it takes none";
     Tap();
     Drag({270, 20}, {270, 120});
     Touch(Phase::Up, {270, 120});
@@ -159,6 +161,7 @@ TEST_F(Pointers, ACanvasJustShownOverAnotherTakesADragButNoTapForAMoment) {
     EXPECT_TRUE(strip.story.starts_with("down begin drag ")) << strip.story;
     EXPECT_TRUE(strip.story.ends_with(" up end ")) << strip.story;
     Run(PointerInput::kSettleSeconds + 0.1f);
+    EXPECT_EQ(front.Tint(), kWhite);
     Tap();
     EXPECT_EQ(popupClicks, 1);
 

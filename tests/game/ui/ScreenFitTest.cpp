@@ -11,8 +11,10 @@
 #include "content/ui/Screens.h"
 #include "engine/core/Device.h"
 #include "engine/storage/UserSettings.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/ScrollView.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
@@ -398,6 +400,56 @@ TEST_F(ScreensOverTheHud, NothingOfTheHudIsDrawnUnderThePartsOfAScreenOpenOverIt
     EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
     EXPECT_TRUE(notBack.empty()) << fmt::format("{}", fmt::join(notBack, "\n"));
     EXPECT_TRUE(hiddenBeside.empty()) << fmt::format("{}", fmt::join(hiddenBeside, "\n"));
+}
+
+} // namespace
+
+namespace {
+
+// A card that has just come up takes a press only as the beginning of a drag, so its buttons are drawn faint until a
+// press would be theirs: a button that looks ready takes a press in every frame of a screen's coming in, and once it
+// is in, every button looks ready and takes one.
+TEST_F(ScreensOverTheHud, EveryButtonOfAScreenComingInLooksReadyExactlyWhenAPressIsItsOwn) {
+    PlayFinishedParkUnderTheBanner();
+    ui::PointerInput& pointers = PerRun<ui::PointerInput>();
+    std::vector<std::string> found;
+    for (const Case& each : ScreensOfAPark()) {
+        SCOPED_TRACE(each.name);
+        const Opened screen = each.open();
+        int seen = 0;
+        int pressed = 0;
+        for (int frame = 0; frame < 45; ++frame) {
+            const bool in = frame == 44;
+            std::vector<Ref<ui::Button>> buttons;
+            for (const Ref<ui::Button>& button : screen.root->GetAllInChildren<ui::Button>()) {
+                Node& node = button->GetNode();
+                const Vec2 middle = MiddleOf(node);
+                const bool onScreen = Rect{{0, 0}, ScreenSize()}.Contains(middle);
+                if (button->IsLive() && button->interactable && onScreen && ui::TapTargetAt(middle) == &node)
+                    buttons.push_back(button);
+            }
+            std::vector<bool> looksReady;
+            seen += static_cast<int>(buttons.size());
+            for (const Ref<ui::Button>& button : buttons) looksReady.push_back(button->Tint() == kWhite);
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                pointers.Push({ui::PointerEvent::Phase::Down, MiddleOf(buttons[i]->GetNode()), static_cast<int>(i)});
+            Step();
+            for (std::size_t i = 0; i < buttons.size(); ++i) {
+                const std::string name = fmt::format("{} {}", each.name, buttons[i]->GetNode().name);
+                const bool takes = buttons[i]->IsPressed();
+                pressed += takes ? 1 : 0;
+                if (looksReady[i] && !takes) found.push_back(fmt::format("{} looks ready in frame {}", name, frame));
+                if (in && !(looksReady[i] && takes)) found.push_back(name + " is not ready once in");
+                pointers.Push({ui::PointerEvent::Phase::Cancel, MiddleOf(buttons[i]->GetNode()), static_cast<int>(i)});
+            }
+            Step();
+        }
+        // A panel in the park may be all words.
+        if (!each.inPark || seen > 0) EXPECT_GT(pressed, 0) << "of " << seen << " buttons none took a press";
+        screen.close();
+        Run(0.8f);
+    }
+    EXPECT_TRUE(found.empty()) << fmt::format("{}", fmt::join(found, "\n"));
 }
 
 } // namespace
