@@ -56,8 +56,16 @@ Player::~Player() = default;
 bool Player::Owns(const Collider& collider) { return static_cast<bool>(collider.Sibling<Player>()); }
 
 bool Player::StandsIn(const Collider& volume) {
-    return std::ranges::any_of(OverlapShape(volume.WorldShape()),
-                               [](const Ref<Collider>& collider) { return Owns(*collider); });
+    // The colliders of one node make one volume, as they do for its contacts: a counter is its front and its kerb.
+    const Node& node = volume.GetNode();
+    for (int index = 0; index < node.ComponentCount(); ++index) {
+        const auto* part = dynamic_cast<const Collider*>(&node.ComponentAt(index));
+        if (!part || !part->IsEnabled() || !part->isTrigger) continue;
+        if (std::ranges::any_of(OverlapShape(part->WorldShape()),
+                                [](const Ref<Collider>& collider) { return Owns(*collider); }))
+            return true;
+    }
+    return false;
 }
 
 bool Player::StoppedIn(const Collider& volume) { return UIJoystick::Instance().Stopped() && StandsIn(volume); }

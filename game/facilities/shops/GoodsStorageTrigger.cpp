@@ -78,7 +78,7 @@ void GoodsStorageTrigger::OnTriggerEnter(Collider& other) {
 }
 
 void GoodsStorageTrigger::OnTriggerStay(Collider& other) {
-    if (!animator) OnPadStay(other);
+    if (!animator) OnPadStay(other, *Sibling<Collider>());
 }
 
 void GoodsStorageTrigger::OnTriggerExit(Collider& other) {
@@ -87,7 +87,7 @@ void GoodsStorageTrigger::OnTriggerExit(Collider& other) {
     RelaxShadow();
 }
 
-void GoodsStorageTrigger::OnPadStay(Collider& other) {
+void GoodsStorageTrigger::OnPadStay(Collider& other, const Collider& volume) {
     if (!Player::Owns(other)) return;
     const Player& player = Player::Instance();
     const int carried = player.GetObjectCount();
@@ -95,7 +95,9 @@ void GoodsStorageTrigger::OnPadStay(Collider& other) {
     // Full hands of boxes show the full-stack sign; hands full of anything else would just stand here.
     refusal.Tell(carried > 0 && player.GetTransportableObjectType() != trashType ? kEmptyHandsForBoxes : nullptr);
 
-    if (!mayTake || storageStack.empty()) {
+    // Boxes go to a player who has stopped here, not to one on the way across: hands full of them would keep the
+    // player from whatever they were going to.
+    if (!mayTake || storageStack.empty() || !Player::StoppedIn(volume)) {
         time = 0;
     } else if (time >= stackSpan) {
         time = 0;
@@ -113,5 +115,7 @@ void GoodsStorageTrigger::OnPadExit(Collider& other) {
         if (const Ref<BoxCollider> collider = box.Get<BoxCollider>()) collider->size = prevBoxColliderSize;
     }
 }
+
+void GoodsAnimatorTrigger::OnTriggerStay(Collider& other) { storage->OnPadStay(other, *Sibling<Collider>()); }
 
 } // namespace VELMODEV

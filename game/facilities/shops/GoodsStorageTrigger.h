@@ -38,7 +38,8 @@ public:
     /// Puts the box that is being brought in into the next slot.
     void SetPosition();
 
-    void OnPadStay(engine::Collider& other);
+    /// The player's presence in `volume`, the pad's own or the conveyor's.
+    void OnPadStay(engine::Collider& other, const engine::Collider& volume);
     void OnPadExit(engine::Collider& other);
 
 private:
@@ -81,7 +82,7 @@ public:
     engine::Ref<GoodsStorageTrigger> storage;
 
 private:
-    void OnTriggerStay(engine::Collider& other) override { storage->OnPadStay(other); }
+    void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override { storage->OnPadExit(other); }
 };
 

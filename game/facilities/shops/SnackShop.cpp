@@ -76,7 +76,9 @@ void SnackShop::OnTriggerStay(Collider& other) {
     Player& player = Player::Instance();
     const bool mayTake = MayTakeFood(player);
     refusal.Tell(mayTake ? nullptr : WhyHandsRefuse(player.GetTransportableObjectType()));
-    if (storageStack.empty() || !mayTake) {
+    // Food goes to a player who has stopped at the counter, not to one who crosses it on the way elsewhere: a stack
+    // they did not ask for would keep them from a ride, a photo or a lesson until they found a bin.
+    if (storageStack.empty() || !mayTake || !Player::StoppedIn(*Sibling<Collider>())) {
         time = 0;
     } else if (time >= createSpan) {
         time = 0;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 
@@ -173,12 +175,21 @@ Task ProductionManager::GuideToSoonest(CaptionOf caption, std::function<std::vec
 }
 
 Task ProductionManager::HandsFreeFor(TrashType kind) {
-    // Bins take all but goods, which no lesson before the goods shop's can find in the hands.
+    // Bins take all but goods, which no lesson before the goods shop's can find in the hands. Food goes to a diner who
+    // waits for it as well, wherever that is sooner reached: the words say which of the two the arrows show.
+    const auto places = [] {
+        std::vector<Ref<Node>> found =
+            HeldLoad() == Load::Food ? TablesWaitingForFood(false) : std::vector<Ref<Node>>{};
+        std::ranges::copy(OpenBins(), std::back_inserter(found));
+        return found;
+    };
     if (!CarriesOtherThan(kind) || Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox ||
-        OpenBins().empty())
+        places().empty())
         co_return;
-    co_await GuideToSoonest(Saying(kEmptyHandsFirst), OpenBins,
-                            [] { return Player::Instance().GetObjectCount() == 0; });
+    const auto caption = [](const Ref<Node>& place) -> std::string {
+        return place && place->Get<SnackShopTable>() ? kFoodToTheTable : kEmptyHandsFirst;
+    };
+    co_await GuideToSoonest(caption, places, [] { return Player::Instance().GetObjectCount() == 0; });
 }
 
 void ProductionManager::SendToEmptyHands(bool foodToATable) {

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/characters/visitors/VisitorUI.h"
@@ -559,6 +560,41 @@ TEST_F(HandsRefused, APlayerWhoStopsAtAPileForItsMoneyIsNotToldWhyTheCounterBesi
     StandAt(kAside);
     StandAt(*both);
     EXPECT_TRUE(RunUntil([] { return Says(kEmptyHandsFirst); }, 1.5f)) << "not told at the counter";
+}
+
+// The snack counter and the storage hand what they hold only to a player who stops there: one who walks across on the
+// way elsewhere, however slowly, keeps empty hands, and so does one whose drag is held while they stand on it.
+TEST_F(HandsRefused, TheCounterAndTheStorageHandNothingToAPlayerWhoOnlyCrossesThem) {
+    Open({Key::GoodsShop_01, Key::SnackShop});
+    const SnackShop& shop = HubOf(Key::SnackShop)._snackShop;
+    const GoodsStorageTrigger& storage = StaffRoom::Instance().goodsStorageTrigger;
+    ASSERT_TRUE(RunUntil([&] { return !shop.storageStack.empty() && !storage.storageStack.empty(); }, 30));
+    const Ref<GoodsAnimatorTrigger> conveyor = CurrentScene().FindActive<GoodsAnimatorTrigger>();
+    const std::map<std::string, Vec3> places{
+        {"snack counter", HubOf(Key::SnackShop).Sibling<Collider>()->WorldBounds().Center()},
+        {"storage", (conveyor ? conveyor->Sibling<Collider>() : storage.Sibling<Collider>())->WorldBounds().Center()}};
+    for (const auto& [where, place] : places) {
+        StandAt(kAside);
+        Cross(place);
+        EXPECT_EQ(ThePlayer().GetObjectCount(), 0) << "handed over to a player crossing the " << where;
+
+        // Standing on it with the thumb down and the drag held still walks nowhere, but has not stopped either.
+        ThePlayer().Sibling<NavAgent>()->Warp(Flat(place));
+        for (int frame = 0; frame < 60; ++frame) {
+            ThePlayer().Sibling<NavAgent>()->Warp(Flat(place));
+            thumb.Steer(kRight);
+            Step();
+        }
+        thumb.Lift();
+        EXPECT_EQ(ThePlayer().GetObjectCount(), 0) << "handed over to a player walking on the " << where;
+
+        StandAt(place);
+        EXPECT_TRUE(RunUntil([] { return ThePlayer().GetObjectCount() > 0; }, 2)) << "nothing on stopping at " << where;
+        std::vector<Ref<Node>> held;
+        ThePlayer().GetAllObject(ThePlayer().GetTransportableObjectType(), held);
+        for (const Ref<Node>& item : held) ObjectPool::Instance().ReturnObjectToPool(item);
+        ThePlayer()._transportation->UpdateQueue();
+    }
 }
 
 // Food that litter turns away is told by the guide's words where the food goes, not by a reason of its own: see the

@@ -1086,10 +1086,12 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     }
     ASSERT_TRUE(AwaitCaption(GetParam().asks, 0.1f));
 
-    // Far from every bin the arrow at the edge of the screen shows a bin.
+    // Far from every bin the arrow at the edge of the screen shows a bin. Food may go to a diner who has sat down
+    // meanwhile, nearer than any bin: that has its own test.
     StandAt(start);
     const UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
     ASSERT_TRUE(RunUntil([&] { return guide.arrow->IsActive(); }, 10));
+    if (GetParam().kind == TrashType::Food && WhatTheGuideSays().place == "table") return;
     EXPECT_TRUE(guide.picture->IsActive());
     EXPECT_TRUE(guide.changeImage->sprite);
     EXPECT_EQ(guide.changeImage->sprite, ResourcesPoolingManager::Instance().GetSprite(TrashBox::kPicture));
@@ -1146,6 +1148,37 @@ TEST_F(GoodsLesson, TheArrowChangesBinOnceAsThePlayerWalksFromOneToAnother) {
     stand(way.back());
     ASSERT_EQ(Player::Instance().GetObjectCount(), 2) << "The walk passed over a bin";
     EXPECT_EQ(pointed, (std::vector{bins[0], bins[1]}));
+}
+
+// Food in the hands as the goods lesson begins can go to a diner who waits for it as well as to a bin: where the diner
+// is the sooner reached, the arrows show that table and the words say to take the food there, and once it is served
+// the lesson goes on.
+TEST_F(GoodsLesson, FoodInTheHandsIsLedToADinerWhoWaitsForItWhereTheyAreNearerThanABin) {
+    Begin(TrashType::Food);
+    // The lesson has begun once it says where the food goes.
+    ASSERT_TRUE(RunUntil(
+        [] { return WhatTheGuideSays().words == kEmptyHands || WhatTheGuideSays().words == kFoodToTheTable; }, 30));
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 90);
+    ASSERT_TRUE(table);
+    // A couple of steps from the table, off it, where every bin is further to walk.
+    const Vec3 at = table->GetNode().Position();
+    std::optional<Vec3> off;
+    for (int turn = 0; turn < 8 && !off; ++turn) {
+        const Vec3 spot = at + Euler(0, 45.0f * static_cast<float>(turn), 0) * Vec3{0, 0, 2.2f};
+        float toBins = std::numeric_limits<float>::max();
+        for (const Ref<TrashBox>& bin : OpenBins())
+            toBins = std::min(toBins, WalkBetween(spot, bin->GetNode().Position()));
+        if (WalkBetween(spot, at) + 1.5f < toBins) off = spot;
+    }
+    ASSERT_TRUE(off) << "no place beside the table is nearer it than a bin";
+    StandAt(*off);
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "table"; }, 1)) << WhatTheGuideSays().place;
+    EXPECT_EQ(WhatTheGuideSays(), (Said{"table", kFoodToTheTable}));
+
+    StandAt(table->GetNode().Position());
+    EXPECT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() < 2; }, 5)) << "the diner was not served";
 }
 
 TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {

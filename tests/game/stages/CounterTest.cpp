@@ -46,10 +46,13 @@ struct Counter {
     Vec3 out;
     /// From the middle to the food furthest along either way.
     float halfLength = 0;
+    /// What hands the food over.
+    Ref<Collider> volume;
 };
 
 Counter Measure(const SnackShop& shop) {
     Counter counter{};
+    counter.volume = shop.Sibling<Collider>();
     for (const Ref<Node>& slot : shop.foodsCreatePos) counter.middle += Flat(slot->Position());
     counter.middle /= static_cast<float>(shop.foodsCreatePos.size());
     // The first two stand side by side along the counter.
@@ -162,9 +165,11 @@ protected:
         outside = true;
         float seconds = 0;
         bool steering = true;
+        // The counter hands food to a player who has stopped there: one whose walk has reached it lets go, as a player
+        // does who sees the disc answer them.
         while (seconds < kGiveUp && (!untilFed || Player::Instance().GetObjectCount() == 0)) {
             const Vec3 towards = walk.at - Flat(Here());
-            if (glm::length(towards) <= walk.stopWithin) steering = false;
+            if (glm::length(towards) <= walk.stopWithin || Player::StandsIn(*counter.volume)) steering = false;
             if (steering) {
                 thumb.Steer(Normalized(towards));
             } else {

@@ -112,6 +112,14 @@ void Bot::ContinueTrip(float seconds) {
         trip.reset();
         return;
     }
+    // The snack counter and the storage hand over only to whoever stops on them: where the way crosses one with
+    // something for the hands, it stops there for it.
+    constexpr float kLongestHandOver = 3;
+    if (trip->secondsHanded < kLongestHandOver && Chores::HandedHereOnStopping()) {
+        thumb.Lift();
+        trip->secondsHanded += seconds;
+        return;
+    }
     if (trip->stepOut && !trip->walk.Towards(*trip->stepOut, thumb, seconds)) trip->stepOut.reset();
 
     // Once it stands it stays: a nudge of the joystick would end a payment.

@@ -27,6 +27,8 @@ private:
         Walk walk;
         float secondsWalking = 0;
         float secondsStanding = 0;
+        /// Spent stopped on the way where something was handed over.
+        float secondsHanded = 0;
     };
 
     bool UseHud();

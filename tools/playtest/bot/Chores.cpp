@@ -1,6 +1,7 @@
 #include "tools/playtest/bot/Chores.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
@@ -219,6 +220,32 @@ Errands Counters() {
 }
 
 } // namespace
+
+bool Chores::HandedHereOnStopping() {
+    const Player& player = Player::Instance();
+    if (const Ref<Building> snacks = FacilityManager::Instance().Find(FacilityKeys::SnackShop);
+        snacks && snacks->isBuilt() && snacks->_snackShop) {
+        const SnackShop& shop = snacks->_snackShop;
+        const int most = std::min(player._transportation->MaxCount,
+                                  SnackShopTable::maxCount * static_cast<int>(shop.tableList.size()));
+        // Only for diners who wait for it, more of them than the hands hold food for.
+        std::size_t waiting = 0;
+        for (const Ref<SnackShopTable>& table : WorkerManager::Instance().snackShopTables)
+            if (table->IsLive() && IsHungry(table)) waiting += table->_visitors.size() - table->_foods.size();
+        if (!shop.storageStack.empty() && std::cmp_greater(waiting, Carried()) &&
+            (HandsAreEmpty() || (Carries(TrashType::Food) && Carried() < most)) &&
+            Player::StandsIn(*shop.Sibling<Collider>()))
+            return true;
+    }
+    const Ref<StaffRoom> room = StaffRoom::Existing();
+    if (!room || !room->goodsStorageTrigger) return false;
+    const GoodsStorageTrigger& storage = room->goodsStorageTrigger;
+    const Ref<GoodsAnimatorTrigger> conveyor = CurrentScene().FindActive<GoodsAnimatorTrigger>();
+    const Ref<Collider> volume = conveyor ? conveyor->Sibling<Collider>() : storage.Sibling<Collider>();
+    return !storage.storageStack.empty() && !ShopsWithRoom(false).empty() &&
+           (HandsAreEmpty() || (Carries(storage.trashType) && Carried() < storage.maxStackSize)) && volume &&
+           Player::StandsIn(*volume);
+}
 
 std::optional<Errand> Chores::Next() {
     const auto when = [](bool worthIt, const std::function<Errands()>& list) { return worthIt ? list() : Errands{}; };

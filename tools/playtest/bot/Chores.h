@@ -15,6 +15,9 @@ public:
     explicit Chores(engine::Random& random) : random(random) {}
 
     std::optional<Errand> Next();
+    /// Whether the player stands where they are handed something for their hands once they stop: the snack counter
+    /// or the storage, with something there that the hands may take.
+    static bool HandedHereOnStopping();
     /// Leaves a place alone for a while.
     void PutOff(const engine::Ref<engine::Collider>& place, double seconds);
 
