@@ -181,7 +181,9 @@ public:
 /// the money and the time left to read over anything in the park: a plate's picture, a pile, a pad to stand on. Only a
 /// figure over words or numbers written in the park, which it would garble (a price, the plaza's pad, a pallet's or a
 /// pile's count, the face of a sign that says what opens an area, a panel open in the park), or over the player or a
-/// mascot, goes as faint as the rest: drawn whole, "2.5k" over a sign's "NEW AREA" read as one with it. While a show
+/// mascot, goes as faint as the rest: drawn whole, "2.5k" over a sign's "NEW AREA" read as one with it. The star
+/// gauge and the timers keep their figures whole over a sign's face too: the sign lies under them, and a bar with its
+/// figures gone read as one that the sign covered. While a show
 /// holds the player the counters and the star gauge give way to nothing, and read whole over the band at the top of the
 /// screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel, nor over the
 /// visitors who wait for the player to serve them: it keeps clear along its line where it can, and gives way where it
@@ -233,10 +235,13 @@ private:
         // Whatever is written in the park: a figure of the HUD drawn whole over it read as one with it ("2.5k" over
         // a sign's "NEW AREA", "0" into "opens at 5").
         std::vector<Outline> words = Words(*camera, screen);
-        words.insert(words.end(), signFaces.begin(), signFaces.end());
         Takings(*camera, screen, words);
-        const auto garbles = [&](const Rect& area) {
+        const auto garblesWritten = [&](const Rect& area) {
             return std::ranges::any_of(words, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        };
+        const auto garbles = [&](const Rect& area) {
+            return garblesWritten(area) ||
+                   std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -272,6 +277,9 @@ private:
             }
             using Judge = std::function<bool(const Rect&)>;
             const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
+            // A widget that lies over a sign keeps its figures whole there too: the sign is for later, and the gauge's
+            // figures gone faint over its face read as the sign covering the bar.
+            const Judge figuresGarble = marked->overSigns ? Judge{garblesWritten} : Judge{garbles};
             if (marked->stepsOut) {
                 // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
                 // a press wherever it is drawn over nothing, also while it is still faint on its way back. It is
@@ -282,7 +290,7 @@ private:
                 for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
                 GroupOf(widget).blocksPointer = !hides(RestingBox(widget, screen));
                 // It is no counter that a show's band frames: its figures give way while a show holds the player too.
-                if (byParts) FadeFigures(*marked, garbles, false, screen);
+                if (byParts) FadeFigures(*marked, figuresGarble, false, screen);
                 continue;
             }
             const bool covers =
@@ -292,7 +300,7 @@ private:
             const float faint = marked->asides.empty() ? kGivingWayAlpha : kWordsGivingWayAlpha;
             for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
             GroupOf(widget).blocksPointer = !givesWay;
-            if (byParts) FadeFigures(*marked, garbles, showHolds, screen);
+            if (byParts) FadeFigures(*marked, figuresGarble, showHolds, screen);
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
         // The joystick, which rests as a hint until the first touch, moves the player through the park and gives way

@@ -112,7 +112,7 @@ public:
     /// edge, and is back in its place once the widget is. Those shown count.
     std::vector<Ref<Node>> readWhole;
     /// It stays whole over a sign that says what opens an area, a thing for later that it would only read as lying
-    /// under: the star gauge, a boost's timer. Its figures still go faint over the sign's words.
+    /// under: the star gauge, a boost's timer. Its figures stay whole there too.
     bool overSigns = false;
 
 private:

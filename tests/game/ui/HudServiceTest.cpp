@@ -1300,12 +1300,15 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
                                             : thing == sign          ? Ref<Node>{FaceOf(*sign.Get<LockTrigger>())}
                                             : garbled.contains(what) ? thing
                                                                      : nullptr;
-                    // The star gauge stays whole over a sign, but for its figures over the sign's words.
+                    // The star gauge stays whole over a sign, its figures too: faint over the sign's words, they
+                    // read as the sign covering the bar.
                     for (const Ref<Node>& figure : figures) {
                         Ref<Node> among = figure;
                         while (among->Parent() != widget) among = among->Parent();
                         const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
-                        if (words && ShownAndUnder(*words, painted).second >= 4)
+                        if (forLater)
+                            EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whole over the sign.";
+                        else if (words && ShownAndUnder(*words, painted).second >= 4)
                             EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
                         else if (!words || ShownAndUnder(*words, ui::DrawnBox(*among)).second < 1)
                             EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads over its faint plate.";
@@ -1430,17 +1433,16 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
             } else {
                 EXPECT_EQ(Faded(*widget), 1) << "It reads as lying under the sign.";
                 EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It moved for the sign.";
-                // Its figures read whole over its plate, but faint over the sign's words, lest they read as one.
+                // Its figures read whole over the sign's words too: faint there, the bar read as lying under it.
                 Node& face = FaceOf(*sign.Get<LockTrigger>());
+                bool overTheWords = false;
                 for (const Ref<Node>& figure : widget->Children()) {
                     const Ref<ui::Label> label = figure->Get<ui::Label>();
                     if (!label || !figure->IsActive()) continue;
-                    const float over = ShownAndUnder(face, content::PaintedRect(*label)).second;
-                    if (over >= 4)
-                        EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
-                    else if (ShownAndUnder(face, ui::DrawnBox(*figure)).second < 1)
-                        EXPECT_EQ(Opacity(*figure), 1) << figure->name;
+                    overTheWords = overTheWords || ShownAndUnder(face, content::PaintedRect(*label)).second >= 4;
+                    EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whole over the sign.";
                 }
+                EXPECT_TRUE(overTheWords) << "No figure lies over the sign's words.";
             }
             sign.SetPosition(away);
             Run(kBackWhole + content::kComeBackSeconds);
