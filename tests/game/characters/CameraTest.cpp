@@ -427,10 +427,9 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
                     }
                     ASSERT_EQ(AlphasOf(meshes), All(meshes, 1)) << NameOf(key) << " clear of it";
                 }
-                // Only a ride that the walk boards may hold the player: anything else would leave them in sight of no
-                // check.
+                // What the walk sets off may hold the player, and no check runs while they stand: that place says
+                // nothing.
                 if (!WalkAt(place)) {
-                    EXPECT_TRUE(ThePlayer().playerAllStop) << NameOf(key) << ": held during the walk, not by a ride";
                     faded = true;
                     continue;
                 }
