@@ -8,10 +8,13 @@
 #include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/ui/Fwd.h"
+#include "game/ui/widgets/CanvasSetCam.h"
 #include "game/ui/widgets/Legible.h"
 
 using namespace engine;
@@ -88,7 +91,11 @@ void ObjShaker::OnLateUpdate() {
     const Ref<Camera> camera = Camera::Main();
     const std::optional<Rect> tower =
         camera && objHolder->ChildCount() > 0 ? DrawnOnScreen(*objHolder, *camera) : std::nullopt;
-    const float target = tower && Legible::AnyUnder(*tower) ? kSeeThrough : 1;
+    // The sign of full hands over the tower gives way with it.
+    const Ref<ui::Image> full = HeadSign();
+    const bool under = (tower && Legible::AnyUnder(*tower)) ||
+                       (full && full->GetNode().IsActive() && Legible::AnyUnder(ui::RectOf(*full).ScreenRect()));
+    const float target = under ? kSeeThrough : 1;
     const float step = RealDeltaTime() / kFadeSeconds * (1 - kSeeThrough);
     opacity = opacity < target ? std::min(target, opacity + step) : std::max(target, opacity - step);
     ShowTower();
@@ -99,7 +106,13 @@ void ObjShaker::OnDisable() {
     ShowTower();
 }
 
+Ref<ui::Image> ObjShaker::HeadSign() {
+    const Ref<Player> player = Player::Existing();
+    return player && player->_canvas ? player->_canvas->iconImg : nullptr;
+}
+
 void ObjShaker::ShowTower() {
+    if (const Ref<ui::Image> full = HeadSign()) full->color.a = opacity;
     if (opacity >= 1 && faded.empty()) return;
     std::vector<Ref<MeshRenderer>> now;
     if (opacity < 1) {

@@ -10,6 +10,10 @@
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
 
+namespace engine::ui {
+class Image;
+} // namespace engine::ui
+
 namespace VELMODEV::Component::Stackable {
 
 /// Holds the player's tower of items and leans it. Its children are the holders, one for each RideState.
@@ -53,6 +57,7 @@ private:
     void OnDisable() override;
     /// Draws what the tower holds now at `opacity`, and whatever has left it whole again.
     void ShowTower();
+    static engine::Ref<engine::ui::Image> HeadSign();
 
     engine::Task LeanNextFrame();
 

@@ -41,6 +41,7 @@
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UIManager.h"
 #include "game/ui/hud/UIPopUpMoney.h"
+#include "game/ui/widgets/CanvasSetCam.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -583,6 +584,7 @@ TEST_F(Pads, ATowerCarriedOverAPadsPriceGoesSeeThroughAndThePriceStaysWhole) {
     for (MeshRenderer* renderer : RenderersUnder(*shaker.objHolder)) carried.emplace_back(*renderer);
     ASSERT_FALSE(carried.empty());
     EXPECT_FLOAT_EQ(carried.front()->material.color.a, ObjShaker::kSeeThrough);
+    EXPECT_FLOAT_EQ(player._canvas->iconImg->color.a, ObjShaker::kSeeThrough) << "the sign of full hands";
 
     // Two leave the tower where it gives way; the rest are carried off where there is nothing to read.
     for (int i = 0; i < 2; ++i) {
@@ -595,6 +597,7 @@ TEST_F(Pads, ATowerCarriedOverAPadsPriceGoesSeeThroughAndThePriceStaysWhole) {
     Run(1);
     EXPECT_EQ(shaker.Opacity(), 1);
     for (const Ref<MeshRenderer>& renderer : carried) EXPECT_EQ(renderer->material.color.a, 1);
+    EXPECT_EQ(player._canvas->iconImg->color.a, 1);
 }
 
 // A player whose feet stop just beside a plate, by its back corner, stands half over it and is paid; one who then steps
