@@ -135,11 +135,10 @@ Model CashPile(const Theme& theme) {
     return bundle.Row(2, {0, 0, 0.25f}) + bundle.Yaw(70).Up(0.052f);
 }
 
-/// A hidden child that shows a shared mesh.
-Node& AddLook(Node& item, const std::string& name, const std::function<Model()>& make) {
-    Node& look = AddModel(item, name, SharedMesh("Item/" + name, make));
-    look.SetActive(false);
-    return look;
+/// A hidden child that shows a shared mesh while it is shown: the pool keeps its items for the whole run, and each
+/// carries the looks of every park.
+Node& AddLook(Node& item, const std::string& name, std::function<Model()> make) {
+    return AddLookWhileShown(item, name, "Item/" + name, std::move(make));
 }
 
 Trashes::Models AddStageLooks(Node& item, const char* name, Model (*make)(const Theme&)) {
@@ -179,11 +178,13 @@ void BuildGoods(Node& root) {
     GoodsRandomSelector& selector = root.Add<GoodsRandomSelector>();
     for (int stage = 0; stage < kStageCount; ++stage) {
         for (int i = 0; i < kSouvenirsPerStage; ++i) {
-            selector.meshFilters(stage).push_back(SharedMesh(fmt::format("Item/Souvenir{}_{}", stage + 1, i + 1),
-                                                             [=] { return Souvenir(ThemeOf(stage), i); }));
+            selector.meshFilters(stage).push_back([=] {
+                return SharedMesh(fmt::format("Item/Souvenir{}_{}", stage + 1, i + 1),
+                                  [=] { return Souvenir(ThemeOf(stage), i); });
+            });
         }
     }
-    Node& look = AddModel(root, "Souvenir", selector.stage1_meshFilter.front());
+    Node& look = AddModel(root, "Souvenir", MeshPtr{});
     look.SetActive(false);
     selector.look = look.Get<MeshRenderer>();
 }
@@ -222,7 +223,8 @@ void RegisterItems() {
     templates.Add("Pools/Obj/Goods", BuildGoods);
     templates.Add("Pools/Obj/Money", [](Node& root) { AddStageLooks(root, "Banknotes", Banknotes); });
     templates.Add("Pools/Obj/TriggerMoney", BuildTriggerMoney);
-    templates.Add("Pools/Obj/Wand", [](Node& root) { AddModel(root, "Model", SharedMesh("Item/Wand", Wand)); });
+    templates.Add("Pools/Obj/Wand",
+                  [](Node& root) { AddLookWhileShown(root, "Model", "Item/Wand", Wand).SetActive(true); });
     templates.Add("Gallery/Items", [](Node& root) {
         AddModel(root, "Litter", Crate() + PaperCup().At(0.7f, 0, 0) + Towel().At(1.4f, 0, 0) + Wand().At(2.1f, 0, 0),
                  {0, 0, -0.7f});

@@ -156,4 +156,20 @@ MeshPtr SharedMesh(const std::string& name, const std::function<Model()>& make) 
     return mesh;
 }
 
+void SharedMeshWhileShown::OnEnable() {
+    if (const Ref<MeshRenderer> renderer = Sibling<MeshRenderer>()) renderer->mesh = SharedMesh(name, make);
+}
+
+void SharedMeshWhileShown::OnDisable() {
+    if (const Ref<MeshRenderer> renderer = Sibling<MeshRenderer>()) renderer->mesh = nullptr;
+}
+
+Node& AddLookWhileShown(Node& parent, std::string name, const std::string& meshName, std::function<Model()> make) {
+    Node& look = parent.AddChild(std::move(name));
+    look.SetActive(false);
+    look.Add<MeshRenderer>();
+    look.Add<SharedMeshWhileShown>(meshName, std::move(make));
+    return look;
+}
+
 } // namespace content

@@ -75,4 +75,24 @@ engine::Node& AddModel(engine::Node& parent, std::string name, engine::MeshPtr m
 /// The run's one mesh of that name, made on first use. For what is shown many times, which then draws as one batch.
 engine::MeshPtr SharedMesh(const std::string& name, const std::function<Model()>& make);
 
+/// Gives its node's renderer the mesh of that name (SharedMesh) while the node is shown, and takes it back when the
+/// node is hidden. For a look that an instance kept for the whole run carries for one park of several: hidden, it holds
+/// nothing, so that the park's mesh goes with the park and a later park makes again what it shows.
+class SharedMeshWhileShown final : public engine::Component {
+public:
+    SharedMeshWhileShown(std::string name, std::function<Model()> make)
+        : name(std::move(name)), make(std::move(make)) {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    std::string name;
+    std::function<Model()> make;
+};
+
+/// A new hidden child that shows the mesh of that name while it is shown (SharedMeshWhileShown).
+engine::Node& AddLookWhileShown(engine::Node& parent, std::string name, const std::string& meshName,
+                                std::function<Model()> make);
+
 } // namespace content

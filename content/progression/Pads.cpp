@@ -20,6 +20,7 @@
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadKinds.h"
 #include "game/progression/pads/TriggerMoneyAnimation.h"
+#include "game/ui/widgets/Legible.h"
 #include "game/ui/widgets/WorldFigure.h"
 
 namespace content {
@@ -84,7 +85,8 @@ private:
 
 /// What a pad builds and what it costs read over whoever stands or waits on it, but not over the player: while the
 /// player stands in front of the plate, their figure over its picture on the screen, the two go faint where the figure
-/// meets them, so that the player sees the head still over the plate, and steps on or off as the eye says.
+/// meets them, so that the player sees the head still over the plate, and steps on or off as the eye says. What the
+/// player carries over the head is not the figure: it is the tower that gives way to them (`Legible`).
 class LetsThePlayerShow : public engine::Component {
 public:
     explicit LetsThePlayerShow(std::vector<Ref<CanvasGroup>> parts) : parts(std::move(parts)) {}
@@ -103,7 +105,7 @@ private:
             const Vec3 offset = Flat(player->GetNode().Position() - GetNode().Position());
             const Vec3 towardsCamera = Flat(GetNode().Rotation() * -kForward);
             if (glm::length(offset) < kNear && glm::dot(offset, towardsCamera) > 0)
-                figure = DrawnOnScreen(player->GetNode(), *camera);
+                figure = player->BodyOnScreen(*camera);
         }
         const float step = RealDeltaTime() / kFadeSeconds * (1 - kFaint);
         for (const Ref<CanvasGroup>& part : parts) {
@@ -141,6 +143,7 @@ void AddFace(MoneyTrigger& pad) {
     icons.Add<Canvas>(Placement::WorldOnTop, kOverBubbles - 1);
     const char* picture = IsAreaPad(pad.TriggerType) ? "Area_Unlock" : "Pad_Build";
     pad._TriggerImage = Icon(icons, SharedSprite(picture), CenteredAt(kTop, {0, -58}, {190, 164}));
+    icons.Add<Legible>();
     if (pad.TriggerType == TriggerType::_Lv1 || pad.TriggerType == TriggerType::_Lv2) {
         Icon(icons, SharedSprite("Pad_Upgrade"), CenteredAt(kTopRight, {-34, -36}, {72, 72}));
     }

@@ -19,6 +19,8 @@
 #include "engine/scene/Templates.h"
 #include "game/characters/camera/CameraMovement.h"
 #include "game/core/motion/Spinners.h"
+#include "game/core/save/DataManager.h"
+#include "game/core/save/User.h"
 #include "game/progression/rewards/RVItem.h"
 
 namespace content {
@@ -130,9 +132,17 @@ Node& AddTurntable(Node& pickup, std::string name) {
     return table;
 }
 
+/// A pickup is made for the park being played, and let go of when the player leaves it: of the looks that it holds one
+/// of for each park, only that park's is built, and the others are left empty.
+bool ForThisPark(Stage stage) { return stage == DataManager::user().SelectedStage; }
+
 void AddLookPerStage(Node& parent, MoneyState state, Model (*make)(const Theme&)) {
     Node& looks = parent.AddChild(NameOf(state) + "Looks");
     for (const Stage stage : kStages) {
+        if (!ForThisPark(stage)) {
+            looks.AddChild(NameOf(stage));
+            continue;
+        }
         AddModel(looks, NameOf(stage),
                  SharedMesh("Pickup" + NameOf(state) + NameOf(stage), [&] { return make(ThemeOf(stage)); }));
     }
@@ -175,6 +185,10 @@ void BuildPickup(Node& node) {
     pickup.dollStaffModelingParent = node.AddChild("Mascots", kUp * kPodiumHeight).SetLocalScale(0.8f);
     reach.mascots = pickup.dollStaffModelingParent;
     for (const Stage stage : kStages) {
+        if (!ForThisPark(stage)) {
+            pickup.dollStaffModelingParent->AddChild("Mascot").SetActive(false);
+            continue;
+        }
         Node& mascot = AddMascotFigure(pickup.dollStaffModelingParent, ThemeOf(stage));
         mascot.Add<Waving>();
         mascot.SetActive(false);

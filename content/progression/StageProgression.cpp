@@ -33,6 +33,8 @@
 #include "game/progression/rewards/DancingMascotManager.h"
 #include "game/progression/rewards/RVCreatePoint.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/ui/Fwd.h"
+#include "game/ui/widgets/Legible.h"
 
 namespace content {
 
@@ -86,6 +88,7 @@ void BuildLockSign(Node& node, const AreaPlan& plan, const Theme& theme) {
     Caption(face, "opens at", CenteredAt(kCenter, {-22, -30}, {110, 40}), 30);
     Node& star = Icon(face, SharedSprite("Star_Icon"), CenteredAt(kCenter, {78, -24}, {96, 96})).GetNode();
 
+    face.Add<Legible>();
     LockTrigger& sign = node.Add<LockTrigger>();
     sign._triggerType = PadOf(plan.area);
     sign._unlocklevel = LevelThatOpens(plan.area, theme.stage);

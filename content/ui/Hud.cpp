@@ -170,22 +170,24 @@ public:
 /// it is back: cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in sight still
 /// lies over something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it reads through
 /// it, and it still reads as there, in its place: a widget that went out altogether read as one that had gone for good.
-/// While it gives way it takes no press where it lies over the thing, so that a press on what shows there walks like
-/// one anywhere in the park. It comes back a moment after the spot is clear, and not at once, so that it reads as
-/// standing aside on purpose rather than blinking as the player walks. A widget with a place aside (the guide text)
-/// moves there instead while that place is clear, and where none is, reads whole where it lies over no more than a
-/// pile's money or a sign for later. The star gauge and the timers stay whole over a sign that says what
-/// opens an area: the sign is for later, and a gauge gone faint over it read as lying under it. Faint means faint
-/// enough for a price or a sign's number to read whole through it: half faded, a button still hid a plate's picture and
-/// made "130" read "1?0". The counters, the star gauge and a timer keep each figure whole over their faint plate, for
-/// the money and the time left to read over anything in the park: a plate's picture, a pile, a pad to stand on. Only a
-/// figure over words or numbers written in the park, which it would garble (a price, the plaza's pad, a pallet's or a
-/// pile's count, the face of a sign that says what opens an area, a panel open in the park), or over the player or a
-/// mascot, goes as faint as the rest: drawn whole, "2.5k" over a sign's "NEW AREA" read as one with it. While a show
-/// holds the player the counters and the star gauge give way to nothing, and read whole over the band at the top of the
-/// screen. The guide arrow at the edge in its turn lies over nothing of all that, nor over a panel, nor over the
-/// visitors who wait for the player to serve them: it keeps clear along its line where it can, and gives way where it
-/// cannot.
+/// While it gives way a drag from where it lies over the thing walks, like one anywhere in the park, and a tap on it
+/// still answers: faint, it reads as there, and a click on what reads as a button means that button. It comes back a
+/// moment after the spot is clear, and not at once, so that it reads as standing aside on purpose rather than blinking
+/// as the player walks. A widget with a place aside (the guide text) moves there instead while that place is clear, and
+/// where none is, reads whole where it lies over no more than a pile's money or a sign for later. The star gauge and
+/// the timers stay whole over a sign that says what opens an area: the sign is for later, and a gauge gone faint over
+/// it read as lying under it. Faint means faint enough for a price or a sign's number to read whole through it: half
+/// faded, a button still hid a plate's picture and made "130" read "1?0". The counters, the star gauge and a timer keep
+/// each figure whole over their faint plate, for the money and the time left to read over anything in the park: a
+/// plate's picture, a pile, a pad to stand on. Only a figure over words or numbers written in the park, which it would
+/// garble (a price, the plaza's pad, a pallet's or a pile's count, the face of a sign that says what opens an area, a
+/// panel open in the park), or over the player or a mascot, goes as faint as the rest: drawn whole, "2.5k" over a
+/// sign's "NEW AREA" read as one with it. The star gauge and the timers keep their figures whole over a sign's face
+/// too: the sign lies under them, and a bar with its figures gone read as one that the sign covered. While a show
+/// holds the player the counters and the star gauge give way to nothing, and read whole over the band at the top of
+/// the screen. The guide arrow at the edge in its turn lies over
+/// nothing of all that, nor over a panel, nor over the visitors who wait for the player to serve them: it keeps clear
+/// along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -233,10 +235,13 @@ private:
         // Whatever is written in the park: a figure of the HUD drawn whole over it read as one with it ("2.5k" over
         // a sign's "NEW AREA", "0" into "opens at 5").
         std::vector<Outline> words = Words(*camera, screen);
-        words.insert(words.end(), signFaces.begin(), signFaces.end());
         Takings(*camera, screen, words);
-        const auto garbles = [&](const Rect& area) {
+        const auto garblesWritten = [&](const Rect& area) {
             return std::ranges::any_of(words, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        };
+        const auto garbles = [&](const Rect& area) {
+            return garblesWritten(area) ||
+                   std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -267,14 +272,21 @@ private:
             if (caption && &widget == &*caption && UIMessege::OnScreen()) {
                 GroupOf(widget).alpha = 0;
                 GroupOf(widget).blocksPointer = false;
+                GroupOf(widget).takesTaps = false;
                 marked->clearFor = kClearSeconds;
                 continue;
             }
+            // Given way, it lets a drag through to the joystick, to walk on from anywhere, and still answers a tap:
+            // faint, it is still there, and a button there is what a click on it means.
+            GroupOf(widget).takesTaps = true;
             using Judge = std::function<bool(const Rect&)>;
             const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
+            // A widget that lies over a sign keeps its figures whole there too: the sign is for later, and the gauge's
+            // figures gone faint over its face read as the sign covering the bar.
+            const Judge figuresGarble = marked->overSigns ? Judge{garblesWritten} : Judge{garbles};
             if (marked->stepsOut) {
                 // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
-                // a press wherever it is drawn over nothing, also while it is still faint on its way back. It is
+                // a drag wherever it is drawn over nothing, also while it is still faint on its way back. It is
                 // judged with its figures where its layout put them, and they keep in sight after.
                 LayFiguresBack(*marked);
                 const bool covers = StepOut(*marked, hides, screen);
@@ -282,7 +294,7 @@ private:
                 for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, kGivingWayAlpha);
                 GroupOf(widget).blocksPointer = !hides(RestingBox(widget, screen));
                 // It is no counter that a show's band frames: its figures give way while a show holds the player too.
-                if (byParts) FadeFigures(*marked, garbles, false, screen);
+                if (byParts) FadeFigures(*marked, figuresGarble, false, screen);
                 continue;
             }
             const bool covers =
@@ -292,7 +304,7 @@ private:
             const float faint = marked->asides.empty() ? kGivingWayAlpha : kWordsGivingWayAlpha;
             for (const Ref<Node>& part : marked->Fading()) Fade(*part, givesWay, faint);
             GroupOf(widget).blocksPointer = !givesWay;
-            if (byParts) FadeFigures(*marked, garbles, showHolds, screen);
+            if (byParts) FadeFigures(*marked, figuresGarble, showHolds, screen);
         }
         GiveWayToArrow(underArrow, screen, screenOpen);
         // The joystick, which rests as a hint until the first touch, moves the player through the park and gives way
@@ -518,6 +530,7 @@ private:
             if (const Ref<ui::CanvasGroup> group = marked->GetNode().Get<ui::CanvasGroup>()) {
                 group->alpha = 1;
                 group->blocksPointer = true;
+                group->takesTaps = false;
             }
             if (marked->fading.empty()) continue;
             for (const Ref<Node>& part : marked->GetNode().Children()) {

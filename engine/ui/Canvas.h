@@ -70,11 +70,14 @@ class CanvasGroup final : public Component {
 public:
     float alpha = 1;
     bool blocksPointer = true;
+    /// While it lets the pointer through, a press that is let go without dragging still clicks what it holds: only a
+    /// drag goes on to what lies beneath.
+    bool takesTaps = false;
 };
 
 /// Marks a widget that must not hide what the player needs to see of the world behind it. The game draws each one that
 /// lies over such a thing faint, through CanvasGroups, so that the thing reads through it and it still reads as there,
-/// and lets a press through it meanwhile.
+/// and lets a drag through it meanwhile, to walk on: a tap on it still clicks it.
 class GivesWay : public Component {
 public:
     /// The enabled ones, in the order they were enabled.
@@ -112,7 +115,7 @@ public:
     /// edge, and is back in its place once the widget is. Those shown count.
     std::vector<Ref<Node>> readWhole;
     /// It stays whole over a sign that says what opens an area, a thing for later that it would only read as lying
-    /// under: the star gauge, a boost's timer. Its figures still go faint over the sign's words.
+    /// under: the star gauge, a boost's timer. Its figures stay whole there too.
     bool overSigns = false;
 
 private:

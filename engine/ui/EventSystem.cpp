@@ -28,17 +28,17 @@ bool Covers(const Canvas& canvas, const Node& node, Vec2 screenPoint) {
 }
 
 /// Calls `found` with each touchable widget under a screen point, front first, until it answers true; answers whether
-/// it did.
+/// it did. A tap also meets what lies under a group that lets the pointer through but takes taps.
 template <class Found>
-bool VisitHits(const Canvas& canvas, Node& node, Vec2 screenPoint, const Found& found) {
+bool VisitHits(const Canvas& canvas, Node& node, Vec2 screenPoint, const Found& found, bool tap = false) {
     const auto group = node.Get<CanvasGroup>();
-    if (group && group->IsLive() && !group->blocksPointer) return false;
+    if (group && group->IsLive() && !group->blocksPointer && !(tap && group->takesTaps)) return false;
     const auto mask = node.Get<Mask>();
     if (mask && mask->IsLive() && !Covers(canvas, node, screenPoint)) return false;
 
     for (int i = node.ChildCount() - 1; i >= 0; --i) {
         Node& child = node.Child(i);
-        if (child.IsActive() && !child.Get<Canvas>() && VisitHits(canvas, child, screenPoint, found)) return true;
+        if (child.IsActive() && !child.Get<Canvas>() && VisitHits(canvas, child, screenPoint, found, tap)) return true;
     }
     return IsTouchable(node) && Covers(canvas, node, screenPoint) && found(node);
 }
@@ -66,25 +66,42 @@ std::vector<Ref<Node>> HitsAt(Vec2 screenPoint) {
     return hits;
 }
 
-Ref<Node> HitOn(const Canvas& canvas, Vec2 screenPoint) {
+namespace {
+
+Ref<Node> FirstHitOn(const Canvas& canvas, Vec2 screenPoint, bool tap) {
     Ref<Node> first;
     if (TakesInput(canvas)) {
-        VisitHits(canvas, canvas.GetNode(), screenPoint, [&first](Node& hit) {
-            first = hit;
-            return true;
-        });
+        VisitHits(
+            canvas, canvas.GetNode(), screenPoint,
+            [&first](Node& hit) {
+                first = hit;
+                return true;
+            },
+            tap);
     }
     return first;
 }
 
-Ref<Node> HitAt(Vec2 screenPoint) {
+Ref<Node> FirstHitAt(Vec2 screenPoint, bool tap) {
     const std::vector<Canvas*> canvases = Canvas::BackToFront();
     for (const Canvas* canvas : std::views::reverse(canvases)) {
-        if (Ref<Node> hit = HitOn(*canvas, screenPoint)) return hit;
+        if (Ref<Node> hit = FirstHitOn(*canvas, screenPoint, tap)) return hit;
     }
     return nullptr;
 }
 
-Ref<Node> TapTargetAt(Vec2 screenPoint) { return NearestWith<PointerHandler>(HitAt(screenPoint)); }
+} // namespace
+
+Ref<Node> HitOn(const Canvas& canvas, Vec2 screenPoint) { return FirstHitOn(canvas, screenPoint, false); }
+
+Ref<Node> HitAt(Vec2 screenPoint) { return FirstHitAt(screenPoint, false); }
+
+Ref<Node> TapHitAt(Vec2 screenPoint) { return FirstHitAt(screenPoint, true); }
+
+Ref<Node> TapTargetAt(Vec2 screenPoint) {
+    const Ref<Node> hit = HitAt(screenPoint);
+    const Ref<Node> tapped = NearestWith<PointerHandler>(TapHitAt(screenPoint));
+    return tapped ? tapped : NearestWith<PointerHandler>(hit);
+}
 
 } // namespace engine::ui

@@ -18,8 +18,11 @@ private:
 
 /// The touchable widgets under a screen point, front first, on the canvases that take input now.
 std::vector<Ref<Node>> HitsAt(Vec2 screenPoint);
-/// The frontmost of them, or none.
+/// The frontmost of them, or none: what a press there drags.
 Ref<Node> HitAt(Vec2 screenPoint);
+/// The frontmost touchable widget that a tap there meets, also under a group that lets the pointer through but takes
+/// taps; or none.
+Ref<Node> TapHitAt(Vec2 screenPoint);
 /// The frontmost of them on one canvas, or none: a walk of that canvas alone, and only as far as the first.
 Ref<Node> HitOn(const Canvas& canvas, Vec2 screenPoint);
 /// The node whose handlers a tap there would reach, or none.

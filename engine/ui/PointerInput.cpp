@@ -120,10 +120,15 @@ void PointerInput::Press(Touch& touch) const {
     const Ref<Node> hit = HitAt(touch.pointer.position);
     touch.pressed = NearestWith<PointerHandler>(hit);
     touch.dragged = NearestWith<DragHandler>(hit);
+    // A widget that lets the pointer through but takes taps is pressed, and a drag goes on beneath it.
+    const Ref<Node> tapHit = TapHitAt(touch.pointer.position);
+    const Ref<Node> tapped = NearestWith<PointerHandler>(tapHit);
+    touch.dragsBeneath = tapped && tapped != touch.pressed && touch.dragged && tapped != touch.dragged;
+    if (tapped) touch.pressed = tapped;
     touch.aimed = touch.pressed || touch.dragged;
     // What has only just come up in the place of something else takes up a drag, but no tap: that was meant for what it
     // replaced, as a tap to close an ad that has already closed itself, or is the second of the taps that brought it.
-    touch.clicks = !Settling(hit.Get(), touch.pointer.position);
+    touch.clicks = !Settling(tapped ? tapHit.Get() : hit.Get(), touch.pointer.position);
     Enter(touch, hit);
     if (touch.clicks || touch.pressed == touch.dragged)
         Send(touch.pressed, &PointerHandler::OnPointerDown, touch.pointer);
@@ -137,6 +142,7 @@ void PointerInput::HandOver(Touch& touch) {
     Release(touch, false);
     touch.aimed = false;
     touch.clicks = true;
+    touch.dragsBeneath = false;
     touch.dragging = false;
     const Vec2 now = touch.pointer.position;
     touch.pointer.position = touch.pointer.pressPosition;
@@ -169,6 +175,14 @@ void PointerInput::Move(Touch& touch) {
         touch.dragging = true;
         if (touch.pressed != touch.dragged) {
             Send(std::exchange(touch.pressed, nullptr), &PointerHandler::OnPointerUp, pointer, Reach::HiddenToo);
+        }
+        if (std::exchange(touch.dragsBeneath, false)) {
+            // What lies beneath hears the press where it went down, as a walk that begins there.
+            Pointer down = pointer;
+            down.position = pointer.pressPosition;
+            down.delta = {0, 0};
+            touch.pressed = touch.dragged;
+            Send(touch.pressed, &PointerHandler::OnPointerDown, down);
         }
         Enter(touch, touch.dragged);
         Send(touch.dragged, &DragHandler::OnBeginDrag, pointer);

@@ -66,6 +66,9 @@ private:
         bool aimed = false;
         /// Whether its release may click: not that of a press on what had only just come up.
         bool clicks = true;
+        /// Whether it went down on a widget that takes only taps there, over what it drags: that hears the press
+        /// only once it drags, as though it had gone down then.
+        bool dragsBeneath = false;
         Ref<Node> pressed;
         Ref<Node> dragged;
         std::vector<Ref<Node>> entered;

@@ -4,6 +4,7 @@ namespace VELMODEV {
 
 namespace Component::UI {
 class CanvasSetCam;
+class Legible;
 class PopUpJoyStick;
 class SafeArea;
 class StageSelectButton;
@@ -21,6 +22,7 @@ class UIShopContents;
 } // namespace UI
 
 using Component::UI::CanvasSetCam;
+using Component::UI::Legible;
 using Component::UI::PopUpJoyStick;
 using Component::UI::SafeArea;
 using Component::UI::StageSelectButton;

@@ -1,12 +1,21 @@
 #include "game/characters/carrying/ObjShaker.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/async/Wait.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
+#include "game/ui/Fwd.h"
+#include "game/ui/widgets/CanvasSetCam.h"
+#include "game/ui/widgets/Legible.h"
 
 using namespace engine;
 
@@ -76,6 +85,45 @@ void ObjShaker::Bounce(bool sparks) {
     const float top = tower.ChildCount() > 0 ? tower.Child(tower.ChildCount() - 1).LocalPosition().y + _trashHeight : 0;
     sparkle->GetNode().SetPosition(tower.Position() + kUp * (top + kAboveTheTop));
     sparkle->Emit(kSparks);
+}
+
+void ObjShaker::OnLateUpdate() {
+    const Ref<Camera> camera = Camera::Main();
+    const std::optional<Rect> tower =
+        camera && objHolder->ChildCount() > 0 ? DrawnOnScreen(*objHolder, *camera) : std::nullopt;
+    // The sign of full hands over the tower gives way with it.
+    const Ref<ui::Image> full = HeadSign();
+    const bool under = (tower && Legible::AnyUnder(*tower)) ||
+                       (full && full->GetNode().IsActive() && Legible::AnyUnder(ui::RectOf(*full).ScreenRect()));
+    const float target = under ? kSeeThrough : 1;
+    const float step = RealDeltaTime() / kFadeSeconds * (1 - kSeeThrough);
+    opacity = opacity < target ? std::min(target, opacity + step) : std::max(target, opacity - step);
+    ShowTower();
+}
+
+void ObjShaker::OnDisable() {
+    opacity = 1;
+    ShowTower();
+}
+
+Ref<ui::Image> ObjShaker::HeadSign() {
+    const Ref<Player> player = Player::Existing();
+    return player && player->_canvas ? player->_canvas->iconImg : nullptr;
+}
+
+void ObjShaker::ShowTower() {
+    if (const Ref<ui::Image> full = HeadSign()) full->color.a = opacity;
+    if (opacity >= 1 && faded.empty()) return;
+    std::vector<Ref<MeshRenderer>> now;
+    if (opacity < 1) {
+        for (MeshRenderer* renderer : RenderersUnder(*objHolder)) now.emplace_back(*renderer);
+    }
+    // What went to a table, a bin or a shop is drawn whole there.
+    for (const Ref<MeshRenderer>& renderer : faded) {
+        if (renderer && std::ranges::find(now, renderer) == now.end()) renderer->material.color.a = 1;
+    }
+    for (const Ref<MeshRenderer>& renderer : now) renderer->material.color.a = opacity;
+    faded = std::move(now);
 }
 
 } // namespace VELMODEV::Component::Stackable

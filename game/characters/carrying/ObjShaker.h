@@ -1,11 +1,18 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/async/Task.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "game/characters/Fwd.h"
 #include "game/facilities/Fwd.h"
+
+namespace engine::ui {
+class Image;
+} // namespace engine::ui
 
 namespace VELMODEV::Component::Stackable {
 
@@ -35,8 +42,28 @@ public:
     /// the hands.
     void Bounce(bool sparks);
 
+    /// How much of the tower shows while it gives way to something that must be read beneath it on the screen.
+    static constexpr float kSeeThrough = 0.3f;
+    /// How much of it shows now.
+    float Opacity() const { return opacity; }
+
 private:
+    static constexpr float kFadeSeconds = 0.15f;
+
+    /// Where the tower lies over a price, a sign or a figure in the park, it goes see-through, as a ride does over the
+    /// player: it stands over the head, and a player who carries it must still read what a pad costs and what opens an
+    /// area.
+    void OnLateUpdate() override;
+    void OnDisable() override;
+    /// Draws what the tower holds now at `opacity`, and whatever has left it whole again.
+    void ShowTower();
+    static engine::Ref<engine::ui::Image> HeadSign();
+
     engine::Task LeanNextFrame();
+
+    float opacity = 1;
+    /// What was drawn see-through, to be made whole once it leaves the tower.
+    std::vector<engine::Ref<engine::MeshRenderer>> faded;
 
     float _trashHeight = 0;
     engine::tween::Tween hop;

@@ -55,6 +55,9 @@ bool PlayerObjectTransportation::PickUpObject(TrashType type, Node& item) {
     // Walked over, it may not even have been seen: the guide says what it is and where it goes.
     const Ref<ProductionManager> director = ProductionManager::Existing();
     if (wereEmpty && director) director->GuideFullHands();
+    // Each load is told when it is taken: a load said nothing of would be met only when the guide's arrows turn to a
+    // bin for it, or a pad refuses it, long after and far from where it was walked over.
+    if (wereEmpty) litterExplained = false;
     if (HoldsLitter() && !litterExplained && !litterHint.IsRunning()) litterHint = SayWhereLitterGoes();
     return true;
 }
@@ -64,8 +67,8 @@ bool PlayerObjectTransportation::HoldsLitter() const { return !_objStack.Empty()
 Task PlayerObjectTransportation::SayWhereLitterGoes() {
     constexpr float kLookAgain = 0.5f;
 
-    // Said once in the park: after that the tower over the head shows what is held, and the guide's arrows turn to a
-    // bin where one lies on the way or once the hands are full.
+    // Said once a load: after that the tower over the head shows what is held, and the guide's arrows turn to a bin
+    // where one lies on the way or once the hands are full.
     while (HoldsLitter() && !litterExplained) {
         const Ref<ProductionManager> director = ProductionManager::Existing();
         // Where the arrows lead the hands to a bin, the guide's own words say it.

@@ -41,8 +41,8 @@ public:
 private:
     engine::Task FlyOntoStack(engine::Ref<engine::Node> item);
     bool HoldsLitter() const;
-    /// While the hands hold litter: says where it goes, once in the park, at once unless over a screen, during a
-    /// shop's lesson or while the guide's words lead the hands to a bin, which say it themselves.
+    /// While the hands hold litter: says where it goes, once a load, at once unless over a screen, during a shop's
+    /// lesson or while the guide's words lead the hands to a bin, which say it themselves.
     engine::Task SayWhereLitterGoes();
 
     engine::Ref<ObjShaker> _objShaker;
@@ -50,7 +50,7 @@ private:
     engine::Ref<CanvasSetCam> _canvas;
     TrashType _tObjType = TrashType::None;
     engine::Task litterHint;
-    /// Where litter goes has been said in this park.
+    /// Where litter goes has been said for the load now held.
     bool litterExplained = false;
 };
 

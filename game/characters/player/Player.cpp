@@ -8,8 +8,10 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Queries.h"
+#include "engine/render/Camera.h"
 #include "game/characters/CharacterModel.h"
 #include "game/characters/camera/MainCamera.h"
+#include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/UIJoystick.h"
@@ -54,6 +56,19 @@ Player::Player() = default;
 Player::~Player() = default;
 
 bool Player::Owns(const Collider& collider) { return static_cast<bool>(collider.Sibling<Player>()); }
+
+std::optional<Rect> Player::BodyOnScreen(const Camera& camera) const {
+    std::optional<Rect> body;
+    for (const Ref<Node>& part : GetNode().Children()) {
+        if (objShaker && part == &objShaker->GetNode()) continue;
+        const std::optional<Rect> drawn = DrawnOnScreen(*part, camera);
+        if (!drawn) continue;
+        const Vec2 low = body ? glm::min(body->min, drawn->min) : drawn->min;
+        const Vec2 high = body ? glm::max(body->Max(), drawn->Max()) : drawn->Max();
+        body = Rect{low, high - low};
+    }
+    return body;
+}
 
 bool Player::StandsIn(const Collider& volume) {
     // The colliders of one node make one volume, as they do for its contacts: a counter is its front and its kerb.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/async/Task.h"
+#include "engine/core/Math.h"
 #include "engine/scene/Node.h"
 #include "game/characters/AnimStates.h"
 #include "game/core/Enums.h"
@@ -14,7 +16,8 @@
 
 namespace engine {
 class Animator;
-}
+class Camera;
+} // namespace engine
 
 namespace VELMODEV::Component::Players {
 
@@ -53,6 +56,9 @@ public:
     static bool StandsIn(const engine::Collider& volume);
     /// Whether the player has stopped in a volume. Whatever answers a player who stops on it asks this.
     static bool StoppedIn(const engine::Collider& volume);
+    /// Where the figure is drawn on the screen, without the tower of what it carries over the head; none when it is
+    /// not in front of the camera.
+    std::optional<engine::Rect> BodyOnScreen(const engine::Camera& camera) const;
 
     float movingSpeed() const { return _movingSpeed; }
     void movingSpeed(float speed);

@@ -20,6 +20,8 @@ constexpr std::string_view path = "Pools/";
 constexpr std::array addPath{"Obj/", "UI/", "Skins_Player/", "Skins_Visitor/", "Skins_Worker"};
 /// The skins of visitors and workers, whom every stage makes afresh in its own scene.
 constexpr std::array<std::string_view, 2> kWornByTheCrowd{"Skins_Visitor/", "Skins_Worker"};
+/// Templates of "Obj/" whose instances each stage takes afresh and gives back before it ends.
+constexpr std::array<std::string_view, 1> kTakenByTheStage{"RV_Item"};
 constexpr const char* loadingPath = "Loading/LoadingScreen";
 constexpr const char* kPooledTag = "ObjectPool";
 
@@ -58,8 +60,9 @@ void ObjectPool::LoadTemplates() {
     for (const char* folder : addPath) {
         for (const Template* prefab : templates.InFolder(fmt::format("{}{}", path, folder))) {
             prefabs.push_back(prefab);
-            if (std::ranges::find(kWornByTheCrowd, folder) != kWornByTheCrowd.end())
-                wornByTheCrowd.insert(prefab->name);
+            if (std::ranges::find(kWornByTheCrowd, folder) != kWornByTheCrowd.end() ||
+                std::ranges::find(kTakenByTheStage, prefab->name) != kTakenByTheStage.end())
+                madeForThePark.insert(prefab->name);
         }
     }
     for (const Template* prefab : prefabs) {
@@ -67,6 +70,7 @@ void ObjectPool::LoadTemplates() {
             throw std::runtime_error(fmt::format("Two templates are named {}.", prefab->name));
         }
         categoryDic[HolderName(prefab->name)] = GetNode().AddChild(HolderName(prefab->name));
+        if (madeForThePark.contains(prefab->name)) continue;
         for (int i = 0; i < poolSize; ++i) MakeInstance(*prefab);
     }
 }
@@ -131,17 +135,16 @@ Task ObjectPool::AllReturnObjectPool() {
 }
 
 void ObjectPool::LetGoOfSurplus() {
-    // Each stage dresses its visitors and workers in skins of its own: the figures kept beyond the first of each skin
-    // would follow the player from park to park, one park's crowd after another. Those that the next stage needs are
-    // made again as it needs them, as in a stage that a run starts in. Other instances stay, as the managers that last
-    // the whole run may hold them free, and a later park uses them again.
+    // Each stage dresses its visitors and workers in skins of its own, and its pickups show its own mascot and money:
+    // their free instances would follow the player from park to park, and hold every park's figures and meshes for
+    // the whole run. Those that the next stage needs are made again as it needs them. Other instances stay, as the
+    // managers that last the whole run may hold them free, and a later park uses them again.
     std::set<const Node*> surplus;
-    for (const std::string& name : wornByTheCrowd) {
+    for (const std::string& name : madeForThePark) {
         const Ref<Node>& holder = categoryDic.at(HolderName(name));
         if (!holder) continue;
-        int kept = 0;
         for (const Ref<Node>& instance : holder->Children()) {
-            if (instance->IsActiveSelf() || kept++ < poolSize) continue;
+            if (instance->IsActiveSelf()) continue;
             surplus.insert(instance.Get());
             // Out of its holder at once, so that nothing takes it before it is gone at the end of the frame.
             instance->SetParent(nullptr);

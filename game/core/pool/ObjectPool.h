@@ -21,8 +21,8 @@ public:
     /// The loading curtain, inactive until a stage is left.
     engine::Ref<engine::Node> loadingObj;
 
-    /// The first call makes one instance of every template; later calls take every instance back and keep one free
-    /// figure of each skin of the crowd.
+    /// The first call makes one instance of every template but those made for a park; later calls take every instance
+    /// back and let go of the free ones made for a park.
     engine::Task LoadPool();
 
     /// A free instance, still inactive: it is handed out again until the caller activates or moves it. Raises an
@@ -71,8 +71,8 @@ private:
     engine::Node& MakeInstance(const engine::Template& prefab);
     engine::Task AllReturnObjectPool();
     engine::Task FindAllPoolObj();
-    /// Lets go of the free figures beyond `poolSize` of each visitor's and worker's skin, once a stage has given
-    /// everything back.
+    /// Lets go of the free instances of the templates made for a park (the crowd's skins, the pickups), once a stage
+    /// has given everything back.
     void LetGoOfSurplus();
     /// Takes an instance back in the middle of whatever it was doing: its flights, tweens and delayed return end.
     void Reclaim(engine::Node& obj);
@@ -83,8 +83,9 @@ private:
     /// The holders, by their names.
     std::map<std::string, engine::Ref<engine::Node>> categoryDic;
     std::vector<engine::Ref<engine::Node>> poolObjs;
-    /// The templates of skins that each stage's crowd wears.
-    std::set<std::string> wornByTheCrowd;
+    /// The templates whose instances carry what one park shows: the skins that each stage's crowd wears, and the
+    /// pickups, which show the park's own mascot and money.
+    std::set<std::string> madeForThePark;
 };
 
 } // namespace VELMODEV

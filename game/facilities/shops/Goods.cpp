@@ -29,8 +29,12 @@ GoodsRandomSelector::Looks& GoodsRandomSelector::meshFilters(int stage) {
 void GoodsRandomSelector::Init() {
     Node& shown = look->GetNode();
     shown.SetActive(false);
-    look->mesh = Dice().Pick(meshFilters(IntOf(DataManager::user().SelectedStage)));
+    look->mesh = Dice().Pick(meshFilters(IntOf(DataManager::user().SelectedStage)))();
     shown.SetActive(true);
+}
+
+void GoodsRandomSelector::OnDisable() {
+    if (look) look->mesh = nullptr;
 }
 
 } // namespace VELMODEV

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -138,6 +140,37 @@ TEST_F(Pointers, TheFrontmostCanvasThatTakesInputGetsTheTap) {
     EXPECT_EQ(TapTargetAt(kMiddle), &button.GetNode());
     button.GetNode().SetLocalScale(0);
     EXPECT_FALSE(TapTargetAt(kMiddle));
+}
+
+// A widget that lets the pointer through but takes taps is clicked by a tap, and what lies beneath takes a drag from
+// it, hearing the press go down only as the drag begins; no click follows it.
+TEST_F(Pointers, AGroupThatTakesTapsLetsADragThroughToWhatLiesBeneath) {
+    Recorder& stick = Widget<Recorder>(Stretched());
+    Node& faint = AddRect(screen, "Faint", Stretched());
+    CanvasGroup& group = faint.Add<CanvasGroup>();
+    group.blocksPointer = false;
+    group.takesTaps = true;
+    Button& button = CountedButton(faint);
+    Run(PointerInput::kSettleSeconds + 0.1f);
+    EXPECT_EQ(TapTargetAt(kMiddle), &button.GetNode());
+
+    Tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stick.story, "");
+
+    Drag(kMiddle, kMiddle + Vec2{0, -150});
+    EXPECT_FALSE(button.IsPressed()) << "The drag still holds the button.";
+    Touch(Phase::Up, kMiddle + Vec2{0, -150});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_THAT(stick.story, testing::StartsWith("down begin drag "));
+    EXPECT_THAT(stick.story, testing::EndsWith("up end "));
+
+    // Nor does a group that takes no taps pass one to its button.
+    group.takesTaps = false;
+    stick.story.clear();
+    Tap();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(stick.story, "down up click ");
 }
 
 // A canvas that has only just come up over another takes a press as the beginning of a drag but not as a tap, which

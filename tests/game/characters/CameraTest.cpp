@@ -15,6 +15,7 @@
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/Facility.h"
 #include "game/facilities/shops/StaffRoom.h"
+#include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/characters/CastTest.h"
 
@@ -246,13 +247,16 @@ protected:
         return std::vector<float>(meshes.size(), alpha);
     }
 
-    /// The player walks on the spot there a while, and stops.
-    void WalkAt(Vec3 place) {
+    /// The player walks on the spot there a while, and stops. False when something held them meanwhile, which stops
+    /// the camera's checks as a stop does.
+    bool WalkAt(Vec3 place) {
         StandAt(place);
         ThePlayer().StartMoving();
         Run(0.7f);
+        const bool walked = ThePlayer().moving;
         ThePlayer().StopMoveing();
         Run(0.3f);
+        return walked;
     }
 };
 
@@ -383,7 +387,7 @@ class FadingAtALevel : public Fading, public testing::WithParamInterface<int> {}
 // lines across its whole width, at each level.
 TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
     constexpr float kMuchHidden = 0.3f;
-    constexpr float kStep = 0.5f;
+    constexpr float kStep = 0.4f;
     constexpr float kFurthest = 10;
     const std::vector<Key> keys{Key::KidsRide01, Key::KidsDropTower01, Key::Rail01,    Key::Roller01,
                                 Key::Roller02,   Key::SnackShop,       Key::PhotoZone, Key::GoodsShop_01};
@@ -391,6 +395,8 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
     for (const content::FacilityPlot& plot : plots) RecordOf(plot.key) = {.Level = GetParam()};
     Play();
     ASSERT_TRUE(RunUntil(CanSteer));
+    // An interstitial would hold the player in the middle of a walk.
+    Ads::InterstitialAd::Instance().StopInterstitialAdLoop();
     const Vec3 side = glm::cross(kUp, Away());
     std::vector<Key> all = keys;
     all.push_back(Key::TicketOffice);
@@ -421,12 +427,12 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
                     }
                     ASSERT_EQ(AlphasOf(meshes), All(meshes, 1)) << NameOf(key) << " clear of it";
                 }
-                // A walk there of a few of the camera's looks.
-                StandAt(place);
-                ThePlayer().StartMoving();
-                Run(1.5f);
-                ThePlayer().StopMoveing();
-                Run(0.3f);
+                // What the walk sets off may hold the player, and no check runs while they stand: that place says
+                // nothing.
+                if (!WalkAt(place)) {
+                    faded = true;
+                    continue;
+                }
                 const float hidden = ShareOfThePlayerHiddenBy(meshes, Here());
                 faded = AlphasOf(meshes).front() < 1;
                 if (hidden < kMuchHidden || glm::distance(Flat(Here()), Flat(place)) > 0.1f) continue;

@@ -371,9 +371,10 @@ TEST_F(Carrying, ABinHoldsAWalkerOffItsCanOnItsRingFromEverySideAndTakesTheLoad)
     }
 }
 
-/// Litter in the hands is said to go in a bin once in the park: at once on the first pick-up, though never over a
-/// screen, and not again for later loads however long they are carried.
-TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesOnceInThePark) {
+/// Litter in the hands is said to go in a bin once a load, as it is taken: at once on its first pick-up, though never
+/// over a screen, and not again for more of the same load. A later load said nothing of would be met only when a pad
+/// refuses it or the guide's arrows turn to a bin for it, far from where it was walked over.
+TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesAsEachLoadIsTaken) {
     constexpr float kLongCarry = 30;
     Enter({Key::KidsRide01});
     const auto told = [this](float within) { return RunUntil([] { return Says(kLitterGoesInABin); }, within); };
@@ -402,13 +403,15 @@ TEST_F(Carrying, HandsThatHoldLitterAreToldWhereItGoesOnceInThePark) {
     Drop(TrashType::FoodTrash, Here());
     EXPECT_FALSE(told(2)) << "told again for more of the same load";
 
-    // Each later load, a cup touched in passing or one carried a long while, is seen in the hands and says nothing.
+    // Each later load, a towel or a cup touched in passing, is told as it is taken, and once.
     for (const TrashType kind : {TrashType::Trash, TrashType::Cup}) {
         ASSERT_NO_FATAL_FAILURE(empty());
+        ASSERT_TRUE(quiet());
         Drop(kind, Here());
-        Run(0.5f);
+        EXPECT_TRUE(told(1.5f)) << "load " << IntOf(kind) << " taken without a word";
         ASSERT_GT(ThePlayer().GetObjectCount(), 0);
-        EXPECT_FALSE(told(kLongCarry + 5)) << "told again for load " << IntOf(kind);
+        ASSERT_TRUE(quiet());
+        EXPECT_FALSE(told(kLongCarry)) << "told twice for load " << IntOf(kind);
     }
 }
 

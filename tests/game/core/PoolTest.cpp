@@ -64,7 +64,7 @@ TEST_F(SmallPool, StageChangeTakesEverythingBackAndEndsItsFlightsAndDelayedRetur
     EXPECT_EQ(shelf.ChildCount(), 0);
 }
 
-TEST_F(SmallPool, StageChangeKeepsOneFigureOfEachSkinOfTheCrowdAndLetsTheRestGo) {
+TEST_F(SmallPool, StageChangeLetsEveryFreeFigureOfTheCrowdGo) {
     std::vector<Ref<Node>> guests;
     std::vector<Ref<Node>> balls;
     for (int i = 0; i < 5; ++i) {
@@ -80,14 +80,14 @@ TEST_F(SmallPool, StageChangeKeepsOneFigureOfEachSkinOfTheCrowdAndLetsTheRestGo)
     const auto alive = [](const std::vector<Ref<Node>>& taken) {
         return std::ranges::count_if(taken, [](const Ref<Node>& each) { return bool(each); });
     };
-    EXPECT_EQ(alive(guests), 1);
+    // A skin of the crowd is one park's: the next park makes again the figures it needs.
+    EXPECT_EQ(alive(guests), 0);
     // What is not a skin of the crowd may be held free by what lasts the whole run, and stays.
     EXPECT_EQ(alive(balls), 5);
-    ASSERT_TRUE(guests.front());
-    EXPECT_EQ(guests.front()->Parent()->name, "[Guest]");
     // The pool still hands out as many as are asked for.
-    EXPECT_EQ(&Take("Guest"), guests.front().Get());
-    EXPECT_NE(&Take("Guest"), guests.front().Get());
+    const Ref<Node> first = Take("Guest");
+    EXPECT_EQ(first->Parent()->name, "[Guest]");
+    EXPECT_NE(&Take("Guest"), first.Get());
     EXPECT_EQ(aside.ChildCount(), 0);
 }
 

@@ -299,7 +299,8 @@ TEST_F(Shops, AGoodShowsOneLookOfTheSelectedParkAndOnlyThat) {
             const std::vector<MeshRenderer*> shown = RenderersUnder(good);
             ASSERT_EQ(shown.size(), 1U) << "stage " << IntOf(stage);
             for (const Stage other : kStages) {
-                EXPECT_EQ(std::ranges::count(selector.meshFilters(IntOf(other)), shown.front()->mesh),
+                EXPECT_EQ(std::ranges::count_if(selector.meshFilters(IntOf(other)),
+                                                [&shown](const auto& look) { return look() == shown.front()->mesh; }),
                           other == stage ? 1 : 0);
             }
             seen.insert(shown.front()->mesh.get());

@@ -15,6 +15,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/FileStore.h"
@@ -22,7 +23,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/PointerInput.h"
+#include "engine/ui/RectTransform.h"
 #include "game/characters/camera/CameraMovement.h"
+#include "game/characters/carrying/ObjShaker.h"
+#include "game/characters/carrying/PlayerObjectTransportation.h"
+#include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/core/ExtensionMethods.h"
@@ -36,6 +41,7 @@
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UIManager.h"
 #include "game/ui/hud/UIPopUpMoney.h"
+#include "game/ui/widgets/CanvasSetCam.h"
 #include "tests/game/progression/ProgressionTest.h"
 #include "tools/playtest/Sights.h"
 
@@ -535,6 +541,63 @@ TEST_F(Pads, APadsPriceGoesFaintOverThePlayerInFrontOfItsPlateAndIsWholeElsewher
         Run(1);
         EXPECT_EQ(price->alpha, 1);
     }
+}
+
+// A player who carries a tower of food over the head and stands before a plate, the head clear of its price on the
+// screen but the tower over it, reads the price whole through the tower, which goes see-through; it is whole again once
+// it lies over nothing to read, and what leaves it is drawn whole wherever it goes.
+TEST_F(Pads, ATowerCarriedOverAPadsPriceGoesSeeThroughAndThePriceStaysWhole) {
+    MoneyTrigger& pad = First();
+    Record().StageMoney(0);
+    Player& player = Player::Instance();
+    for (int i = 0; i < player._transportation->MaxCount; ++i) {
+        Node& item = ObjectPool::Instance().GetObjectFromPool("Trash");
+        item.SetActive(true);
+        Trashes& food = item.Get<Trashes>();
+        food._trashType = TrashType::Food;
+        Trashes::SetRenderersActive(food._foodMeshRenderer, true);
+        food.ColOnOff(false);
+        ASSERT_TRUE(player.PickUpObject(TrashType::Food, item));
+    }
+    Run(1);
+    const ObjShaker& shaker = *player.objShaker;
+    const Ref<ui::CanvasGroup> price = pad._text->GetNode().Parent()->Get<ui::CanvasGroup>();
+    const Camera& camera = *Camera::Main();
+    const Vec3 towardsCamera = Flat(pad.GetNode().Rotation() * -kForward);
+
+    // The step back from the plate at which the tower lies over the price and the body does not.
+    bool found = false;
+    for (float inFront = 0.5f; inFront < 3 && !found; inFront += 0.1f) {
+        StandAt(pad.GetNode().Position() + towardsCamera * inFront);
+        Run(0.3f);
+        const Rect priceBox = ui::RectOf(*price).ScreenRect();
+        const std::optional<Rect> tower = DrawnOnScreen(*shaker.objHolder, camera);
+        const std::optional<Rect> body = player.BodyOnScreen(camera);
+        ASSERT_TRUE(tower && body);
+        found = tower->Overlaps(priceBox) && !body->Overlaps(priceBox);
+    }
+    ASSERT_TRUE(found) << "nowhere before the plate does the tower alone lie over the price";
+    Run(1);
+    EXPECT_EQ(price->alpha, 1) << "the price went faint for the tower";
+    EXPECT_FLOAT_EQ(shaker.Opacity(), ObjShaker::kSeeThrough);
+    std::vector<Ref<MeshRenderer>> carried;
+    for (MeshRenderer* renderer : RenderersUnder(*shaker.objHolder)) carried.emplace_back(*renderer);
+    ASSERT_FALSE(carried.empty());
+    EXPECT_FLOAT_EQ(carried.front()->material.color.a, ObjShaker::kSeeThrough);
+    EXPECT_FLOAT_EQ(player._canvas->iconImg->color.a, ObjShaker::kSeeThrough) << "the sign of full hands";
+
+    // Two leave the tower where it gives way; the rest are carried off where there is nothing to read.
+    for (int i = 0; i < 2; ++i) {
+        Ref<Node> item;
+        ASSERT_TRUE(player.GetObject(TrashType::Food, item));
+        item->SetParent(nullptr);
+    }
+    Run(0.1f);
+    StepAside();
+    Run(1);
+    EXPECT_EQ(shaker.Opacity(), 1);
+    for (const Ref<MeshRenderer>& renderer : carried) EXPECT_EQ(renderer->material.color.a, 1);
+    EXPECT_EQ(player._canvas->iconImg->color.a, 1);
 }
 
 // A player whose feet stop just beside a plate, by its back corner, stands half over it and is paid; one who then steps

@@ -49,6 +49,18 @@ protected:
         }
         return held;
     }
+    /// The meshes of the scenery merged for the scene.
+    static std::vector<MeshPtr> SceneryMeshes() {
+        std::vector<MeshPtr> meshes;
+        PerRun<Roster<StaticScenery>>().ForEach([&meshes](const StaticScenery& scenery) {
+            for (const auto& [cell, tile] : scenery.Tiles()) {
+                for (const auto& piece : tile.pieces) {
+                    if (piece.mesh) meshes.push_back(piece.mesh);
+                }
+            }
+        });
+        return meshes;
+    }
     /// The meshes that the scene shows or may show, without holding them here. The device keeps each of them for as
     /// long as it lives.
     static std::vector<std::weak_ptr<const Mesh>> MeshesOfTheScene() {
@@ -56,14 +68,31 @@ protected:
         for (const Ref<MeshRenderer>& renderer : CurrentScene().FindAll<MeshRenderer>(Include::Inactive)) {
             if (renderer->mesh) meshes.emplace_back(renderer->mesh);
         }
-        PerRun<Roster<StaticScenery>>().ForEach([&meshes](const StaticScenery& scenery) {
-            for (const auto& [cell, tile] : scenery.Tiles()) {
-                for (const auto& piece : tile.pieces) {
-                    if (piece.mesh) meshes.emplace_back(piece.mesh);
-                }
-            }
-        });
+        for (const MeshPtr& mesh : SceneryMeshes()) meshes.emplace_back(mesh);
         return meshes;
+    }
+    /// The meshes that the scene shows or may show after a stage change. Of what is kept across scenes and hidden
+    /// there (the pool's free instances), only what every park shows counts: the player's figures, the skin shop's
+    /// podium and the guide's arrow. A look that an instance carries there for one park is not shown by the next.
+    static std::set<const Mesh*> MeshesTheNextStageMayShow() {
+        constexpr std::array kEveryParksOwn{"[Player_", "[UIShop]", "[TargetArrow]"};
+        std::set<const Mesh*> shown;
+        const auto add = [&shown](const Ref<MeshRenderer>& renderer) {
+            if (renderer->mesh) shown.insert(renderer->mesh.get());
+        };
+        for (const Ref<MeshRenderer>& renderer :
+             CurrentScene().Root().GetAllInChildren<MeshRenderer>(Include::Inactive))
+            add(renderer);
+        for (const Ref<MeshRenderer>& renderer :
+             CurrentScene().PersistentRoot().GetAllInChildren<MeshRenderer>(Include::Inactive)) {
+            bool everyParks = renderer->GetNode().IsActive();
+            for (const Node* up = &renderer->GetNode(); up && !everyParks; up = up->Parent().Get())
+                everyParks =
+                    std::ranges::any_of(kEveryParksOwn, [up](const char* own) { return up->name.starts_with(own); });
+            if (everyParks) add(renderer);
+        }
+        for (const MeshPtr& mesh : SceneryMeshes()) shown.insert(mesh.get());
+        return shown;
     }
     /// A picture is let go of when nothing holds its sprite any more, or the device no longer holds its texture.
     static bool Outlives(const Held& held) {
@@ -92,8 +121,7 @@ TEST_F(DrawnStages, AStagesPicturesAreLetGoOnceTheNextStageShows) {
     EXPECT_FALSE(HeldPicturesOf(Stage::Stage2).empty());
     // A mesh of the park before that something still holds keeps its vertices on the device too, unless this park
     // shows it as well.
-    std::set<const Mesh*> shown;
-    for (const auto& mesh : MeshesOfTheScene()) shown.insert(mesh.lock().get());
+    const std::set<const Mesh*> shown = MeshesTheNextStageMayShow();
     const auto kept = std::ranges::count_if(meadowMeshes, [&shown](const auto& mesh) {
         const MeshPtr held = mesh.lock();
         return held && !shown.contains(held.get());

@@ -1159,7 +1159,7 @@ void PutWhere(Node& thing, const Node& part, Vec2 from, Vec2 to, const std::func
     PutUnder(thing, part, glm::mix(from, to, (near + far) / 2));
 }
 
-TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOnceItIsClearAtEveryShapeOfScreen) {
+TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnceItIsClearAtEveryShapeOfScreen) {
     PlayFinishedPark();
     // An interstitial would cover the HUD now and then over the length of the test.
     InterstitialAd::Instance().StopInterstitialAdLoop();
@@ -1300,12 +1300,15 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayTakesNoPressThereAndComesBackOn
                                             : thing == sign          ? Ref<Node>{FaceOf(*sign.Get<LockTrigger>())}
                                             : garbled.contains(what) ? thing
                                                                      : nullptr;
-                    // The star gauge stays whole over a sign, but for its figures over the sign's words.
+                    // The star gauge stays whole over a sign, its figures too: faint over the sign's words, they
+                    // read as the sign covering the bar.
                     for (const Ref<Node>& figure : figures) {
                         Ref<Node> among = figure;
                         while (among->Parent() != widget) among = among->Parent();
                         const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
-                        if (words && ShownAndUnder(*words, painted).second >= 4)
+                        if (forLater)
+                            EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whole over the sign.";
+                        else if (words && ShownAndUnder(*words, painted).second >= 4)
                             EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
                         else if (!words || ShownAndUnder(*words, ui::DrawnBox(*among)).second < 1)
                             EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads over its faint plate.";
@@ -1407,7 +1410,12 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
                         EXPECT_EQ(ui::TapTargetAt(inSight.Center()), widget) << "Drawn over nothing, it answers.";
                 } else {
                     EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha) << "The pad reads through what is left.";
-                    EXPECT_NE(ui::TapTargetAt(inSight.Center()), widget);
+                    const Ref<Node> tapped = ui::TapTargetAt(inSight.Center());
+                    EXPECT_TRUE(tapped && (tapped == widget || tapped->IsUnder(*widget)))
+                        << "Faint, a tap on it still answers.";
+                    EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(inSight.Center())),
+                              Ref<Node>{UIJoystick::Instance().GetNode()})
+                        << "A drag from it walks.";
                 }
                 pad.SetPosition(away);
                 Run(kBackWhole + content::kComeBackSeconds);
@@ -1430,17 +1438,16 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
             } else {
                 EXPECT_EQ(Faded(*widget), 1) << "It reads as lying under the sign.";
                 EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It moved for the sign.";
-                // Its figures read whole over its plate, but faint over the sign's words, lest they read as one.
+                // Its figures read whole over the sign's words too: faint there, the bar read as lying under it.
                 Node& face = FaceOf(*sign.Get<LockTrigger>());
+                bool overTheWords = false;
                 for (const Ref<Node>& figure : widget->Children()) {
                     const Ref<ui::Label> label = figure->Get<ui::Label>();
                     if (!label || !figure->IsActive()) continue;
-                    const float over = ShownAndUnder(face, content::PaintedRect(*label)).second;
-                    if (over >= 4)
-                        EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
-                    else if (ShownAndUnder(face, ui::DrawnBox(*figure)).second < 1)
-                        EXPECT_EQ(Opacity(*figure), 1) << figure->name;
+                    overTheWords = overTheWords || ShownAndUnder(face, content::PaintedRect(*label)).second >= 4;
+                    EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whole over the sign.";
                 }
+                EXPECT_TRUE(overTheWords) << "No figure lies over the sign's words.";
             }
             sign.SetPosition(away);
             Run(kBackWhole + content::kComeBackSeconds);
@@ -1787,13 +1794,16 @@ TEST_F(HudService, ABoostsTimerKeepsItsPlaceWhileItRunsAndGivesWayThereAtEverySh
                 << "Down where the toasts and the banner stand.";
         }
 
-        // A pad under one: it gives way where it stands, and takes no press there; it is still there after.
+        // A pad under one: it gives way where it stands, a drag from it walks and a tap still answers; it is still
+        // there after.
         const Ref<UIBuff> rest = Hud().RunningBuff(AdBuff::kRowName, CoolDown);
         PutUnder(serve, serve, boostAt.Center());
         Run(0.5f);
         EXPECT_FLOAT_EQ(Faded(rest->GetNode()), content::kGivingWayAlpha) << "It hides the pad, or has gone.";
         EXPECT_TRUE(same(placeOf(rest), boostAt)) << "It moved away from the pad.";
-        EXPECT_NE(ui::TapTargetAt(boostAt.Center()), &rest->GetNode());
+        EXPECT_EQ(ui::TapTargetAt(boostAt.Center()), &rest->GetNode());
+        EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(boostAt.Center())),
+                  Ref<Node>{UIJoystick::Instance().GetNode()});
         serve.SetPosition(home);
         Run(1.5f);
         EXPECT_TRUE(same(placeOf(rest), boostAt));
@@ -2015,6 +2025,54 @@ TEST_F(HudService, AWidgetThatGaveWayComesBackOnlyOnceTheSpotHasStayedClearForAM
             EXPECT_EQ(ui::NearestWith<ui::DragHandler>(hit), joystick) << "A press there walks while it is away.";
         else
             EXPECT_EQ(ui::TapTargetAt(InSight(settings)), &settings) << "It answers as it comes back.";
+    }
+}
+
+// A button that has given way, faint at the edge over a sign, reads as still there: a click on it opens its screen, as
+// a click on it whole does, and a drag from it walks, as a drag from anywhere in the park does, and opens nothing.
+TEST_F(HudService, AFaintButtonAnswersAClickAndADragFromItWalks) {
+    using Phase = ui::PointerEvent::Phase;
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    LockTrigger& sign = *CurrentScene().FindAll<LockTrigger>(Include::Inactive).at(0);
+    sign.GetNode().SetActive(true);
+    const Vec3 home = sign.GetNode().Position();
+    Run(0.5f);
+    const auto touch = [this](Phase phase, Vec2 at) {
+        PerRun<ui::PointerInput>().Push({phase, at});
+        Step();
+    };
+    for (const char* name : {"Settings", "Map", "Skins"}) {
+        SCOPED_TRACE(name);
+        Node& button = Widget(Hud(), name);
+        PutUnder(sign.GetNode(), FaceOf(sign), MiddleOf(button));
+        Run(0.5f);
+        ASSERT_EQ(Faded(button), content::kGivingWayAlpha) << "It gave way, faint.";
+        const Vec2 at = InSight(button);
+
+        touch(Phase::Down, at);
+        touch(Phase::Up, at);
+        Run(0.6f);
+        EXPECT_EQ(OpenScreens(), 1) << "A click on it, faint, opened nothing.";
+        if (OpenScreens() == 1) QueueTap(Closer());
+        Run(0.6f);
+        ASSERT_EQ(OpenScreens(), 0);
+        PutUnder(sign.GetNode(), FaceOf(sign), MiddleOf(button));
+        Run(0.5f);
+        ASSERT_EQ(Faded(button), content::kGivingWayAlpha);
+
+        const Vec3 before = Player::Instance().GetNode().Position();
+        const Vec2 towards{0, -150};
+        touch(Phase::Down, at);
+        for (int frame = 1; frame <= 10; ++frame) touch(Phase::Move, at + towards * (frame / 10.0f));
+        Run(0.5f);
+        const Vec3 walked = Player::Instance().GetNode().Position() - before;
+        EXPECT_GT(glm::length(Flat(walked)), 0.5f) << "A drag from it did not walk.";
+        touch(Phase::Up, at + towards);
+        Run(0.6f);
+        EXPECT_EQ(OpenScreens(), 0) << "A drag from it opened its screen.";
+        sign.GetNode().SetPosition(home);
+        Run(1.5f);
     }
 }
 

@@ -87,8 +87,13 @@ bool Bot::UseHud() {
     if (ProductionManager::Instance().tutorialOrder < TutorialOrder::TutorialEnd)
         nextOfficeVisit = GameTime() + kOfficeInterval;
     if (GameTime() < nextOfficeVisit) return false;
-    // A button that gives way to something in the park under it takes no press there: the visit waits for it.
-    if (!thumb.Tap(hud.officePopUp->officePopUpButton->GetNode())) return false;
+    // A button that gives way to something in the park under it still answers, faint, but the bot is then busy with
+    // that thing, most often a pad it stands on: the visit waits until the button lies over nothing.
+    Node& office = hud.officePopUp->officePopUpButton->GetNode();
+    const Ref<ui::GivesWay> marked = office.GetInParents<ui::GivesWay>();
+    const Ref<ui::CanvasGroup> group = marked ? marked->GetNode().Get<ui::CanvasGroup>() : nullptr;
+    if (group && !group->blocksPointer) return false;
+    if (!thumb.Tap(office)) return false;
     nextOfficeVisit = GameTime() + kOfficeInterval;
     return true;
 }
