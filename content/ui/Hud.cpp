@@ -109,6 +109,11 @@ Status& AddStarGauge(Node& parent) {
         *number = Fitted(Text(numbers, "0", 44, Sized(0, 72)));
     }
     status._slide_txt->SetText("/");
+    // Points granted and not yet counted in, in the gauge's tone: they are on their way to it.
+    status._comingtxt = Fitted(Text(numbers, "", 40, Sized(0, 72)));
+    status._comingtxt->color = ColorOf(Tone::Yellow);
+    status._comingtxt->GetNode().name = "Coming";
+    status._comingtxt->GetNode().SetActive(false);
 
     status._starLoc = Icon(gauge, SharedSprite("Star_Icon"), CenteredAt(kMiddleLeft, {75, 4}, {156, 156})).GetNode();
     status._StarLevel = Text(gauge, "1", 62, CenteredAt(kMiddleLeft, {75, -2}, {90, 80}));

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "engine/async/Wait.h"
 #include "engine/core/Clock.h"
 #include "engine/render/Camera.h"
@@ -68,8 +70,21 @@ bool Status::IsLevelDue() const {
     return !MaxLevel() && DataManager::user().StagePoint() >= DataManager::user().StageMaxPoint();
 }
 
+void Status::OnUpdate() {
+    if (!_comingtxt) return;
+    const int coming = counted ? DataManager::user().StagePoint() - *counted : 0;
+    _comingtxt->GetNode().SetActive(coming > 0);
+    if (coming > 0) _comingtxt->SetText(fmt::format("+{}", coming));
+}
+
+void Status::ShowCount(int points) {
+    counted = points;
+    _currentexp_txt->SetText(ExtensionMethods::Convert(points));
+}
+
 void Status::Text_Check() {
     const User& user = DataManager::user();
+    counted = user.StagePoint();
     _currentexp_txt->SetText(std::to_string(user.StagePoint()));
     _maxexp_txt->SetText(std::to_string(user.StageMaxPoint()));
     _StarLevel->SetText(std::to_string(user.StageLevel()));
@@ -78,6 +93,7 @@ void Status::Text_Check() {
 void Status::Gauge_Check() { _frontbar->fillAmount = _behindbar->fillAmount = PointsFraction(); }
 
 void Status::UpdateLevelText() {
+    counted.reset();
     _currentexp_txt->SetText("");
     _maxexp_txt->SetText("");
     _StarLevel->SetText(std::to_string(GameInfo::SelectedStageSetting().MaxLevel));
@@ -145,7 +161,7 @@ Routine Status::FillGauge() {
     while (Approach(_behindbar, target)) co_await NextFrame();
     co_await Until([this] { return GameTime() >= starsArriveAt; });
     while (Approach(_frontbar, target)) {
-        _currentexp_txt->SetText(ExtensionMethods::Convert(_starpoint + Truncate(_frontbar->fillAmount * threshold)));
+        ShowCount(_starpoint + Truncate(_frontbar->fillAmount * threshold));
         co_await NextFrame();
     }
     Text_Check();

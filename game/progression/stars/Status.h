@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/async/Task.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Fwd.h"
@@ -23,6 +25,10 @@ public:
     engine::Ref<engine::Node> _starLoc;
     /// Added to the label while it counts up.
     int _starpoint = 0;
+    /// "+N" beside the count, from the moment points are granted until the count has taken them in: an upgrade's
+    /// stars fly only once the camera is back on the player, and a count that stayed put meanwhile read as one that
+    /// the upgrade had given nothing.
+    engine::Ref<engine::ui::Label> _comingtxt;
 
     /// Grants star points and flies their stars. The gauge follows at the next SaveUser_Data(true).
     void StarPointProduction(engine::Node& FaciltyTransform, int getexp);
@@ -43,6 +49,9 @@ public:
 
 private:
     void OnStart() override;
+    void OnUpdate() override;
+    /// The points that the count shows now.
+    void ShowCount(int points);
 
     engine::Routine LaunchStars(engine::Vec3 start, int count);
     engine::Routine Animate();
@@ -54,6 +63,8 @@ private:
     /// The game time at which the first star of the latest flight reaches the gauge.
     double starsArriveAt = 0;
     bool newPoints = false;
+    /// What the count shows, or none at the last level, where it shows nothing.
+    std::optional<int> counted;
     engine::Routine animation;
 };
 

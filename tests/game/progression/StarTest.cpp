@@ -1,8 +1,11 @@
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "content/kit/Theme.h"
 #include "engine/ui/Image.h"
@@ -16,6 +19,8 @@
 #include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
+#include "game/progression/upgrades/FacilityUpgradeUI.h"
+#include "game/progression/upgrades/FacilityUpgradeUIContent.h"
 #include "game/ui/hud/MoneyUI.h"
 #include "game/ui/hud/UIIndicator.h"
 #include "game/ui/hud/UIPopUpMoney.h"
@@ -88,6 +93,65 @@ TEST_F(Stars, LevelWaitsForTheStarsAndForAStaffVisit) {
     director.staffCamMove = true;
     AwaitPopup("UI_LevelUp");
     EXPECT_EQ(Record().StageLevel(), 2);
+}
+
+// The stars of an upgrade fly only once the camera is back on the player, and those of a pad a moment after it is
+// paid: the gauge says at once how many are on their way, beside the count that has not taken them in yet, and says
+// no more once it has.
+TEST_F(Stars, TheGaugeSaysAtOnceHowManyStarsAreComingUntilItHasCountedThemIn) {
+    PlayPastTutorial();
+    const Status& gauge = *ProductionManager::Instance()._status;
+    // What the gauge shows as written, read from its labels in sight: the count, and anything said beside it.
+    const auto written = [&] {
+        std::vector<std::string> texts;
+        for (const Ref<ui::Label>& label : gauge.GetNode().GetAllInChildren<ui::Label>())
+            if (!label->Text().empty()) texts.push_back(label->Text());
+        return texts;
+    };
+    const auto says = [&](const std::string& text) {
+        const std::vector<std::string> texts = written();
+        return std::ranges::find(texts, text) != texts.end();
+    };
+    const auto countedIn = [&] { return says(std::to_string(Record().StagePoint())) && !says("+2") && !says("+3"); };
+
+    struct Grant {
+        std::string how;
+        std::function<int()> grant;
+    };
+    const std::vector<Grant> grants = {
+        {"an upgrade's variant chosen",
+         [&] {
+             Pay("KidsRide01_Lv1");
+             AwaitPopup("UI_FacilityUpgrade");
+             FacilityUpgradeUIContent& card = *FacilityUpgradeUI::Instance()->contentList.at(0);
+             // What the card promised, as the player read it.
+             const int promised = std::stoi(card.starPointText->Text());
+             card.OnclickConfirmButton();
+             return promised;
+         }},
+        {"a pad's stars flown",
+         [&] {
+             ProductionManager& director = ProductionManager::Instance();
+             director._status->StarPointProduction(director.GetNode(), 3);
+             DataManager::SaveUser_Data(true);
+             return 3;
+         }},
+    };
+    BuyAllBefore("KidsRide01_Lv1");
+    for (const Grant& each : grants) {
+        SCOPED_TRACE(each.how);
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        ASSERT_TRUE(countedIn());
+        const int before = Record().StagePoint();
+        const int coming = each.grant();
+        ASSERT_GT(coming, 0);
+        ASSERT_EQ(Record().StagePoint(), before + coming);
+        Run(0.1f);
+        EXPECT_TRUE(says(std::to_string(before))) << "the count took the points in before their stars came";
+        EXPECT_TRUE(says(fmt::format("+{}", coming))) << "nothing said that " << coming << " stars are coming";
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_TRUE(countedIn()) << fmt::format("{}", fmt::join(written(), " "));
+    }
 }
 
 // The plain reward is in the wallet as soon as the level rises, so that a kill while the popup is up does not lose it,
