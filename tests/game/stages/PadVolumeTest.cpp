@@ -401,44 +401,131 @@ TEST_P(PadVolumes, ATableTakesFoodFromAPlayerWhoTouchesAnyPartOfItsSet) {
     EXPECT_GT(tables, 0);
 }
 
-// Tables that stand apart leave room between them, where a player is at neither: a table's reach, the step behind its
-// diners included, never takes in a place where a player would be at such a table too.
-TEST_P(PadVolumes, TwoTablesThatStandApartNeverAnswerOnePlace) {
-    /// Tables whose middles stand this far apart; only the last, which stands in the way between two pads, comes
-    /// nearer.
-    constexpr float kApart = 2.4f;
+/// The player's body as it stands, and whether a place is ground the player may stand on, stepped this finely.
+struct BodyOnGround {
+    static constexpr float kStep = 0.05f;
+    Shape standing;
+    Vec3 bodyAboveFeet;
+    /// How far from the feet the body reaches.
+    float reach;
+    unsigned walkable;
+
+    BodyOnGround() {
+        const Collider& player = *Player::Instance().GetNode().Get<Collider>();
+        standing = player.WorldShape();
+        bodyAboveFeet = standing.center - player.GetNode().Position();
+        reach = standing.radius + glm::length(standing.halfSize);
+        walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
+    }
+    bool OnGround(Vec3 at) const {
+        const std::optional<Vec3> spot = NearestNavPoint(at, kStep, walkable);
+        return spot && glm::distance(Flat(*spot), Flat(at)) < 1e-3f;
+    }
+};
+
+/// The pads paid on the way to this one, and itself: none of them is on offer once it is paid.
+std::set<std::string> PaidBefore(const TriggerManager::TriggerTable& table, const std::string& key) {
+    std::set<std::string> paid;
+    std::vector<std::string> next{key};
+    while (!next.empty()) {
+        const std::string each = next.back();
+        next.pop_back();
+        if (!paid.insert(each).second || !table.contains(each)) continue;
+        for (const std::string& need : table.at(each).needkey) next.push_back(need);
+    }
+    return paid;
+}
+
+// A table answers a player who comes up to it, and nothing else answers there: nowhere on the ground does the body
+// touch a table's volume, the step behind its diners included, and the volume of another table of the same look, a
+// counter, a serve pad, a pile low or grown tall, a ride's or repair pad, a bin, or a pay pad that can be on offer
+// while the table stands, of its own facility or any other of the park. Else a player who stops at one is given the
+// other, or two tables take food at once, however the shop is turned.
+TEST_P(PadVolumes, NoTableSharesGroundWithAnythingElseThatAnswersThePlayer) {
     Play(Stage{GetParam()});
-    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
-    const Vec3 bodyAboveFeet = player.WorldShape().center - player.GetNode().Position();
-    int pairs = 0;
+    Cheat::StageToMoveBTN(false);
+    AwaitStage();
+    Run(1);
+    const TriggerManager::TriggerTable& pads = GameInfo::StageSettingInfo().at(Stage{GetParam()}).TriggerInfo;
+    const BodyOnGround figure;
+    const std::vector<Ref<SnackShopTable>> tables = CurrentScene().FindAll<SnackShopTable>(Include::Inactive);
+    ASSERT_FALSE(tables.empty());
     std::map<std::string, std::string> shared;
-    for (const Ref<SnackShopTable>& first : CurrentScene().FindAll<SnackShopTable>(Include::Inactive)) {
-        const Node& model = *first->GetNode().Parent();
-        // A volume is an upright box in the park's axes, so round a shop turned at an angle to them it takes in more.
-        const Vec3 across = model.Rotation() * kRight;
-        if (std::abs(across.x) > 0.01f && std::abs(across.z) > 0.01f) continue;
-        const Shape volume = first->GetNode().Get<Collider>()->WorldShape();
-        const Bounds box = volume.GetBounds();
-        for (const Ref<SnackShopTable>& second : model.GetAllInChildren<SnackShopTable>(Include::Inactive)) {
-            if (&second->GetNode() <= &first->GetNode() ||
-                glm::distance(Flat(first->GetNode().Position()), Flat(second->GetNode().Position())) < kApart)
-                continue;
-            ++pairs;
-            const Shape other = second->GetNode().Get<Collider>()->WorldShape();
-            for (float x = box.min.x; x <= box.max.x; x += 0.05f) {
-                for (float z = box.min.z; z <= box.max.z; z += 0.05f) {
-                    Shape standing = player.WorldShape();
-                    standing.center = Vec3{x, model.Position().y, z} + bodyAboveFeet;
-                    if (!standing.Overlaps(volume) || !standing.Overlaps(other)) continue;
-                    shared.try_emplace(fmt::format("{} and {} of {} under {}", first->GetNode().name,
-                                                   second->GetNode().name, model.name, model.Parent()->name),
-                                       fmt::format("e.g. at ({:.2f}, {:.2f})", x, z));
+    for (const int amount : {0, BuildingMoneySpawner::LIMIT_AMOUNT}) {
+        for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>(Include::Inactive)) {
+            pile->Money = amount;
+            pile->Income();
+        }
+        Run(0.1f);
+        const std::vector<Ref<Collider>> volumes = VolumesAtTheirShownSize();
+        for (const Ref<SnackShopTable>& table : tables) {
+            const Node& node = table->GetNode();
+            const Node& model = *node.Parent();
+            const Node& level = *model.Parent();
+            const Building& hub = *level.Parent()->Get<Building>();
+            const auto opens = [&hub](int number) {
+                return NameOf(hub._facilityKey) + (number == 0 ? std::string{"_Unlock"} : fmt::format("_Lv{}", number));
+            };
+            const int number = level.name.back() - '0';
+            const std::set<std::string> paid = PaidBefore(pads, opens(number));
+            const std::string next = opens(number + 1);
+            // Whatever stands with the table: the other tables of its look, and every other volume but the pads paid
+            // before it shows and those that wait for the next level, which takes it away.
+            std::vector<std::pair<std::string, Shape>> others;
+            // Two tables share ground both ways round: each pair is named once, the first by name first.
+            for (const Ref<SnackShopTable>& other : model.GetAllInChildren<SnackShopTable>(Include::Inactive)) {
+                if (other->GetNode().name > node.name)
+                    others.emplace_back(other->GetNode().name, other->GetNode().Get<Collider>()->WorldShape());
+            }
+            for (const Ref<Collider>& volume : volumes) {
+                const Node& owner = volume->GetNode();
+                const Ref<MoneyTrigger> pad = owner.Get<MoneyTrigger>();
+                if (pad && (paid.contains(pad->_triggerKey) || PaidBefore(pads, pad->_triggerKey).contains(next)))
+                    continue;
+                std::string what = pad ? pad->_triggerKey : owner.name;
+                for (Ref<Node> above = owner.Parent(); !pad && above; above = above->Parent())
+                    what = above->name + "/" + what;
+                others.emplace_back(what, volume->WorldShape());
+            }
+            const Shape volume = node.Get<Collider>()->WorldShape();
+            const Bounds box = volume.GetBounds();
+            const float ground = level.Position().y;
+            for (float x = box.min.x - figure.reach; x <= box.max.x + figure.reach; x += BodyOnGround::kStep) {
+                for (float z = box.min.z - figure.reach; z <= box.max.z + figure.reach; z += BodyOnGround::kStep) {
+                    const Vec3 feet{x, ground, z};
+                    Shape body = figure.standing;
+                    body.center = feet + figure.bodyAboveFeet;
+                    if (!body.Overlaps(volume)) continue;
+                    for (const auto& [what, other] : others) {
+                        if (!body.Overlaps(other) || !figure.OnGround(feet)) continue;
+                        shared.try_emplace(fmt::format("{} and {}", node.name, what),
+                                           fmt::format("{}/{}{}, e.g. at ({:.2f}, {:.2f})", level.name, model.name,
+                                                       amount > 0 ? ", tall piles" : "", x, z));
+                    }
                 }
             }
         }
     }
-    if (pairs == 0) GTEST_SKIP() << "the shop stands at an angle to the park's axes";
-    EXPECT_THAT(shared, testing::IsEmpty()) << "a player stands at both tables there";
+    // What is left. In every park the shop's own tables stand too close: the first two, and the last with the one on
+    // either side of it. And by park: in Blossom Meadow the shop stands between a bin and the drop tower's repair pad,
+    // in Sunset Canyon by the carousel's upgrade pad, in Coral Cove by the serving helper's pad, in Dino Jungle by the
+    // pterodactyls' upgrade pad. The lists may only grow shorter.
+    const std::set<std::string> kTouchingInEveryPark{"Table0 and Table1", "Table1 and Table3", "Table2 and Table3"};
+    const std::array<std::set<std::string>, kStageCount> kLeftByPark{{
+        {"Table0 and Scenery/Bin0", "Table2 and KidsDropTower01/Pads/RepairPad"},
+        {},
+        {"Table2 and KidsRide02_Lv1"},
+        {"Table1 and Serve01Worker_Lv1"},
+        {"Table2 and KidsRide03_Lv2"},
+        {},
+        {},
+    }};
+    std::set<std::string> left = kLeftByPark.at(static_cast<std::size_t>(GetParam()));
+    left.insert(kTouchingInEveryPark.begin(), kTouchingInEveryPark.end());
+    for (const auto& [pair, where] : shared) {
+        if (!left.contains(pair)) ADD_FAILURE() << pair << ": a player stands at both, in " << where;
+    }
+    for (const std::string& pair : left) EXPECT_TRUE(shared.contains(pair)) << pair << ": mended, take it off the list";
 }
 
 // A pile grows tall, and from the camera its stack hides the ground behind it: a player who stands there looks to be
@@ -1916,14 +2003,8 @@ std::vector<Vec3> FeetAround(const Shape& volume, float ground, float reach) {
 }
 
 /// The player's body as it stands, and the pay pads' volumes by key, every pad at the size it shows at.
-struct PadsAndBody {
-    Shape standing;
-    Vec3 bodyAboveFeet;
-
+struct PadsAndBody : BodyOnGround {
     PadsAndBody() {
-        const Collider& player = *Player::Instance().GetNode().Get<Collider>();
-        standing = player.WorldShape();
-        bodyAboveFeet = standing.center - player.GetNode().Position();
         for (const Ref<MoneyTrigger>& pad : CurrentScene().FindAll<MoneyTrigger>(Include::Inactive)) {
             pad->GetNode().SetLocalScale(Vec3{1});
         }
@@ -2502,16 +2583,12 @@ TEST_P(PadVolumes, NoPlaceBesideAFacilityTouchesTwoOfTheThingsItDoesForThePlayer
     Cheat::StageToMoveBTN(false);
     AwaitStage();
     Run(1);
-    const Collider& player = *Player::Instance().GetNode().Get<Collider>();
-    const Shape standing = player.WorldShape();
-    const Vec3 bodyAboveFeet = standing.center - player.GetNode().Position();
-    const float reach = standing.radius + glm::length(standing.halfSize);
-    const unsigned walkable = Player::Instance().Sibling<NavAgent>()->areaMask;
-    constexpr float kStep = 0.05f;
-    const auto onGround = [&](Vec3 at) {
-        const std::optional<Vec3> spot = NearestNavPoint(at, kStep, walkable);
-        return spot && glm::distance(Flat(*spot), Flat(at)) < 1e-3f;
-    };
+    const BodyOnGround figure;
+    const Shape& standing = figure.standing;
+    const Vec3 bodyAboveFeet = figure.bodyAboveFeet;
+    const float reach = figure.reach;
+    constexpr float kStep = BodyOnGround::kStep;
+    const auto onGround = [&figure](Vec3 at) { return figure.OnGround(at); };
 
     // The kinds of facility every park has, each looked at in every park.
     const std::array<std::pair<const char*, std::function<bool(const Building&)>>, 4> kinds{{
