@@ -20,8 +20,11 @@ constexpr std::string_view path = "Pools/";
 constexpr std::array addPath{"Obj/", "UI/", "Skins_Player/", "Skins_Visitor/", "Skins_Worker"};
 /// The skins of visitors and workers, whom every stage makes afresh in its own scene.
 constexpr std::array<std::string_view, 2> kWornByTheCrowd{"Skins_Visitor/", "Skins_Worker"};
-/// Templates of "Obj/" whose instances each stage takes afresh and gives back before it ends.
-constexpr std::array<std::string_view, 1> kTakenByTheStage{"RV_Item"};
+/// Templates of "Obj/" whose instances each stage takes afresh and gives back before it ends: its pickups, its crowd,
+/// its litter and food, the piles of cash on its pads and the goods on its shelves. Kept free across a stage change,
+/// they would hold the room of the largest park so far while the next one starts with none of it in use.
+constexpr std::array<std::string_view, 6> kTakenByTheStage{"RV_Item", "Visitor",      "MascotVisitor",
+                                                           "Trash",   "TriggerMoney", "Goods"};
 constexpr const char* loadingPath = "Loading/LoadingScreen";
 constexpr const char* kPooledTag = "ObjectPool";
 
@@ -137,8 +140,9 @@ Task ObjectPool::AllReturnObjectPool() {
 void ObjectPool::LetGoOfSurplus() {
     // Each stage dresses its visitors and workers in skins of its own, and its pickups show its own mascot and money:
     // their free instances would follow the player from park to park, and hold every park's figures and meshes for
-    // the whole run. Those that the next stage needs are made again as it needs them. Other instances stay, as the
-    // managers that last the whole run may hold them free, and a later park uses them again.
+    // the whole run. The same goes for what the stage's crowd, rides and shops took as the park filled. Those that
+    // the next stage needs are made again as it needs them. Other instances stay, as the managers that last the
+    // whole run may hold them free.
     std::set<const Node*> surplus;
     for (const std::string& name : madeForThePark) {
         const Ref<Node>& holder = categoryDic.at(HolderName(name));

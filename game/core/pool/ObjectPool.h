@@ -71,8 +71,8 @@ private:
     engine::Node& MakeInstance(const engine::Template& prefab);
     engine::Task AllReturnObjectPool();
     engine::Task FindAllPoolObj();
-    /// Lets go of the free instances of the templates made for a park (the crowd's skins, the pickups), once a stage
-    /// has given everything back.
+    /// Lets go of the free instances of the templates made for a park (the crowd's skins, the pickups, what its play
+    /// took), once a stage has given everything back.
     void LetGoOfSurplus();
     /// Takes an instance back in the middle of whatever it was doing: its flights, tweens and delayed return end.
     void Reclaim(engine::Node& obj);
@@ -83,8 +83,8 @@ private:
     /// The holders, by their names.
     std::map<std::string, engine::Ref<engine::Node>> categoryDic;
     std::vector<engine::Ref<engine::Node>> poolObjs;
-    /// The templates whose instances carry what one park shows: the skins that each stage's crowd wears, and the
-    /// pickups, which show the park's own mascot and money.
+    /// The templates whose instances carry what one park shows or takes: the skins that each stage's crowd wears, the
+    /// pickups, which show the park's own mascot and money, and the visitors, litter, piles and goods of its play.
     std::set<std::string> madeForThePark;
 };
 

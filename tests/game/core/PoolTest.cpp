@@ -91,6 +91,26 @@ TEST_F(SmallPool, StageChangeLetsEveryFreeFigureOfTheCrowdGo) {
     EXPECT_EQ(aside.ChildCount(), 0);
 }
 
+TEST_F(SmallPool, StageChangeLetsGoOfTheFreeVisitorsLitterPilesAndGoodsThatTheLastParkTook) {
+    // A park full of visitors, litter, piles and goods gives them all back as it ends; kept, they would hold the room
+    // of the largest park so far while the next starts with none in use.
+    constexpr int kTaken = 6;
+    for (const char* name : kTakenInPlay) {
+        SCOPED_TRACE(name);
+        std::vector<Ref<Node>> taken;
+        for (int i = 0; i < kTaken; ++i) taken.emplace_back(Take(name));
+
+        const Task load = Pool().LoadPool();
+        ASSERT_TRUE(RunUntil([&] { return !load.IsRunning(); }));
+        Step();
+        EXPECT_EQ(std::ranges::count_if(taken, [](const Ref<Node>& each) { return bool(each); }), 0);
+        // The next park takes as many as it needs, each a new one.
+        const Ref<Node> next = Take(name);
+        EXPECT_EQ(next->Parent()->name, "[" + std::string(name) + "]");
+        EXPECT_NE(&Take(name), next.Get());
+    }
+}
+
 TEST_F(SmallPool, CarriedThingArchesOverAndLandsOnItsHolder) {
     Node& shelf = Node::Create("Shelf").SetPosition({6, 0, 0});
     Node& ball = TakeBall();

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/ExtensionMethods.h"
 #include "game/core/flow/IOSVersionChecker.h"
 #include "game/core/pool/ResourcesPoolingManager.h"
@@ -52,6 +55,33 @@ TEST_F(SceneFlow, StageIsLeftAndEnteredAgainWithItsOwnManagersSpritesAndMusic) {
         EXPECT_EQ(MoneyIcon() == firstIcon, stage == Stage::Stage1);
         EXPECT_THAT(MusicHeard(), testing::ElementsAre(fmt::format("BGM_{}Stage.ogg", IntOf(stage) + 1)));
     }
+}
+
+TEST_F(SceneFlow, TheNextParkStartsWithNoMoreOfWhatLastsTheRunThanTheParkBeforeDid) {
+    // The pool keeps its free instances among what lasts the whole run. A park filled with visitors, litter, piles and
+    // goods gives them all back as it ends; the next park starts with none of them in use, and holds no more of them.
+    const auto nodesOfTheRun = [] {
+        int count = 0;
+        const auto add = [&count](const auto& self, const Node& node) -> void {
+            ++count;
+            for (int i = 0; i < node.ChildCount(); ++i) self(self, node.Child(i));
+        };
+        add(add, CurrentScene().PersistentRoot());
+        return count;
+    };
+    PlayTheFinishedMeadowSteeredByHand();
+    const int atTheStart = nodesOfTheRun();
+    Run(90);
+    const auto visitors =
+        std::ranges::count_if(CurrentScene().Root().GetAllInChildren<VisitorUnit>(),
+                              [](const Ref<VisitorUnit>& each) { return each->GetNode().IsActive(); });
+
+    StageTravel::Begin(Stage::Stage2);
+    AwaitStage();
+    Run(2);
+    const int atTheNextStart = nodesOfTheRun();
+    ASSERT_GE(visitors, 20) << "The park filled too little for the test to mean anything.";
+    EXPECT_LE(atTheNextStart, atTheStart + 50) << visitors << " visitors in the park before";
 }
 
 TEST_F(SceneFlow, FirstStageThatCannotBeBuiltEndsTheRunWithAMessage) {
