@@ -7,10 +7,14 @@
 #include <fmt/core.h>
 
 #include "content/kit/Theme.h"
+#include "content/ui/ClearOfThePlayer.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/player/Player.h"
 #include "game/characters/player/SceneryInFront.h"
@@ -129,6 +133,53 @@ TEST_P(HidingScenery, WhateverOfTheParkHidesMuchOfThePlayerFadesAndWhatHidesNoth
     RecordProperty("clear", clearPlaces);
     EXPECT_GT(hiddenPlaces, 5);
     EXPECT_GT(clearPlaces, 5);
+}
+
+/// How much of what lies behind a sign's face its pictures hide where they all lie over one another: each word in
+/// three coats, its shadow, outline and letters.
+float OpacityOfTheFace(const Node& face) {
+    const float group = face.Get<ui::CanvasGroup>()->alpha;
+    float through = 1;
+    for (const Ref<ui::Graphic>& graphic : face.GetAllInChildren<ui::Graphic>()) {
+        if (!graphic->IsEnabled() || !graphic->GetNode().IsActive()) continue;
+        int coats = 1;
+        if (const Ref<ui::Label> label = graphic->GetNode().Get<ui::Label>()) {
+            coats += (label->Style().ink.drop > 0) + (label->Style().ink.outline > 0);
+        }
+        for (int coat = 0; coat < coats; ++coat) through *= 1 - graphic->color.a * group;
+    }
+    return 1 - through;
+}
+
+// A player behind a sign sees themselves through it: its face, all its pictures together, and its posts and board
+// show no more than a third of themselves, then come back whole once the player steps clear.
+TEST_P(HidingScenery, ASignThatHidesThePlayerIsSeenThroughAsAWhole) {
+    constexpr float kAtMost = 0.35f;
+    PlayFinished();
+    Ads::InterstitialAd::Instance().StopInterstitialAdLoop();
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    const Vec3 away = Normalized(Flat(-MainCamera::kOffset));
+    int signs = 0;
+    for (const Ref<content::ClearOfThePlayer>& sign : CurrentScene().FindAll<content::ClearOfThePlayer>()) {
+        if (sign->meshes.empty() || !sign->GetNode().IsActive()) continue;
+        const Node& face = sign->GetNode();
+        const Vec3 behind = Flat(face.Position()) + away * 0.8f;
+        player.SetPosition(behind);
+        Run(0.5f);
+        if (!sign->Hides()) continue;
+        ++signs;
+        EXPECT_LE(OpacityOfTheFace(face), kAtMost) << face.Parent()->Parent()->name;
+        for (const Ref<MeshRenderer>& mesh : sign->meshes) {
+            if (mesh)
+                EXPECT_LE(mesh->material.color.a, kAtMost)
+                    << face.Parent()->Parent()->name << " " << mesh->GetNode().name;
+        }
+        player.SetPosition(behind - away * 4.0f);
+        Run(0.5f);
+        EXPECT_EQ(face.Get<ui::CanvasGroup>()->alpha, 1) << "clear of it";
+    }
+    EXPECT_GT(signs, 0);
 }
 
 } // namespace
