@@ -146,7 +146,7 @@ void SceneryInFront::OnDisable() {
 
 Task SceneryInFront::Watch() {
     while (!ExtensionMethods::isCancel()) {
-        Fade();
+        if (IsEnabled()) Fade();
         co_await Delay(kInterval);
     }
 }
