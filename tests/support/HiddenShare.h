@@ -7,17 +7,18 @@
 #include "content/kit/Outlines.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "game/characters/player/FigureOnScreen.h"
 #include "game/characters/player/Player.h"
 
-/// A mesh as it stands in the park.
-struct PlacedMesh {
+/// A mesh as it stands in the park, kept alive.
+struct ShownMesh {
     engine::MeshPtr mesh;
     engine::Mat4 pose;
 };
 
 /// How much of the player's figure, as the camera draws it, the meshes of a model cover: of points spread over the
 /// outline round the figure, the share where a triangle lies nearer the camera than the figure's middle.
-inline float ShareOfThePlayerHiddenBy(const std::vector<PlacedMesh>& meshes, engine::Vec3 feet) {
+inline float ShareOfThePlayerHiddenBy(const std::vector<ShownMesh>& meshes, engine::Vec3 feet) {
     using namespace engine;
     constexpr int kAcross = 10;
     constexpr int kUp = 20;
@@ -60,33 +61,9 @@ inline float ShareOfThePlayerHiddenBy(const std::vector<PlacedMesh>& meshes, eng
             points.emplace_back(point, camera.WorldToScreen(on).z - kFront);
         }
     }
-    std::vector<bool> covered(points.size(), false);
-    for (const auto& [mesh, pose] : meshes) {
-        std::vector<Vec3> onScreen;
-        for (const PackedVertex& vertex : mesh->Vertices())
-            onScreen.push_back(camera.WorldToScreen(Vec3{pose * Vec4{vertex.position, 1}}));
-        const std::vector<std::uint32_t>& indices = mesh->Indices();
-        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const Vec3 a = onScreen[indices[t]];
-            const Vec3 b = onScreen[indices[t + 1]];
-            const Vec3 c = onScreen[indices[t + 2]];
-            const float area = cross(a, b, c);
-            if (std::abs(area) < 1e-6f) continue;
-            const Vec2 from = glm::min(Vec2{a}, glm::min(Vec2{b}, Vec2{c}));
-            const Vec2 to = glm::max(Vec2{a}, glm::max(Vec2{b}, Vec2{c}));
-            if (to.x < low.x || to.y < low.y || from.x > high.x || from.y > high.y) continue;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (covered[i]) continue;
-                const Vec2 point{points[i]};
-                // Where the point lies in the triangle, and the triangle's depth there: the view is orthographic.
-                const float u = cross(b, c, point) / area;
-                const float v = cross(c, a, point) / area;
-                const float w = 1 - u - v;
-                if (u < 0 || v < 0 || w < 0) continue;
-                covered[i] = u * a.z + v * b.z + w * c.z < points[i].z;
-            }
-        }
-    }
+    std::vector<VELMODEV::PlacedMesh> placed;
+    for (const auto& [mesh, pose] : meshes) placed.emplace_back(mesh.get(), pose);
+    const std::vector<bool> covered = VELMODEV::InFrontOf(camera, points, placed);
     return points.empty() ? 0
                           : static_cast<float>(std::ranges::count(covered, true)) / static_cast<float>(points.size());
 }

@@ -153,7 +153,7 @@ TEST_F(CameraWork, ANewZoomReplacesTheRunningOne) {
 
 /// ShareOfThePlayerHiddenBy of a model's meshes as they stand.
 float ShareOfThePlayerHiddenBy(const MeshList& meshes, Vec3 feet) {
-    std::vector<PlacedMesh> placed;
+    std::vector<ShownMesh> placed;
     for (const Ref<MeshRenderer>& mesh : meshes) placed.push_back({mesh->mesh, mesh->GetNode().WorldMatrix()});
     return ShareOfThePlayerHiddenBy(placed, feet);
 }
@@ -315,8 +315,8 @@ TEST_F(Fading, WhereverATowerHidesMuchOfTheWalkingPlayerItFades) {
 class FadingAtALevel : public Fading, public testing::WithParamInterface<int> {};
 
 // Whichever facility hides much of the walking player from the camera, a roof or a tower's top as well as what stands
-// on the ground, it fades; clear of it, it is whole again. The player walks away from the camera behind it along
-// lines across its whole width, at each level.
+// on the ground, it fades; where nothing of it lies over the player, beside a tower or under a wheel, it stays whole.
+// The player walks away from the camera behind it along lines across its whole width, at each level.
 TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
     constexpr float kMuchHidden = 0.3f;
     constexpr float kStep = 0.4f;
@@ -347,6 +347,7 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
             }
         }
         int hiddenPlaces = 0;
+        int clearPlaces = 0;
         bool faded = true;
         for (float across = left + kStep / 2; across < right; across += 2 * kStep) {
             for (float beyond = 0; beyond < kFurthest; beyond += kStep) {
@@ -367,13 +368,20 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
                 }
                 const float hidden = ShareOfThePlayerHiddenBy(meshes, Here());
                 faded = AlphasOf(meshes).front() < 1;
-                if (hidden < kMuchHidden || glm::distance(Flat(Here()), Flat(place)) > 0.1f) continue;
+                if (glm::distance(Flat(Here()), Flat(place)) > 0.1f) continue;
+                if (hidden == 0) {
+                    ++clearPlaces;
+                    EXPECT_FALSE(faded) << NameOf(key) << " at level " << GetParam() << ", " << across
+                                        << " m across and " << beyond << " m beyond, hiding nothing of the player";
+                }
+                if (hidden < kMuchHidden) continue;
                 ++hiddenPlaces;
                 EXPECT_TRUE(faded) << NameOf(key) << " at level " << GetParam() << ", " << across << " m across and "
                                    << beyond << " m beyond, " << hidden << " hidden";
             }
         }
         EXPECT_GT(hiddenPlaces, 0) << NameOf(key);
+        EXPECT_GT(clearPlaces, 0) << NameOf(key);
     }
 }
 

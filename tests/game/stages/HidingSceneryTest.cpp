@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, HidingScenery, testing::Range(0, content::k
 struct Hider {
     std::string what;
     /// As they stand now: some turn or sway.
-    std::function<std::vector<PlacedMesh>()> meshes;
+    std::function<std::vector<ShownMesh>()> meshes;
     /// How opaque it is drawn now.
     std::function<float()> alpha;
 };
@@ -54,7 +54,7 @@ std::vector<Hider> Scenery() {
                 const auto tint = [scenery, cell, i] { return scenery->Tiles().at(cell).pieces.at(i).tint.a; };
                 const Vec3 at = piece.pose[3];
                 found.push_back({fmt::format("the scenery at {:.1f}, {:.1f}", at.x, at.z),
-                                 [placed = PlacedMesh{piece.mesh, piece.pose}] { return std::vector{placed}; }, tint});
+                                 [placed = ShownMesh{piece.mesh, piece.pose}] { return std::vector{placed}; }, tint});
             }
         }
     }
@@ -69,7 +69,7 @@ std::vector<Hider> Scenery() {
         for (MeshRenderer* renderer : RenderersUnder(marked->GetNode())) renderers.emplace_back(*renderer);
         if (renderers.empty()) continue;
         hider.meshes = [renderers] {
-            std::vector<PlacedMesh> placed;
+            std::vector<ShownMesh> placed;
             for (const Ref<MeshRenderer>& renderer : renderers)
                 placed.push_back({renderer->mesh, renderer->GetNode().WorldMatrix()});
             return placed;
@@ -99,9 +99,9 @@ TEST_P(HidingScenery, WhateverOfTheParkHidesMuchOfThePlayerFadesAndWhatHidesNoth
     int hiddenPlaces = 0;
     int clearPlaces = 0;
     for (const Hider& hider : Scenery()) {
-        const std::vector<PlacedMesh> meshes = hider.meshes();
+        const std::vector<ShownMesh> meshes = hider.meshes();
         Bounds box = meshes.front().mesh->LocalBounds().Transformed(meshes.front().pose);
-        for (const PlacedMesh& placed : meshes) box.Enclose(placed.mesh->LocalBounds().Transformed(placed.pose));
+        for (const ShownMesh& placed : meshes) box.Enclose(placed.mesh->LocalBounds().Transformed(placed.pose));
         const Vec3 middle = Flat(box.Center());
         // Its half width across the screen, roughly; then the places behind it, and beside it, out to where its top
         // stands over the player's feet.
