@@ -27,6 +27,7 @@
 #include "game/characters/player/FiguresInFront.h"
 #include "game/characters/player/JoystickPlayerMovement.h"
 #include "game/characters/player/Player.h"
+#include "game/characters/player/SceneryInFront.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/characters/visitors/NavMeshAreaMaskModifier.h"
 #include "game/characters/visitors/UsableObjController.h"
@@ -158,6 +159,7 @@ void BuildPlayer(Node& root, Vec3 position) {
     // Never lost behind a tree, a bin, a pile or a crowd; what it carries would only show through its own back.
     root.Add<ShowThrough>().leftOut = {player.objShaker->GetNode()};
     root.Add<FiguresInFront>();
+    root.Add<SceneryInFront>();
     player._canvas = AddHeadSign(root);
     player.playerCamera = AddRideCamera(root);
     player.particleDust = root.AddChild("Dust", {0, 0.1f, -0.15f});

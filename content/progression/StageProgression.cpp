@@ -74,7 +74,10 @@ Node& AddSignBoard(Node& node, const Theme& theme, Color frame) {
     face.SetLocalRotation(kNoRotation);
     // It stands as high as the player: one who walks behind it is seen through it.
     face.Add<ui::CanvasGroup>();
-    face.Add<ClearOfThePlayer>().meshes = node.GetAllInChildren<MeshRenderer>(Include::Inactive);
+    ClearOfThePlayer& clear = face.Add<ClearOfThePlayer>();
+    clear.meshes = node.GetAllInChildren<MeshRenderer>(Include::Inactive);
+    // The rim, the plate, a grey plate over a face at rest, and a word's shadow, outline and letters.
+    clear.layers = 6;
     return face;
 }
 

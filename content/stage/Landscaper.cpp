@@ -7,6 +7,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
+#include "game/characters/player/SceneryInFront.h"
 
 using namespace engine;
 
@@ -132,8 +133,12 @@ const Landscaper::Stock& Landscaper::Take(const std::string& kind) {
 void Landscaper::Put(Node& parent, const Stock& stock, const Spot& spot, float scale) {
     const Quat turn = Euler(0, spot.yaw, 0);
     if (stock.mesh) SceneryOf(parent).Add(stock.mesh, Compose(OnGround(spot.at), turn, Vec3{scale}));
-    if (stock.prop.liven)
-        stock.prop.liven(parent.AddChild("Prop", OnGround(spot.at)).SetLocalRotation(turn).SetLocalScale(scale));
+    if (stock.prop.liven) {
+        Node& moving = parent.AddChild("Prop", OnGround(spot.at)).SetLocalRotation(turn).SetLocalScale(scale);
+        stock.prop.liven(moving);
+        // It fades with the rest of the prop over the player.
+        moving.Add<VELMODEV::FadesInFront>();
+    }
     if (DistanceTo(layout.boundary, spot.at) >= 0) return;
     if (!stock.prop.footprint.empty()) {
         Footprint solid;

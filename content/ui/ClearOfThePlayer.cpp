@@ -44,11 +44,17 @@ bool ClearOfThePlayer::Hides() const {
 void ClearOfThePlayer::OnLateUpdate() {
     const Ref<ui::CanvasGroup> group = Sibling<ui::CanvasGroup>();
     if (!group) return;
-    const float target = Hides() ? seeThrough : 1;
-    const float step = RealDeltaTime() / kFadeSeconds * (1 - seeThrough);
+    const float least = EachSeeThrough();
+    const float target = Hides() ? least : 1;
+    const float step = RealDeltaTime() / kFadeSeconds * (1 - least);
     group->alpha =
         group->alpha < target ? std::min(target, group->alpha + step) : std::max(target, group->alpha - step);
-    Show(group->alpha);
+    // The meshes go as far along their own way as the face has gone along its.
+    Show(least < 1 ? 1 - (1 - group->alpha) / (1 - least) * (1 - seeThrough) : 1);
+}
+
+float ClearOfThePlayer::EachSeeThrough() const {
+    return 1 - std::pow(1 - seeThrough, 1.0f / static_cast<float>(std::max(layers, 1)));
 }
 
 void ClearOfThePlayer::OnDisable() {

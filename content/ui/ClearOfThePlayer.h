@@ -18,11 +18,16 @@ public:
 
     /// A face drawn over everything in the park hides the player wherever they are under it.
     bool drawnOnTop = false;
-    /// How much of it shows while it gives way. Each of its pictures fades on its own, so a face of pictures laid one
-    /// over another shows more of itself than this where they overlap.
+    /// How much of it shows while it gives way.
     float seeThrough = kSeeThrough;
     /// What stands with the face and fades with it.
     std::vector<engine::Ref<engine::MeshRenderer>> meshes;
+    /// How many of its pictures lie over one another at most: a plate, a plate on it, a word and its outline. Each
+    /// fades so far that all of them together show no more than `seeThrough`, as its meshes do.
+    int layers = 1;
+
+    /// How much each of its pictures shows while it gives way.
+    float EachSeeThrough() const;
 
     /// Whether the player is now hidden by the face, by where they stand.
     bool Hides() const;

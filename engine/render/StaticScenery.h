@@ -30,6 +30,8 @@ public:
 
     /// By row and column.
     const std::map<std::pair<int, int>, Tile>& Tiles() const { return tiles; }
+    /// The same, to fade a piece by its tint's alpha. No piece comes or goes.
+    std::map<std::pair<int, int>, Tile>& Tiles() { return tiles; }
 
 private:
     void OnEnable() override;

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/characters/player/FigureOnScreen.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
 
@@ -23,6 +24,19 @@ Ref<FacilityBehindSystem> SystemOf(const Collider& collider) {
         return part->facilityBehindSystem;
     }
     return nullptr;
+}
+
+/// Whether what the facility now draws lies over more than a sliver of the player's figure.
+bool Hides(FacilityBehindSystem& system) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return false;
+    std::vector<PlacedMesh> drawn;
+    for (const Ref<MeshRenderer>& renderer : *system.meshes) {
+        if (renderer) drawn.emplace_back(renderer->mesh.get(), renderer->GetNode().WorldMatrix());
+    }
+    // More than a thin line of it: a cable or a spoke over a sleeve does not hide anybody.
+    constexpr float kSome = 0.05f;
+    return FigureOnScreen(*camera, Player::Instance().GetNode().Position()).HiddenBy(drawn) >= kSome;
 }
 
 } // namespace
@@ -59,7 +73,14 @@ void RayCasterTransparencyController::UpdateRaycastAsync(CancelToken token) {
         const std::optional<RayHit> met = Raycast({origin, Normalized(target - origin)}, raycastLayer, reach);
         if (!met) continue;
         if (!hit) hit = met;
-        if ((system = SystemOf(*met->collider))) break;
+        // The volume is a box round all that a level draws: beside a tower or under a wheel's empty middle it lies
+        // over a player whom nothing of the model hides. One with no model to fade changes nothing, as ever.
+        const Ref<FacilityBehindSystem> found = SystemOf(*met->collider);
+        if (found) found->OnClear();
+        if (found && (found->meshes->empty() || Hides(*found))) {
+            system = found;
+            break;
+        }
     }
     if (!hit) return;
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "content/kit/Outlines.h"
 #include "engine/core/EnumNames.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -18,6 +17,7 @@
 #include "game/progression/ads/InterstitialAd.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "tests/game/characters/CastTest.h"
+#include "tests/support/HiddenShare.h"
 
 using namespace engine;
 using namespace VELMODEV;
@@ -151,79 +151,11 @@ TEST_F(CameraWork, ANewZoomReplacesTheRunningOne) {
     EXPECT_FLOAT_EQ(Size(), 4.5f);
 }
 
-/// How much of the player's figure, as the camera draws it, the meshes of a model cover: of points spread over the
-/// outline round the figure, the share where a triangle lies nearer the camera than the figure's middle.
+/// ShareOfThePlayerHiddenBy of a model's meshes as they stand.
 float ShareOfThePlayerHiddenBy(const MeshList& meshes, Vec3 feet) {
-    constexpr int kAcross = 10;
-    constexpr int kUp = 20;
-    // The figure's front, before its middle.
-    constexpr float kFront = 0.1f;
-    const Camera& camera = *Camera::Main();
-    std::vector<Vec2> corners;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Bounds box{feet - Vec3{0.3f, 0, 0.3f}, feet + Vec3{0.3f, Player::kFigureHeight, 0.3f}};
-        corners.emplace_back(camera.WorldToScreen(box.Corner(corner)));
-    }
-    const content::Outline drawn = content::ConvexHull(corners);
-    Vec2 low{1e9f};
-    Vec2 high{-1e9f};
-    for (const Vec2 corner : drawn) {
-        low = glm::min(low, corner);
-        high = glm::max(high, corner);
-    }
-    const auto cross = [](Vec2 a, Vec2 b, Vec2 p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
-    const auto inside = [&](const content::Outline& outline, Vec2 point) {
-        bool left = false;
-        bool right = false;
-        for (std::size_t i = 0; i < outline.size(); ++i) {
-            const float turn = cross(outline[i], outline[(i + 1) % outline.size()], point);
-            left |= turn > 0;
-            right |= turn < 0;
-        }
-        return !(left && right);
-    };
-    // Each point with the depth of the figure there: where its line of sight meets the upright plane through the feet.
-    const Vec3 across = Normalized(Flat(camera.GetNode().Forward()));
-    std::vector<Vec3> points;
-    for (int i = 0; i < kAcross; ++i) {
-        for (int j = 0; j < kUp; ++j) {
-            const Vec2 point = glm::mix(low, high, Vec2{(i + 0.5f) / kAcross, (j + 0.5f) / kUp});
-            if (!inside(drawn, point)) continue;
-            const Ray sight = camera.ScreenToRay(point);
-            const Vec3 on = sight.origin + sight.direction * (glm::dot(feet - sight.origin, across) /
-                                                              glm::dot(sight.direction, across));
-            points.emplace_back(point, camera.WorldToScreen(on).z - kFront);
-        }
-    }
-    std::vector<bool> covered(points.size(), false);
-    for (const Ref<MeshRenderer>& mesh : meshes) {
-        std::vector<Vec3> onScreen;
-        for (const PackedVertex& vertex : mesh->mesh->Vertices())
-            onScreen.push_back(camera.WorldToScreen(mesh->GetNode().ToWorld(vertex.position)));
-        const std::vector<std::uint32_t>& indices = mesh->mesh->Indices();
-        for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
-            const Vec3 a = onScreen[indices[t]];
-            const Vec3 b = onScreen[indices[t + 1]];
-            const Vec3 c = onScreen[indices[t + 2]];
-            const float area = cross(a, b, c);
-            if (std::abs(area) < 1e-6f) continue;
-            const Vec2 from = glm::min(Vec2{a}, glm::min(Vec2{b}, Vec2{c}));
-            const Vec2 to = glm::max(Vec2{a}, glm::max(Vec2{b}, Vec2{c}));
-            if (to.x < low.x || to.y < low.y || from.x > high.x || from.y > high.y) continue;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (covered[i]) continue;
-                const Vec2 point{points[i]};
-                // Where the point lies in the triangle, and the triangle's depth there: the view is orthographic.
-                const float u = cross(b, c, point) / area;
-                const float v = cross(c, a, point) / area;
-                const float w = 1 - u - v;
-                if (u < 0 || v < 0 || w < 0) continue;
-                covered[i] = u * a.z + v * b.z + w * c.z < points[i].z;
-            }
-        }
-    }
-    return points.empty() ? 0
-                          : static_cast<float>(std::ranges::count(covered, true)) / static_cast<float>(points.size());
+    std::vector<ShownMesh> placed;
+    for (const Ref<MeshRenderer>& mesh : meshes) placed.push_back({mesh->mesh, mesh->GetNode().WorldMatrix()});
+    return ShareOfThePlayerHiddenBy(placed, feet);
 }
 
 class Fading : public CameraWork {
@@ -383,8 +315,8 @@ TEST_F(Fading, WhereverATowerHidesMuchOfTheWalkingPlayerItFades) {
 class FadingAtALevel : public Fading, public testing::WithParamInterface<int> {};
 
 // Whichever facility hides much of the walking player from the camera, a roof or a tower's top as well as what stands
-// on the ground, it fades; clear of it, it is whole again. The player walks away from the camera behind it along
-// lines across its whole width, at each level.
+// on the ground, it fades; where nothing of it lies over the player, beside a tower or under a wheel, it stays whole.
+// The player walks away from the camera behind it along lines across its whole width, at each level.
 TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
     constexpr float kMuchHidden = 0.3f;
     constexpr float kStep = 0.4f;
@@ -415,6 +347,7 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
             }
         }
         int hiddenPlaces = 0;
+        int clearPlaces = 0;
         bool faded = true;
         for (float across = left + kStep / 2; across < right; across += 2 * kStep) {
             for (float beyond = 0; beyond < kFurthest; beyond += kStep) {
@@ -435,13 +368,20 @@ TEST_P(FadingAtALevel, WhereverAFacilityHidesMuchOfTheWalkingPlayerItFades) {
                 }
                 const float hidden = ShareOfThePlayerHiddenBy(meshes, Here());
                 faded = AlphasOf(meshes).front() < 1;
-                if (hidden < kMuchHidden || glm::distance(Flat(Here()), Flat(place)) > 0.1f) continue;
+                if (glm::distance(Flat(Here()), Flat(place)) > 0.1f) continue;
+                if (hidden == 0) {
+                    ++clearPlaces;
+                    EXPECT_FALSE(faded) << NameOf(key) << " at level " << GetParam() << ", " << across
+                                        << " m across and " << beyond << " m beyond, hiding nothing of the player";
+                }
+                if (hidden < kMuchHidden) continue;
                 ++hiddenPlaces;
                 EXPECT_TRUE(faded) << NameOf(key) << " at level " << GetParam() << ", " << across << " m across and "
                                    << beyond << " m beyond, " << hidden << " hidden";
             }
         }
         EXPECT_GT(hiddenPlaces, 0) << NameOf(key);
+        EXPECT_GT(clearPlaces, 0) << NameOf(key);
     }
 }
 

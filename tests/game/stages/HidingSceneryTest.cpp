@@ -1,0 +1,185 @@
+// Nothing of a park's scenery hides the player: a tree, a lamp, a prop, a bin or a pile that stands over much of them
+// on the screen fades, and what stands beside them stays as it is.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <fmt/core.h>
+
+#include "content/kit/Theme.h"
+#include "content/ui/ClearOfThePlayer.h"
+#include "engine/core/EnumNames.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticScenery.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/characters/camera/MainCamera.h"
+#include "game/characters/player/Player.h"
+#include "game/characters/player/SceneryInFront.h"
+#include "game/progression/ads/InterstitialAd.h"
+#include "tests/support/FinishedParkAlone.h"
+#include "tests/support/HiddenShare.h"
+
+using namespace engine;
+using namespace VELMODEV;
+
+namespace {
+
+class HidingScenery : public FinishedParkAlone {};
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, HidingScenery, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
+
+/// Something of the park that may stand in front of the player.
+struct Hider {
+    std::string what;
+    /// As they stand now: some turn or sway.
+    std::function<std::vector<ShownMesh>()> meshes;
+    /// How opaque it is drawn now.
+    std::function<float()> alpha;
+};
+
+std::vector<Hider> Scenery() {
+    // Lower than this, planting lies round the feet.
+    constexpr float kLowest = 0.5f;
+    std::vector<Hider> found;
+    for (const Ref<StaticScenery>& scenery : CurrentScene().FindAll<StaticScenery>()) {
+        if (!scenery->castsShadow) continue;
+        for (const auto& [cell, tile] : scenery->Tiles()) {
+            for (std::size_t i = 0; i < tile.pieces.size(); ++i) {
+                const StaticScenery::Piece& piece = tile.pieces[i];
+                if (!piece.mesh || piece.mesh->LocalBounds().Transformed(piece.pose).Size().y < kLowest) continue;
+                const auto tint = [scenery, cell, i] { return scenery->Tiles().at(cell).pieces.at(i).tint.a; };
+                const Vec3 at = piece.pose[3];
+                found.push_back({fmt::format("the scenery at {:.1f}, {:.1f}", at.x, at.z),
+                                 [placed = ShownMesh{piece.mesh, piece.pose}] { return std::vector{placed}; }, tint});
+            }
+        }
+    }
+    for (const Ref<FadesInFront>& marked : CurrentScene().FindAll<FadesInFront>()) {
+        const Node& node = marked->GetNode();
+        const Ref<Node> parent = node.Parent();
+        Hider hider{fmt::format("{}/{} at {:.1f}, {:.1f}", parent ? parent->name : "", node.name, node.Position().x,
+                                node.Position().z),
+                    {},
+                    {}};
+        std::vector<Ref<MeshRenderer>> renderers;
+        for (MeshRenderer* renderer : RenderersUnder(marked->GetNode())) renderers.emplace_back(*renderer);
+        if (renderers.empty()) continue;
+        hider.meshes = [renderers] {
+            std::vector<ShownMesh> placed;
+            for (const Ref<MeshRenderer>& renderer : renderers)
+                placed.push_back({renderer->mesh, renderer->GetNode().WorldMatrix()});
+            return placed;
+        };
+        hider.alpha = [renderers] {
+            float alpha = 1;
+            for (const Ref<MeshRenderer>& renderer : renderers) alpha = std::min(alpha, renderer->material.color.a);
+            return alpha;
+        };
+        found.push_back(std::move(hider));
+    }
+    return found;
+}
+
+// Behind each tree, lamp, prop, bin and pile of a finished park, wherever the player can stand: where it covers much
+// of the player as the camera draws them it has faded, and where it covers none of them it is whole.
+TEST_P(HidingScenery, WhateverOfTheParkHidesMuchOfThePlayerFadesAndWhatHidesNothingStaysWhole) {
+    constexpr float kMuchHidden = 0.3f;
+    constexpr float kStep = 0.6f;
+    PlayFinished();
+    Ads::InterstitialAd::Instance().StopInterstitialAdLoop();
+    Node& player = Player::Instance().GetNode();
+    const unsigned ground = player.Get<NavAgent>()->areaMask;
+    player.Get<NavAgent>()->SetEnabled(false);
+    const Vec3 away = Normalized(Flat(-MainCamera::kOffset));
+    const Vec3 side = glm::cross(kUp, away);
+    int hiddenPlaces = 0;
+    int clearPlaces = 0;
+    for (const Hider& hider : Scenery()) {
+        const std::vector<ShownMesh> meshes = hider.meshes();
+        Bounds box = meshes.front().mesh->LocalBounds().Transformed(meshes.front().pose);
+        for (const ShownMesh& placed : meshes) box.Enclose(placed.mesh->LocalBounds().Transformed(placed.pose));
+        const Vec3 middle = Flat(box.Center());
+        // Its half width across the screen, roughly; then the places behind it, and beside it, out to where its top
+        // stands over the player's feet.
+        const float half = std::max(box.Size().x, box.Size().z) / 2;
+        std::vector<Vec3> places;
+        for (float beyond = 0.4f; beyond < box.Size().y * 1.1f + 0.5f; beyond += kStep) {
+            for (const float across : {-half / 2, 0.0f, half / 2, -half - 0.6f, half + 0.6f})
+                places.push_back(middle + away * beyond + side * across);
+        }
+        for (const Vec3 place : places) {
+            const std::optional<Vec3> standing = NearestNavPoint(place, 0.1f, ground);
+            if (!standing || glm::distance(Flat(*standing), place) > 0.05f) continue;
+            player.SetPosition(place);
+            Run(0.45f);
+            const float hidden = ShareOfThePlayerHiddenBy(hider.meshes(), place);
+            const float alpha = hider.alpha();
+            if (hidden >= kMuchHidden) {
+                ++hiddenPlaces;
+                EXPECT_LT(alpha, 0.5f) << hider.what << ", the player at " << place.x << ", " << place.z << ", "
+                                       << hidden << " hidden";
+            } else if (hidden == 0) {
+                ++clearPlaces;
+                EXPECT_EQ(alpha, 1) << hider.what << ", the player at " << place.x << ", " << place.z
+                                    << ", hiding nothing";
+            }
+        }
+    }
+    RecordProperty("hidden", hiddenPlaces);
+    RecordProperty("clear", clearPlaces);
+    EXPECT_GT(hiddenPlaces, 5);
+    EXPECT_GT(clearPlaces, 5);
+}
+
+/// How much of what lies behind a sign's face its pictures hide where they all lie over one another: each word in
+/// three coats, its shadow, outline and letters.
+float OpacityOfTheFace(const Node& face) {
+    const float group = face.Get<ui::CanvasGroup>()->alpha;
+    float through = 1;
+    for (const Ref<ui::Graphic>& graphic : face.GetAllInChildren<ui::Graphic>()) {
+        if (!graphic->IsEnabled() || !graphic->GetNode().IsActive()) continue;
+        int coats = 1;
+        if (const Ref<ui::Label> label = graphic->GetNode().Get<ui::Label>()) {
+            coats += (label->Style().ink.drop > 0) + (label->Style().ink.outline > 0);
+        }
+        for (int coat = 0; coat < coats; ++coat) through *= 1 - graphic->color.a * group;
+    }
+    return 1 - through;
+}
+
+// A player behind a sign sees themselves through it: its face, all its pictures together, and its posts and board
+// show no more than a third of themselves, then come back whole once the player steps clear.
+TEST_P(HidingScenery, ASignThatHidesThePlayerIsSeenThroughAsAWhole) {
+    constexpr float kAtMost = 0.35f;
+    PlayFinished();
+    Ads::InterstitialAd::Instance().StopInterstitialAdLoop();
+    Node& player = Player::Instance().GetNode();
+    player.Get<NavAgent>()->SetEnabled(false);
+    const Vec3 away = Normalized(Flat(-MainCamera::kOffset));
+    int signs = 0;
+    for (const Ref<content::ClearOfThePlayer>& sign : CurrentScene().FindAll<content::ClearOfThePlayer>()) {
+        if (sign->meshes.empty() || !sign->GetNode().IsActive()) continue;
+        const Node& face = sign->GetNode();
+        const Vec3 behind = Flat(face.Position()) + away * 0.8f;
+        player.SetPosition(behind);
+        Run(0.5f);
+        if (!sign->Hides()) continue;
+        ++signs;
+        EXPECT_LE(OpacityOfTheFace(face), kAtMost) << face.Parent()->Parent()->name;
+        for (const Ref<MeshRenderer>& mesh : sign->meshes) {
+            if (mesh)
+                EXPECT_LE(mesh->material.color.a, kAtMost)
+                    << face.Parent()->Parent()->name << " " << mesh->GetNode().name;
+        }
+        player.SetPosition(behind - away * 4.0f);
+        Run(0.5f);
+        EXPECT_EQ(face.Get<ui::CanvasGroup>()->alpha, 1) << "clear of it";
+    }
+    EXPECT_GT(signs, 0);
+}
+
+} // namespace
