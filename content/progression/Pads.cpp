@@ -45,8 +45,6 @@ constexpr float kPlateInFront = 1.4f;
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
 /// order 0.
 constexpr int kOverBubbles = 1;
-/// A price that the wallet does not cover.
-constexpr Color kShortPrice = Rgb(0xFF9AA2);
 
 /// The rim of a pay pad lights up from the first step on it for as long as the pad is taking, or may take, the
 /// player's money, so that it tells at once, round the feet that hide the rest of it, that the pad has noticed them.
@@ -54,7 +52,9 @@ constexpr Color kShortPrice = Rgb(0xFF9AA2);
 /// as plainly, for as long as they stand on it.
 ///
 /// Its price reads in the colour of a shortfall while the wallet holds less than the rest of it, so that a player whose
-/// money and a price both read "1.5k" can see, before stepping on, that the money will not do.
+/// money and a price both read "1.5k" can see, before stepping on, that the money will not do. That colour is the full
+/// pink of the park's buttons: a paler one read as the white of a price that the money covers, at the size of a price
+/// over a pad seen from across the park.
 class PayingLight : public engine::Component {
 public:
     PayingLight(Ref<MoneyTrigger> pad, Ref<Image> rim)
@@ -67,7 +67,7 @@ private:
         const TriggerMoneyAnimation* payIn = pad->_moneyAnimation.get();
         if (!payIn) return Show(Look::Rest);
         Show(payIn->isTriggering() ? Look::Paying : payIn->Refusing() ? Look::Refusing : Look::Rest);
-        pad->_text->color = payIn->Shortfall() > 0 ? kShortPrice : priceRest;
+        pad->_text->color = payIn->Shortfall() > 0 ? ColorOf(Tone::Pink) : priceRest;
     }
     void OnDisable() override { Show(Look::Rest); }
 
