@@ -95,7 +95,10 @@ void TriggerMoneyAnimation::Stay() {
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
         if (unpaidFor == kOutOfMoney) shortfallWords = OutOfMoney(Shortfall());
         if (unpaidFor == kCollectMoneyFirst) shortfallWords = CollectMoneyFirst(Shortfall());
-        refusal.Tell(unpaidFor == kOutOfMoney || unpaidFor == kCollectMoneyFirst ? shortfallWords.c_str() : unpaidFor);
+        const bool shortOfMoney = unpaidFor == kOutOfMoney || unpaidFor == kCollectMoneyFirst;
+        refusal.Tell(shortOfMoney ? shortfallWords.c_str() : unpaidFor);
+        // The words ask for money: the arrows show where it lies, once they are said.
+        if (shortOfMoney && !UIJoystick::Instance().isDragging) ProductionManager::Instance().SendToMoney(_transform);
         return;
     }
     const UIJoystick& joystick = UIJoystick::Instance();
