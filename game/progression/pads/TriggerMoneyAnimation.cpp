@@ -95,10 +95,10 @@ void TriggerMoneyAnimation::Stay() {
         // A player who shuffles about on the plate and stops again expects it to pay, and is told again why not.
         if (unpaidFor == kOutOfMoney) shortfallWords = OutOfMoney(Shortfall());
         if (unpaidFor == kCollectMoneyFirst) shortfallWords = CollectMoneyFirst(Shortfall());
-        const bool shortOfMoney = unpaidFor == kOutOfMoney || unpaidFor == kCollectMoneyFirst;
-        refusal.Tell(shortOfMoney ? shortfallWords.c_str() : unpaidFor);
-        // The words ask for money: the arrows show where it lies, once they are said.
-        if (shortOfMoney && !UIJoystick::Instance().isDragging) ProductionManager::Instance().SendToMoney(_transform);
+        refusal.Tell(unpaidFor == kOutOfMoney || unpaidFor == kCollectMoneyFirst ? shortfallWords.c_str() : unpaidFor);
+        // It has taken what the player had and asks for the rest: the arrows show where money lies, once it is said.
+        if (unpaidFor == kOutOfMoney && !UIJoystick::Instance().isDragging)
+            ProductionManager::Instance().SendToMoney(_transform);
         return;
     }
     const UIJoystick& joystick = UIJoystick::Instance();

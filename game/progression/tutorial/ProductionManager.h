@@ -97,9 +97,10 @@ public:
     void LeadTo(engine::Ref<engine::Node> place, std::function<bool()> wanted);
     /// The same for whichever place `where` names at each look, until it names none.
     void LeadTo(std::function<engine::Ref<engine::Node>()> where, std::function<bool()> wanted);
-    /// A pad has said that it wants more money than the player has: after the tutorial, whose steps lead there
-    /// themselves, the arrows show at once the pile of takings reached soonest of those that pay what is still due,
-    /// else of all that hold any, until the pad is paid for or no pile holds money, and then the pads on offer again.
+    /// A pad has taken all the player's money and said how much more it wants: after the tutorial, whose steps lead
+    /// there themselves, the arrows show at once the pile of takings reached soonest of those that pay what is still
+    /// due, else of all that hold any, until the pad is paid for or no pile holds money, and then the pads on offer
+    /// again.
     void SendToMoney(engine::Ref<engine::Node> pad);
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
