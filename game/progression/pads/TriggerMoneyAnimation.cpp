@@ -96,6 +96,9 @@ void TriggerMoneyAnimation::Stay() {
         if (unpaidFor == kOutOfMoney) shortfallWords = OutOfMoney(Shortfall());
         if (unpaidFor == kCollectMoneyFirst) shortfallWords = CollectMoneyFirst(Shortfall());
         refusal.Tell(unpaidFor == kOutOfMoney || unpaidFor == kCollectMoneyFirst ? shortfallWords.c_str() : unpaidFor);
+        // It has taken what the player had and asks for the rest: the arrows show where money lies, once it is said.
+        if (unpaidFor == kOutOfMoney && !UIJoystick::Instance().isDragging)
+            ProductionManager::Instance().SendToMoney(_transform);
         return;
     }
     const UIJoystick& joystick = UIJoystick::Instance();

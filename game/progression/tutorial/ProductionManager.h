@@ -95,6 +95,13 @@ public:
     /// go to, and then go back to the pads on offer. They take it over from the pads, and come back to it after a show,
     /// a lesson or hands that are led to where they are emptied.
     void LeadTo(engine::Ref<engine::Node> place, std::function<bool()> wanted);
+    /// The same for whichever place `where` names at each look, until it names none.
+    void LeadTo(std::function<engine::Ref<engine::Node>()> where, std::function<bool()> wanted);
+    /// A pad has taken all the player's money and said how much more it wants: after the tutorial, whose steps lead
+    /// there themselves, the arrows show at once the pile of takings reached soonest of those that pay what is still
+    /// due, else of all that hold any, until the pad is paid for or no pile holds money, and then the pads on offer
+    /// again.
+    void SendToMoney(engine::Ref<engine::Node> pad);
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
@@ -178,10 +185,10 @@ private:
     engine::Task HandsFreeFor(TrashType kind);
     engine::Task EmptyHandsThenOn(bool foodToATable);
     engine::Task LeadFullHands();
-    /// The bin to lead litter to on the way to the nearest pad on offer, the one that lengthens that walk least if
-    /// that is by no more than a few metres (a little more for `pointed`, the bin the arrows show); with no pad on
-    /// offer, the bin reached soonest. None where every bin is a detour, and the arrows stay with the pad.
-    std::optional<engine::Ref<engine::Node>> BinOnTheWay(const engine::Ref<engine::Node>& pointed);
+    /// Whether a bin lies on the way to the nearest pad on offer, lengthening that walk by no more than a few metres (a
+    /// little more for `pointed`, the bin the arrows show), or there is no pad on offer. Where none does, the arrows
+    /// stay with the pad.
+    bool BinOnTheWay(const engine::Ref<engine::Node>& pointed);
     /// Whether the player's hands take no more.
     static bool HandsFull();
     void BeginShopTutorial();
@@ -189,7 +196,10 @@ private:
     /// Says that a lesson went well and what comes next, for a while of a free stage. Where the words name a place to
     /// go to, `where` gives it while there is still something to go there for, and the arrows point at it meanwhile.
     engine::Task SayForAMoment(std::string words, std::function<engine::Ref<engine::Node>()> where = {});
-    engine::Task Lead(engine::Ref<engine::Node> place, std::function<bool()> wanted);
+    engine::Task Lead(std::function<engine::Ref<engine::Node>()> where, std::function<bool()> wanted);
+    /// Until the camera has been back with the player for a moment: a tour of several sights comes back to them for a
+    /// frame between two.
+    engine::Task UntilTheCameraIsBack();
     engine::Routine GoodsShopCameraMoving();
 
     Enums::Stage stage = Enums::Stage::Stage1;
@@ -215,6 +225,8 @@ private:
     /// What `LeadTo` asked for, while it does.
     engine::Task leading;
     engine::Ref<engine::Node> ledTo;
+    /// The pad whose shortfall the lead to the takings is for, while it runs.
+    engine::Ref<engine::Node> moneyFor;
     /// Leads full hands to where they are emptied, while it does.
     engine::Task emptyingHands;
     /// It is the lead that came with the pick-up, which a refusal's own words take over.

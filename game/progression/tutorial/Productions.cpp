@@ -374,25 +374,51 @@ void ProductionManager::PointAtNearestPadOnOffer() {
 }
 
 void ProductionManager::LeadTo(Ref<Node> place, std::function<bool()> wanted) {
-    leading.Stop();
-    leading = Lead(std::move(place), std::move(wanted));
+    LeadTo([place = std::move(place)] { return place; }, std::move(wanted));
 }
 
-Task ProductionManager::Lead(Ref<Node> place, std::function<bool()> wanted) {
+void ProductionManager::LeadTo(std::function<Ref<Node>()> where, std::function<bool()> wanted) {
+    leading.Stop();
+    leading = Lead(std::move(where), std::move(wanted));
+}
+
+void ProductionManager::SendToMoney(Ref<Node> pad) {
+    if (tutorialOrder < TutorialOrder::TutorialEnd || !pad || (leading.IsRunning() && moneyFor == pad)) return;
+    const Ref<MoneyTrigger> money = pad->Get<MoneyTrigger>();
+    if (!money || !money->_moneyAnimation) return;
+    const auto due = [money] { return StillOnOffer(money->GetNode()) ? money->_moneyAnimation->Shortfall() : 0; };
+    moneyFor = pad;
+    LeadTo([this, due] { return due() > 0 ? PileToPickUp(due(), arrowTarget) : nullptr; },
+           [this, due, pad] { return moneyFor == pad && due() > 0; });
+}
+
+Task ProductionManager::Lead(std::function<Ref<Node>()> where, std::function<bool()> wanted) {
     // Often enough to follow what happens, seldom enough to cost nothing.
     constexpr float kLookAgain = 0.25f;
-    ledTo = place;
-    while (place && place->IsActive() && wanted()) {
-        // Only on a free stage, and only from the pads: a lesson, a show or hands being led have the arrows meanwhile.
+    Ref<Node> pointed;
+    for (Ref<Node> place = where(); place && place->IsActive() && wanted(); place = where()) {
+        ledTo = place;
+        // Only on a free stage, and only from the pads or from the place it led to a moment ago: a lesson, a show or
+        // hands being led have the arrows meanwhile.
         const bool free = tutorialOrder >= TutorialOrder::TutorialEnd && IsStageFree() &&
                           !(mainCamera && mainCamera->MainCameraCanMove());
-        if (free && arrowTarget != place && ArrowOnAPadOnOffer()) TutorialArrow(place);
+        if (free && arrowTarget != place && (ArrowOnAPadOnOffer() || (pointed && arrowTarget == pointed)))
+            TutorialArrow(place);
+        if (arrowTarget == place) pointed = place;
         co_await Delay(kLookAgain);
     }
     ledTo = nullptr;
-    if (arrowTarget != place || isTutorial) co_return;
+    moneyFor = nullptr;
+    if (!pointed || arrowTarget != pointed || isTutorial) co_return;
     TutorialArrow(nullptr);
     PointAtNearestPadOnOffer();
+}
+
+Task ProductionManager::UntilTheCameraIsBack() {
+    constexpr double kBack = 0.25;
+    for (double since = GameTime(); GameTime() - since < kBack; co_await NextFrame()) {
+        if (mainCamera && mainCamera->MainCameraCanMove()) since = GameTime();
+    }
 }
 
 void ProductionManager::SayWhatTheRankedPadGives() {

@@ -95,7 +95,8 @@ Load HeldLoad() {
 Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
     BeginShopTutorial();
     co_await Until([this] { return _visitorSpawner->isSpawn; });
-    co_await Until([this] { return !mainCamera->MainCameraCanMove(); });
+    // The shop's tour shows the shop and then the storage.
+    co_await UntilTheCameraIsBack();
 
     for (;;) {
         co_await HandsFreeFor(TrashType::GoodsBox);
@@ -161,6 +162,15 @@ Task ProductionManager::GuideToSoonest(CaptionOf caption, std::function<std::vec
     std::optional<std::string> said;
     bool first = true;
     while (!done()) {
+        // The words wait with the arrows while the camera looks elsewhere, where the arrow at the edge cannot show the
+        // way from the player, and come back with them.
+        if (mainCamera && mainCamera->MainCameraCanMove()) {
+            if (said) TutorialGuideText(std::nullopt);
+            said.reset();
+            first = true;
+            co_await UntilTheCameraIsBack();
+            continue;
+        }
         const Ref<Node> soonest = SoonestReached(places(), pointed);
         // The words go with the place the arrows show: what was true of the last may not be of this one.
         if (std::string words = caption(soonest); words != said) {
@@ -251,9 +261,8 @@ Task ProductionManager::LeadFullHands() {
         // carried so long that it has been forgotten. What litter does keep from the player, food and rides, turns the
         // hands to a bin where it is refused. Nor does it take the arrows from a place that they were sent to lead to.
         if (load == Load::Litter && !HandsFull() && (ledTo || carried < kLitterForgottenAfter)) {
-            if (const std::optional<Ref<Node>> bin = ledTo ? std::nullopt : BinOnTheWay(pointed)) {
-                soonest = *bin;
-            } else {
+            // Where one does, the words ask for a bin, and the arrows show the one reached soonest.
+            if (ledTo || !BinOnTheWay(pointed)) {
                 if (said) TutorialGuideText(std::nullopt);
                 said.reset();
                 if (pointed) PointAtNearestPadOnOffer();
@@ -284,29 +293,22 @@ Task ProductionManager::LeadFullHands() {
     PointAtNearestPadOnOffer();
 }
 
-std::optional<Ref<Node>> ProductionManager::BinOnTheWay(const Ref<Node>& pointed) {
+bool ProductionManager::BinOnTheWay(const Ref<Node>& pointed) {
     // In metres: how much longer the walk to the pad may be by way of a bin for the bin to lie on the way; a bin that
     // has the arrows keeps them for a little more, so that a walk along that edge does not turn them to and fro.
     constexpr float kOnTheWay = 3;
     constexpr float kKeptOnTheWay = 5;
     const std::vector<Ref<Node>> bins = OpenBins();
     const Ref<Node> pad = NearestPadOnOffer(rankedPad);
-    if (!pad) return SoonestReached(bins, pointed);
+    if (!pad) return true;
     const Vec3 goal = pad->Position();
     const float toPad = WalkFromPlayer(goal);
-    Ref<Node> best;
-    float leastDetour = std::numeric_limits<float>::max();
-    for (const Ref<Node>& bin : bins) {
-        if (!bin || !bin->IsActive()) continue;
+    return std::ranges::any_of(bins, [&](const Ref<Node>& bin) {
+        if (!bin || !bin->IsActive()) return false;
         const float detour = WalkFromPlayer(bin->Position()) + WalkBetween(bin->Position(), goal) - toPad -
                              (bin == pointed ? kKeptOnTheWay - kOnTheWay : 0);
-        if (detour < leastDetour) {
-            leastDetour = detour;
-            best = bin;
-        }
-    }
-    if (!best || leastDetour > kOnTheWay) return std::nullopt;
-    return best;
+        return detour <= kOnTheWay;
+    });
 }
 
 bool ProductionManager::HandsFull() {

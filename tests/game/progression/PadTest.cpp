@@ -33,6 +33,10 @@
 #include "game/core/ExtensionMethods.h"
 #include "game/core/pool/ObjectPool.h"
 #include "game/core/save/LocalDatabase.h"
+#include "game/core/save/StageData.h"
+#include "game/facilities/FacilityManager.h"
+#include "game/facilities/hub/Building.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/progression/areas/AreaManager.h"
 #include "game/progression/areas/AreaSet.h"
 #include "game/progression/pads/PadKeys.h"
@@ -150,6 +154,50 @@ TEST_F(Pads, APadOutOfMoneyNamesWhatIsStillDueAsTheCountersWriteMoneyAndKeepsCou
     StepAside();
     StandAt(pad.GetNode().Position());
     EXPECT_TRUE(RunUntil([&] { return pad.IsBought(); }, 1.5f));
+}
+
+// A pad that has taken the last of the money says how much is still due, though a pile of takings that the player
+// has just emptied reaches into it where they stand, and the arrows show at once a pile that holds money; once that
+// is collected, they go back to the pads.
+TEST_F(Pads, OutOfMoneyBesideAnEmptiedPileSaysSoAndTheArrowsShowTheMoney) {
+    BuyAllBefore("TicketOffice_Staff");
+    Settle();
+    MoneyTrigger& pad = Pad("TicketOffice_Staff");
+    ASSERT_TRUE(pad.IsLive());
+    pad._prise = 4000;
+    pad.SetCost();
+    std::vector<Ref<BuildingMoneySpawner>> piles;
+    for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
+        if (building->_moneySpawner && building->_moneySpawner->GetNode().IsActive() &&
+            DataManager::stageData().buildingDatas.at(key).Level >= 0)
+            piles.push_back(building->_moneySpawner);
+    }
+    ASSERT_GE(piles.size(), 2u);
+    const auto emptyAll = [&] {
+        for (const Ref<BuildingMoneySpawner>& pile : piles) pile->Money = 0;
+    };
+    BuildingMoneySpawner& beside = *piles[0];
+    beside.GetNode().SetPosition(pad.GetNode().Position());
+    emptyAll();
+    beside.Money = 50;
+    Record().StageMoney(100);
+    StandAt(pad.GetNode().Position());
+    ASSERT_TRUE(RunUntil([] { return Record().StageMoney() == 0; }, 3)) << "the pad took nothing";
+    ASSERT_TRUE(BuildingMoneySpawner::HoldsThePlayer()) << "the pile does not reach under the player";
+    emptyAll();
+    const std::string words = OutOfMoney(pad._moneyAnimation->Shortfall());
+    EXPECT_TRUE(RunUntil([&] { return Says(words); }, 0.5f)) << "no \"" << words << "\"";
+
+    BuildingMoneySpawner& elsewhere = *piles[1];
+    elsewhere.Money = 50;
+    const auto arrowAt = [](const Node& place) {
+        const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+        return arrow && arrow->IsActive() && Flat(arrow->Position()) == Flat(place.Position());
+    };
+    EXPECT_TRUE(RunUntil([&] { return arrowAt(elsewhere.GetNode()); }, 0.3f)) << "the arrows do not show the money";
+
+    Record().StageMoney(4000);
+    EXPECT_TRUE(RunUntil([&] { return !arrowAt(elsewhere.GetNode()); }, 1)) << "the arrows stay on the pile";
 }
 
 // The words name what is still due to the coin, in groups of three, where the counter and the pads cut a figure of a

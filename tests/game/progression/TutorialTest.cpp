@@ -1108,6 +1108,46 @@ INSTANTIATE_TEST_SUITE_P(Holding, GoodsLesson,
                                          Hands{"nothing", TrashType::None, "Pick up goods from a storage"},
                                          Hands{"goods", TrashType::GoodsBox, "Put the goods on display"}));
 
+/// Whether the guide shows the way to what it points at now: by the arrow at the edge of the screen, or by the arrow
+/// over it, drawn mostly on the screen.
+bool WayShown() {
+    const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
+    if (edge.ArrowBool && edge.arrow->IsActive()) return true;
+    const Ref<Node> arrow = ProductionManager::Instance().Arrow3DObj;
+    if (!ArrowDrawn()) return false;
+    const Camera& camera = *Camera::Main();
+    const std::optional<Rect> drawn = DrawnOnScreen(*arrow, camera);
+    const Vec2 screen = camera.PixelSize();
+    if (!drawn) return false;
+    const Vec2 shared = glm::max(glm::min(drawn->Max(), screen) - glm::max(drawn->min, Vec2{0}), Vec2{0});
+    return shared.x * shared.y >= 0.5f * drawn->size.x * drawn->size.y;
+}
+
+// The words that ask to empty the hands come with the way to the bin, from the first frame that the camera is back
+// with the player: not during the shop's tour, when the arrows cannot lead from the player, and not with a bin at the
+// very edge of the screen, drawn mostly beyond it with the arrow over it, taken for one in sight.
+TEST_F(GoodsLesson, TheWordsThatAskForABinComeWithTheWayThere) {
+    Begin(TrashType::Food);
+    const ui::Label& caption = UIIndicator::Instance()._tutoraltext;
+    const ProductionManager& director = ProductionManager::Instance();
+    int said = 0;
+    int unshown = 0;
+    std::string when;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            const bool away = director.mainCamera->MainCameraCanMove();
+            if (!caption.GetNode().IsActive() || caption.Text() != kEmptyHands) return false;
+            ++said;
+            if (away || !WayShown()) {
+                ++unshown;
+                if (when.empty()) when = fmt::format("{:.2f} s, camera {}", GameTime(), away ? "away" : "back");
+            }
+            return said > 120;
+        },
+        30));
+    EXPECT_EQ(unshown, 0) << "frames of the words with no way shown, from " << when;
+}
+
 TEST_F(GoodsLesson, TheArrowChangesBinOnceAsThePlayerWalksFromOneToAnother) {
     Begin(TrashType::Food);
     ASSERT_TRUE(AwaitCaption(kEmptyHands));
@@ -1193,6 +1233,44 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
     const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
     EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
+}
+
+// Where the words ask for a bin, the arrows show the bin that the player reaches soonest, not one further off that lies
+// on the way to the pad on offer, though the nearer one is in plain view.
+TEST_F(GoodsLesson, WordsThatAskForABinPointAtTheNearest) {
+    PlayPastTutorial();
+    BuyAllBefore("TicketOffice_Staff");
+    Settle();
+    StepAside();
+    const MoneyTrigger* pad = nullptr;
+    ASSERT_TRUE(RunUntil([&] { return (pad = PadUnderTheArrow()) && CanSteer(); }, 20)) << "no pad is pointed at";
+    std::vector<Ref<TrashBox>> bins = OpenBins();
+    ASSERT_GE(bins.size(), 2u);
+    // One bin several steps ahead on the walk to the pad, and another nearer, behind the player.
+    const std::vector<Vec3> way = WayBetween(start, pad->GetNode().Position());
+    ASSERT_GE(way.size(), 2u);
+    const float ahead = std::min(8.0f, 0.7f * WalkTo(pad->GetNode()));
+    Vec3 onTheWay = way.back();
+    float walked = 0;
+    for (std::size_t leg = 1; leg < way.size(); ++leg) {
+        const float stretch = glm::distance(Flat(way[leg]), Flat(way[leg - 1]));
+        if (walked + stretch >= ahead) {
+            onTheWay = way[leg - 1] + (ahead - walked) * Normalized(Flat(way[leg] - way[leg - 1]));
+            break;
+        }
+        walked += stretch;
+    }
+    const Vec3 behind = start - 2.0f * Normalized(Flat(onTheWay - start));
+    ASSERT_LT(WalkBetween(start, behind) + 2.5f, WalkBetween(start, onTheWay));
+    bins[0]->GetNode().SetPosition(onTheWay);
+    bins[1]->GetNode().SetPosition(behind);
+    for (std::size_t other = 2; other < bins.size(); ++other) bins[other]->GetNode().SetActive(false);
+
+    Hold(TrashType::Trash, 1);
+    ASSERT_EQ(Player::Instance().GetObjectCount(), 1);
+    ASSERT_TRUE(AwaitCaption(kLitterGoesInABin, 1));
+    Run(0.5f);
+    EXPECT_EQ(BinUnderTheArrow(), bins[1]) << "the arrows show the bin on the way, further off";
 }
 
 /// After the lessons, what the player holds when the goods storage turns them away.
