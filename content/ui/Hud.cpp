@@ -29,10 +29,13 @@
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/characters/player/UIJoystick.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
+#include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/facilities/hub/Facility.h"
 #include "game/facilities/hub/FacilityKinds.h"
 #include "game/facilities/hub/ServeTrigger.h"
 #include "game/facilities/shops/GoodsShop.h"
@@ -954,9 +957,12 @@ private:
         return outlines;
     }
 
-    /// The visitors who wait for the player: diners at a table waiting for their food, and the line at a counter that
-    /// the player serves, which the guide arrow at the edge does not lie over: its picture over a diner's face hid
-    /// whom to serve. The HUD does not give way to them: in a busy park it would hardly ever be whole.
+    /// The visitors who wait for the player and the staff who serve at a counter, which the guide arrow at the edge
+    /// does not lie over: diners at a table waiting for their food, the line at a counter that the player serves, and
+    /// the staff at each counter. Its picture over a diner's face hid whom to serve, over a ticket seller where
+    /// tickets are sold. The lines at a counter its staff serve shuffle on all the time: kept clear of, they would
+    /// send it on its way, or blink it out, at each step. The HUD does not give way to any of them: in a busy park it
+    /// would hardly ever be whole.
     void Waiting(const Camera& camera, const Rect& screen, std::vector<Outline>& outlines) const {
         const auto add = [&](const Ref<VisitorUnit>& visitor) {
             if (visitor && visitor->GetNode().IsActive())
@@ -967,7 +973,17 @@ private:
             for (const auto& [diner, fed] : shop->serveList) add(diner);
         }
         for (const Ref<Building>& counter : counters) {
-            if (!counter || !counter->serveTrigger || !counter->serveTrigger->GetNode().IsActive()) continue;
+            if (!counter || !counter->GetNode().IsActive() || !counter->isBuilt()) continue;
+            // Its staff, who sell or serve there, stand at their post.
+            if (counter->_facility) {
+                for (const Ref<WorkerStaff>& staff : WorkerManager::Instance().allStaff) {
+                    if (!staff || !staff->GetNode().IsActive()) continue;
+                    const Ref<Node> post = staff->GetNode().Parent();
+                    if (post && &*post == &counter->_facility->GetNode())
+                        Project(camera, screen, SeenCorners(staff->GetNode()), outlines);
+                }
+            }
+            if (!counter->serveTrigger || !counter->serveTrigger->GetNode().IsActive()) continue;
             for (const Building::VisitorList& line : counter->_visitorQueueList)
                 for (const Ref<VisitorUnit>& visitor : line) add(visitor);
         }

@@ -23,7 +23,9 @@
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/WorkerStaff.h"
 #include "game/core/pool/ObjectPool.h"
+#include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/Facility.h"
@@ -309,12 +311,15 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     const Vec3 player = Player::Instance().GetNode().Position();
     const Ref<MoneyTrigger> pad = FarthestPad();
     Node& plain = Node::Create("Target");
-    // What the piles hold, which visitors fill, lies on the ground here and there: the arrow keeps clear of it too.
+    // What the piles hold, which visitors fill, lies on the ground here and there, and the staff at the counters and
+    // the visitors who wait for the player stand there: the arrow keeps clear of them too.
     for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    for (const Ref<WorkerStaff>& staff : WorkerManager::Instance().allStaff) staff->GetNode().SetActive(false);
 
     for (const Vec2 size : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(0.2f);
+        for (const Ref<VisitorUnit>& visitor : Showing<VisitorUnit>()) visitor->GetNode().SetActive(false);
         const auto within = [&](const Rect& rect) {
             return rect.min.x >= 0 && rect.min.y >= 0 && rect.Max().x <= size.x && rect.Max().y <= size.y;
         };
@@ -1582,58 +1587,69 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
         {"what the pile holds", takings.Parent()},
         {"a diner waiting for food", visitors[0]->GetNode()},
         {"a visitor in line at a counter the player serves", visitors[1]->GetNode()}};
-    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
-        device->screenSize = size;
-        for (const auto& [what, thing] : needed) {
-            for (const bool underPicture : {true, false}) {
-                guide.Start2DArrow_co(target->GetNode(), The<MainCamera>());
-                Run(0.5f);
-                ASSERT_TRUE(guide.picture->IsActive());
-                ASSERT_EQ(AlphaOf(*guide.picture), 1);
-                const Rect was = ui::RectOf(underPicture ? *guide.picture : guide.arrowImage->GetNode()).ScreenRect();
-                SCOPED_TRACE(fmt::format("{} under the {} at {:.0f},{:.0f} at {}x{}", what,
-                                         underPicture ? "picture" : "arrow", was.Center().x, was.Center().y, size.x,
-                                         size.y));
-                const Vec3 home = thing->Position();
-                const bool wasActive = thing->IsActive();
-                thing->SetActive(true);
-                PutUnder(*thing,
-                         thing == sign               ? FaceOf(*sign.Get<LockTrigger>())
-                         : thing == takings.Parent() ? takings
-                                                     : *thing,
-                         was.Center());
-                // A pad pops up first.
-                ASSERT_TRUE(RunUntil([&] { return thing->LocalScale() == kOne; }, 2));
-                Run(0.5f);
-                const Rect seen = SeenOnScreen(*thing);
-                ASSERT_GT(seen.size.x * seen.size.y, 0);
-                // It stands aside along its line, or is out of the way: a ghost of the picture over a pad reads as that
-                // pad's, a ghost of the arrow as pointing at it.
-                for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
-                    const float drawn = part == guide.picture ? AlphaOf(*guide.picture) : AlphaOf(guide.GetNode());
-                    const Rect over = ui::RectOf(*part).ScreenRect();
-                    EXPECT_FALSE(part->IsActive() && drawn > 0.05f && Covers(over, seen, 0.15f))
-                        << part->name << " at " << over.Center().x << "," << over.Center().y << " drawn at " << drawn
-                        << " over " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x" << seen.size.y;
-                }
-                thing->SetPosition(home);
-                thing->SetActive(wasActive);
-                Run(0.5f);
-                EXPECT_EQ(AlphaOf(*guide.picture), 1) << "Nothing is under it any more.";
-                guide.Stop2DArrow();
+    const std::vector<Vec2> shapes{{540, 1260}, {540, 960}, {720, 960}, {960, 540}};
+    const auto standsClearOf = [&](const std::string& what, const Ref<Node>& thing, Vec2 size) {
+        for (const bool underPicture : {true, false}) {
+            guide.Start2DArrow_co(target->GetNode(), The<MainCamera>());
+            Run(0.5f);
+            ASSERT_TRUE(guide.picture->IsActive());
+            ASSERT_EQ(AlphaOf(*guide.picture), 1);
+            const Rect was = ui::RectOf(underPicture ? *guide.picture : guide.arrowImage->GetNode()).ScreenRect();
+            SCOPED_TRACE(fmt::format("{} under the {} at {:.0f},{:.0f} at {}x{}", what,
+                                     underPicture ? "picture" : "arrow", was.Center().x, was.Center().y, size.x,
+                                     size.y));
+            const Vec3 home = thing->Position();
+            const bool wasActive = thing->IsActive();
+            thing->SetActive(true);
+            PutUnder(*thing,
+                     thing == sign               ? FaceOf(*sign.Get<LockTrigger>())
+                     : thing == takings.Parent() ? takings
+                                                 : *thing,
+                     was.Center());
+            // A pad pops up first.
+            ASSERT_TRUE(RunUntil([&] { return thing->LocalScale() == kOne; }, 2));
+            Run(0.5f);
+            const Rect seen = SeenOnScreen(*thing);
+            ASSERT_GT(seen.size.x * seen.size.y, 0);
+            // It stands aside along its line, or is out of the way: a ghost of the picture over a pad reads as that
+            // pad's, a ghost of the arrow as pointing at it.
+            for (const Ref<Node>& part : {Ref<Node>{guide.arrowImage->GetNode()}, guide.picture}) {
+                const float drawn = part == guide.picture ? AlphaOf(*guide.picture) : AlphaOf(guide.GetNode());
+                const Rect over = ui::RectOf(*part).ScreenRect();
+                EXPECT_FALSE(part->IsActive() && drawn > 0.05f && Covers(over, seen, 0.15f))
+                    << part->name << " at " << over.Center().x << "," << over.Center().y << " drawn at " << drawn
+                    << " over " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x" << seen.size.y;
             }
+            thing->SetPosition(home);
+            thing->SetActive(wasActive);
+            Run(0.5f);
+            EXPECT_EQ(AlphaOf(*guide.picture), 1) << "Nothing is under it any more.";
+            guide.Stop2DArrow();
         }
+    };
+    for (const Vec2 size : shapes) {
+        device->screenSize = size;
+        for (const auto& [what, thing] : needed) standsClearOf(what, thing, size);
     }
     std::erase(shop.serveList, std::pair{visitors[0], false});
     std::erase(lines.front(), visitors[1]);
     counter.GetNode().SetPosition(counterHome);
     counter.GetNode().SetActive(counterWasActive);
+    // Who sells tickets at a counter its staff serve, looked at last.
+    const std::vector<Ref<WorkerStaff>> staff = WorkerManager::Instance().allStaff;
+    const auto seller = std::ranges::find_if(staff, [](const Ref<WorkerStaff>& each) {
+        const Ref<Node> post = each->GetNode().Parent();
+        const Ref<Facility> facility = post ? post->Get<Facility>() : nullptr;
+        return each->GetNode().IsActive() && facility && facility->_building && facility->_building->serveTrigger;
+    });
+    ASSERT_NE(seller, staff.end());
 
     // Out by a side of the screen at any height, down the buttons and a timer there: it lies over none of them, nor
     // squeezed into the gap between two, where it read as lying under the one and the timer below it. What lies in
     // the park under it is out of the way here.
     for (const Ref<BuildingMoneySpawner>& each : Showing<BuildingMoneySpawner>()) each->GetNode().SetActive(false);
     for (const Ref<VisitorUnit>& visitor : Showing<VisitorUnit>()) visitor->GetNode().SetActive(false);
+    for (const Ref<WorkerStaff>& each : staff) each->GetNode().SetActive(false);
     Hud().CreateBuff("KickScooter", MainPlaceRvList::None);
     Node& plain = Node::Create("Target");
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
@@ -1685,6 +1701,12 @@ TEST_F(HudService, TheEdgeArrowAndItsPictureLieOverNothingThePlayerNeedsAtEveryS
                 }
             }
         }
+    }
+
+    // Over the ticket seller the picture hid where tickets are sold.
+    for (const Vec2 size : shapes) {
+        device->screenSize = size;
+        standsClearOf("the staff who sell tickets at a counter", (*seller)->GetNode(), size);
     }
 }
 
