@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
 #include "game/facilities/WorkerManager.h"
+#include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
@@ -203,10 +204,11 @@ Vec3 CameraMovement::WantedLean() const {
     const Ref<ProductionManager> director = ProductionManager::Existing();
     const Ref<Player> player = Player::Existing();
     if (!director || !player || _followTargetTransfrom != &player->GetNode() || !_camera->orthographic) return Vec3{0};
-    // A pad on offer: what the player must stand on whole to pay, beside its price.
+    // A pad on offer: what the player must stand on whole to pay, beside its price; or the pile of takings that the
+    // arrows lead to for a pad's price, seen by its notes.
     const Ref<Node> target = director->arrowTarget;
     if (!director->Arrow3DObj || !director->Arrow3DObj->IsActive() || !target || !target->IsActive() ||
-        !target->Get<Trigger::MoneyTrigger>())
+        (!target->Get<Trigger::MoneyTrigger>() && !target->Get<BuildingMoneySpawner>()))
         return Vec3{0};
     const Camera& camera = *_camera;
     const Vec2 screen = camera.PixelSize();

@@ -71,7 +71,8 @@ public:
     void StopRotate();
 
 private:
-    /// Where the camera would lean to frame the pad that the arrows lead to, from the follow target's offset.
+    /// Where the camera would lean to frame the pad, or the pile, that the arrows lead to, from the follow target's
+    /// offset.
     engine::Vec3 WantedLean() const;
     engine::Task GlideTo(engine::Ref<engine::Node> target, float duration);
     engine::tween::Tween ResizeTo(float size, float duration);

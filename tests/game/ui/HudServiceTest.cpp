@@ -2907,6 +2907,22 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, EveryParksHud, testing::Range(0, content::k
 
 } // namespace
 
+namespace {
+
+/// Each widget where its layout put it, that the guide's words aside: they step aside by themselves.
+std::vector<std::pair<std::string, Rect>> WidgetsAsLaidOut() {
+    std::vector<std::pair<std::string, Rect>> laid;
+    for (ui::GivesWay* marked : ui::GivesWay::All()) {
+        if (!marked->asides.empty()) continue;
+        Rect box = ui::DrawnBox(marked->GetNode());
+        box.min -= marked->steppedBy * ui::OverlayScale();
+        if (box.size.x > 0 && box.size.y > 0) laid.emplace_back(marked->GetNode().name, box);
+    }
+    return laid;
+}
+
+} // namespace
+
 // A pad that the arrows lead to, beside the player but under the HUD at a corner or an edge of the screen, cannot be
 // seen whole nor pressed beside, however faint the widget over it: the camera leans, gently, until its plate and price
 // lie clear of every widget and of the banner, with the player clear too, and leans back once the arrows let it go.
@@ -2921,17 +2937,6 @@ TEST_F(HudService, ThePadTheArrowsLeadToBesideThePlayerIsFramedClearOfTheHudGent
     const Vec3 home = pad.Position();
     const Camera& camera = *Camera::Main();
     const Node& eye = camera.GetNode();
-    // Each widget where its layout put it, that the guide's words aside: they step aside by themselves.
-    const auto widgets = [] {
-        std::vector<std::pair<std::string, Rect>> laid;
-        for (ui::GivesWay* marked : ui::GivesWay::All()) {
-            if (!marked->asides.empty()) continue;
-            Rect box = ui::DrawnBox(marked->GetNode());
-            box.min -= marked->steppedBy * ui::OverlayScale();
-            if (box.size.x > 0 && box.size.y > 0) laid.emplace_back(marked->GetNode().name, box);
-        }
-        return laid;
-    };
     struct Place {
         std::string under;
         std::function<Node&()> widget;
@@ -2973,7 +2978,7 @@ TEST_F(HudService, ThePadTheArrowsLeadToBesideThePlayerIsFramedClearOfTheHudGent
                         glm::all(glm::lessThanEqual(seen.Max(), size)))
                 << "The pad lies whole on the screen: " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x"
                 << seen.size.y;
-            for (const auto& [name, box] : widgets()) {
+            for (const auto& [name, box] : WidgetsAsLaidOut()) {
                 EXPECT_FALSE(seen.Overlaps(box)) << "The pad, " << seen.min.x << "," << seen.min.y << " " << seen.size.x
                                                  << "x" << seen.size.y << ", lies under " << name << ", " << box.min.x
                                                  << "," << box.min.y << " " << box.size.x << "x" << box.size.y;
@@ -2981,6 +2986,51 @@ TEST_F(HudService, ThePadTheArrowsLeadToBesideThePlayerIsFramedClearOfTheHudGent
             }
             director.TutorialArrow(nullptr);
             pad.SetPosition(home);
+            Run(3);
+        }
+    }
+}
+
+// The arrows lead to a pile of takings when a pad asks for more than the player has: a pile beside the player but under
+// the star gauge or the money at the top of the screen, or the banner at its foot, is framed as a pad is, its notes
+// clear of every widget and the player clear too.
+TEST_F(HudService, APileTheArrowsLeadToBesideThePlayerIsFramedClearOfTheHud) {
+    PlayFinishedPark();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    ProductionManager& director = ProductionManager::Instance();
+    director.TutorialArrow(nullptr);
+    BuildingMoneySpawner& pile = The<BuildingMoneySpawner>();
+    for (int visit = 0; visit < 100 && pile.Money < 50; ++visit) pile.Income();
+    ASSERT_GE(pile.Money, 50);
+    Node& notes = pile.GetNode();
+    const Vec3 home = notes.Position();
+    const std::vector<std::pair<std::string, std::function<Node&()>>> places{
+        {"the star gauge", [&]() -> Node& { return Widget(Hud(), "StarGauge"); }},
+        {"the money", [&]() -> Node& { return *Hud().moneyBarUITrf; }},
+        {"the banner", [&]() -> Node& { return Banner(); }},
+    };
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.5f);
+        for (const auto& [under, widget] : places) {
+            SCOPED_TRACE(fmt::format("under {} at {}x{}", under, size.x, size.y));
+            ASSERT_LT(glm::length(The<MainCamera>()._cameraMovement->Lean()), 0.01f) << "It stands at its offset.";
+            const Rect over = ui::DrawnBox(widget());
+            PutUnder(notes, notes, glm::clamp(size / 2.0f, over.min, over.Max()));
+            ASSERT_TRUE(SeenOnScreen(notes).Overlaps(over)) << "The pile lies under it.";
+            director.TutorialArrow(notes);
+            Run(3);
+            const Rect seen = SeenOnScreen(notes);
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, Vec2{0})) &&
+                        glm::all(glm::lessThanEqual(seen.Max(), size)))
+                << "The pile lies whole on the screen";
+            for (const auto& [name, box] : WidgetsAsLaidOut()) {
+                EXPECT_FALSE(seen.Overlaps(box)) << "The pile lies under " << name;
+                EXPECT_FALSE(PlayerOnScreen().Overlaps(box)) << "The player lies under " << name;
+            }
+            director.TutorialArrow(nullptr);
+            notes.SetPosition(home);
             Run(3);
         }
     }
