@@ -19,6 +19,7 @@
 #include "tests/support/EngineTest.h"
 #include "tests/support/Screenshot.h"
 #include "tests/support/TestMeshes.h"
+#include "tests/support/Timing.h"
 
 using namespace engine;
 
@@ -382,7 +383,8 @@ TEST_F(Drawing, TheFirstFramesMeetTheMakingOfSmallerCopiesForEveryKindOfSide) {
         platform::gl::MakeMipmaps();
         glFinish();
         const auto took = duration_cast<microseconds>(steady_clock::now() - start);
-        EXPECT_LT(took, kWithinAFrame) << sides.x << " by " << sides.y << ": " << took.count() / 1000.0 << " ms";
+        if (kTimedAsShipped)
+            EXPECT_LT(took, kWithinAFrame) << sides.x << " by " << sides.y << ": " << took.count() / 1000.0 << " ms";
     }
 }
 

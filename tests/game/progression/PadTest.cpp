@@ -786,10 +786,14 @@ TEST_F(Pads, KillRightAfterAnyPaymentKeepsTheGoodsTheStarsAndTheWayOn) {
     EXPECT_TRUE(playtest::IsStageFinished());
 }
 
-/// A device that takes its time: each flush waits until it is let go, or a few seconds, and says on which thread it
+/// A device that takes its time: each flush waits until it is let go, or `kHeldFor`, and says on which thread it
 /// ran.
 class SlowDevice : public Disk {
 public:
+    /// Far longer than any step takes, also in a sanitised build on a busy machine, so that a step that waited for the
+    /// device is told at once from one that did not.
+    static constexpr auto kHeldFor = std::chrono::seconds(10);
+
     void FlushFiles(std::span<const std::string> paths) override {
         Wait(paths);
         Disk::FlushFiles(paths);
@@ -819,7 +823,7 @@ private:
         std::unique_lock lock(mutex);
         if (std::this_thread::get_id() == game) ++onTheGameThread;
         flushed.insert(paths.begin(), paths.end());
-        letGo.wait_for(lock, std::chrono::seconds(2), [this] { return !held; });
+        letGo.wait_for(lock, kHeldFor, [this] { return !held; });
     }
 
     std::thread::id game = std::this_thread::get_id();
@@ -840,7 +844,7 @@ TEST_F(Pads, AnAreasOpeningIsSavedInItsStepWithoutWaitingForTheDevice) {
 
     const auto start = std::chrono::steady_clock::now();
     Pay("Area01_Unlock");
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, SlowDevice::kHeldFor / 2);
     EXPECT_EQ(device->FlushesOnTheGameThread(), 0);
     const auto onDisk = ReadFile(Files().PathOf(FilePath()));
     ASSERT_TRUE(onDisk);
