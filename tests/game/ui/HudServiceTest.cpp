@@ -1202,9 +1202,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
         {"a bin", The<TrashBox>().shadow},
         {"what the pile holds", takings.Parent()}};
     // What a counter's figure would garble, lying whole over it: whatever is written in the park. A pad on offer is
-    // garbled by its price, a sign by its face.
-    const std::set<std::string> garbled{"the plaza's pad", "the pallet's count of boxes", "a lock sign",
-                                        "what the pile holds"};
+    // garbled by its price, a sign by its face. The plaza's disc bears a picture and no words: the money reads whole
+    // over it, as over any other pad to stand on.
+    const std::set<std::string> garbled{"the pallet's count of boxes", "a lock sign", "what the pile holds"};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
