@@ -2861,7 +2861,8 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         {"a pad's price", pad, price,
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
         {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(FaceOf(sign)); }},
-        {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
+        // Its disc bears a picture and no words: a figure reads whole over it, as over a pad's plate.
+        {"the plaza's disc", plaza, plaza, [&] { return SeenParts(plaza); }, true},
         {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }},
         {"a pile's count", takings.Parent(), takings, [&] { return SeenParts(takings); }}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
