@@ -188,7 +188,7 @@ public:
 /// faded, a button still hid a plate's picture and made "130" read "1?0". The counters, the star gauge and a timer keep
 /// each figure whole over their faint plate, for the money and the time left to read over anything in the park: a
 /// plate's picture, a pile, a pad to stand on. Only a figure over words or numbers written in the park, which it would
-/// garble (a price, the plaza's pad, a pallet's or a pile's count, the face of a sign that says what opens an area, a
+/// garble (a price, a pallet's or a pile's count, the face of a sign that says what opens an area, a
 /// panel open in the park), or over the player or a mascot, goes as faint as the rest: drawn whole, "2.5k" over a
 /// sign's "NEW AREA" read as one with it. The star gauge and the timers keep their figures whole over a sign's face
 /// too: the sign lies under them, and a bar with its figures gone read as one that the sign covered. While a show
@@ -1121,7 +1121,7 @@ private:
     }
 
     /// The outlines on the screen of what a figure of the HUD drawn whole would garble or hide: a pad's price, the
-    /// plaza's pad, the count of boxes on a pallet, a panel open in the park, the player and a mascot. The faces of the
+    /// count of boxes on a pallet, a panel open in the park, the player and a mascot. The faces of the
     /// signs and the piles' counts, written in the park too, are added by the caller, which has them already.
     std::vector<Outline> Words(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> words;
@@ -1135,19 +1135,8 @@ private:
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (pad && pad->_text && pad->GetNode().IsActive()) AddFace(camera, screen, *pad->_text, words);
         }
-        for (const Ref<Collider>& volume : standing) {
-            if (!volume || !volume->GetNode().IsActive() || !volume->GetNode().Get<MainPlaceTriggerController>())
-                continue;
-            for (const Ref<Canvas>& face : volume->GetNode().GetAllInChildren<Canvas>())
-                if (!face->IsOverlay()) AddFace(camera, screen, *face, words);
-            for (const MeshRenderer* mesh : RenderersUnder(volume->GetNode())) {
-                std::vector<Vec3> corners;
-                const Bounds box = mesh->mesh->LocalBounds();
-                for (int corner = 0; corner < 8; ++corner)
-                    corners.emplace_back(mesh->GetNode().WorldMatrix() * Vec4{box.Corner(corner), 1});
-                Project(camera, screen, corners, words);
-            }
-        }
+        // The plaza's disc bears a picture and no words, as every pad to stand on does: the money reads whole over
+        // it. What the plaza says is on its panel, which is among the open panels once it opens.
         for (const Ref<Node>& count : counts) {
             if (count && count->IsActive()) AddFace(camera, screen, RectOf(*count), words);
         }

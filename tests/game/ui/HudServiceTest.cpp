@@ -1202,9 +1202,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
         {"a bin", The<TrashBox>().shadow},
         {"what the pile holds", takings.Parent()}};
     // What a counter's figure would garble, lying whole over it: whatever is written in the park. A pad on offer is
-    // garbled by its price, a sign by its face.
-    const std::set<std::string> garbled{"the plaza's pad", "the pallet's count of boxes", "a lock sign",
-                                        "what the pile holds"};
+    // garbled by its price, a sign by its face. The plaza's disc bears a picture and no words: the money reads whole
+    // over it, as over any other pad to stand on.
+    const std::set<std::string> garbled{"the pallet's count of boxes", "a lock sign", "what the pile holds"};
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -2861,7 +2861,8 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         {"a pad's price", pad, price,
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
         {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(FaceOf(sign)); }},
-        {"the plaza's sign", plaza, plaza, [&] { return SeenParts(plaza); }},
+        // Its disc bears a picture and no words: a figure reads whole over it, as over a pad's plate.
+        {"the plaza's disc", plaza, plaza, [&] { return SeenParts(plaza); }, true},
         {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }},
         {"a pile's count", takings.Parent(), takings, [&] { return SeenParts(takings); }}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
