@@ -292,7 +292,9 @@ Model KerbLook(const Theme& theme, const Kerb& kerb) {
 
 /// Food is handed over on the disc, and to whoever comes up against the counter anywhere along its front, on the kerb
 /// there: that is where the lesson's arrow points and where the eye looks for it. Whoever touches it is handed
-/// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin.
+/// food, and the way to the tables runs past it, so it reaches out towards the camera no further than a bin. Each of
+/// these is a volume of its own: one box round them all would take in the ground beside the disc too, where a player
+/// who stops clear of it, on the way from a table to the pile, would be handed food they had not come for.
 void AddServingVolume(Node& hub, Vec3 disc, float side, const Kerb& kerb) {
     // A figure touches it with its body once its middle is within that of it.
     const Vec3 body{kBodyRadius - kDiscMargin, 0, kBodyRadius - kDiscMargin};
@@ -300,26 +302,25 @@ void AddServingVolume(Node& hub, Vec3 disc, float side, const Kerb& kerb) {
         const Bounds box{middles.min + body, middles.max - body};
         hub.Add<BoxCollider>(Vec3{box.Size().x, 2 * kBodyRadius, box.Size().z}, box.Center() + kUp * kBodyRadius);
     };
-    // Where the middle of a figure may stand: against the counter in front of the food, on the disc or a little past
-    // its edge on any side, with the body still over it, and as far beyond it towards the camera as stands one who
-    // hides it.
+    // Where the middle of a figure may stand against the counter, or a little short of it, with the body over the
+    // kerb or up against the front.
     constexpr float kPastTheEdge = 0.1f;
-    const Vec3 camera = TowardsCamera(hub);
-    const Vec3 hides = disc + camera * (kStandingPadRadius + kInFront);
-    Bounds middles{{FoodColumn(0, side), 0, kCounterFront - kBodyRadius}, {FoodColumn(0, side), 0, kCounterZ}};
-    middles.Enclose({FoodColumn(kFoodInARow - 1, side), 0, kCounterZ});
-    middles.Enclose(disc - Vec3{kStandingPadRadius, 0, kStandingPadRadius});
-    middles.Enclose(disc + Vec3{kStandingPadRadius, 0, kStandingPadRadius});
-    middles.Enclose(disc + Vec3{side * (kStandingPadRadius + kPastTheEdge), 0, 0});
-    middles.Enclose(hides - Vec3{kBodyRadius, 0, kBodyRadius});
-    middles.Enclose(hides + Vec3{kBodyRadius, 0, kBodyRadius});
-    addBox(middles);
+    constexpr float kShortOfTheFront = kCounterFront - kBodyRadius - kPastTheEdge / 2;
+
+    // The disc, first of the volumes, as it is where whoever comes for food is sent. Nobody is kept off it, so it
+    // answers from any side a figure whose feet are a little past its edge and whose body is still over it, and as far
+    // beyond it towards the camera as stands one who hides it.
+    AddDiscVolume(hub, disc, kStandingPadRadius + kPastTheEdge, kInFront - kPastTheEdge);
+
+    // Up against the counter in front of the food, from the food at the far end to the disc.
+    Bounds food{{FoodColumn(0, side), 0, kShortOfTheFront}, {FoodColumn(0, side), 0, kCounterZ}};
+    food.Enclose({FoodColumn(kFoodInARow - 1, side), 0, kCounterZ});
+    food.Enclose({disc.x, 0, kCounterZ});
+    addBox(food);
 
     // Along the rest of the front, to its far end: whoever stands on the kerb there, up against the counter or a little
     // short of it, with the body over the kerb.
-    const Bounds front{{kerb.area.min.x, 0, kCounterFront - kBodyRadius - kPastTheEdge / 2},
-                       {kerb.area.max.x, 0, kCounterZ}};
-    addBox(front);
+    addBox({{kerb.area.min.x, 0, kShortOfTheFront}, {kerb.area.max.x, 0, kCounterZ}});
 }
 
 void Wire(FacilityRig& rig) {

@@ -28,6 +28,12 @@ namespace {
 
 /// In canvas units: how far inside the safe area the picture, or an arrow without one, keeps from its edges.
 constexpr float kMargin = 24;
+/// In canvas units: how far inside the clear view a target's point lies to be in sight. A bin whose foot lies a bin's
+/// width inside the edge is drawn mostly beyond it, and is not seen.
+constexpr float kWellInside = 48;
+/// The share of what is drawn of a target that is seen, in the clear view and under no widget, for it to be in sight: a
+/// bin two-thirds on the screen and half of that under a button was passed by.
+constexpr float kSeenShare = 2.0f / 3;
 /// In canvas units: the room between the arrow's swing and the picture.
 constexpr float kGap = 8;
 /// In canvas units: the nearest the arrow's middle comes to the player while it makes room for the buttons at the
@@ -149,23 +155,42 @@ bool Inside(const Rect& area, Vec2 point) {
     return point.x > area.min.x && point.x < area.Max().x && point.y > area.min.y && point.y < area.Max().y;
 }
 
-/// Whether at least half of what is drawn of the target lies in the clear view: it is read there as it is, though
-/// the point it stands on may lie just beyond the edge.
+/// Whether a point lies under a widget of the HUD, where it stands now: a button that has stepped out towards the
+/// edge, faint, still lies over what is there.
+bool UnderTheHud(Vec2 point) {
+    return std::ranges::any_of(ui::GivesWay::All(),
+                               [&](ui::GivesWay* widget) { return Inside(ui::DrawnBox(widget->GetNode()), point); });
+}
+
+/// Whether a point lies well inside the clear view and under no widget of the HUD: what stands there is seen.
+bool PointInSight(const Rect& view, Vec2 point) {
+    const float inset = kWellInside * ui::OverlayScale();
+    const Rect wellInside{view.min + inset, glm::max(view.size - 2 * inset, Vec2{0})};
+    return Inside(wellInside, point) && !UnderTheHud(point);
+}
+
+/// Whether most of what is drawn of the target lies in the clear view, and not under a widget of the HUD: it is read
+/// there as it is, though the point it stands on may lie just beyond the edge.
 bool DrawnInSight(const Node& target, const Camera& camera, const Rect& view) {
     const std::optional<Rect> drawn = DrawnOnScreen(target, camera);
     if (!drawn) return false;
-    return Shared(*drawn, view) >= 0.5f * drawn->size.x * drawn->size.y;
+    const Vec2 low = glm::max(drawn->min, view.min);
+    const Rect inView{low, glm::max(glm::min(drawn->Max(), view.Max()) - low, Vec2{0})};
+    float seen = inView.size.x * inView.size.y;
+    for (ui::GivesWay* widget : ui::GivesWay::All()) seen -= Shared(inView, ui::DrawnBox(widget->GetNode()));
+    return seen >= kSeenShare * drawn->size.x * drawn->size.y;
 }
 
-/// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least: it shows
-/// the way there itself, and a second arrow at the edge would only lie over it and what it points at.
+/// Whether the arrow in the park over the same target is drawn in the clear view, the middle of it at least, and not
+/// under a widget of the HUD: it shows the way there itself, and a second arrow at the edge would only lie over it and
+/// what it points at.
 bool ParkArrowInSight(const Ref<Node>& target, const Camera& camera, const Rect& view) {
     const Ref<ProductionManager> director = ProductionManager::Existing();
     if (!director || !director->Arrow3DObj || !director->Arrow3DObj->IsActive() || director->arrowTarget != target)
         return false;
     // Not yet grown in, or nothing drawn.
     const std::optional<Rect> drawn = DrawnOnScreen(*director->Arrow3DObj, camera);
-    return drawn && Inside(view, drawn->Center());
+    return drawn && Inside(view, drawn->Center()) && !UnderTheHud(drawn->Center());
 }
 
 } // namespace
@@ -222,9 +247,11 @@ void UI2DArrow::Aim() {
     // one sees as far behind as ahead and turns nothing round: what lies far below the player is behind the lens.
     const Vec2 target = seen.z < 0 && !camera.orthographic ? screen - Vec2{seen} : Vec2{seen};
 
-    // One arrow for one target: none at the edge while the target is in sight, or the arrow over it is.
+    // One arrow for one target: none at the edge while the target is in sight, or the arrow over it is. A point just
+    // inside the edge, or under a button, is not: what stands there is drawn mostly beyond the edge or under the
+    // button, and the arrow over it too.
     const Rect view = ClearView(screen);
-    const bool inSight = Inside(view, target) || DrawnInSight(*_targetTransform, camera, view) ||
+    const bool inSight = PointInSight(view, target) || DrawnInSight(*_targetTransform, camera, view) ||
                          ParkArrowInSight(_targetTransform, camera, view);
     ShowArrow(!inSight);
     arrowGoesBy = pictureGoesBy = Vec2{0};

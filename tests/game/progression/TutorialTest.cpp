@@ -924,6 +924,8 @@ TEST_P(ShopLesson, SurvivesAKillAtItsStartAndAnotherWithFullHands) {
     ASSERT_FALSE(isDone());
     KillAndResume();
     ASSERT_TRUE(BotPlaysUntil(isDone));
+    // The snack lesson looks for the food on a table a few times a second, and closes at the next look.
+    ASSERT_TRUE(RunUntil([] { return !ProductionManager::Instance().isTutorial; }, 1)) << "the lesson stays open";
 
     Settle();
     for (const auto& [key, price] : PadFile()._savetriggerdata) EXPECT_TRUE(Pad(key).IsLive()) << key;

@@ -18,6 +18,7 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/Player.h"
@@ -64,6 +65,22 @@ Counter Measure(const SnackShop& shop) {
             std::max(counter.halfLength, std::abs(glm::dot(Flat(slot->Position()) - counter.middle, counter.along)));
     }
     return counter;
+}
+
+/// What hands the food over: the volumes of the counter's node, which answer together.
+std::vector<Shape> VolumesOf(const SnackShop& shop) {
+    std::vector<Shape> volumes;
+    for (int i = 0; i < shop.GetNode().ComponentCount(); ++i) {
+        if (const auto* volume = dynamic_cast<const Collider*>(&shop.GetNode().ComponentAt(i)))
+            volumes.push_back(volume->WorldShape());
+    }
+    return volumes;
+}
+
+/// Whether a figure whose middle stands there touches any of them.
+bool Touches(const std::vector<Shape>& volumes, Vec3 middle) {
+    const Shape body{.center = middle + kUp * content::kBodyRadius, .radius = content::kBodyRadius};
+    return std::ranges::any_of(volumes, [&](const Shape& volume) { return body.Overlaps(volume); });
 }
 
 /// What is drawn along the foot of the counter's front, where food is handed over.
@@ -145,6 +162,19 @@ class Counters : public GameTest, public testing::WithParamInterface<int> {
 protected:
     static Vec3 Here() { return Player::Instance().GetNode().Position(); }
 
+    /// This run's park, with the player free to walk.
+    void OpenThePark() {
+        Play(Stage{GetParam()});
+        Cheat::StageToMoveBTN(false);
+        AwaitStage();
+        Run(1);
+        ASSERT_TRUE(RunUntil(CanSteer));
+    }
+
+    static const SnackShop& Shop() {
+        return FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    }
+
     static void EmptyHands() {
         std::vector<Ref<Node>> items;
         PlayerObjectTransportation& hands = *Player::Instance()._transportation;
@@ -191,12 +221,8 @@ protected:
 };
 
 TEST_P(Counters, AWalkUpToTheDiscOrTheArrowTakesTheFoodOneFarFromItNoneAndNoneEndsBehindTheCounter) {
-    Play(Stage{GetParam()});
-    Cheat::StageToMoveBTN(false);
-    AwaitStage();
-    Run(1);
-    ASSERT_TRUE(RunUntil(CanSteer));
-    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    ASSERT_NO_FATAL_FAILURE(OpenThePark());
+    const SnackShop& shop = Shop();
     const Counter counter = Measure(shop);
     // Long enough to walk up from the run-up, and a second or so more.
     constexpr float kWithin = 2.5f;
@@ -230,6 +256,41 @@ TEST_P(Counters, AWalkUpToTheDiscOrTheArrowTakesTheFoodOneFarFromItNoneAndNoneEn
     }
 }
 
+// Food goes to whoever stops on the disc, against the counter or in front of the disc where they hide it, and to no one
+// who stops beside the disc clear of it, as on the way from a table to the pile by the shop: a hand's breadth clear of
+// its edge, or a step clear, wherever the camera does not look over them at it.
+TEST_P(Counters, APlayerWhoStopsBesideTheDiscClearOfItIsHandedNothing) {
+    ASSERT_NO_FATAL_FAILURE(OpenThePark());
+    const SnackShop& shop = Shop();
+    const Counter counter = Measure(shop);
+    const Vec3 disc = Flat(shop.WorkerStackingPos());
+    const Vec3 camera = Flat(Euler(0, CameraMovement::kYaw, 0) * -kForward);
+    int judged = 0;
+    for (const float clear : {0.1f, 0.35f}) {
+        const float off = content::kStandingPadRadius + content::kBodyRadius + clear;
+        for (int step = 0; step < 16; ++step) {
+            const Vec3 way = Euler(0, 22.5f * static_cast<float>(step), 0) * counter.out;
+            // Towards the counter stands the kerb, and in front of the disc whoever hides it.
+            if (glm::dot(way, counter.out) < 0 || glm::dot(way, camera) > std::cos(glm::radians(45.0f))) continue;
+            Player::Instance().Sibling<NavAgent>()->Warp(disc + counter.out * 3.0f);
+            Step();
+            EmptyHands();
+            ASSERT_TRUE(RunUntil([&] { return !shop.storageStack.empty(); }, 10));
+            thumb.Lift();
+            Player::Instance().Sibling<NavAgent>()->Warp(disc + way * off);
+            Step();
+            // Where a table or a wall stands, nobody stops.
+            if (glm::distance(Flat(Here()), disc + way * off) > 0.05f) continue;
+            ++judged;
+            Run(1);
+            EXPECT_EQ(Player::Instance().GetObjectCount(), 0)
+                << "handed food " << clear << " m clear of the disc, " << 22.5f * static_cast<float>(step)
+                << " degrees round from its front";
+        }
+    }
+    EXPECT_GE(judged, 8);
+}
+
 // The lesson's arrow stands over the food of the counter's second slot. The ground under it is where a figure is handed
 // food, and so is the nearest place to it where a figure can stand, against the counter.
 TEST_P(Counters, TheArrowStandsOverWhereFoodIsHandedOut) {
@@ -238,12 +299,9 @@ TEST_P(Counters, TheArrowStandsOverWhereFoodIsHandedOut) {
     AwaitStage();
     Run(1);
     const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    const Ref<Collider> volume = shop.Sibling<Collider>();
-    ASSERT_TRUE(volume);
-    const auto handedFood = [&](Vec3 middle) {
-        return Shape{.center = middle + kUp * content::kBodyRadius, .radius = content::kBodyRadius}.Overlaps(
-            volume->WorldShape());
-    };
+    const std::vector<Shape> volumes = VolumesOf(shop);
+    ASSERT_FALSE(volumes.empty());
+    const auto handedFood = [&](Vec3 middle) { return Touches(volumes, middle); };
     const Vec3 under = Flat(shop.createTrf()->Position());
     EXPECT_TRUE(handedFood(under)) << "under the arrow, at " << under.x << ", " << under.z;
     // Out of the counter's front, the first place where a figure can stand.
@@ -265,16 +323,9 @@ TEST_P(Counters, TheKerbAtTheCountersFootHandsFoodAllOverIt) {
     AwaitStage();
     Run(1);
     const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    std::vector<Shape> volumes;
-    for (int i = 0; i < shop.GetNode().ComponentCount(); ++i) {
-        if (const auto* volume = dynamic_cast<const Collider*>(&shop.GetNode().ComponentAt(i)))
-            volumes.push_back(volume->WorldShape());
-    }
+    const std::vector<Shape> volumes = VolumesOf(shop);
     ASSERT_GE(volumes.size(), 2U);
-    const auto handedFood = [&](Vec3 middle) {
-        const Shape body{.center = middle + kUp * content::kBodyRadius, .radius = content::kBodyRadius};
-        return std::ranges::any_of(volumes, [&](const Shape& volume) { return body.Overlaps(volume); });
-    };
+    const auto handedFood = [&](Vec3 middle) { return Touches(volumes, middle); };
     const Node& kerb = KerbOf(shop);
     const Vec3 out = Measure(shop).out;
     int points = 0;

@@ -300,11 +300,9 @@ TEST_P(PadVolumes, ADiscAnswersFromBehindAndTheSidesOnlyAPlayerOnIt) {
     for (const Drawn& thing : EverythingDrawnToStandOn()) {
         if (!thing.what.ends_with(" disc") && !thing.what.ends_with(" Mat")) continue;
         ++discs;
-        const Ref<Collider> own = VolumeOf(thing, volumes);
-        // The snack counter's disc lies against the counter, which hands out food along its front where the food
-        // stands, beside the disc too.
-        if (own->GetNode().Get<SnackShop>()) continue;
-        const Shape volume = own->WorldShape();
+        // The snack counter's disc is judged by its own volume: the counter hands out food along its front too, behind
+        // the disc, but not beside it.
+        const Shape volume = VolumeOf(thing, volumes)->WorldShape();
         Vec3 middle = kZero;
         for (const Vec3& point : thing.outline) middle += point / static_cast<float>(thing.outline.size());
         float radius = 0;

@@ -416,6 +416,38 @@ TEST_F(HudService, TheGuideArrowAndThePictureOfItsPadLieTowardsTheTargetNearTheE
     EXPECT_FALSE(guide.picture->IsActive());
 }
 
+// A bin whose foot lies just inside the edge of the screen, under a button that stands there, is drawn for the most
+// part beyond the edge or under the button: the guide shows the way to it at the edge, as it does to one out of sight.
+TEST_F(HudService, TheEdgeArrowShowsTheWayToABinThatStandsJustInsideTheEdgeUnderAButton) {
+    PlayFinishedPark();
+    MainCamera& camera = The<MainCamera>();
+    UI2DArrow& guide = *Hud()._arrow2DObj;
+    const std::vector<Ref<TrashBox>> bins = Showing<TrashBox>();
+    ASSERT_FALSE(bins.empty());
+    Node& bin = bins.front()->GetNode();
+    const Vec3 home = bin.Position();
+    for (const Vec2 size : {Vec2{540, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(0.2f);
+        for (const ui::GivesWay* button : ui::GivesWay::All()) {
+            const Rect box = ui::RectOf(button->GetNode()).ScreenRect();
+            const bool left = box.Max().x < size.x / 4;
+            if (!left && box.min.x < size.x * 3 / 4) continue;
+            for (const float inside : {4.0f, 16.0f}) {
+                const Vec2 foot{left ? inside : size.x - inside, box.Center().y};
+                bin.SetPosition(GroundUnder(foot));
+                guide.Start2DArrow_co(bin, camera);
+                Run(0.5f);
+                SCOPED_TRACE(fmt::format("{}x{}, {:.0f} inside the edge under {}", size.x, size.y, inside,
+                                         button->GetNode().name));
+                EXPECT_TRUE(guide.arrowImage->GetNode().IsActive()) << "No arrow shows the way to the bin.";
+                guide.Stop2DArrow();
+            }
+        }
+    }
+    bin.SetPosition(home);
+}
+
 // As the player walks the way on turns and the first clear spot at the edge changes with what lies there; the arrow
 // and the picture of its pad glide from spot to spot rather than jump, and show that pad's own picture all the while.
 TEST_F(HudService, TheEdgeArrowAndItsPictureGlideAsThePlayerWalksAndKeepTheTargetsOwnPicture) {
