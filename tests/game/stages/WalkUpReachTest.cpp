@@ -13,9 +13,11 @@
 #include <gmock/gmock.h>
 
 #include "content/kit/Theme.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/core/save/DataManager.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
@@ -224,6 +226,52 @@ TEST_P(WalkUpReach, APlayerWhoStopsAsTheyMeetAPileOrAPadFromAnySideIsAnswered) {
         std::cout << kind.name << ": " << missed.size() << " of " << tried << " walks unanswered, " << held.size()
                   << " held off short of it\n";
     }
+}
+
+// A player who stands still where a pile's volume comes to hold them is answered without another step: on its tray as
+// takings come in, and behind it as it grows tall enough to hide them there.
+TEST_P(WalkUpReach, APileThatComesToHoldAPlayerStandingStillIsTakenWithoutAStep) {
+    /// The game time a pile may take: its collection's wait, and a few steps to spare.
+    constexpr double kTaken = 0.3;
+    PlayFinished();
+    NavAgent& agent = *Player::Instance().Sibling<NavAgent>();
+    const Collider& body = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 away = Flat(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    int behind = 0;
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+        const Collider& volume = *pile->GetNode().Get<Collider>();
+        // The plaza's takings are never shown as a pile.
+        if (!pile->GetNode().IsActive() || !volume.IsLive() || !pile->GetNode().Parent()->Find("Fittings/Tray"))
+            continue;
+        const std::string name = pile->GetNode().Parent()->name;
+        for (const float back : {0.0f, 0.6f, 1.5f}) {
+            const Vec3 place = Flat(pile->GetNode().Position()) + away * back;
+            agent.Warp(place);
+            Run(0.5f);
+            if (glm::distance(Flat(agent.GetNode().Position()), place) > 0.01f) continue;
+            const bool heldLow = volume.WorldShape().Overlaps(body.WorldShape());
+            for (int visit = 0; visit < 50 && pile->Money < BuildingMoneySpawner::LIMIT_AMOUNT; ++visit) pile->Income();
+            Step();
+            // Nor does it hold one who stands further back.
+            if (!volume.WorldShape().Overlaps(body.WorldShape())) {
+                pile->Money = 0;
+                break;
+            }
+            behind += heldLow ? 0 : 1;
+            const double from = GameTime();
+            while (pile->Money > 0 && GameTime() - from < 2 * kTaken) Step();
+            EXPECT_LE(GameTime() - from, kTaken)
+                << fmt::format("{}: a player standing {:.1f} m behind its middle{} is not answered until they move",
+                               name, back, heldLow ? "" : ", where only the grown pile holds them,");
+            // Nudged a little, it may be, by the agents about, but no step.
+            EXPECT_LT(glm::distance(Flat(agent.GetNode().Position()), place), kHeld * 30) << name;
+            pile->Money = 0;
+            agent.Warp(place - away * 6.0f);
+            Run(0.5f);
+        }
+    }
+    // Some stands are where only a grown pile reaches.
+    EXPECT_GT(behind, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkUpReach, testing::Range(0, kStageCount),
