@@ -132,7 +132,7 @@ std::vector<Kind> Kinds(const std::function<void(float)>& run) {
                     .answered = [](Node& pile) { return pile.Get<BuildingMoneySpawner>()->Money <= 0; },
                     .reset = [](Node& pile) { pile.Get<BuildingMoneySpawner>()->Money = 0; },
                     .shortOf = std::move(shortOf),
-                    .heldOff = {10, 9, 10, 10, 12, 9, 12},
+                    .heldOff = {4, 4, 4, 4, 4, 4, 4},
                     .aside = {0, 0.5f, -0.5f}};
     };
     const float body = Player::Instance().GetNode().Get<Collider>()->WorldShape().radius;
@@ -145,14 +145,14 @@ std::vector<Kind> Kinds(const std::function<void(float)>& run) {
     };
     return {
         // The body against the tray: a pile lies low, and a figure beside it is drawn over it.
-        pileKind("pile", PileDrawn, body, {2, 0, 0, 0, 0, 1, 0}),
+        pileKind("pile", PileDrawn, body, {0, 0, 0, 0, 0, 0, 0}),
         // Stopped on the pile's count, which lies in front of the tray on the camera's side. A pile's volume is square
         // to its facility, not to the camera: grown over the counter of a facility that stands aslant, it would reach
         // sideways into the pickups beside it.
-        pileKind("pile's count", PileCount, kApart, {22, 22, 42, 44, 1, 0, 23}),
+        pileKind("pile's count", PileCount, kApart, {22, 23, 42, 45, 0, 0, 22}),
         // Stopped in front of a full pile where the head is first drawn over its tray or its notes. As for the count:
         // reaching that far towards the camera, the volume of a pile aslant would take in ground beside it.
-        pileKind("pile under the head", underTheHead, kApart, {219, 218, 212, 162, 120, 114, 115}),
+        pileKind("pile under the head", underTheHead, kApart, {219, 218, 212, 164, 120, 114, 115}),
         {.name = "pad",
          .things =
              [] {
@@ -181,7 +181,7 @@ std::vector<Kind> Kinds(const std::function<void(float)>& run) {
              },
          .reset = [](Node& pad) { pad.SetActive(false); },
          .shortOf = {0, 0, 0, 0, 0, 0, 0},
-         .heldOff = {9, 12, 6, 6, 8, 8, 8},
+         .heldOff = {2, 4, 2, 2, 2, 2, 2},
          .aside = {0}},
     };
 }
