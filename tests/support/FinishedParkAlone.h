@@ -14,6 +14,7 @@
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/progression/ads/InterstitialAd.h"
 #include "game/ui/developer/Cheat.h"
 #include "tests/support/GameTest.h"
 #include "tests/support/Hull.h"
@@ -90,8 +91,9 @@ protected:
     /// spare.
     static constexpr float kAnswer = 0.25f;
 
-    /// The park with every pad paid, nobody else about, no ride to board on the way, the joystick's steering
-    /// switched off. It gives one of the visitors that were about, switched off too, for a test that wants one.
+    /// The park with every pad paid, nobody else about, no ride to board on the way, no ad to come up in front of it
+    /// and stand the park still halfway through a walk, the joystick's steering switched off. It gives one of the
+    /// visitors that were about, switched off too, for a test that wants one.
     engine::Ref<VELMODEV::VisitorUnit> PlayFinished() {
         using namespace VELMODEV;
         framesPerSecond = 30;
@@ -99,6 +101,9 @@ protected:
         Cheat::StageToMoveBTN(false);
         AwaitStage();
         Run(2);
+        // The ads that come up every so often would hold a walk still where nothing holds it, and what a walk meets
+        // would hang on how long the park had run before it.
+        Ads::InterstitialAd::Instance().StopInterstitialAdLoop();
         for (const engine::Ref<VisitorSpawner>& spawner : engine::CurrentScene().FindAll<VisitorSpawner>())
             spawner->SetEnabled(false);
         engine::Ref<VisitorUnit> kept;

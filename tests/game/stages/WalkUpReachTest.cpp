@@ -7,15 +7,20 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "content/kit/Theme.h"
+#include "engine/core/Clock.h"
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/Player.h"
 #include "game/core/save/DataManager.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
@@ -64,40 +69,90 @@ struct Kind {
     std::vector<float> aside;
 };
 
+/// The money piles of the park.
+std::vector<Ref<Node>> Piles() {
+    std::vector<Ref<Node>> piles;
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>())
+        if (pile->GetNode().IsActive()) piles.push_back(pile->GetNode());
+    return piles;
+}
+
+/// The notes of a pile and the tray under them.
+std::vector<Vec3> PileDrawn(Node& pile) {
+    std::vector<Vec3> points = DrawnUnder(pile);
+    if (const Ref<Node> tray = pile.Parent()->Find("Fittings/Tray")) {
+        const std::vector<Vec3> mat = DrawnUnder(*tray);
+        points.insert(points.end(), mat.begin(), mat.end());
+    }
+    return points;
+}
+
+/// The corners of the counter that lies on the ground in front of a pile.
+std::vector<Vec3> PileCount(Node& pile) {
+    const Ref<Node> face = pile.Parent()->Find("Fittings/Takings/Counter");
+    if (!face) return {};
+    const Vec2 half = ui::RectOf(*face).Size() / 2.0f;
+    std::vector<Vec3> corners;
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}})
+        corners.push_back(Flat(face->ToWorld(Vec3{half * corner, 0})));
+    return corners;
+}
+
+/// Where on the ground the top of the player's head is drawn over, from the feet, away from the camera: a player
+/// whose head is drawn over the tray's edge from the camera's side stands at the pile as far as the eye can tell.
+Vec3 HeadDrawnOver() {
+    Node& player = Player::Instance().GetNode();
+    float top = 0;
+    for (const Ref<MeshRenderer>& renderer : player.GetAllInChildren<MeshRenderer>()) {
+        if (!renderer->GetNode().IsActive()) continue;
+        top = std::max(top, renderer->WorldBounds().max.y - player.Position().y);
+    }
+    // The crown of a head or a hat: the figure's top is drawn over the tray once a head's height of it is.
+    constexpr float kHead = 0.3f;
+    const Vec3 away = Flat(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    return Normalized(away) * std::max(top - kHead, 0.0f) / std::tan(glm::radians(CameraMovement::kPitch));
+}
+
 /// The kinds, whose readying may take `run`, which plays the park on for that many seconds.
 std::vector<Kind> Kinds(const std::function<void(float)>& run) {
+    // A pile, walked up to round what `drawn` gives of it, is met once the middle of the body comes `meets` near it.
+    const auto pileKind = [](std::string name, std::function<std::vector<Vec3>(Node&)> drawn, float meets,
+                             std::vector<int> shortOf) {
+        return Kind{.name = std::move(name),
+                    .things = Piles,
+                    .drawn = std::move(drawn),
+                    .meets = meets,
+                    .ready =
+                        [](Node& pile) {
+                            BuildingMoneySpawner& money = *pile.Get<BuildingMoneySpawner>();
+                            // A pile of a facility that earns nothing stays empty.
+                            for (int visit = 0; visit < 50 && money.Money < BuildingMoneySpawner::LIMIT_AMOUNT; ++visit)
+                                money.Income();
+                        },
+                    .answered = [](Node& pile) { return pile.Get<BuildingMoneySpawner>()->Money <= 0; },
+                    .reset = [](Node& pile) { pile.Get<BuildingMoneySpawner>()->Money = 0; },
+                    .shortOf = std::move(shortOf),
+                    .heldOff = {4, 4, 4, 4, 4, 4, 4},
+                    .aside = {0, 0.5f, -0.5f}};
+    };
+    const float body = Player::Instance().GetNode().Get<Collider>()->WorldShape().radius;
+    const Vec3 head = HeadDrawnOver();
+    std::cout << fmt::format("The head is drawn over the ground {:.2f} m behind the feet\n", glm::length(head));
+    const auto underTheHead = [head](Node& pile) {
+        std::vector<Vec3> points = PileDrawn(pile);
+        for (Vec3& point : points) point -= head;
+        return points;
+    };
     return {
-        {.name = "pile",
-         .things =
-             [] {
-                 std::vector<Ref<Node>> piles;
-                 for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>())
-                     if (pile->GetNode().IsActive()) piles.push_back(pile->GetNode());
-                 return piles;
-             },
-         .drawn =
-             [](Node& pile) {
-                 std::vector<Vec3> points = DrawnUnder(pile);
-                 if (const Ref<Node> tray = pile.Parent()->Find("Fittings/Tray")) {
-                     const std::vector<Vec3> mat = DrawnUnder(*tray);
-                     points.insert(points.end(), mat.begin(), mat.end());
-                 }
-                 return points;
-             },
-         // The body against the tray: a pile lies low, and a figure beside it is drawn over it.
-         .meets = Player::Instance().GetNode().Get<Collider>()->WorldShape().radius,
-         .ready =
-             [](Node& pile) {
-                 BuildingMoneySpawner& money = *pile.Get<BuildingMoneySpawner>();
-                 // A pile of a facility that earns nothing stays empty.
-                 for (int visit = 0; visit < 50 && money.Money < BuildingMoneySpawner::LIMIT_AMOUNT; ++visit)
-                     money.Income();
-             },
-         .answered = [](Node& pile) { return pile.Get<BuildingMoneySpawner>()->Money <= 0; },
-         .reset = [](Node& pile) { pile.Get<BuildingMoneySpawner>()->Money = 0; },
-         .shortOf = {2, 0, 0, 0, 0, 1, 0},
-         .heldOff = {10, 9, 10, 10, 12, 9, 12},
-         .aside = {0, 0.5f, -0.5f}},
+        // The body against the tray: a pile lies low, and a figure beside it is drawn over it.
+        pileKind("pile", PileDrawn, body, {0, 0, 0, 0, 0, 0, 0}),
+        // Stopped on the pile's count, which lies in front of the tray on the camera's side. A pile's volume is square
+        // to its facility, not to the camera: grown over the counter of a facility that stands aslant, it would reach
+        // sideways into the pickups beside it.
+        pileKind("pile's count", PileCount, kApart, {22, 23, 42, 45, 0, 0, 22}),
+        // Stopped in front of a full pile where the head is first drawn over its tray or its notes. As for the count:
+        // reaching that far towards the camera, the volume of a pile aslant would take in ground beside it.
+        pileKind("pile under the head", underTheHead, kApart, {219, 218, 212, 164, 120, 114, 115}),
         {.name = "pad",
          .things =
              [] {
@@ -126,7 +181,7 @@ std::vector<Kind> Kinds(const std::function<void(float)>& run) {
              },
          .reset = [](Node& pad) { pad.SetActive(false); },
          .shortOf = {0, 0, 0, 0, 0, 0, 0},
-         .heldOff = {9, 12, 6, 6, 8, 8, 8},
+         .heldOff = {2, 4, 2, 2, 2, 2, 2},
          .aside = {0}},
     };
 }
@@ -224,6 +279,52 @@ TEST_P(WalkUpReach, APlayerWhoStopsAsTheyMeetAPileOrAPadFromAnySideIsAnswered) {
         std::cout << kind.name << ": " << missed.size() << " of " << tried << " walks unanswered, " << held.size()
                   << " held off short of it\n";
     }
+}
+
+// A player who stands still where a pile's volume comes to hold them is answered without another step: on its tray as
+// takings come in, and behind it as it grows tall enough to hide them there.
+TEST_P(WalkUpReach, APileThatComesToHoldAPlayerStandingStillIsTakenWithoutAStep) {
+    /// The game time a pile may take: its collection's wait, and a few steps to spare.
+    constexpr double kTaken = 0.3;
+    PlayFinished();
+    NavAgent& agent = *Player::Instance().Sibling<NavAgent>();
+    const Collider& body = *Player::Instance().GetNode().Get<Collider>();
+    const Vec3 away = Flat(Euler(0, CameraMovement::kYaw, 0) * kForward);
+    int behind = 0;
+    for (const Ref<BuildingMoneySpawner>& pile : CurrentScene().FindAll<BuildingMoneySpawner>()) {
+        const Collider& volume = *pile->GetNode().Get<Collider>();
+        // The plaza's takings are never shown as a pile.
+        if (!pile->GetNode().IsActive() || !volume.IsLive() || !pile->GetNode().Parent()->Find("Fittings/Tray"))
+            continue;
+        const std::string name = pile->GetNode().Parent()->name;
+        for (const float back : {0.0f, 0.6f, 1.5f}) {
+            const Vec3 place = Flat(pile->GetNode().Position()) + away * back;
+            agent.Warp(place);
+            Run(0.5f);
+            if (glm::distance(Flat(agent.GetNode().Position()), place) > 0.01f) continue;
+            const bool heldLow = volume.WorldShape().Overlaps(body.WorldShape());
+            for (int visit = 0; visit < 50 && pile->Money < BuildingMoneySpawner::LIMIT_AMOUNT; ++visit) pile->Income();
+            Step();
+            // Nor does it hold one who stands further back.
+            if (!volume.WorldShape().Overlaps(body.WorldShape())) {
+                pile->Money = 0;
+                break;
+            }
+            behind += heldLow ? 0 : 1;
+            const double from = GameTime();
+            while (pile->Money > 0 && GameTime() - from < 2 * kTaken) Step();
+            EXPECT_LE(GameTime() - from, kTaken)
+                << fmt::format("{}: a player standing {:.1f} m behind its middle{} is not answered until they move",
+                               name, back, heldLow ? "" : ", where only the grown pile holds them,");
+            // Nudged a little, it may be, by the agents about, but no step.
+            EXPECT_LT(glm::distance(Flat(agent.GetNode().Position()), place), kHeld * 30) << name;
+            pile->Money = 0;
+            agent.Warp(place - away * 6.0f);
+            Run(0.5f);
+        }
+    }
+    // Some stands are where only a grown pile reaches.
+    EXPECT_GT(behind, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, WalkUpReach, testing::Range(0, kStageCount),
