@@ -189,9 +189,15 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
             break;
         }
     }
+    if (!way && walk.side == 0) return slid;
     // Round something too wide to count as a post, the way on the side taken can pass out of reach while the other
-    // comes within it; turning back then would shuffle to and fro in front of it, so the push slides on instead.
-    if (!way || (walk.side != 0 && waySide != walk.side)) return slid;
+    // comes within it; turning back then would shuffle to and fro in front of it. The push slides on instead, and
+    // where the slide is held in a bend of the edge, it goes on along the edge by the side taken.
+    if (!way || (walk.side != 0 && waySide != walk.side)) {
+        if (glm::distance(slid, from) >= kHeadOnHeadway * stride) return slid;
+        const Vec3 round = mesh.Slide(from, from + right * static_cast<float>(walk.side) * stride, agent.areaMask);
+        return glm::distance(round, from) > glm::distance(slid, from) ? round : slid;
+    }
     walk.side = waySide;
     return mesh.Slide(from, MoveTowards(from, *way, stride), agent.areaMask);
 }

@@ -402,6 +402,7 @@ TEST_F(Navigation, ASteeredPlayerPushedAslantAtAWallACornerASeamOrABasinGoesOnTh
         {"a basin, its middle just to the right", {Footprint::Circle(1.4f, {0, -4.8f})}, {-1.57f, 0, -4.07f}, 112.5f},
         {"a basin, its middle just to the left", {Footprint::Circle(1.4f, {0, -4.8f})}, {-1.57f, 0, -4.2f}, 112.5f},
         {"a basin, its middle a little to the right", {Footprint::Circle(1.4f, {0, 4.8f})}, {-1.2f, 0, 3.0f}, 60},
+        {"a basin, met from the other side", {Footprint::Circle(1.4f, {0, -4.8f})}, {1.43f, 0, -5.82f}, 292.5f},
     };
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.obstacle);
