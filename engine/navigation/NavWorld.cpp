@@ -32,7 +32,8 @@ constexpr float kWayRoundReach = 1.25f;
 constexpr float kWayRoundStep = 0.1f;
 /// How far past the edge met a way round must lead: deeper than the little bends of an edge at a slant.
 constexpr float kWayRoundDepth = 0.4f;
-/// How much nearer the other side must be before a pushed agent gives up the side it took.
+/// How much nearer the other side must be before a pushed agent gives up the way round by the side it took, and
+/// slides on instead.
 constexpr float kSideSwitchMargin = 0.3f;
 /// Beyond the stride, how far short of something that holds a push a stopped push may end: the mesh's edge round it
 /// is cut to a grid.
@@ -188,7 +189,15 @@ Vec3 NavWorld::SlipRound(NavAgent& agent, Vec3 wanted, Vec3 slid) const {
             break;
         }
     }
-    if (!way) return slid;
+    if (!way && walk.side == 0) return slid;
+    // Round something too wide to count as a post, the way on the side taken can pass out of reach while the other
+    // comes within it; turning back then would shuffle to and fro in front of it. The push slides on instead, and
+    // where the slide is held in a bend of the edge, it goes on along the edge by the side taken.
+    if (!way || (walk.side != 0 && waySide != walk.side)) {
+        if (glm::distance(slid, from) >= kHeadOnHeadway * stride) return slid;
+        const Vec3 round = mesh.Slide(from, from + right * static_cast<float>(walk.side) * stride, agent.areaMask);
+        return glm::distance(round, from) > glm::distance(slid, from) ? round : slid;
+    }
     walk.side = waySide;
     return mesh.Slide(from, MoveTowards(from, *way, stride), agent.areaMask);
 }

@@ -377,3 +377,49 @@ TEST_F(Navigation, ASteeredPlayerSlidesAlongWhatItMeetsAslantAndGetsRoundCorners
     EXPECT_GT(places.back().x, 1);
     EXPECT_GT(places.back().z, 1);
 }
+
+// Steered aslant at something solid of any shape, the player keeps going in the way it was steered: along a
+// facility's wall, round a fence's corner that stands out, past the seam of two touching things, and round a basin
+// too wide to count as a post even when the push's line passes near its middle, where the ways round either side are
+// almost as near and it must not turn back and forth between them.
+TEST_F(Navigation, ASteeredPlayerPushedAslantAtAWallACornerASeamOrABasinGoesOnTheWayItIsSteered) {
+    struct Case {
+        const char* obstacle;
+        std::vector<Footprint> parts;
+        Vec3 start;
+        float yaw;
+    };
+    const Case cases[] = {
+        {"a shop's wall, 40 degrees off square", {Footprint::Box({6, 4}, {0, 3})}, {-1, 0, 0}, 40},
+        {"a ride's fence, round its near corner",
+         {Footprint::Strip({-4, 1}, {2, 1}, 0.2f), Footprint::Strip({2, 1}, {2, 6}, 0.2f)},
+         {0, 0, 0},
+         60},
+        {"two boxes side by side, across their seam",
+         {Footprint::Box({2, 2}, {-1, 2}), Footprint::Box({2, 2}, {1, 2})},
+         {-1.6f, 0, 0},
+         35},
+        {"a basin, its middle just to the right", {Footprint::Circle(1.4f, {0, -4.8f})}, {-1.57f, 0, -4.07f}, 112.5f},
+        {"a basin, its middle just to the left", {Footprint::Circle(1.4f, {0, -4.8f})}, {-1.57f, 0, -4.2f}, 112.5f},
+        {"a basin, its middle a little to the right", {Footprint::Circle(1.4f, {0, 4.8f})}, {-1.2f, 0, 3.0f}, 60},
+        {"a basin, met from the other side", {Footprint::Circle(1.4f, {0, -4.8f})}, {1.43f, 0, -5.82f}, 292.5f},
+    };
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.obstacle);
+        Node& solid = Node::Create("solid");
+        for (const Footprint& part : tried.parts) solid.AddChild("part").Add<NavObstacle>(part);
+        NavAgent& player = Player(tried.start);
+        const Vec3 push = Euler(0, tried.yaw, 0) * Vec3{0, 0, 1};
+        const std::vector<Vec3> places = Steer(player, push, 4);
+        // Never held for a moment: every half second it walks at least half as far as it would in the open, and in
+        // the end it has come well on the way it was steered.
+        const std::size_t half = framesPerSecond / 2;
+        for (std::size_t i = half; i < places.size(); i += half)
+            EXPECT_GT(glm::distance(places[i], places[i - half]), 0.25f * player.speed)
+                << "at " << places[i].x << ", " << places[i].z;
+        EXPECT_GT(glm::dot(places.back() - tried.start, push), player.speed);
+        solid.Destroy();
+        player.GetNode().Destroy();
+        Step();
+    }
+}
