@@ -72,6 +72,8 @@ constexpr float kClearlyLonger = 3;
 /// In metres: how much longer than the straight line the walk to a corner ahead may be, and the player still walk
 /// there straight.
 constexpr float kNearlyStraight = 1;
+/// In metres: the furthest a player walks between two looks for the way on; further, the player was set down there.
+constexpr float kStep = 1.5f;
 /// How many corners of the walk ahead of the player it looks for one in sight, the furthest first.
 constexpr std::size_t kCornersAhead = 3;
 /// In radians a second: the fastest the arrow turns to a new way on while it leads to the same target, quickly enough
@@ -290,8 +292,10 @@ Vec3 UI2DArrow::LeadsTowards() {
         // corners ahead can be walked to straight and the way on through it is not clearly longer. Of those corners
         // it takes the furthest, so that it turns on to the next as soon as that is in sight, not once the player has
         // reached the last.
+        // A player set down elsewhere, off a ride or back from another scene, has not walked it, and is led afresh.
         const bool sameTarget = !walk.empty() && glm::distance(walkedTo, Flat(target)) <= kWalkOn;
-        if (sameTarget && next.size() > 2 && walk.size() > 2) {
+        const bool walkedOn = walkedFrom && glm::distance(*walkedFrom, player) <= kStep;
+        if (sameTarget && walkedOn && next.size() > 2 && walk.size() > 2) {
             const std::size_t last = std::min(walk.size() - 2, kCornersAhead);
             for (std::size_t corner = last; corner >= 1; --corner) {
                 const Vec3 at = Flat(walk[corner]);
