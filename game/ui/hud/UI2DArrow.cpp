@@ -74,13 +74,21 @@ constexpr float kWalkOn = 0.4f;
 constexpr float kReached = 1;
 /// In metres: how much longer the way through the corner the arrow leads to may be than the shortest, and it still
 /// leads there.
-constexpr float kClearlyLonger = 1.5f;
+constexpr float kClearlyLonger = 3;
+/// In metres: how much longer than the straight line the walk to a corner ahead may be, and the player still walk
+/// there straight.
+constexpr float kNearlyStraight = 1;
+/// In metres: the furthest a player walks between two looks for the way on; further, the player was set down there.
+constexpr float kStep = 1.5f;
 /// How many corners of the walk ahead of the player it looks for one in sight, the furthest first.
 constexpr std::size_t kCornersAhead = 3;
 /// In radians a second: the fastest the arrow turns to a new way on while it leads to the same target, quickly enough
 /// that a player who follows it does not walk on past the corner it turns at.
 constexpr float kTurn = 6;
-/// In metres: how near the player comes to a corner of the walk before the arrow turns on to the next one.
+/// In metres: how far ahead along the walk, from where the player is on it, the arrow aims.
+constexpr float kLookAhead = 2;
+/// In metres: how near the player comes to the tip of a fence that the walk turns back round before the arrow aims on
+/// past it.
 constexpr float kTurnAt = 0.8f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
@@ -272,7 +280,12 @@ void UI2DArrow::Aim() {
     // walk turns round what stands in the way: only the arrow turns, to the way on. Laid along the walk instead, they
     // jumped from one edge to another at each corner, and a player read the new spot as a new target.
     const Vec2 line = Normalized(target - from);
-    Vec2 way = round ? Normalized(Vec2{corner} - from) : line;
+    // The way on round is the way the joystick walks when dragged along the arrow: the joystick reads the screen's up
+    // as the way the lens looks along the ground, and its sides as the ground's. Pointed at where the way on shows on
+    // the slanted screen instead, the arrow led a player who followed it a few degrees aside at every leg, in against
+    // the very fence or ride that the walk turns round, and from there the walk on led back the way it came.
+    const Vec3 ground = glm::inverse(LookRotation(Flat(camera.GetNode().Forward()))) * (Flat(lead) - Flat(player));
+    Vec2 way = round ? Normalized(Vec2{ground.x, ground.z}) : line;
     // Where the way on turns, at a corner of the walk or as the walk goes round the other side, the arrow turns after
     // it rather than jumping, and the picture swings round with it.
     if (laidAt && turnedTo && laidOn == screen) {
@@ -306,13 +319,24 @@ Vec3 UI2DArrow::LeadsTowards() {
         // corners ahead can be walked to straight and the way on through it is not clearly longer. Of those corners
         // it takes the furthest, so that it turns on to the next as soon as that is in sight, not once the player has
         // reached the last.
+        // A player set down elsewhere, off a ride or back from another scene, has not walked it, and is led afresh.
         const bool sameTarget = !walk.empty() && glm::distance(walkedTo, Flat(target)) <= kWalkOn;
-        if (sameTarget && next.size() > 2 && walk.size() > 2) {
+        const bool walkedOn = walkedFrom && glm::distance(*walkedFrom, player) <= kStep;
+        if (sameTarget && walkedOn && next.size() > 2 && walk.size() > 2) {
             const std::size_t last = std::min(walk.size() - 2, kCornersAhead);
             for (std::size_t corner = last; corner >= 1; --corner) {
                 const Vec3 at = Flat(walk[corner]);
-                const std::vector<Vec3> straight = WayFromPlayer(at);
-                if (straight.size() != 2 || glm::distance(Flat(straight.back()), at) >= kWalkOn) continue;
+                // A corner that the player, cutting inside it, is already past: led back to it, the player turned
+                // round.
+                const Vec3 on = Flat(walk[corner + 1]);
+                if (glm::distance(player, on) < glm::distance(at, on)) continue;
+                const std::vector<Vec3> there = WayFromPlayer(at);
+                // The next corner itself may be kept where the walk there bends a little round the cut edge of
+                // the ground: sought afresh from beside that edge, the walk turned aside there and back.
+                const float bends = corner == 1 ? kNearlyStraight : 0.01f;
+                if (there.empty() || glm::distance(Flat(there.back()), at) >= kWalkOn ||
+                    lengthOf(there) > glm::distance(player, at) + bends)
+                    continue;
                 std::vector<Vec3> kept{player};
                 kept.insert(kept.end(), walk.begin() + static_cast<std::ptrdiff_t>(corner), walk.end());
                 if (lengthOf(kept) <= lengthOf(next) + kClearlyLonger) next = std::move(kept);
@@ -326,8 +350,27 @@ Vec3 UI2DArrow::LeadsTowards() {
     // Two corners, where the player stands and where the target does: the straight line can be walked. A walk that
     // ends short of the target, where it stands off the ground that the player walks, does not lead there.
     if (walk.size() <= 2 || glm::distance(Flat(walk.back()), Flat(target)) > kReached) return target;
-    for (std::size_t corner = 1; corner + 1 < walk.size(); ++corner) {
-        if (glm::distance(Flat(walk[corner]), player) > kTurnAt) return walk[corner];
+    // The point of the walk a little way on from where the player now is along it. Aimed at the next corner itself,
+    // the arrow swung ever further aside as the player passed by it, and back again once past: a newcomer read each
+    // swing as a new target. Aimed ahead along the walk, it turns only as the walk does, and round each corner once.
+    // The walk was sought from a spot within `kWalkOn` of the player, who is still by its first leg. The legs after
+    // may pass nearer on the other side of a fence, which the arrow would lead across.
+    const std::size_t leg = 1;
+    const Vec3 start = Flat(walk[0]);
+    const Vec3 first = Flat(walk[1]) - start;
+    const float firstLength = glm::length(first);
+    const float onLeg =
+        firstLength > 0 ? std::clamp(glm::dot(player - start, first) / firstLength, 0.0f, firstLength) : 0;
+    // Round the tip of a fence, where the walk turns back on itself, a point past the tip would lead across the
+    // fence: the arrow aims at the tip until the player is there.
+    float ahead = kLookAhead + onLeg;
+    for (std::size_t i = leg; i + 1 < walk.size(); ++i) {
+        const Vec3 a = Flat(walk[i - 1]);
+        const Vec3 b = Flat(walk[i]);
+        const float length = glm::distance(a, b);
+        if (ahead <= length) return a + (b - a) * (ahead / length);
+        if (glm::dot(b - a, Flat(walk[i + 1]) - b) < 0 && glm::distance(b, player) > kTurnAt) return b;
+        ahead -= length;
     }
     return target;
 }

@@ -598,6 +598,37 @@ protected:
         return turn;
     }
 
+    /// Which way the shortest walk from `from` to `to` turns at each corner where it turns by at least `least` degrees,
+    /// one entry for each run of corners that turn the same way: +1 for clockwise seen from above, -1 for the other.
+    std::vector<int> WaysTheWalkTurns(Vec3 from, Vec3 to, float least) const {
+        std::vector<Vec3> way{Flat(from)};
+        for (const Vec3 corner : FindNavPath(Flat(from), Flat(to), mask)) way.push_back(Flat(corner));
+        way.push_back(Flat(to));
+        std::vector<float> turns;
+        std::optional<Vec3> before;
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            const Vec3 leg = way[i] - way[i - 1];
+            if (glm::length(leg) < 0.05f) continue;
+            if (before) turns.push_back(BearingOf(leg) - BearingOf(*before));
+            before = leg;
+        }
+        return Senses(turns, least);
+    }
+
+    /// In degrees, the bearing of a way along the ground.
+    static float BearingOf(Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
+
+    /// Which way each turn of at least `least` degrees goes, those the same way one after another counted once.
+    static std::vector<int> Senses(const std::vector<float>& turns, float least) {
+        std::vector<int> senses;
+        for (const float turn : turns) {
+            const float by = std::remainder(turn, 360.0f);
+            const int sense = by > 0 ? 1 : -1;
+            if (std::abs(by) >= least && (senses.empty() || senses.back() != sense)) senses.push_back(sense);
+        }
+        return senses;
+    }
+
     /// What a newcomer saw and did at one look at the arrow.
     struct Look {
         Vec3 at;
@@ -916,8 +947,10 @@ TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlong
 
 // A newcomer who follows the edge arrow blindly, dragging the way it points and looking again every half second, is
 // brought from the pad just paid round what stands across the straight line to the next by about the shortest walk:
-// never turned back the way it came, nor held against a fence, a ride or a stage. Once the pad is in sight the arrow
-// at the edge gives way, and the newcomer drags towards the pad itself.
+// never turned back the way it came, nor held against a fence, a ride or a stage. On the way the arrow turns only as
+// the walk does, never swinging aside and back where the walk goes on round the same way: a newcomer read each swing
+// as a new target. Once the pad is in sight the arrow at the edge gives way, and the newcomer drags towards the pad
+// itself.
 TEST_P(WaysBetweenPads, TheEdgeArrowFollowedBlindlyLeadsRoundWhatStandsInTheWayByAboutTheShortestWalk) {
     // The walk may be this much longer than the shortest, and a little for the turns and the pad's width.
     constexpr float kLonger = 1.3f;
@@ -937,6 +970,10 @@ TEST_P(WaysBetweenPads, TheEdgeArrowFollowedBlindlyLeadsRoundWhatStandsInTheWayB
     constexpr int kAround = 8;
     // In metres: how much longer than the straight line a walk is that goes round something.
     constexpr float kRoundFurther = 1.5f;
+    // In degrees: a turn of the arrow, one way without stopping, that a newcomer reads as a new way; and the least turn
+    // of the walk at a corner that the arrow may follow.
+    constexpr float kSwing = 15;
+    constexpr float kCorner = 8;
     PlayThePark();
     device->screenSize = {540, 960};
     framesPerSecond = 30;
@@ -965,6 +1002,9 @@ TEST_P(WaysBetweenPads, TheEdgeArrowFollowedBlindlyLeadsRoundWhatStandsInTheWayB
         guide.Start2DArrow_co(pad->GetNode(), camera);
         Step();
         std::vector<Look> looks;
+        // Each turn of the arrow, one way without stopping, on the way there.
+        std::vector<float> turns{0};
+        std::optional<float> pointed;
         Vec3 heading = kZero;
         float walked = 0;
         float sinceLooked = kLookAgain;
@@ -995,6 +1035,15 @@ TEST_P(WaysBetweenPads, TheEdgeArrowFollowedBlindlyLeadsRoundWhatStandsInTheWayB
                 looks.push_back({at, heading, walked});
             }
             walker.SetDestination(at + heading * walker.speed * 3.0f / framesPerSecond);
+            if (guide.arrow->IsActive()) {
+                const Vec3 up = guide.GetNode().LocalRotation() * Vec3{0, 1, 0};
+                const float bearing = BearingOf(dragged(Vec2{up.x, up.y}));
+                const float by = pointed ? std::remainder(bearing - *pointed, 360.0f) : 0;
+                constexpr float kStill = 0.3f;
+                if (std::abs(by) <= kStill || (turns.back() != 0 && (by > 0) != (turns.back() > 0))) turns.push_back(0);
+                if (std::abs(by) > kStill) turns.back() += by;
+                pointed = bearing;
+            }
             Step();
             sinceLooked += DeltaTime();
             const Vec3 now = Flat(walker.GetNode().Position());
@@ -1008,6 +1057,18 @@ TEST_P(WaysBetweenPads, TheEdgeArrowFollowedBlindlyLeadsRoundWhatStandsInTheWayB
         if (fault.empty() && glm::distance(at, there) > kOnThePad)
             fault = fmt::format("walked {:.1f} m and stands at ({:.1f}, {:.1f}), {:.1f} m from the pad", walked, at.x,
                                 at.z, glm::distance(at, there));
+        // The ways the arrow turned, in turn, are ways the walk turns, in the same order.
+        const std::vector<int> swung = Senses(turns, kSwing);
+        const std::vector<int> walks = WaysTheWalkTurns(from, there, kCorner);
+        std::size_t matched = 0;
+        for (std::size_t i = 0; i < walks.size() && matched < swung.size(); ++i)
+            if (walks[i] == swung[matched]) ++matched;
+        if (fault.empty() && matched < swung.size()) {
+            std::string by;
+            for (const float turn : turns)
+                if (std::abs(turn) >= kSwing) by += fmt::format(" {:.0f}", turn);
+            fault = fmt::format("the arrow swung{} degrees where the walk turns {} ways in turn", by, walks.size());
+        }
         return {fault, walked};
     };
     int followed = 0;
