@@ -8,7 +8,6 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
@@ -108,10 +107,8 @@ bool PointerInput::Settling(const Node* hit, Vec2 at) const {
                                   });
     if (now < settledAt && today < settledOnCalendar && whereItWasTapped) return true;
     const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
-    // A card growing in is seen coming up: a press on it once there has been time to see it is aimed at it.
-    const Ref<GrowingIn> growing = hit ? hit->GetInParents<GrowingIn>() : nullptr;
-    const double settles = growing && growing->IsEnabled() ? GrowingIn::kSeenSeconds : kSettleSeconds;
-    if (!canvas || now >= canvas->ShownAt() + settles || today >= canvas->ShownOnCalendar() + settles) return false;
+    if (!canvas || now >= canvas->ShownAt() + kSettleSeconds || today >= canvas->ShownOnCalendar() + kSettleSeconds)
+        return false;
     // Only a canvas that has come up over something already there that a tap would reach.
     return std::ranges::any_of(HitsAt(at), [&](const Ref<Node>& under) {
         const Ref<Canvas> beneath = under->GetInParents<Canvas>();
@@ -119,33 +116,8 @@ bool PointerInput::Settling(const Node* hit, Vec2 at) const {
     });
 }
 
-GrowingIn& GrowingIn::Begin(Node& card, Vec3 to) {
-    const Ref<GrowingIn> own = card.Get<GrowingIn>();
-    GrowingIn& growing = own ? *own : card.Add<GrowingIn>(to);
-    growing.to = to;
-    growing.SetEnabled(true);
-    return growing;
-}
-
-Ref<Node> PointerInput::AimedAt(Vec2 at) {
-    const Ref<Node> hit = HitAt(at);
-    const Ref<Node> handler = NearestWith<PointerHandler>(hit);
-    for (const Ref<GrowingIn>& card : CurrentScene().FindAll<GrowingIn>()) {
-        if (!card->IsEnabled()) continue;
-        Node& node = card->GetNode();
-        if (handler && handler->IsUnder(node)) return hit;
-        const Vec3 now = node.LocalScale();
-        node.SetLocalScale(card->to);
-        const Ref<Node> grown = HitAt(at);
-        node.SetLocalScale(now);
-        const Ref<Node> aimed = NearestWith<PointerHandler>(grown);
-        if (aimed && aimed->IsUnder(node)) return grown;
-    }
-    return hit;
-}
-
 void PointerInput::Press(Touch& touch) const {
-    const Ref<Node> hit = AimedAt(touch.pointer.position);
+    const Ref<Node> hit = HitAt(touch.pointer.position);
     touch.pressed = NearestWith<PointerHandler>(hit);
     touch.dragged = NearestWith<DragHandler>(hit);
     // A widget that lets the pointer through but takes taps is pressed, and a drag goes on beneath it.
