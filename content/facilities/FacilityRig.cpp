@@ -51,8 +51,8 @@ namespace {
 
 constexpr float kFloor = 0.035f;
 
-/// Shows a node while a facility's animator is in one state. The broom of a dirty facility is explained by the
-/// litter that it stands for: `hub`'s towels.
+/// Shows a node while a facility's animator is in one state. The sign of a dirty facility is explained by the litter
+/// that it stands for: `hub`'s towels.
 class StateSign : public engine::Component {
 public:
     StateSign(Animator& animator, BuildingAnimState state, Node& sign, Building& hub)
@@ -68,7 +68,7 @@ private:
                                                   : hub->_attraction_type4 ? hub->_attraction_type4->Trashes
                                                   : hub->_Chair            ? hub->_Chair->towels
                                                                            : kNone;
-        UIMessege::ExplainTheBroom(*sign, litter);
+        UIMessege::ExplainTheLitterSign(*sign, litter);
     }
 
     Ref<Animator> animator;
@@ -432,8 +432,7 @@ void FacilityRig::Breakdowns(Vec3 pad, Vec3 smoke) {
 
     Animator& state = hubNode().Get<Animator>();
     fittings.Add<StateSign>(state, BuildingAnimState::Broken, AddBreakdownSign(fittings, smoke), hub);
-    fittings.Add<StateSign>(state, BuildingAnimState::Dirty,
-                            AddWarningBubble(fittings, smoke + kUp, "CleanWorker_Unlock"), hub);
+    fittings.Add<StateSign>(state, BuildingAnimState::Dirty, AddWarningBubble(fittings, smoke + kUp, "Litter"), hub);
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #include "content/progression/Pads.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -83,43 +84,132 @@ private:
     Look shown = Look::Rest;
 };
 
-/// What a pad builds and what it costs read over whoever stands or waits on it, but not over the player: while the
-/// player stands in front of the plate, their figure over its picture on the screen, the two go faint where the figure
-/// meets them, so that the player sees the head still over the plate, and steps on or off as the eye says. What the
+/// The player, where they are close enough to a pad to stand over its plate, and there is a camera to see them by.
+Ref<Player> PlayerNear(const Node& pad) {
+    constexpr float kNear = 3;
+    const Ref<Player> player = Player::Existing();
+    if (!player || !Camera::Main()) return {};
+    if (glm::length(Flat(player->GetNode().Position() - pad.Position())) >= kNear) return {};
+    return player;
+}
+
+/// The picture of what a pad builds reads over whoever stands or waits on it, but not over the player: while the
+/// player stands in front of the plate, their figure over the picture on the screen, it goes faint where the figure
+/// meets it, so that the player sees the head still over the plate, and steps on or off as the eye says. What the
 /// player carries over the head is not the figure: it is the tower that gives way to them (`Legible`).
 class LetsThePlayerShow : public engine::Component {
 public:
-    explicit LetsThePlayerShow(std::vector<Ref<CanvasGroup>> parts) : parts(std::move(parts)) {}
+    explicit LetsThePlayerShow(Ref<CanvasGroup> picture) : picture(std::move(picture)) {}
 
 private:
     static constexpr float kFaint = 0.4f;
     static constexpr float kFadeSeconds = 0.15f;
-    /// Only a player this close can stand over the plate's picture.
-    static constexpr float kNear = 3;
 
     void OnUpdate() override {
-        const Ref<Player> player = Player::Existing();
-        const Ref<Camera> camera = Camera::Main();
         std::optional<Rect> figure;
-        if (player && camera) {
+        if (const Ref<Player> player = PlayerNear(GetNode())) {
             const Vec3 offset = Flat(player->GetNode().Position() - GetNode().Position());
             const Vec3 towardsCamera = Flat(GetNode().Rotation() * -kForward);
-            if (glm::length(offset) < kNear && glm::dot(offset, towardsCamera) > 0)
-                figure = player->BodyOnScreen(*camera);
+            if (glm::dot(offset, towardsCamera) > 0) figure = player->BodyOnScreen(*Camera::Main());
         }
         const float step = RealDeltaTime() / kFadeSeconds * (1 - kFaint);
-        for (const Ref<CanvasGroup>& part : parts) {
-            const bool meets = figure && figure->Overlaps(part->GetNode().Get<RectTransform>()->ScreenRect());
-            const float target = meets ? kFaint : 1;
-            part->alpha =
-                part->alpha < target ? std::min(target, part->alpha + step) : std::max(target, part->alpha - step);
-        }
+        const bool meets = figure && figure->Overlaps(picture->GetNode().Get<RectTransform>()->ScreenRect());
+        const float target = meets ? kFaint : 1;
+        picture->alpha =
+            picture->alpha < target ? std::min(target, picture->alpha + step) : std::max(target, picture->alpha - step);
+    }
+    void OnDisable() override { picture->alpha = 1; }
+
+    Ref<CanvasGroup> picture;
+};
+
+/// The price that counts down while the player pays reads whole the whole time: where the player's figure would lie
+/// over it on the screen, from whichever side they came on and however the camera looks, it slides along the plate to
+/// the nearer side of the figure, and back to its place once the figure leaves it. Faint under the figure, it read as
+/// covered; drawn over it, it hid the player.
+class PriceStepsAside : public engine::Component {
+public:
+    PriceStepsAside(Ref<MoneyTrigger> pad, Ref<RectTransform> row)
+        : pad(std::move(pad)),
+          row(std::move(row)),
+          home(this->row->AnchoredPosition()),
+          laid(this->row->GetNode().Add<PriceHome>(home)) {}
+
+    /// Canvas units of plate between the price and the figure beside it.
+    static constexpr float kGap = 10;
+
+private:
+    static constexpr float kSlideSeconds = 0.08f;
+
+    void OnUpdate() override {
+        const float target = Wanted();
+        const float most = RealDeltaTime() / kSlideSeconds * std::max(std::abs(target - aside), kGap);
+        aside += std::clamp(target - aside, -most, most);
+        Lay(home + Vec2{aside, 0});
     }
     void OnDisable() override {
-        for (const Ref<CanvasGroup>& part : parts) part->alpha = 1;
+        aside = 0;
+        side = 0;
+        Lay(home);
     }
 
-    std::vector<Ref<CanvasGroup>> parts;
+    /// The HUD slides it on from there where the view's edge would cut it; its canvas is built again only when it
+    /// moves.
+    void Lay(Vec2 at) {
+        constexpr float kStill = 1e-3f;
+        if (glm::distance(at, laid->at) <= kStill) return;
+        row->SetAnchoredPosition(row->AnchoredPosition() + at - laid->at);
+        laid->at = at;
+    }
+
+    /// How far along the plate the price stands clear of the figure, in the plate's canvas units; 0 at its place.
+    float Wanted() {
+        const Ref<Player> player = PlayerNear(GetNode());
+        const Ref<RectTransform> plate =
+            row->GetNode().Parent() ? row->GetNode().Parent()->Get<RectTransform>() : Ref<RectTransform>{};
+        if (!player || !plate) return AtHome();
+        const std::optional<Rect> figure = player->BodyOnScreen(*Camera::Main());
+        if (!figure) return AtHome();
+        // What the price shows on the screen, and where it would be at its place.
+        const Rect shown = Union(pad->_MoneyIcon->GetNode().Get<RectTransform>()->ScreenRect(),
+                                 pad->_text->GetNode().Get<RectTransform>()->ScreenRect());
+        const float y = shown.Center().y;
+        const std::optional<Vec2> shownLeft = plate->ScreenToLocal({shown.min.x, y});
+        const std::optional<Vec2> shownRight = plate->ScreenToLocal({shown.Max().x, y});
+        const std::optional<Vec2> figureLeft = plate->ScreenToLocal({figure->min.x, y});
+        const std::optional<Vec2> figureRight = plate->ScreenToLocal({figure->Max().x, y});
+        if (!shownLeft || !shownRight || !figureLeft || !figureRight) return AtHome();
+        // Slid from there by the pad, and perhaps on by the HUD to keep it in sight at the edge of the view.
+        const float away = row->AnchoredPosition().x - home.x;
+        const float low = std::min(shownLeft->x, shownRight->x) - away;
+        const float high = std::max(shownLeft->x, shownRight->x) - away;
+        const float figureLow = std::min(figureLeft->x, figureRight->x);
+        const float figureHigh = std::max(figureLeft->x, figureRight->x);
+        const bool acrossHome = low < figureHigh && figureLow < high;
+        const bool level = figure->min.y < shown.Max().y && shown.min.y < figure->Max().y;
+        if (!acrossHome || !level) return AtHome();
+        const float toLow = figureLow - kGap - high;
+        const float toHigh = figureHigh + kGap - low;
+        if (side == 0) side = -toLow < toHigh ? -1 : 1;
+        return side < 0 ? toLow : toHigh;
+    }
+
+    float AtHome() {
+        side = 0;
+        return 0;
+    }
+
+    static Rect Union(const Rect& a, const Rect& b) {
+        const Vec2 low = glm::min(a.min, b.min);
+        return {low, glm::max(a.Max(), b.Max()) - low};
+    }
+
+    Ref<MoneyTrigger> pad;
+    Ref<RectTransform> row;
+    Vec2 home;
+    Ref<PriceHome> laid;
+    float aside = 0;
+    int side = 0;
 };
 
 MoneyTrigger& AddKind(Node& node, TriggerType type) {
@@ -155,8 +245,8 @@ void AddFace(MoneyTrigger& pad) {
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));
     pad.GetNode().Add<PayingLight>(pad, face.Find(kPadRim)->Get<Image>());
-    pad.GetNode().Add<LetsThePlayerShow>(
-        std::vector<Ref<CanvasGroup>>{icons.Add<CanvasGroup>(), price.Add<CanvasGroup>()});
+    pad.GetNode().Add<LetsThePlayerShow>(icons.Add<CanvasGroup>());
+    pad.GetNode().Add<PriceStepsAside>(pad, price.Get<RectTransform>());
 }
 
 } // namespace

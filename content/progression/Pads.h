@@ -20,6 +20,14 @@ inline constexpr float kPadsAcross = 1.75f;
 /// `kPadsApart`), or it shows under the player who has just paid and takes nothing until they step off and on again.
 VELMODEV::MoneyTrigger& AddPad(engine::Node& parent, VELMODEV::TriggerType type, engine::Vec3 localPosition);
 
+/// Where a pad lays its price, on the node of the price's row, which may slide from there to stay in sight at the edge
+/// of the view. The pad moves it aside while the player's figure would lie over the price.
+class PriceHome final : public engine::Component {
+public:
+    explicit PriceHome(engine::Vec2 at) : at(at) {}
+    engine::Vec2 at;
+};
+
 /// The name of the rim's image on a pad's plate.
 inline constexpr const char* kPadRim = "Rim";
 

@@ -12,6 +12,7 @@
 #include "content/characters/Cast.h"
 #include "content/facilities/FacilityRig.h"
 #include "content/kit/Outlines.h"
+#include "content/progression/Pads.h"
 #include "content/ui/DeveloperPanel.h"
 #include "content/ui/Screens.h"
 #include "engine/animation/Animator.h"
@@ -154,13 +155,6 @@ Node& AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
     hud.moneyBarUITrf = money.root;
     return tickets.root;
 }
-
-/// Where a pad lays its price, which may slide from there to stay in sight at the edge of the view.
-class PriceHome final : public engine::Component {
-public:
-    explicit PriceHome(Vec2 at) : at(at) {}
-    Vec2 at;
-};
 
 /// Each widget that gives way - a button, a timer, the guide text, a counter, the star gauge, the banner - goes faint
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,

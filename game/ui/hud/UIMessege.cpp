@@ -101,8 +101,8 @@ void UIMessege::Explain(const std::string& why) {
 
 namespace {
 
-/// Whether the broom has been explained in this run, and which broom the words on the screen are about.
-struct BroomExplained {
+/// Whether the sign of a dirty ride has been explained in this run, and which sign the words on the screen are about.
+struct LitterSignExplained {
     bool done = false;
     const Node* bubble = nullptr;
 };
@@ -115,10 +115,10 @@ bool InView(const Camera& camera, Vec3 point) {
 
 } // namespace
 
-void UIMessege::ExplainTheBroom(const Node& bubble, const std::vector<Ref<Trashes>>& litter) {
+void UIMessege::ExplainTheLitterSign(const Node& bubble, const std::vector<Ref<Trashes>>& litter) {
     // Long enough to be read through while the player looks for the litter.
     constexpr float kReadFor = 5;
-    BroomExplained& explained = PerRun<BroomExplained>();
+    LitterSignExplained& explained = PerRun<LitterSignExplained>();
     const Ref<Camera> camera = Camera::Main();
     const auto lying = [&camera](const Ref<Trashes>& towel) {
         return towel && towel->GetNode().IsActive() && InView(*camera, towel->GetNode().Position());
@@ -128,7 +128,7 @@ void UIMessege::ExplainTheBroom(const Node& bubble, const std::vector<Ref<Trashe
         // The words name litter: once it has been picked up or is out of sight, they speak of nothing on the screen.
         if (explained.bubble == &bubble && !seen) {
             explained.bubble = nullptr;
-            Withdraw(kBroomMeansLitter);
+            Withdraw(kDirtyRideMeansLitter);
         }
         return;
     }
@@ -137,7 +137,7 @@ void UIMessege::ExplainTheBroom(const Node& bubble, const std::vector<Ref<Trashe
     const Ref<ProductionManager> director = ProductionManager::Existing();
     if (joystick.UnderAScreen() || joystick.ShowHolds() || (director && director->isTutorial)) return;
     explained = {.done = true, .bubble = &bubble};
-    Explain(kBroomMeansLitter);
+    Explain(kDirtyRideMeansLitter);
     if (const Ref<UIMessege> toast = PerRun<Explained>().toast)
         toast->fadesAt = std::max(toast->fadesAt, GameTime() + kReadFor);
 }

@@ -33,10 +33,11 @@ public:
     static void Explain(const std::string& why);
     /// A reason said by `Explain` no longer holds: the toast that says it fades out now.
     static void Withdraw(const std::string& why);
-    /// Says once in a run of the game what the broom over a ride means, the first time that `bubble` shows it in view
-    /// of a player who is free to act on it with some of the `litter` that it stands for in view too. Called each frame
-    /// for each broom, with no litter once it is gone: the words go as soon as none of it lies in view any more.
-    static void ExplainTheBroom(const engine::Node& bubble, const std::vector<engine::Ref<Trashes>>& litter);
+    /// Says once in a run of the game what the sign of litter over a ride means, the first time that `bubble` shows it
+    /// in view of a player who is free to act on it with some of the `litter` that it stands for in view too. Called
+    /// each frame for each sign, with no litter once it is gone: the words go as soon as none of it lies in view any
+    /// more.
+    static void ExplainTheLitterSign(const engine::Node& bubble, const std::vector<engine::Ref<Trashes>>& litter);
 
     void Init(const std::string& context);
 
@@ -120,9 +121,9 @@ inline constexpr const char* kClearTheRideFirst = "Fix or tidy the ride first";
 inline constexpr const char* kWaitForTheNextRide = "Wait here for the next ride";
 // What a player seated on a group ride is told while it waits to fill.
 inline constexpr const char* kRidersOnTheirWay = "More riders are coming: the ride starts once they sit down";
-// What the broom over a ride that wants tidying means, and what to do about it.
-inline constexpr const char* kBroomMeansLitter =
-    "A broom over a ride: pick up its litter by walking over it, then put it in a bin";
+// What the sign of litter over a ride that wants tidying means, and what to do about it.
+inline constexpr const char* kDirtyRideMeansLitter =
+    "This ride is dirty: pick up its litter by walking over it, then put it in a bin";
 // What hands that hold litter are told: on the first pick-up in a park, and when a load has been carried a long while.
 inline constexpr const char* kLitterGoesInABin = "Litter! Put it in a bin";
 // What a money pad says to a player with no money at all, and to one whose money it has taken, with the amount still

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ViewBuilder.h"
+#include "engine/ui/Image.h"
 #include "game/characters/AnimStates.h"
 #include "game/characters/carrying/Trashes.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
@@ -277,9 +278,9 @@ TEST_F(SmallPark, TowelClosesASeatRideUntilThePlayerPicksItUpAndTheBinTakesIt) {
     EXPECT_TRUE(RunUntil([&] { return PileOf(KidsRide01) > 2 * kIncome; }));
 }
 
-// The broom over a ride that wants tidying is explained the first time that the player has it and its litter in view,
-// once only, and the words go with the litter.
-TEST_F(SmallPark, ABroomIsExplainedOnceTheFirstTimeItIsInView) {
+// The sign over a ride that wants tidying pictures its litter, and is explained the first time that the player has it
+// and its litter in view, once only; the words go with the litter.
+TEST_F(SmallPark, TheSignOfADirtyRideIsExplainedOnceTheFirstTimeItIsInView) {
     Plan({KidsRide01});
     plots.back().runsPerTowel = 1;
     RecordOf(TicketOffice) = RecordOf(KidsRide01) = {.Level = 0, .HireStaff = true};
@@ -295,9 +296,12 @@ TEST_F(SmallPark, ABroomIsExplainedOnceTheFirstTimeItIsInView) {
     Run(0.1f);
     for (const Ref<Node>& node : HubOf(KidsRide01)._facility->GetNode().Descendants())
         if (node->name == "Warning" && node->IsActive()) broom = node;
-    ASSERT_TRUE(broom) << "no broom over the ride";
+    ASSERT_TRUE(broom) << "no sign over the ride";
+    // It pictures the litter, not a pad's worker to hire or upgrade: the cleaner's broom read as "hire one here".
+    for (const Ref<ui::Image>& picture : broom->GetAllInChildren<ui::Image>())
+        EXPECT_THAT(picture->sprite.Name(), testing::Not(testing::HasSubstr("Worker_")));
     ASSERT_FALSE(inView()) << "the small park's camera shows the ride's top";
-    EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained out of sight";
+    EXPECT_FALSE(RunUntil([] { return Says(kDirtyRideMeansLitter); }, 2)) << "explained out of sight";
 
     // Beyond the ride, the camera has it in the lower part of the view. The words name the litter, so while it lies
     // out of sight (here carried far off) the broom alone is not explained.
@@ -311,22 +315,22 @@ TEST_F(SmallPark, ABroomIsExplainedOnceTheFirstTimeItIsInView) {
     carry(40);
     StandAt(Flat(broom->Position()) + 4.0f * glm::normalize(away));
     ASSERT_TRUE(RunUntil(inView, 3));
-    EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained with no litter in sight";
+    EXPECT_FALSE(RunUntil([] { return Says(kDirtyRideMeansLitter); }, 2)) << "explained with no litter in sight";
     carry(0);
-    EXPECT_TRUE(RunUntil([] { return Says(kBroomMeansLitter); }, 0.5f)) << "not explained in sight";
+    EXPECT_TRUE(RunUntil([] { return Says(kDirtyRideMeansLitter); }, 0.5f)) << "not explained in sight";
 
     // Once the litter is out of sight the words speak of nothing there: they go at once, not when read through.
     carry(40);
-    EXPECT_TRUE(RunUntil([] { return !Says(kBroomMeansLitter); }, 1)) << "still explained with the litter gone";
+    EXPECT_TRUE(RunUntil([] { return !Says(kDirtyRideMeansLitter); }, 1)) << "still explained with the litter gone";
     carry(0);
     for (const Ref<Trashes>& towel : std::vector<Ref<Trashes>>(ride.Trashes)) StandOn(*towel);
     StandAt(kBin + kRight * 0.6f);
     ASSERT_TRUE(RunUntil([&] { return ride.Trashes.empty() && ThePlayer().GetObjectCount() == 0; }, 3));
-    ASSERT_TRUE(RunUntil([] { return !Says(kBroomMeansLitter); }, 10));
+    ASSERT_TRUE(RunUntil([] { return !Says(kDirtyRideMeansLitter); }, 10));
     ASSERT_TRUE(RunUntil([&] { return !ride.Trashes.empty(); }, 60));
     StandAt(Flat(broom->Position()) + 4.0f * glm::normalize(away));
     ASSERT_TRUE(RunUntil(inView, 3));
-    EXPECT_FALSE(RunUntil([] { return Says(kBroomMeansLitter); }, 2)) << "explained again";
+    EXPECT_FALSE(RunUntil([] { return Says(kDirtyRideMeansLitter); }, 2)) << "explained again";
 }
 
 TEST_F(SmallPark, DeckChairHoldsAsManyTowelsAsItHasPlacesAndClosesNothing) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Clock.h"
@@ -566,28 +567,54 @@ TEST_F(Pads, PickedUpMoneyRisesClearOfAPadsPriceAndOfTheArrowOverIt) {
     }
 }
 
-// A pad's icon and price read over whoever stands or waits on it, but not over the player who stands in front of its
-// plate, the head over it on the screen: there they go faint, so that the player sees that they still stand on it.
-// Behind the plate, or well away from it, they are whole.
-TEST_F(Pads, APadsPriceGoesFaintOverThePlayerInFrontOfItsPlateAndIsWholeElsewhere) {
+// A pad's picture reads over whoever stands or waits on it, but not over the player who stands in front of its plate,
+// the head over it on the screen: there it goes faint, so that the player sees that they still stand on it. Its price
+// is read whole the whole time: wherever the player stands on or by the plate, at every shape of screen, it lies clear
+// of their figure on the screen, whole, and is back at its place once they step aside.
+TEST_F(Pads, APadsPriceStaysClearOfThePlayersFigureWhereverTheyStandAndItsPictureGoesFaintUnderIt) {
     MoneyTrigger& pad = First();
     Record().StageMoney(0);
-    const Ref<ui::CanvasGroup> price = pad._text->GetNode().Parent()->Get<ui::CanvasGroup>();
     const Ref<ui::CanvasGroup> icon = pad._TriggerImage->GetNode().Parent()->Get<ui::CanvasGroup>();
-    ASSERT_TRUE(price && icon);
-    const Vec3 towardsCamera = Flat(pad.GetNode().Rotation() * -kForward);
+    ASSERT_TRUE(icon);
+    const auto shown = [&] {
+        const Rect a = ui::RectOf(*pad._MoneyIcon).ScreenRect();
+        const Rect b = ui::RectOf(*pad._text).ScreenRect();
+        const Vec2 low = glm::min(a.min, b.min);
+        return Rect{low, glm::max(a.Max(), b.Max()) - low};
+    };
+    const auto faded = [&] {
+        for (Ref<Node> node = pad._text->GetNode(); node; node = node->Parent())
+            if (const Ref<ui::CanvasGroup> group = node->Get<ui::CanvasGroup>(); group && group->alpha < 1) return true;
+        return false;
+    };
+    const Node& plate = pad.GetNode();
+    // Across the plate, then forward of it towards the camera, in metres; the plate is 1.32 m by 1.48 m.
     const struct {
-        float inFront;
-        bool faint;
-    } kCases[] = {{1.2f, true}, {0, false}, {-1.0f, false}, {4, false}};
-    for (const auto& [inFront, faint] : kCases) {
-        StandAt(pad.GetNode().Position() + towardsCamera * inFront);
-        Run(1);
-        EXPECT_EQ(price->alpha < 0.5f, faint) << "a step " << inFront << " m in front of the plate";
-        if (!faint) EXPECT_EQ(icon->alpha, 1) << "a step " << inFront << " m in front of the plate";
+        Vec2 at;
+        bool pictureFaint;
+    } kSpots[] = {{{0, -1.2f}, true}, {{0, -0.9f}, true},    {{-0.4f, -1.0f}, false}, {{0.4f, -1.0f}, false},
+                  {{0, 0}, false},    {{0.5f, 0.3f}, false}, {{0, 1.0f}, false},      {{0, -4}, false}};
+    for (const Vec2 screen : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = screen;
         StepAside();
         Run(1);
-        EXPECT_EQ(price->alpha, 1);
+        const Rect home = shown();
+        for (const auto& [at, pictureFaint] : kSpots) {
+            const std::string where =
+                fmt::format("at {}x{}, a step {} m across and {} m behind the plate", screen.x, screen.y, at.x, at.y);
+            StandAt(plate.Position() + plate.Rotation() * Vec3{at.x, 0, at.y});
+            Run(1);
+            const std::optional<Rect> body = Player::Instance().BodyOnScreen(*Camera::Main());
+            ASSERT_TRUE(body) << where;
+            EXPECT_FALSE(body->Overlaps(shown())) << where;
+            EXPECT_FALSE(faded()) << where;
+            if (pictureFaint) EXPECT_LT(icon->alpha, 0.5f) << where;
+            if (!pictureFaint && !body->Overlaps(ui::RectOf(*icon).ScreenRect())) EXPECT_EQ(icon->alpha, 1) << where;
+            StepAside();
+            Run(1);
+            EXPECT_NEAR(shown().min.x, home.min.x, 0.5f) << where;
+            EXPECT_EQ(icon->alpha, 1);
+        }
     }
 }
 
@@ -609,7 +636,7 @@ TEST_F(Pads, ATowerCarriedOverAPadsPriceGoesSeeThroughAndThePriceStaysWhole) {
     }
     Run(1);
     const ObjShaker& shaker = *player.objShaker;
-    const Ref<ui::CanvasGroup> price = pad._text->GetNode().Parent()->Get<ui::CanvasGroup>();
+    Node& price = *pad._text->GetNode().Parent();
     const Camera& camera = *Camera::Main();
     const Vec3 towardsCamera = Flat(pad.GetNode().Rotation() * -kForward);
 
@@ -618,7 +645,7 @@ TEST_F(Pads, ATowerCarriedOverAPadsPriceGoesSeeThroughAndThePriceStaysWhole) {
     for (float inFront = 0.5f; inFront < 3 && !found; inFront += 0.1f) {
         StandAt(pad.GetNode().Position() + towardsCamera * inFront);
         Run(0.3f);
-        const Rect priceBox = ui::RectOf(*price).ScreenRect();
+        const Rect priceBox = ui::RectOf(price).ScreenRect();
         const std::optional<Rect> tower = DrawnOnScreen(*shaker.objHolder, camera);
         const std::optional<Rect> body = player.BodyOnScreen(camera);
         ASSERT_TRUE(tower && body);
@@ -626,7 +653,8 @@ TEST_F(Pads, ATowerCarriedOverAPadsPriceGoesSeeThroughAndThePriceStaysWhole) {
     }
     ASSERT_TRUE(found) << "nowhere before the plate does the tower alone lie over the price";
     Run(1);
-    EXPECT_EQ(price->alpha, 1) << "the price went faint for the tower";
+    const Ref<ui::CanvasGroup> faint = price.Get<ui::CanvasGroup>();
+    EXPECT_TRUE(!faint || faint->alpha == 1) << "the price went faint for the tower";
     EXPECT_FLOAT_EQ(shaker.Opacity(), ObjShaker::kSeeThrough);
     std::vector<Ref<MeshRenderer>> carried;
     for (MeshRenderer* renderer : RenderersUnder(*shaker.objHolder)) carried.emplace_back(*renderer);

@@ -2727,8 +2727,10 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
         const Rect readable{
             {0, content::widgets::kBannerRoom * scale},
             {size.x, size.y - (content::widgets::kBannerRoom + content::widgets::kCountersRoom) * scale}};
-        // In the open it lies where its pad puts it, low on the plate.
-        slide(size / 2.0f);
+        // In the open it lies where its pad puts it, low on the plate: beside the player, whose figure in the middle of
+        // the screen it would step aside from.
+        const Vec2 open{size.x / 4, size.y / 2};
+        slide(open);
         const Vec2 plate = BoxInThePark(face).size;
         const Vec2 onThePlate = price().Center() - BoxInThePark(face).Center();
         ASSERT_LT(onThePlate.y, 0) << "The price is on the plate's near edge.";
@@ -2748,7 +2750,7 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
             } else {
                 EXPECT_FALSE(shown.Overlaps(Rect{{0, 0}, size})) << "It goes out with its pad.";
             }
-            slide(size / 2.0f);
+            slide(open);
             EXPECT_NEAR(glm::distance(price().Center() - BoxInThePark(face).Center(), onThePlate), 0, 0.5f)
                 << "Back in the open, it lies where its pad puts it.";
         }
@@ -2766,7 +2768,7 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
         }
         UIJoystick::Instance().isjoyStickMove = true;
         Run(ShowBands::kSlideSeconds + 0.1f);
-        slide(size / 2.0f);
+        slide(open);
         // Under a button or a timer down a side of the screen it stays on its plate, and reads through the button,
         // which goes faint over it: stepped in beside the column, it read as the price of whatever pad lay there.
         std::vector<Node*> sides;
@@ -2790,7 +2792,7 @@ TEST_F(HudService, APriceAtTheEdgeOfTheViewSlidesInToReadWholeAtEveryShapeOfScre
                 << "It stays under the button, with its plate.";
             EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha) << "The button over it goes faint.";
         }
-        slide(size / 2.0f);
+        slide(open);
     }
 }
 
