@@ -183,8 +183,8 @@ StandingPad BuildPlazaPad(Node& pad, const Theme& theme) {
     return disc;
 }
 
-/// The board behind the disc. It stands beside the pad, not on it: what the screen gives way to is the disc and the
-/// panel, where the player stands and presses.
+/// The board behind the disc. It stands beside the pad, not on it: the player stands on the disc and presses the
+/// panel, and reads the board, which the screen gives way to as to any other sign.
 void BuildPlazaBoard(Node& sign, const StandingPad& disc, const Theme& theme) {
     using enum MainPlaceRvList;
     /// From the middle of the disc to the foot of the board, away from the camera.

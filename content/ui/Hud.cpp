@@ -47,6 +47,7 @@
 #include "game/facilities/upkeep/TrashBox.h"
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/areas/ObjToggleController.h"
+#include "game/progression/boost/MainPlaceRv.h"
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
@@ -123,7 +124,6 @@ Status& AddStarGauge(Node& parent) {
     status._StarLevel = Text(gauge, "1", 62, CenteredAt(kMiddleLeft, {75, -2}, {90, 80}));
     auto& givesWay = gauge.Add<ui::GivesWay>();
     givesWay.fading = {Ref<Node>{bar.root}, status._starLoc};
-    givesWay.overSigns = true;
     return status;
 }
 
@@ -160,37 +160,34 @@ Node& AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// while it lies over something the player needs to see: the player, a pad that is on offer with its plate and price,
 /// a pad to stand on (a bin and where goods are taken, put down and handed over among them), money waiting on a pile
 /// and the count on the ground of what it holds, the count of boxes on a shop's pallet, a sign that says what opens an
-/// area, the plaza's sign whatever its boost is doing (a counter or the timer over it while the boost runs, and what
-/// peeks out round it, read as one: "0 INCOME"), the guide arrow, a panel open in the park (a hire dialogue, the
-/// plaza's offer), a mascot that a timer counts down, and whatever a show holds the camera on to show it: a ride just
-/// built, a worker just hired, the middle of an area just opened. Whatever the shape of the screen, nothing of the HUD
-/// hides any of them: not the corner of a plate that a button's corner touches, nor the first of a pad that comes in at
-/// the edge of the screen under a button, which the player sees half hidden and walks towards. A button or a timer down
-/// a side of the screen steps out towards that side, whole, as far as it takes to lie over none of it, keeping enough
-/// of itself in sight to be known by: faint over a plate, it read as half covering it. So does the banner, down past
-/// the foot of the screen: faint, it still read as lying over the pad and its price. A timer stops where its
-/// countdown still lies whole in sight, if that is clear, and where it must go further its countdown is not drawn until
-/// it is back: cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in sight still
-/// lies over something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it reads through
-/// it, and it still reads as there, in its place: a widget that went out altogether read as one that had gone for good.
-/// While it gives way a drag from where it lies over the thing walks, like one anywhere in the park, and a tap on it
-/// still answers: faint, it reads as there, and a click on what reads as a button means that button. It comes back a
-/// moment after the spot is clear, and not at once, so that it reads as standing aside on purpose rather than blinking
-/// as the player walks. A widget with a place aside (the guide text) moves there instead while that place is clear, and
-/// where none is, reads whole where it lies over no more than a pile's money or a sign for later. The star gauge and
-/// the timers stay whole over a sign that says what opens an area: the sign is for later, and a gauge gone faint over
-/// it read as lying under it. Faint means faint enough for a price or a sign's number to read whole through it: half
-/// faded, a button still hid a plate's picture and made "130" read "1?0". The counters, the star gauge and a timer keep
-/// each figure whole over their faint plate, for the money and the time left to read over anything in the park: a
-/// plate's picture, a pile, a pad to stand on. Only a figure over words or numbers written in the park, which it would
-/// garble (a price, a pallet's or a pile's count, the face of a sign that says what opens an area, a
-/// panel open in the park), or over the player or a mascot, goes as faint as the rest: drawn whole, "2.5k" over a
-/// sign's "NEW AREA" read as one with it. The star gauge and the timers keep their figures whole over a sign's face
-/// too: the sign lies under them, and a bar with its figures gone read as one that the sign covered. While a show
-/// holds the player the counters and the star gauge give way to nothing, and read whole over the band at the top of
-/// the screen. The guide arrow at the edge in its turn lies over
-/// nothing of all that, nor over a panel, nor over the visitors who wait for the player to serve them: it keeps clear
-/// along its line where it can, and gives way where it cannot.
+/// area, the plaza's board and its disc whatever its boost is doing (a counter or the timer over it while the boost
+/// runs, and what peeks out round it, read as one: "0 INCOME"), the guide arrow, a panel open in the park (a hire
+/// dialogue, the plaza's offer), a mascot that a timer counts down, and whatever a show holds the camera on to show it:
+/// a ride just built, a worker just hired, the middle of an area just opened. Whatever the shape of the screen, nothing
+/// of the HUD hides any of them: not the corner of a plate that a button's corner touches, nor the first of a pad that
+/// comes in at the edge of the screen under a button, which the player sees half hidden and walks towards. A button or
+/// a timer down a side of the screen steps out towards that side, whole, as far as it takes to lie over none of it,
+/// keeping enough of itself in sight to be known by: faint over a plate, it read as half covering it. So does the
+/// banner, down past the foot of the screen: faint, it still read as lying over the pad and its price. A timer stops
+/// where its countdown still lies whole in sight, if that is clear, and where it must go further its countdown is not
+/// drawn until it is back: cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in
+/// sight still lies over something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it
+/// reads through it, and it still reads as there, in its place: a widget that went out altogether read as one that had
+/// gone for good. While it gives way a drag from where it lies over the thing walks, like one anywhere in the park, and
+/// a tap on it still answers: faint, it reads as there, and a click on what reads as a button means that button. It
+/// comes back a moment after the spot is clear, and not at once, so that it reads as standing aside on purpose rather
+/// than blinking as the player walks. A widget with a place aside (the guide text) moves there instead while that place
+/// is clear, and where none is, reads whole where it lies over no more than a pile's money or a sign for later. Faint
+/// means faint enough for a price or a sign's number to read whole through it: half faded, a button still hid a plate's
+/// picture and made "130" read "1?0". The counters, the star gauge and a timer keep each figure whole over their faint
+/// plate, for the money and the time left to read over a pile or a pad to stand on. A figure over what the player needs
+/// more goes as faint as the rest: a pad on offer, plate, picture and price, where the way on leads ("94/102" drawn
+/// whole over a plate hid it), words or numbers written in the park, which it would garble (a pallet's or a pile's
+/// count, the face of a sign that says what opens an area or of the plaza's board, a panel open in the park: drawn
+/// whole, "2.5k" over a sign's "NEW AREA" read as one with it), the player and a mascot. While a show holds the player
+/// the counters and the star gauge give way to nothing, and read whole over the band at the top of the screen. The
+/// guide arrow at the edge in its turn lies over nothing of all that, nor over a panel, nor over the visitors who wait
+/// for the player to serve them: it keeps clear along its line where it can, and gives way where it cannot.
 class GiveWay : public engine::Component {
 private:
     /// After the camera has followed the player.
@@ -200,7 +197,8 @@ private:
         if (!gathered) Gather();
         const Rect screen{{0, 0}, camera->PixelSize()};
         KeepPricesInSight(*camera, screen);
-        std::vector<Outline> needed = Needed(*camera, screen);
+        std::vector<Outline> offered;
+        std::vector<Outline> needed = Needed(*camera, screen, offered);
         // Money on a pile, and what it holds read on the ground in front of it: a button over it hid the amount the
         // player walks to. It waits there till the player comes for it, and the guide's words read over it sooner
         // than they fade (see `StepAside`).
@@ -224,27 +222,22 @@ private:
         PanelButtons(*camera, screen, underArrow);
         Waiting(*camera, screen, underArrow);
         AddEdgeArrow(needed);
-        const auto hidesNeeded = [&](const Rect& area) {
-            return std::ranges::any_of(needed, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        const auto hidesAnyOf = [&](const std::vector<Outline>& outlines, const Rect& area) {
+            return std::ranges::any_of(outlines, [&](const Outline& seen) { return Hides(area, seen, screen); });
         };
-        const auto hidesAny = [&](const Rect& area) {
-            return hidesNeeded(area) ||
-                   std::ranges::any_of(piles, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        const auto hidesNeeded = [&](const Rect& area) { return hidesAnyOf(needed, area); };
+        const auto hides = [&](const Rect& area) {
+            return hidesNeeded(area) || hidesAnyOf(piles, area) || hidesAnyOf(signFaces, area);
         };
-        const auto hidesAll = [&](const Rect& area) {
-            return hidesAny(area) ||
-                   std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
-        };
-        // Whatever is written in the park: a figure of the HUD drawn whole over it read as one with it ("2.5k" over
-        // a sign's "NEW AREA", "0" into "opens at 5").
+        // What a figure of the HUD must not be drawn whole over: whatever is written in the park, which it read as
+        // one with ("2.5k" over a sign's "NEW AREA", "0" into "opens at 5"), and a pad on offer whole, plate,
+        // picture and price, where the way on leads: the gauge's "94/102" drawn over a plate hid it, however faint
+        // the bar under it.
         std::vector<Outline> words = Words(*camera, screen);
         Takings(*camera, screen, words);
-        const auto garblesWritten = [&](const Rect& area) {
-            return std::ranges::any_of(words, [&](const Outline& seen) { return Hides(area, seen, screen); });
-        };
-        const auto garbles = [&](const Rect& area) {
-            return garblesWritten(area) ||
-                   std::ranges::any_of(signFaces, [&](const Outline& seen) { return Hides(area, seen, screen); });
+        words.insert(words.end(), offered.begin(), offered.end());
+        const auto figuresGarble = [&](const Rect& area) {
+            return hidesAnyOf(words, area) || hidesAnyOf(signFaces, area);
         };
         // While a screen is open over the HUD nothing in the park can be played, even where its veil is clear and
         // leaves the park in view (a facility's upgrade chooser): there is nothing to give way to. What lies under a
@@ -282,11 +275,6 @@ private:
             // Given way, it lets a drag through to the joystick, to walk on from anywhere, and still answers a tap:
             // faint, it is still there, and a button there is what a click on it means.
             GroupOf(widget).takesTaps = true;
-            using Judge = std::function<bool(const Rect&)>;
-            const Judge hides = marked->overSigns ? Judge{hidesAny} : Judge{hidesAll};
-            // A widget that lies over a sign keeps its figures whole there too: the sign is for later, and the gauge's
-            // figures gone faint over its face read as the sign covering the bar.
-            const Judge figuresGarble = marked->overSigns ? Judge{garblesWritten} : Judge{garbles};
             if (marked->stepsOut) {
                 // Out of the way, whole; faint only where what is left in sight still lies over something. It takes
                 // a drag wherever it is drawn over nothing, also while it is still faint on its way back. It is
@@ -317,8 +305,8 @@ private:
     }
 
     /// The figures of a widget that fades by its parts, each on its own: the money or a countdown reads whole over the
-    /// faint plate, whatever of the park lies under it, but for the words and numbers written there that it would
-    /// garble, the player and a mascot, over which a figure goes as faint as the rest. A figure that it is read by
+    /// faint plate, but for a pad on offer, the words and numbers written in the park that it would garble, the player
+    /// and a mascot, over which a figure goes as faint as the rest. A figure that it is read by
     /// keeps inside the edge of the screen however far out the widget steps: a timer out there without its time left
     /// would count down to nothing that the player could read.
     template <typename Garbles>
@@ -853,6 +841,12 @@ private:
         bands = GetNode().GetInChildren<ShowBands>(Include::Inactive);
         for (const Ref<LockTrigger>& sign : CurrentScene().FindAll<LockTrigger>(Include::Inactive))
             signs.emplace_back(sign);
+        // The plaza's board, which says what standing on its disc gives: "x2 INCOME".
+        for (const Ref<MainPlaceRv>& plaza : CurrentScene().FindAll<MainPlaceRv>(Include::Inactive)) {
+            if (const Ref<Node> board = plaza->GetNode().Find("Sign"))
+                for (const Ref<Canvas>& face : board->GetAllInChildren<Canvas>(Include::Inactive))
+                    if (!face->IsOverlay()) boards.emplace_back(face);
+        }
         for (const Ref<Collider>& volume : CurrentScene().FindAll<Collider>(Include::Inactive)) {
             const Node& node = volume->GetNode();
             if (node.Get<ServeTrigger>() || node.Get<MaintenanceTrigger>() || node.Get<PlayerRideAttractionTrigger>() ||
@@ -1010,7 +1004,8 @@ private:
     /// The outlines on the screen of what is drawn for each thing the player needs in the park: the boxes of its
     /// meshes turned with them, the face of a sign or a pad, the plate of a volume to stand on, each cut to the screen,
     /// from the first of it that is drawn.
-    std::vector<Outline> Needed(const Camera& camera, const Rect& screen) const {
+    /// `offered` gets those of the pads on offer among them.
+    std::vector<Outline> Needed(const Camera& camera, const Rect& screen, std::vector<Outline>& offered) const {
         const ProductionManager& director = ProductionManager::Instance();
         const Ref<Node> arrow = director.Arrow3DObj && director.Arrow3DObj->IsActive() ? director.Arrow3DObj : nullptr;
         const Ref<Node> target = arrow ? director.arrowTarget : nullptr;
@@ -1060,12 +1055,14 @@ private:
             cornersOf({feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}}, Mat4{1}, corners);
             project(corners);
         }
+        const std::size_t firstOffered = needed.size();
         for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
             if (!pad || !pad->GetNode().IsActive()) continue;
             addPad(pad->GetNode());
             // The price must read whole, however far it reaches out of the face.
             if (pad->_text) addFace(*pad->_text);
         }
+        offered.assign(needed.begin() + static_cast<std::ptrdiff_t>(firstOffered), needed.end());
         for (const Ref<Collider>& volume : standing) {
             if (volume && volume->GetNode().IsActive()) addPad(volume->GetNode());
         }
@@ -1121,9 +1118,9 @@ private:
         return camera && camera->_cameraMovement ? camera->_cameraMovement->Sight() : nullptr;
     }
 
-    /// The outlines on the screen of what a figure of the HUD drawn whole would garble or hide: a pad's price, the
-    /// count of boxes on a pallet, a panel open in the park, the player and a mascot. The faces of the
-    /// signs and the piles' counts, written in the park too, are added by the caller, which has them already.
+    /// The outlines on the screen of what a figure of the HUD drawn whole would garble or hide: the count of boxes on a
+    /// pallet, a panel open in the park, the player and a mascot. The pads on offer with their prices, the faces of the
+    /// signs and the piles' counts are added by the caller, which has them already.
     std::vector<Outline> Words(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> words;
         if (const Ref<Player> player = Player::Existing()) {
@@ -1132,9 +1129,6 @@ private:
             const Bounds body{feet - Vec3{0.35f, 0, 0.35f}, feet + Vec3{0.35f, 1.8f, 0.35f}};
             for (int corner = 0; corner < 8; ++corner) corners.push_back(body.Corner(corner));
             Project(camera, screen, corners, words);
-        }
-        for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) {
-            if (pad && pad->_text && pad->GetNode().IsActive()) AddFace(camera, screen, *pad->_text, words);
         }
         // The plaza's disc bears a picture and no words, as every pad to stand on does: the money reads whole over
         // it. What the plaza says is on its panel, which is among the open panels once it opens.
@@ -1158,8 +1152,8 @@ private:
         return corners;
     }
 
-    /// The outlines on the screen of the signs that say what opens an area. A sign is read by its face; its posts
-    /// hide nothing of that.
+    /// The outlines on the screen of the signs that say what opens an area, and of the plaza's board. A sign is read
+    /// by its face; its posts hide nothing of that.
     std::vector<Outline> SignFaces(const Camera& camera, const Rect& screen) const {
         std::vector<Outline> faces;
         for (const Ref<LockTrigger>& sign : signs) {
@@ -1170,6 +1164,8 @@ private:
             }
             Project(camera, screen, SeenCorners(sign->GetNode()), faces);
         }
+        for (const Ref<Canvas>& face : boards)
+            if (face && face->GetNode().IsActive()) AddFace(camera, screen, *face, faces);
         return faces;
     }
 
@@ -1179,6 +1175,7 @@ private:
     /// The figures among the plates.
     std::vector<Ref<Node>> counts;
     std::vector<Ref<LockTrigger>> signs;
+    std::vector<Ref<Canvas>> boards;
     std::vector<Ref<BuildingMoneySpawner>> moneyPiles;
     std::vector<Ref<Node>> takings;
     /// The facilities with a pad from which the player serves them while they have no staff.

@@ -68,10 +68,9 @@ void BuildCoin(Node& root) {
 
 void BuildBuffTimer(Node& root) {
     RectOf(root).Place(Sized(144, 176));
-    // Down the left of the screen, it steps out to the left; a sign for later lies under it, as under the star gauge.
+    // Down the left of the screen, it steps out to the left.
     auto& givesWay = root.Add<ui::GivesWay>();
     givesWay.stepsOut = true;
-    givesWay.overSigns = true;
     Node& dial = AddRect(root, "Dial", At(kTop, {0, 0}, {144, 144}));
     auto& press = root.Add<Button>();
     press.face = dial;
@@ -94,8 +93,8 @@ void BuildBuffTimer(Node& root) {
     Node& next =
         Plate(buff.coolDownText->GetNode(), Rgb(0x3B2A5C, 0.85f), CenteredAt(kTop, {0, 24}, {104, 44}), 22).GetNode();
     Text(next, "x2 in", 32, Stretched()).color = ColorOf(Tone::Yellow);
-    // The countdown is what a timer is read by: it stays whole, in sight and over the faint dial, wherever the timer
-    // gives way.
+    // The countdown is what a timer is read by: it stays in sight wherever the timer gives way, and whole over the
+    // faint dial but where it would hide a pad on offer or garble what is written in the park.
     givesWay.fading = {Ref<Node>{dial}, Ref<Node>{plate}};
     givesWay.readWhole = {Ref<Node>{buff.buffText->GetNode()}, Ref<Node>{buff.coolDownText->GetNode()}};
 }

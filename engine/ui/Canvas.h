@@ -91,9 +91,9 @@ public:
     /// clear. None: it only fades.
     std::vector<Anchoring> asides;
     /// The parts of it that go faint while it gives way, when that is not the whole of it. What lies outside them, a
-    /// counter's figure, must be read whatever lies under it, and stays whole, but over words written in the park,
-    /// which it would garble; it goes only under a screen, with the rest. Such a widget is one whose figures are read
-    /// all the time.
+    /// counter's figure, is read all the time and stays whole over most of what lies under it, but goes faint with the
+    /// rest over what it would garble or hide: words written in the park, a pad on offer; and under a screen. Such a
+    /// widget is one whose figures are read all the time.
     std::vector<Ref<Node>> fading;
     /// Where it was laid out, kept by whatever moves it aside, and which place aside it stands in now, if any.
     std::optional<Anchoring> home;
@@ -115,9 +115,6 @@ public:
     /// that clears what it would hide; where it must go further, that slides back along it to lie whole inside the
     /// edge, and is back in its place once the widget is. Those shown count.
     std::vector<Ref<Node>> readWhole;
-    /// It stays whole over a sign that says what opens an area, a thing for later that it would only read as lying
-    /// under: the star gauge, a boost's timer. Its figures stay whole there too.
-    bool overSigns = false;
 
 private:
     void OnEnable() override;

@@ -44,6 +44,9 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/boost/UIBuff.h"
 #include "game/progression/pads/MoneyTrigger.h"
+#include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RVCreatePoint.h"
+#include "game/progression/rewards/RVItem.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/upgrades/FacilityUpgradeUI.h"
@@ -1220,8 +1223,11 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
     const GoodsShop& shop = The<GoodsShop>();
     // The counter on the ground in front of the pile, which reads what it holds.
     Node& takings = pile.GetNode().Parent()->GetInChildren<content::TakingsCounter>(Include::Inactive)->GetNode();
+    // The plaza's board is read by its face, as a sign is.
+    Node& board = MainPlaceRv::Instance().GetNode().Find("Sign")->GetInChildren<ui::Canvas>()->GetNode();
     const std::vector<std::pair<std::string, Ref<Node>>> needed{
         {"a pad on offer", pad},
+        {"the words of the plaza's board", board},
         {"a serve pad", The<ServeTrigger>().GetNode()},
         {"the plaza's pad", MainPlaceRv::Instance().trigger->GetNode()},
         {"a lock sign", sign},
@@ -1233,10 +1239,15 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
         {"the snack shop's pad", The<SnackShop>().shadow},
         {"a bin", The<TrashBox>().shadow},
         {"what the pile holds", takings.Parent()}};
-    // What a counter's figure would garble, lying whole over it: whatever is written in the park. A pad on offer is
-    // garbled by its price, a sign by its face. The plaza's disc bears a picture and no words: the money reads whole
-    // over it, as over any other pad to stand on.
-    const std::set<std::string> garbled{"the pallet's count of boxes", "a lock sign", "what the pile holds"};
+    // What a counter's figure would garble or hide, lying whole over it: whatever is written in the park, a sign by
+    // its face, and a pad on offer whole, where the way on leads. The plaza's disc bears a picture and no words: the
+    // money reads whole over it, as over any other pad to stand on.
+    const std::set<std::string> garbled{"a pad on offer", "the words of the plaza's board",
+                                        "the pallet's count of boxes", "what the pile holds"};
+    // What is read of a sign is its face; it stands on posts.
+    const auto readOf = [&](const Ref<Node>& thing) -> Node& {
+        return thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing;
+    };
     // Each waits far out of sight between its turns, lest a sliver of it at the edge of the screen lie under a widget.
     for (const auto& [what, thing] : needed) thing->SetPosition(thing->Position() + Vec3{1000, 0, 0});
     const Ref<Node> joystick = UIJoystick::Instance().GetNode();
@@ -1300,14 +1311,11 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
                     SCOPED_TRACE(
                         fmt::format("{} over {}, {}, at {}x{}", widget->name, what, placing.what, size.x, size.y));
                     const Vec3 home = thing->Position();
-                    // A sign stands on posts: what is read is its face.
-                    placing.put(*thing, thing == sign ? FaceOf(*sign.Get<LockTrigger>()) : *thing, *widget);
+                    placing.put(*thing, readOf(thing), *widget);
                     const auto [shown, under] = ShownAndUnder(*thing, ui::DrawnBox(*widget));
                     ASSERT_GT(under, 1) << "Some of it lies under the widget, " << shown << " of it on the screen.";
                     Run(0.5f);
                     const ui::GivesWay& marked = *widget->Get<ui::GivesWay>();
-                    // The star gauge lies whole over a sign, which is for later.
-                    const bool forLater = thing == sign && marked.overSigns;
                     // A button steps out of the way where it can, whole.
                     const bool steppedOut = marked.stepsOut && Faded(*widget) == 1;
                     // A pile's count under or beside a widget whose figures are read all the time would be read as
@@ -1319,9 +1327,7 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
                         Run(kBackWhole);
                         continue;
                     }
-                    if (forLater) {
-                        EXPECT_EQ(Faded(*widget), 1) << "Faint over a sign, it read as lying under it.";
-                    } else if (steppedOut) {
+                    if (steppedOut) {
                         EXPECT_LT(ShownAndUnder(*thing, ui::DrawnBox(*widget)).second, 1)
                             << "Whole, it still lies over it.";
                     } else {
@@ -1330,22 +1336,15 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
                         EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha)
                             << "It gives way to " << under << " pixels, " << shown << " of it on the screen.";
                     }
-                    // A figure reads whole over its faint plate whatever lies under it, but for the words and
-                    // numbers it would garble: lying over those, it goes as faint as the rest, with the figures it
-                    // stands among.
-                    const Ref<Node> words = thing == pad             ? price
-                                            : thing == sign          ? Ref<Node>{FaceOf(*sign.Get<LockTrigger>())}
-                                            : garbled.contains(what) ? thing
-                                                                     : nullptr;
-                    // The star gauge stays whole over a sign, its figures too: faint over the sign's words, they
-                    // read as the sign covering the bar.
+                    // A figure reads whole over its faint plate, but over what it would garble or hide it goes as
+                    // faint as the rest, with the figures it stands among.
+                    const Ref<Node> words =
+                        thing == sign || garbled.contains(what) ? Ref<Node>{readOf(thing)} : nullptr;
                     for (const Ref<Node>& figure : figures) {
                         Ref<Node> among = figure;
                         while (among->Parent() != widget) among = among->Parent();
                         const Rect painted = content::PaintedRect(*figure->Get<ui::Label>());
-                        if (forLater)
-                            EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whole over the sign.";
-                        else if (words && ShownAndUnder(*words, painted).second >= 4)
+                        if (words && ShownAndUnder(*words, painted).second >= 4)
                             EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " lies over it.";
                         else if (!words || ShownAndUnder(*words, ui::DrawnBox(*among)).second < 1)
                             EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads over its faint plate.";
@@ -1358,7 +1357,7 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
                     const Rect drawn = ui::DrawnBox(*widget);
                     const Vec2 low = glm::max(drawn.min, Vec2{0});
                     const Vec2 inSight = (low + glm::min(drawn.Max(), size)) / 2.0f;
-                    if (!forLater && !steppedOut)
+                    if (!steppedOut)
                         EXPECT_EQ(ui::NearestWith<ui::DragHandler>(ui::HitAt(inSight)), joystick)
                             << "A press on what shows there walks, as anywhere in the park.";
 
@@ -1376,9 +1375,9 @@ TEST_F(HudService, AWidgetOverAPadOrASignGivesWayLetsADragThroughAndComesBackOnc
 // A button or a timer down a side of the screen steps out towards that side over a pad, whole, as far as it takes to
 // lie over none of it, and back once the spot has been clear for a moment: a faint button over a plate read as half
 // covering it. Only what is left of it in sight, at the very edge, goes faint over a pad that reaches under that too.
-// The star gauge and a timer stay whole over a sign that says what opens an area, a thing for later: faint over one,
-// they read as lying under it. Only their figures go faint over the sign's words, lest they read as one with them.
-TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGaugeAndATimerStayOverASign) {
+// A sign that says what opens an area is read as well: the star gauge goes faint over it, its figures with it, and a
+// timer and a button step out of its way, as from a pad; drawn whole, the star badge cut "NEW AREA" to "…EA".
+TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadOrASignAndBackOnceItIsClearAndTheGaugeGoesFaintOverASign) {
     PlayFinishedPark();
     InterstitialAd::Instance().StopInterstitialAdLoop();
     Run(1);
@@ -1460,34 +1459,35 @@ TEST_F(HudService, ASideWidgetStepsOutWholeFromAPadAndBackOnceItIsClearAndTheGau
                 EXPECT_EQ(Faded(*widget), 1);
             }
         }
-        // A sign under the gauge or a timer is for later: they stay, whole, where they are. A button still steps out.
+        // A sign under the gauge, a timer or a button.
         const Status& gauge = *Hud()._status;
+        Node& face = FaceOf(*sign.Get<LockTrigger>());
         for (Node* widget : {&gauge.GetNode(), &timer, &settings}) {
             SCOPED_TRACE(fmt::format("a sign under {} at {}x{}", widget->name, shape.x, shape.y));
             const Rect home = ui::DrawnBox(*widget);
             const Vec3 away = sign.Position();
-            PutUnder(sign, FaceOf(*sign.Get<LockTrigger>()), home.Center());
+            PutUnder(sign, face, home.Center());
             ASSERT_GT(ShownAndUnder(sign, home).second, 1);
             Run(0.5f);
-            if (widget == &settings) {
-                EXPECT_TRUE(Faded(*widget) < 1 || ShownAndUnder(sign, ui::DrawnBox(*widget)).second < 1)
-                    << "It lies whole over the sign.";
-            } else {
-                EXPECT_EQ(Faded(*widget), 1) << "It reads as lying under the sign.";
-                EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It moved for the sign.";
-                // Its figures read whole over the sign's words too: faint there, the bar read as lying under it.
-                Node& face = FaceOf(*sign.Get<LockTrigger>());
+            if (widget == &gauge.GetNode()) {
+                EXPECT_EQ(Faded(*widget), content::kGivingWayAlpha) << "The sign reads through it.";
                 bool overTheWords = false;
                 for (const Ref<Node>& figure : widget->Children()) {
                     const Ref<ui::Label> label = figure->Get<ui::Label>();
-                    if (!label || !figure->IsActive()) continue;
-                    overTheWords = overTheWords || ShownAndUnder(face, content::PaintedRect(*label)).second >= 4;
-                    EXPECT_EQ(Opacity(*figure), 1) << figure->name << " reads whole over the sign.";
+                    if (!label || !figure->IsActive() || ShownAndUnder(face, content::PaintedRect(*label)).second < 4)
+                        continue;
+                    overTheWords = true;
+                    EXPECT_EQ(Opacity(*figure), content::kGivingWayAlpha) << figure->name << " is drawn over the sign.";
                 }
                 EXPECT_TRUE(overTheWords) << "No figure lies over the sign's words.";
+            } else {
+                EXPECT_TRUE(Faded(*widget) < 1 || ShownAndUnder(sign, ui::DrawnBox(*widget)).second < 1)
+                    << "It lies whole over the sign.";
             }
             sign.SetPosition(away);
             Run(kBackWhole + content::kComeBackSeconds);
+            EXPECT_LT(glm::distance(ui::DrawnBox(*widget).min, home.min), 0.5f) << "It is back in its place.";
+            EXPECT_EQ(Faded(*widget), 1);
         }
     }
 }
@@ -2226,6 +2226,8 @@ TEST_F(HudService, NoToastOrHintLiesOverAButtonOfTheHudAtEveryShapeOfScreenDurin
 
 TEST_F(HudService, TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItCannot) {
     PlayFinishedPark();
+    // The plaza's board is a sign, which the words keep off too: it stays out of the way.
+    MainPlaceRv::Instance().GetNode().Find("Sign")->SetActive(false);
     ui::Label& guide = *Hud()._tutoraltext;
     guide.GetNode().SetActive(true);
     guide.SetText("Stand at the counter to sell tickets!");
@@ -2894,12 +2896,12 @@ content::Outline OutlineOf(const Rect& box) {
 
 class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {};
 
-// Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad's plate
-// and its price, the words of a sign that says what opens an area, the plaza's sign, the player, a pile's count. The
-// widget over it goes faint enough for it to read through, a counter's figure too where it lies over anything written
-// in the park or the player (over a plate's picture the money reads whole), or it is out of the way: the guide text
-// steps aside, a button or a timer steps out towards its side of the screen. The star gauge and the timers lie whole
-// over a sign, which is for later.
+// Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad on offer,
+// its plate, its picture and its price, the words of a sign that says what opens an area, the words of the plaza's
+// board, the plaza's disc, the player, a pile's count. The widget over it goes faint enough for it to read through,
+// the figures of a counter, the star gauge and a timer too (over the plaza's disc, a pad to stand on, the money reads
+// whole), or it is out of the way: the guide text steps aside, a button or a timer steps out towards its side of the
+// screen. The star gauge's "94/102" drawn whole over a pad's plate hid where the way on led.
 TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Play(Stage{GetParam()});
     FinishStage();
@@ -2930,6 +2932,10 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
     Node& player = Player::Instance().GetNode();
     Node& plaza = MainPlaceRv::Instance().trigger->GetNode();
     Node& price = *offered._text->GetNode().Parent();
+    Node& picture = offered._TriggerImage->GetNode();
+    Node& board = *MainPlaceRv::Instance().GetNode().Find("Sign");
+    Node& boardFace = board.GetInChildren<ui::Canvas>()->GetNode();
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
 
     struct Thing {
         std::string what;
@@ -2941,11 +2947,13 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         bool butFigures = false;
     };
     const std::vector<Thing> things{
-        {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }, true},
+        {"a pad's plate", pad, pad, [&] { return SeenParts(pad); }},
+        {"a pad's picture", pad, picture, [&] { return SeenParts(pad); }},
         {"a pad's price", pad, price,
          [&] { return std::vector<content::Outline>{OutlineOf(ui::RectOf(price).ScreenRect())}; }},
         {"a lock sign's words", sign.GetNode(), FaceOf(sign), [&] { return SeenParts(FaceOf(sign)); }},
-        // Its disc bears a picture and no words: a figure reads whole over it, as over a pad's plate.
+        {"the plaza board's words", board, boardFace, [&] { return SeenParts(boardFace); }},
+        // Its disc bears a picture and no words: a figure reads whole over it, as over any pad to stand on.
         {"the plaza's disc", plaza, plaza, [&] { return SeenParts(plaza); }, true},
         {"the player", player, player, [] { return std::vector<content::Outline>{PlayerOutline()}; }},
         {"a pile's count", takings.Parent(), takings, [&] { return SeenParts(takings); }}};
@@ -2961,12 +2969,14 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         ASSERT_GE(widgets.size(), 9u) << "The buttons, the counters, the gauge, the timer and the banner.";
         for (const Ref<Node>& widget : widgets) {
             for (const Thing& thing : things) {
-                // The star gauge and a timer lie whole over a sign, which is for later.
-                if (thing.moved == &sign.GetNode() && widget->Get<ui::GivesWay>()->overSigns) continue;
                 // A pile's count goes while it lies by a figure of the HUD, which it would be read as.
                 if (thing.by == &takings && !widget->Get<ui::GivesWay>()->fading.empty()) continue;
                 SCOPED_TRACE(fmt::format("{} under {} in {} at {}x{}", thing.what, widget->name,
                                          NameOf(Stage{GetParam()}), size.x, size.y));
+                // A pickup that has come meanwhile waits far off: the player put under a widget would take it, and
+                // its screen would stop the park.
+                for (const Ref<RVItem>& pickup : spawner.moneyRVs)
+                    if (pickup) pickup->GetNode().SetPosition({5000, 0, 5000});
                 const Vec3 home = thing.moved->Position();
                 const Rect over = ui::DrawnBox(*widget);
                 PutUnder(*thing.moved, *thing.by, over.Center());
