@@ -2968,9 +2968,14 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
         }
         ASSERT_GE(widgets.size(), 9u) << "The buttons, the counters, the gauge, the timer and the banner.";
         for (const Ref<Node>& widget : widgets) {
+            // What to do now steps aside, and where it finds no clear place reads whole over a sign and half faded
+            // over more: `TheGuideTextStepsAsideFromWhatItWouldHideAndFadesOnlyWhereItCannot` judges it.
+            if (!widget->Get<ui::GivesWay>()->asides.empty()) continue;
             for (const Thing& thing : things) {
+                const ui::GivesWay& marked = *widget->Get<ui::GivesWay>();
                 // A pile's count goes while it lies by a figure of the HUD, which it would be read as.
-                if (thing.by == &takings && !widget->Get<ui::GivesWay>()->fading.empty()) continue;
+                if (thing.by == &takings && !marked.fading.empty()) continue;
+
                 SCOPED_TRACE(fmt::format("{} under {} in {} at {}x{}", thing.what, widget->name,
                                          NameOf(Stage{GetParam()}), size.x, size.y));
                 // A pickup that has come meanwhile waits far off: the player put under a widget would take it, and
@@ -2991,6 +2996,9 @@ TEST_P(EveryParksHud, WhatLiesUnderAnyWidgetReadsWholeAtEveryShapeOfScreen) {
                     EXPECT_LE(opacity, kReadsThrough) << what << " is drawn over it.";
                 }
                 thing.moved->SetPosition(home);
+                // The next case begins with every widget back whole: one still faint from this one would pass for one
+                // that gave way.
+                Run(kBackWhole);
             }
         }
     }
