@@ -1,6 +1,8 @@
 // A player short of money for a pad is led by the arrows to the pile of takings nearest them along the ground that is
-// worth the walk, a pile in sight among them, and not past it to one that happens to hold all that is short.
+// worth the walk, a pile in sight among them, and not past it to one that happens to hold all that is short; and what a
+// pile holds reads whole there, over the player who stands at it and over whatever stands before it.
 #include <algorithm>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,9 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/player/Player.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/hub/Building.h"
@@ -21,6 +26,7 @@
 #include "game/progression/pads/TriggerManager.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/progression/tutorial/Wayfinding.h"
+#include "game/ui/widgets/WorldFigure.h"
 #include "tests/support/FinishedParkAlone.h"
 
 using namespace engine;
@@ -163,6 +169,36 @@ TEST_P(MoneyWay, TheNearestPileIsTheNearestAlongTheGround) {
         }
     }
     GTEST_SKIP() << "no two piles in this park whose straight line and walk disagree";
+}
+
+// A figure written in the park - a pile's takings, a pallet's boxes, a pad's price - is painted after everything else
+// that may lie over it on the screen: after every mesh, the player's figure, the visitors and the scenery among them,
+// and after every bubble, badge and sign, which face the camera. Only another figure may come after it, which then
+// gives way to the one that ranks higher.
+TEST_P(MoneyWay, WhatAPileHoldsIsPaintedOverEverythingButAnotherFigure) {
+    PlayFinished();
+    const auto paintedAfter = [](const Painter& over, const Painter& under) {
+        if (over.placement != under.placement) return over.placement == Placement::WorldOnTop;
+        return over.sortOrder > under.sortOrder;
+    };
+    std::vector<Ref<Painter>> figures;
+    std::vector<Ref<Painter>> others;
+    for (const Ref<Painter>& painter : CurrentScene().FindAll<Painter>(Include::Inactive)) {
+        if (painter->placement == Placement::Overlay) continue;
+        (painter->GetNode().Get<WorldFigure>() ? figures : others).push_back(painter);
+    }
+    const auto takings = std::ranges::count_if(figures, [](const Ref<Painter>& figure) {
+        return figure->GetNode().Get<WorldFigure>()->rank == WorldFigure::Rank::Takings;
+    });
+    EXPECT_GT(takings, 0);
+    std::set<std::string> under;
+    for (const Ref<Painter>& figure : figures) {
+        for (const Ref<Painter>& other : others)
+            if (!paintedAfter(*figure, *other))
+                under.insert(fmt::format("{} of {} under {}", figure->GetNode().name,
+                                         figure->GetNode().Parent()->Parent()->name, other->GetNode().name));
+    }
+    EXPECT_THAT(under, testing::IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, MoneyWay, testing::Range(0, kStageCount),
