@@ -236,8 +236,8 @@ void AddFace(MoneyTrigger& pad) {
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
-    // What a pad costs reads over whoever stands or waits on it, and over the bubbles above them.
-    price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles);
+    // What a pad costs reads over whoever stands or waits on it, over the bubbles above them, and over a pile's count.
+    price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles + 1);
     price.Add<WorldFigure>(WorldFigure::Rank::Price);
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));

@@ -65,7 +65,8 @@ Node& SafeFrame(Node& parent);
 
 enum class Facing { Camera, Sky };
 /// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs, the badges -
-/// paint at order 0; what must be read over them paints at this one.
+/// paint at order 0; what must be read over them paints at this one, and a pad's price, which ranks above any other
+/// figure, at the next.
 inline constexpr int kOverBubbles = 1;
 /// A canvas in the park, upright for the park's camera or flat on the ground. At the default scale a canvas unit
 /// looks as large as one of an overlay. One that faces the camera is drawn over the scenery. Returns its node.
