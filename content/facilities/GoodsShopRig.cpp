@@ -75,8 +75,8 @@ void AddLook(Node& model, const FacilityPlot& plot, const Theme& theme, int /*le
 
 /// How many boxes wait on the pallet, out of how many it holds: on the ground at the pallet's front, between it and the
 /// pad where boxes are put down, so that it reads as the pallet's and not the display's, and over the player who stands
-/// by it. A box at its end says what it counts: goods on the display are not boxes,
-/// and a full display over an empty pallet reads "0/6".
+/// by it. A box at its end says what it counts: goods on the display are not boxes, and a full display over an empty
+/// pallet reads "0/6".
 UITubeShopCount& AddStockCounter(Node& parent) {
     // Flat on the ground it is seen aslant, and larger than it would stand.
     constexpr float kScale = 0.0075f;
