@@ -362,6 +362,8 @@ void FacilityRig::PlacePile(Vec3 at) {
     canvas.Add<TakingsCounter>();
     canvas.Add<CanvasGroup>();
     canvas.Add<WorldFigure>(WorldFigure::Rank::Takings);
+    // Where the player stands at the pile's front, or a pickup's badge stands before it, it still reads whole.
+    ReadsOverThePark(canvas);
     const BarParts bar = ProgressBar(canvas, Tone::Pink, Stretched({.left = kIcon / 2}));
     bar.fill.color = theme.money;
     Icon(canvas, SharedSprite(fmt::format("UI_Money_Icon_st{}", IntOf(theme.stage) + 1)),

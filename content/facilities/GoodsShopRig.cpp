@@ -74,9 +74,9 @@ void AddLook(Node& model, const FacilityPlot& plot, const Theme& theme, int /*le
 }
 
 /// How many boxes wait on the pallet, out of how many it holds: on the ground at the pallet's front, between it and the
-/// pad where boxes are put down, so that it reads as the pallet's and not the display's, and the player who stands by
-/// it is drawn over it rather than under it. A box at its end says what it counts: goods on the display are not boxes,
-/// and a full display over an empty pallet reads "0/6".
+/// pad where boxes are put down, so that it reads as the pallet's and not the display's, and over the player who stands
+/// by it. A box at its end says what it counts: goods on the display are not boxes, and a full display over an empty
+/// pallet reads "0/6".
 UITubeShopCount& AddStockCounter(Node& parent) {
     // Flat on the ground it is seen aslant, and larger than it would stand.
     constexpr float kScale = 0.0075f;
@@ -87,6 +87,7 @@ UITubeShopCount& AddStockCounter(Node& parent) {
     auto& counter = canvas.Add<UITubeShopCount>();
     canvas.Add<CanvasGroup>();
     canvas.Add<WorldFigure>(WorldFigure::Rank::Stock);
+    ReadsOverThePark(canvas);
     counter.countTxt = bar.label;
     counter.countImg = bar.fill;
     return counter;

@@ -43,9 +43,6 @@ constexpr float kThickness = 0.07f;
 /// as the figure stands clear of the plate, grown as it is under them. Nor further for a taller figure, or than a
 /// disc: the pads that a payment opens stand close by, and the volume may not reach into them.
 constexpr float kPlateInFront = 1.4f;
-/// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs - paint at
-/// order 0.
-constexpr int kOverBubbles = 1;
 
 /// The rim of a pay pad lights up from the first step on it for as long as the pad is taking, or may take, the
 /// player's money, so that it tells at once, round the feet that hide the rest of it, that the pad has noticed them.
@@ -239,8 +236,8 @@ void AddFace(MoneyTrigger& pad) {
     }
 
     Node& price = Row(face, CenteredAt(kBottom, {0, 44}, {200, 60}), 6);
-    // What a pad costs reads over whoever stands or waits on it, and over the bubbles above them.
-    price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles);
+    // What a pad costs reads over whoever stands or waits on it, over the bubbles above them, and over a pile's count.
+    price.Add<Canvas>(Placement::WorldOnTop, kOverBubbles + 1);
     price.Add<WorldFigure>(WorldFigure::Rank::Price);
     pad._MoneyIcon = Icon(price, SharedSprite("UI_Money_Icon_st1"), Sized(58, 58));
     pad._text = Fitted(Text(price, "0", 56, Sized(0, 60)));

@@ -131,6 +131,12 @@ Node& WorldCanvas(Node& parent, std::string name, Vec3 localPosition, Vec2 size,
     return node;
 }
 
+void ReadsOverThePark(Node& canvas) {
+    Canvas& painter = canvas.Get<Canvas>();
+    painter.placement = Placement::WorldOnTop;
+    painter.sortOrder = kOverBubbles;
+}
+
 Image& Picture(Node& parent, Sprite sprite, const Anchoring& at, Color tint) {
     Image& image = AddWidget<Image>(parent, sprite ? sprite.Name() : "Picture", at);
     image.sprite = std::move(sprite);

@@ -64,10 +64,18 @@ Canvas& Overlay(Node& root, int sortOrder);
 Node& SafeFrame(Node& parent);
 
 enum class Facing { Camera, Sky };
+/// The canvases in the park that face the camera - the bubbles over visitors, staff and rides, the signs, the badges -
+/// paint at order 0; what must be read over them paints at this one, and a pad's price, which ranks above any other
+/// figure, at the next.
+inline constexpr int kOverBubbles = 1;
 /// A canvas in the park, upright for the park's camera or flat on the ground. At the default scale a canvas unit
 /// looks as large as one of an overlay. One that faces the camera is drawn over the scenery. Returns its node.
 Node& WorldCanvas(Node& parent, std::string name, engine::Vec3 localPosition, Vec2 size, Facing facing = Facing::Camera,
                   float scale = 0.0057f);
+
+/// Makes a canvas in the park, one that faces the camera or one flat on the ground, a figure that reads whole wherever
+/// it lies on the screen: over every mesh, the player's figure among them, and over the bubbles and badges.
+void ReadsOverThePark(Node& canvas);
 
 /// A sprite stretched, or nine-sliced, over the rectangle.
 Image& Picture(Node& parent, Sprite sprite, const Anchoring& at, Color tint = engine::kWhite);

@@ -98,10 +98,15 @@ public:
     /// The same for whichever place `where` names at each look, until it names none.
     void LeadTo(std::function<engine::Ref<engine::Node>()> where, std::function<bool()> wanted);
     /// A pad has taken all the player's money and said how much more it wants: after the tutorial, whose steps lead
-    /// there themselves, the arrows show at once the pile of takings reached soonest of those that pay what is still
-    /// due, else of all that hold any, until the pad is paid for or no pile holds money, and then the pads on offer
-    /// again.
+    /// there themselves, the arrows show at once the pile of takings worth the walk that is reached soonest, and the
+    /// next once it is taken, until the pad is paid for or no pile holds money, and then the pads on offer again.
     void SendToMoney(engine::Ref<engine::Node> pad);
+    /// A pile is worth the walk when it holds at least one part in this many of what is short, or of the richest pile
+    /// where that holds less.
+    static constexpr int kWorthTheWalkPart = 10;
+    /// The pile of takings that the arrows send a player short of `shortfall` to: of the piles worth the walk, the one
+    /// the player reaches soonest along the ground, in sight or not; `pointed` stays unless another is clearly nearer.
+    static engine::Ref<engine::Node> PileToPickUp(int shortfall, const engine::Ref<engine::Node>& pointed);
     void TutorialGuideText(const std::optional<std::string>& guide);
     /// The hands have been told to empty themselves: after the tutorial, and out of a lesson, which sends them on
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
@@ -149,9 +154,6 @@ private:
     /// While the pad of a tutorial step costs more than the player has, the arrows and the caption send them to their
     /// takings first.
     engine::Task MoneyFirst(TutorialOrder step, engine::Ref<engine::Node> target, std::optional<std::string> text);
-    /// The pile of takings that the arrows send a player short of `shortfall` to: the one reached soonest of those that
-    /// hold that much, else of all that hold any; `pointed` stays unless another is clearly nearer.
-    static engine::Ref<engine::Node> PileToPickUp(int shortfall, const engine::Ref<engine::Node>& pointed);
     /// Remembers a pad that the arrows present after the tutorial, so that it is pointed at again later.
     void RememberPresented(engine::Node& pad);
     /// Of the pads presented and still on offer, the one to point at; `kept` stays unless another is clearly nearer.

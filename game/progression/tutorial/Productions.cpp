@@ -206,17 +206,23 @@ Task ProductionManager::MoneyFirst(TutorialOrder step, Ref<Node> target, std::op
 }
 
 Ref<Node> ProductionManager::PileToPickUp(int shortfall, const Ref<Node>& pointed) {
-    // The words say "your money": the arrows show the pile that the player reaches soonest, of those that pay what is
-    // still due, rather than send them past one in sight to a richer one across the park.
-    std::vector<Ref<Node>> enough;
-    std::vector<Ref<Node>> any;
+    // The words say "your money": the arrows show the pile that the player reaches soonest, whether it pays all that is
+    // due or a good part of it, in sight or not, rather than send them past one to a richer one across the park; the
+    // next look, once it is taken, shows the next. Only the few coins that a visit or two left are not worth the walk
+    // while another pile holds much more.
+    std::vector<Ref<BuildingMoneySpawner>> piles;
+    int richest = 0;
     for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
         const Ref<BuildingMoneySpawner> pile = building->_moneySpawner;
         if (!pile || !pile->GetNode().IsActive() || pile->Money <= 0) continue;
-        any.emplace_back(pile->GetNode());
-        if (pile->Money >= shortfall) enough.emplace_back(pile->GetNode());
+        piles.push_back(pile);
+        richest = std::max(richest, pile->Money);
     }
-    return SoonestReached(enough.empty() ? any : enough, pointed);
+    const int worthTheWalk = std::min(shortfall, richest) / kWorthTheWalkPart;
+    std::vector<Ref<Node>> worth;
+    for (const Ref<BuildingMoneySpawner>& pile : piles)
+        if (pile->Money >= worthTheWalk) worth.emplace_back(pile->GetNode());
+    return SoonestReached(worth, pointed);
 }
 
 Task ProductionManager::EndStepAfter(TutorialOrder step, int events, Ref<Node> target,
