@@ -1252,7 +1252,8 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
 }
 
 // Where the words ask for a bin, the arrows show the bin that the player reaches soonest, not one further off that lies
-// on the way to the pad on offer, though the nearer one is in plain view.
+// on the way to the pad on offer, though the nearer one is in plain view. A show that ends meanwhile takes its caption
+// down, and the words come back with the screen.
 TEST_F(GoodsLesson, WordsThatAskForABinPointAtTheNearest) {
     PlayPastTutorial();
     BuyAllBefore("TicketOffice_Staff");
@@ -1287,6 +1288,10 @@ TEST_F(GoodsLesson, WordsThatAskForABinPointAtTheNearest) {
     ASSERT_TRUE(AwaitCaption(kLitterGoesInABin, 1));
     Run(0.5f);
     EXPECT_EQ(BinUnderTheArrow(), bins[1]) << "the arrows show the bin on the way, further off";
+
+    ProductionManager::Instance().TutorialGuideText(std::nullopt);
+    EXPECT_TRUE(AwaitCaption(kLitterGoesInABin, 1)) << "the arrows led to a bin with no words";
+    EXPECT_EQ(BinUnderTheArrow(), bins[1]);
 }
 
 /// After the lessons, what the player holds when the goods storage turns them away.
