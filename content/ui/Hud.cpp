@@ -167,7 +167,8 @@ Node& AddCounters(Node& root, UIIndicator& hud, const Theme& theme) {
 /// hides any of them: not the corner of a plate that a button's corner touches, nor the first of a pad that comes in at
 /// the edge of the screen under a button, which the player sees half hidden and walks towards. A button or a timer down
 /// a side of the screen steps out towards that side, whole, as far as it takes to lie over none of it, keeping enough
-/// of itself in sight to be known by: faint over a plate, it read as half covering it. A timer stops where its
+/// of itself in sight to be known by: faint over a plate, it read as half covering it. So does the banner, down past
+/// the foot of the screen: faint, it still read as lying over the pad and its price. A timer stops where its
 /// countdown still lies whole in sight, if that is clear, and where it must go further its countdown is not drawn until
 /// it is back: cut by the edge, it read as another time ("43" for "00:43"). Where what is left of it in sight still
 /// lies over something (a pad that comes in at the very edge), that goes faint. Faint, what lies under it reads through
@@ -514,7 +515,7 @@ private:
         group.alpha = out ? std::max(faint, group.alpha - step) : std::min(1.0f, group.alpha + step);
     }
 
-    /// The banner outlives the stage, and must not stay faded where nothing lies behind it.
+    /// The banner outlives the stage, and must not stay faded, or stepped down, where nothing lies behind it.
     void OnDisable() override {
         figuresClearFor.clear();
         for (const auto& [figure, slid] : figuresSlid)
@@ -565,9 +566,13 @@ private:
         constexpr float kFar = 1e6f;
         const Rect drawn = RestingBox(widget, Rect{Vec2{-kFar}, Vec2{2 * kFar}});
         const Rect home{drawn.min - marked.steppedBy * scale, drawn.size};
-        const bool right = home.Center().x > screen.Center().x;
-        const float toEdge = right ? screen.Max().x - home.Max().x : home.min.x - screen.min.x;
-        const float travel = std::max(0.0f, toEdge + home.size.x * (1 - kStaysInSight));
+        // One that lies across the middle of the screen, the banner, steps out towards the nearer of the foot and the
+        // top; any other towards its side.
+        const bool across = home.min.x < screen.Center().x && home.Max().x > screen.Center().x;
+        const int axis = across ? 1 : 0;
+        const bool right = home.Center()[axis] > screen.Center()[axis];
+        const float toEdge = right ? screen.Max()[axis] - home.Max()[axis] : home.min[axis] - screen.min[axis];
+        const float travel = std::max(0.0f, toEdge + home.size[axis] * (1 - kStaysInSight));
         // Its stops, and among them the furthest out at which what it is read by still lies whole in sight: it goes
         // further only to clear what it would hide, and what it is read by is then not drawn at all. Where no stop
         // clears it, it goes faint there, still read, rather than all the way out.
@@ -575,7 +580,7 @@ private:
         for (int stop = 0; stop <= kStops; ++stop) stops.push_back(static_cast<float>(stop) / kStops);
         float readable = 1;
         for (const Ref<Node>& part : marked.readWhole) {
-            if (!part || !part->IsActive() || travel <= 0) continue;
+            if (!part || !part->IsActive() || travel <= 0 || across) continue;
             const Rect ink = InkBox(*part);
             const float from = (right ? ink.Max().x : ink.min.x) - marked.steppedBy.x * scale;
             // A little inside the edge: the figures of a countdown are not all as wide as each other.
@@ -588,8 +593,10 @@ private:
         const float outwards = right ? 1.0f : -1.0f;
         float wanted = readable;
         bool clear = false;
+        Vec2 toward{0};
+        toward[axis] = outwards;
         for (std::size_t stop = 0; stop < stops.size() && !clear; ++stop) {
-            clear = !hides(Rect{home.min + Vec2{outwards * stops[stop] * travel, 0}, home.size});
+            clear = !hides(Rect{home.min + toward * (stops[stop] * travel), home.size});
             if (clear) wanted = stops[stop];
         }
         // Out at once as far as it takes; in again only once less has done for a moment.
@@ -602,11 +609,11 @@ private:
         }
         const float whole = travel / scale;
         const float goal = marked.heldOut * whole;
-        float at = std::abs(marked.steppedBy.x);
+        float at = std::abs(marked.steppedBy[axis]);
         const bool goingOut = goal > at;
         const float step = RealDeltaTime() * whole / (goingOut ? kGiveWaySeconds : kComeBackSeconds);
         at = goingOut ? std::min(goal, at + step) : std::max(goal, at - step);
-        const Vec2 by{outwards * at, 0};
+        const Vec2 by = toward * at;
         if (glm::distance(by, marked.steppedBy) > kStill) {
             marked.steppedBy = by;
             rect.SetAnchoredPosition(*marked.laidAt + by);

@@ -101,7 +101,8 @@ public:
     /// How long the spot it gave way to has been clear, kept by whatever fades it: it comes back a moment after.
     float clearFor = std::numeric_limits<float>::infinity();
     /// A widget down a side of the screen steps out towards that side, whole, rather than fade where it stands, as
-    /// far as it takes to lie over nothing; it fades only where the part of it still in sight lies over something.
+    /// far as it takes to lie over nothing; it fades only where the part of it still in sight lies over something. One
+    /// that lies across the middle of the screen, at its foot or its top, steps out past that edge.
     bool stepsOut = false;
     /// How far out it stands now, in its parent's units, from where its layout put it; how far of the way out it is
     /// held, from 0 to 1, and how long less has done. Kept by whatever moves it.

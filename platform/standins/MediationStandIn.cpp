@@ -29,8 +29,9 @@ Request LoadRequestOf(AdFormat format) {
     return Request::MRecLoad;
 }
 
-/// A hidden view at the screen's edge, on a plate named "Ground". Taps pass through it, and it gives way to what the
-/// player needs to see of the game behind it.
+/// A hidden view at the screen's edge, on a plate named "Ground". Taps pass through it, and it steps out past that edge
+/// from what the player needs to see of the game behind it, as the buttons down a side do: faint over a pad, it still
+/// read as lying over it.
 void BuildView(Node& root, AdFormat format, Mediation::Position position) {
     const bool isBanner = format == AdFormat::Banner;
     const bool atTop = position == Mediation::Position::TopCenter;
@@ -39,7 +40,7 @@ void BuildView(Node& root, AdFormat format, Mediation::Position position) {
                            At(atTop ? kTop : kBottom, {0, atTop ? -12 : 12}, isBanner ? Vec2{700, 80} : Vec2{750, 625}))
                        .GetNode();
     ground.name = "Ground";
-    ground.Add<GivesWay>();
+    ground.Add<GivesWay>().stepsOut = true;
     Node& face = Rounded(ground, Rgb(0xFFF7E6), Stretched(3)).GetNode();
     Picture(face, "StandIns/Lemonade", isBanner ? At(kMiddleLeft, {22, 0}, {64, 64}) : At(kTop, {0, -40}, {440, 440}));
     Words(face, "Sample ad  ·  Loop-the-Lemon", 36, kInk, isBanner ? Stretched({90, 24, 4, 4}) : Across(0, 40, 80, 40));

@@ -559,8 +559,15 @@ TEST_P(PadVolumes, ATallPileAnswersAPlayerItHidesAndReachesIntoNoOtherVolume) {
             if (&owner == &node || !other->isTrigger || other->isBody || !other->IsLive() || !AnswersThePlayer(owner) ||
                 owner.Get<Building>())
                 continue;
-            if (node.Get<Collider>()->WorldShape().Overlaps(other->WorldShape()))
-                into.insert(owner.name + " of " + owner.Parent()->name + " under " + owner.Parent()->Parent()->name);
+            if (!node.Get<Collider>()->WorldShape().Overlaps(other->WorldShape())) continue;
+            // Named up to the top of the park: the pile of a facility stands right under it, a pad a level deeper.
+            std::string name = owner.name;
+            const char* joint = " of ";
+            for (Ref<Node> holder = owner.Parent(); holder; holder = holder->Parent()) {
+                name += joint + holder->name;
+                joint = " under ";
+            }
+            into.insert(name);
         }
         return into;
     };

@@ -2521,23 +2521,73 @@ TEST_F(HudService, TheBannerGivesWayToTheArrowThatPointsIntoItHoweverLittleOfThe
     Node& banner = Banner();
     const Ref<ui::CanvasGroup> faded = banner.Get<ui::CanvasGroup>();
     ASSERT_TRUE(!faded || faded->alpha == 1);
+    // Where its layout puts it: it steps down out of the way from there.
+    const Rect laidOut = ui::RectOf(banner).ScreenRect();
     ArrowDippingInto(banner, 0.08f, [this](float seconds) { Run(seconds); });
     Hud()._arrow2DObj->Stop2DArrow();
     float least = 1;
     int dipping = 0;
+    int clear = 0;
     for (int frame = 0; frame < 40; ++frame) {
         Run(0.05f);
         const Rect arrow = ArrowOnScreen();
-        const Rect over = ui::RectOf(banner).ScreenRect();
         ASSERT_GT(arrow.min.y, 0) << "The arrow is drawn whole on the screen,";
-        ASSERT_LT(over.Max().y - arrow.min.y, 0.12f * arrow.size.y) << "its tip at most a little into the banner.";
-        if (arrow.min.y >= over.Max().y) continue;
+        ASSERT_LT(laidOut.Max().y - arrow.min.y, 0.12f * arrow.size.y) << "its tip at most a little into the banner.";
+        if (arrow.min.y >= laidOut.Max().y) continue;
         ++dipping;
-        least = std::min(least, banner.Get<ui::CanvasGroup>()->alpha);
+        if (ui::RectOf(banner).ScreenRect().Max().y <= arrow.min.y)
+            ++clear;
+        else
+            least = std::min(least, banner.Get<ui::CanvasGroup>()->alpha);
     }
-    ASSERT_GT(dipping, 0) << "Its tip lies in the banner for a part of its bob.";
-    EXPECT_LT(least, 0.5f) << "The banner gives way to where the arrow leads.";
+    ASSERT_GT(dipping, 0) << "Its tip lies where the banner was laid out for a part of its bob.";
+    EXPECT_TRUE(clear == dipping || least < 0.5f) << "The banner gives way to where the arrow leads: " << clear
+                                                  << " of " << dipping << " clear, " << least << " faint.";
     ProductionManager::Instance().TutorialArrow(nullptr);
+}
+
+// The banner steps down past the foot of the screen from a pad whose near edge reaches into it, whole, as the buttons
+// down a side step out towards theirs: faint, it still read as lying over the pad and its price. Some of it stays in
+// sight, and it is back in its place once the pad has gone.
+TEST_F(HudService, TheBannerStepsDownWholeFromAPadThatReachesIntoItAtEveryShapeOfScreen) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1);
+    Node& banner = Banner();
+    MoneyTrigger& offered = PadOnOfferAgain();
+    const std::vector<std::pair<std::string, Ref<Node>>> pads{{"a pad on offer", offered.GetNode()},
+                                                              {"a serve pad", The<ServeTrigger>().GetNode()}};
+    for (const auto& [what, pad] : pads) pad->SetPosition(pad->Position() + Vec3{1000, 0, 0});
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(kBackWhole);
+        const Rect laidOut = ui::DrawnBox(banner);
+        ASSERT_EQ(Faded(banner), 1);
+        ASSERT_EQ(banner.Get<ui::GivesWay>()->steppedBy.y, 0) << "Nothing is under it to begin with.";
+        for (const auto& [what, pad] : pads) {
+            for (const float depth : {0.15f, 0.4f}) {
+                SCOPED_TRACE(
+                    fmt::format("{}, {} of the banner's height into it, at {}x{}", what, depth, size.x, size.y));
+                const Vec3 home = pad->Position();
+                // Its plate's near edge that far into the banner, across its middle.
+                for (int pass = 0; pass < 4; ++pass) {
+                    const Rect seen = SeenOnScreen(*pad);
+                    const Vec2 want{laidOut.Center().x, laidOut.Max().y - depth * laidOut.size.y + seen.size.y / 2};
+                    const Vec3 by = GroundUnder(want) - GroundUnder(seen.Center());
+                    pad->SetPosition(pad->Position() + Vec3{by.x, 0, by.z});
+                }
+                ASSERT_GT(ShownAndUnder(*pad, laidOut).second, 1) << "It reaches into the banner as laid out.";
+                Run(0.5f);
+                EXPECT_EQ(Faded(banner), 1) << "It stands whole,";
+                EXPECT_LT(ShownAndUnder(*pad, ui::DrawnBox(banner)).second, 1) << "over none of the pad,";
+                EXPECT_GT(ui::DrawnBox(banner).Max().y, 0.4f * laidOut.size.y) << "still in sight at the foot.";
+                pad->SetPosition(home);
+                Run(kBackWhole);
+                EXPECT_NEAR(ui::DrawnBox(banner).min.y, laidOut.min.y, 0.5f) << "Back in its place.";
+            }
+        }
+    }
 }
 
 TEST_F(HudService, TheEdgeArrowLeadsFromAboveTheBannerToWhatIsUnderItAndNeverDoublesTheArrowOverATargetInSight) {
