@@ -131,6 +131,10 @@ GrowingIn& GrowingIn::Begin(Node& card, Vec3 to) {
     return growing;
 }
 
+void GrowingIn::End(Node& card) {
+    if (const Ref<GrowingIn> growing = card.Get<GrowingIn>()) growing->SetEnabled(false);
+}
+
 Ref<Node> PointerInput::AimedAt(Vec2 at) {
     const Ref<Node> hit = HitAt(at);
     const Ref<Node> handler = NearestWith<PointerHandler>(hit);

@@ -37,6 +37,8 @@ public:
     explicit GrowingIn(Vec3 to) : to(to) {}
     /// The card's own, added if it has none, enabled, growing to `to`.
     static GrowingIn& Begin(Node& card, Vec3 to);
+    /// The card has grown, or goes: its buttons are only where they are drawn.
+    static void End(Node& card);
     /// The scale that it grows to.
     Vec3 to;
 };

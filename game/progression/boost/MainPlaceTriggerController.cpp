@@ -34,17 +34,17 @@ void MainPlaceTriggerController::CanvasTurnOn(bool turnOn) {
     constexpr float kPopSeconds = 0.5f;
 
     scaleTween.Kill();
-    // Its buttons answer a tap while it bounces in, as the player sees it come up.
     Node& panel = canvasTransform();
-    const Ref<ui::GrowingIn> growing = ui::GrowingIn::Begin(panel, maxScale);
-    growing->SetEnabled(turnOn);
     if (turnOn) {
         rvCanvas->SetEnabled(true);
         panel.SetLocalScale(0);
+        // Its buttons answer a tap while it bounces in, as the player sees it come up.
+        ui::GrowingIn::Begin(panel, maxScale);
         scaleTween = tween::Scale(panel, maxScale, kPopSeconds).SetEase(Ease::OutBounce);
-        scaleTween.OnComplete([growing] { growing->SetEnabled(false); });
+        scaleTween.OnComplete([card = Ref(panel)] { ui::GrowingIn::End(*card); });
     } else {
-        scaleTween = tween::Scale(canvasTransform(), 0, kPopSeconds).SetEase(Ease::InBounce);
+        ui::GrowingIn::End(panel);
+        scaleTween = tween::Scale(panel, 0, kPopSeconds).SetEase(Ease::InBounce);
         scaleTween.OnComplete([canvas = rvCanvas] { canvas->SetEnabled(false); });
     }
 }

@@ -84,13 +84,12 @@ void UIIndicator::PopUpUI_Open(Node& popup) {
     GroupOf(popup).blocksPointer = true;
     popup.SetLocalScale(0);
     // A card whose buttons are still moving is easy to miss: it grows in as quickly in a window whose frames come
-    // slowly.
-    // Its buttons answer a tap while it grows: the player aims at the card as they see it come up.
-    const Ref<ui::GrowingIn> growing = ui::GrowingIn::Begin(popup, kOne);
+    // slowly, and its buttons answer a tap while it grows, as the player aims at the card they see coming up.
+    ui::GrowingIn::Begin(popup, kOne);
     tween::Sequence(popup)
         .Append(tween::Scale(popup, 1.15f, 0.25f))
         .Append(tween::Scale(popup, 1, 0.2f))
-        .OnComplete([growing] { growing->SetEnabled(false); })
+        .OnComplete([card = Ref(popup)] { ui::GrowingIn::End(*card); })
         .InWallTime();
 }
 
@@ -99,7 +98,7 @@ void UIIndicator::PopUpUI_CloseToReturn(Node& object, Node& popup) {
     if (!group.blocksPointer) return;
     group.blocksPointer = false;
     tween::KillAll(popup);
-    if (const Ref<ui::GrowingIn> growing = popup.Get<ui::GrowingIn>()) growing->SetEnabled(false);
+    ui::GrowingIn::End(popup);
     tween::Sequence(popup)
         .Append(tween::Scale(popup, 1.2f, 0.1f))
         .Append(tween::Scale(popup, 0, 0.2f))
