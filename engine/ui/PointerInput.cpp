@@ -8,6 +8,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine::ui {
@@ -98,6 +99,10 @@ void PointerInput::Settle(std::vector<Rect> where) {
     settledWhere = std::move(where);
 }
 
+bool PointerInput::ShownFor(const Canvas& canvas, double seconds) {
+    return RealTime() >= canvas.ShownAt() + seconds || CalendarSeconds() >= canvas.ShownOnCalendar() + seconds;
+}
+
 bool PointerInput::Settling(const Node* hit, Vec2 at) const {
     const double now = RealTime();
     const double today = CalendarSeconds();
@@ -107,8 +112,10 @@ bool PointerInput::Settling(const Node* hit, Vec2 at) const {
                                   });
     if (now < settledAt && today < settledOnCalendar && whereItWasTapped) return true;
     const Ref<Canvas> canvas = hit ? hit->GetInParents<Canvas>() : nullptr;
-    if (!canvas || now >= canvas->ShownAt() + kSettleSeconds || today >= canvas->ShownOnCalendar() + kSettleSeconds)
-        return false;
+    // A card growing in is seen coming up: a press on it once there has been time to see it is aimed at it.
+    const Ref<GrowingIn> growing = hit ? hit->GetInParents<GrowingIn>() : nullptr;
+    const double settles = growing && growing->IsEnabled() ? GrowingIn::kSeenSeconds : kSettleSeconds;
+    if (!canvas || ShownFor(*canvas, settles)) return false;
     // Only a canvas that has come up over something already there that a tap would reach.
     return std::ranges::any_of(HitsAt(at), [&](const Ref<Node>& under) {
         const Ref<Canvas> beneath = under->GetInParents<Canvas>();
@@ -116,8 +123,40 @@ bool PointerInput::Settling(const Node* hit, Vec2 at) const {
     });
 }
 
+GrowingIn& GrowingIn::Begin(Node& card, Vec3 to) {
+    const Ref<GrowingIn> own = card.Get<GrowingIn>();
+    GrowingIn& growing = own ? *own : card.Add<GrowingIn>(to);
+    growing.to = to;
+    growing.SetEnabled(true);
+    return growing;
+}
+
+void GrowingIn::End(Node& card) {
+    if (const Ref<GrowingIn> growing = card.Get<GrowingIn>()) growing->SetEnabled(false);
+}
+
+Ref<Node> PointerInput::AimedAt(Vec2 at) {
+    const Ref<Node> hit = HitAt(at);
+    const Ref<Node> handler = NearestWith<PointerHandler>(hit);
+    for (const Ref<GrowingIn>& card : CurrentScene().FindAll<GrowingIn>()) {
+        if (!card->IsEnabled()) continue;
+        Node& node = card->GetNode();
+        if (handler && handler->IsUnder(node)) return hit;
+        // Where it is not drawn yet, only a press made once it can have been seen coming up is aimed at it.
+        const Ref<Canvas> canvas = node.GetInParents<Canvas>();
+        if (!canvas || !ShownFor(*canvas, GrowingIn::kSeenSeconds)) continue;
+        const Vec3 now = node.LocalScale();
+        node.SetLocalScale(card->to);
+        const Ref<Node> grown = HitAt(at);
+        node.SetLocalScale(now);
+        const Ref<Node> aimed = NearestWith<PointerHandler>(grown);
+        if (aimed && aimed->IsUnder(node)) return grown;
+    }
+    return hit;
+}
+
 void PointerInput::Press(Touch& touch) const {
-    const Ref<Node> hit = HitAt(touch.pointer.position);
+    const Ref<Node> hit = AimedAt(touch.pointer.position);
     touch.pressed = NearestWith<PointerHandler>(hit);
     touch.dragged = NearestWith<DragHandler>(hit);
     // A widget that lets the pointer through but takes taps is pressed, and a drag goes on beneath it.

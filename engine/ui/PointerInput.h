@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Fwd.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace engine::ui {
@@ -21,6 +22,25 @@ struct PointerEvent {
     int id = 0; ///< Tells fingers apart.
     /// How long before the frame that handles it the event came, in real seconds: see Pointer::age.
     float age = std::numeric_limits<float>::infinity();
+};
+
+/// On a card while it grows in to its size, scaled from nothing: the player sees it come up and aims at it, so a press
+/// on one of its buttons is taken where the button is drawn at that moment or where it is on its way to, and held back
+/// as one meant for what lay there before only for as long as it takes to see the card come up, not for the whole of
+/// `PointerInput::kSettleSeconds`, which outlasts its growing. Disable it once the card has grown.
+class GrowingIn final : public Component {
+public:
+    /// How soon after a card has come up a press may be aimed at it, in real seconds: sooner, it was meant for what lay
+    /// there before, as the second tap of the one that opened it.
+    static constexpr double kSeenSeconds = 0.15;
+
+    explicit GrowingIn(Vec3 to) : to(to) {}
+    /// The card's own, added if it has none, enabled, growing to `to`.
+    static GrowingIn& Begin(Node& card, Vec3 to);
+    /// The card has grown, or goes: its buttons are only where they are drawn.
+    static void End(Node& card);
+    /// The scale that it grows to.
+    Vec3 to;
 };
 
 /// The run's pointers: PerRun<PointerInput>(). Hosts push events; the next frame opens by handing them to the widgets.
@@ -76,6 +96,11 @@ private:
 
     void Handle(const PointerEvent& event);
     void Press(Touch& touch) const;
+    /// What a press there lands on: on a card growing in that it misses where the card is drawn, a button of the card
+    /// where it will be.
+    static Ref<Node> AimedAt(Vec2 at);
+    /// Whether the canvas has been in sight that long, by the real time or by the calendar.
+    static bool ShownFor(const Canvas& canvas, double seconds);
     /// Whether a press on this widget, there, may now be no more than the beginning of a drag.
     bool Settling(const Node* hit, Vec2 at) const;
     static void HandOver(Touch& touch);

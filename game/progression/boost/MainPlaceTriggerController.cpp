@@ -1,6 +1,7 @@
 #include "game/progression/boost/MainPlaceTriggerController.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/PointerInput.h"
 #include "game/characters/player/Player.h"
 #include "game/progression/boost/AdBuff.h"
 #include "game/progression/boost/MainPlaceRVHandler.h"
@@ -33,12 +34,17 @@ void MainPlaceTriggerController::CanvasTurnOn(bool turnOn) {
     constexpr float kPopSeconds = 0.5f;
 
     scaleTween.Kill();
+    Node& panel = canvasTransform();
     if (turnOn) {
         rvCanvas->SetEnabled(true);
-        canvasTransform().SetLocalScale(0);
-        scaleTween = tween::Scale(canvasTransform(), maxScale, kPopSeconds).SetEase(Ease::OutBounce);
+        panel.SetLocalScale(0);
+        // Its buttons answer a tap while it bounces in, as the player sees it come up.
+        ui::GrowingIn::Begin(panel, maxScale);
+        scaleTween = tween::Scale(panel, maxScale, kPopSeconds).SetEase(Ease::OutBounce);
+        scaleTween.OnComplete([card = Ref(panel)] { ui::GrowingIn::End(*card); });
     } else {
-        scaleTween = tween::Scale(canvasTransform(), 0, kPopSeconds).SetEase(Ease::InBounce);
+        ui::GrowingIn::End(panel);
+        scaleTween = tween::Scale(panel, 0, kPopSeconds).SetEase(Ease::InBounce);
         scaleTween.OnComplete([canvas = rvCanvas] { canvas->SetEnabled(false); });
     }
 }

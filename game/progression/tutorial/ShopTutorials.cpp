@@ -277,7 +277,11 @@ Task ProductionManager::LeadFullHands() {
                             : load == Load::Litter ? kLitterGoesInABin
                             : toABin               ? kNoDinerWaits
                                                    : kFoodToTheVisitors;
-        if (words != said) {
+        // A show that ends takes its caption down, and these words with it: once the stage is the player's again, they
+        // are said again.
+        const bool takenDown = said && !_tutorialText->GetNode().IsActiveSelf() && IsStageFree() &&
+                               !(mainCamera && mainCamera->MainCameraCanMove());
+        if (words != said || takenDown) {
             TutorialGuideText(words);
             said = std::move(words);
         }

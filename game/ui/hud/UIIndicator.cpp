@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerInput.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/player/Player.h"
@@ -83,8 +84,13 @@ void UIIndicator::PopUpUI_Open(Node& popup) {
     GroupOf(popup).blocksPointer = true;
     popup.SetLocalScale(0);
     // A card whose buttons are still moving is easy to miss: it grows in as quickly in a window whose frames come
-    // slowly.
-    tween::Sequence(popup).Append(tween::Scale(popup, 1.15f, 0.25f)).Append(tween::Scale(popup, 1, 0.2f)).InWallTime();
+    // slowly, and its buttons answer a tap while it grows, as the player aims at the card they see coming up.
+    ui::GrowingIn::Begin(popup, kOne);
+    tween::Sequence(popup)
+        .Append(tween::Scale(popup, 1.15f, 0.25f))
+        .Append(tween::Scale(popup, 1, 0.2f))
+        .OnComplete([card = Ref(popup)] { ui::GrowingIn::End(*card); })
+        .InWallTime();
 }
 
 void UIIndicator::PopUpUI_CloseToReturn(Node& object, Node& popup) {
@@ -92,6 +98,7 @@ void UIIndicator::PopUpUI_CloseToReturn(Node& object, Node& popup) {
     if (!group.blocksPointer) return;
     group.blocksPointer = false;
     tween::KillAll(popup);
+    ui::GrowingIn::End(popup);
     tween::Sequence(popup)
         .Append(tween::Scale(popup, 1.2f, 0.1f))
         .Append(tween::Scale(popup, 0, 0.2f))

@@ -42,6 +42,7 @@
 #include "game/progression/areas/AreaSet.h"
 #include "game/progression/pads/PadKeys.h"
 #include "game/progression/pads/PadRecovery.h"
+#include "game/progression/stars/LevelUp.h"
 #include "game/progression/stars/Status.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UIManager.h"
@@ -447,6 +448,37 @@ TEST_F(Pads, APlayerWalkingOntoAPadAsAPopupOpensByItselfPaysNothingUnderItAndWal
     EXPECT_TRUE(RunUntil([] { return OpenPopup().empty() && UIJoystick::Instance().isDragging; }, 3));
     EXPECT_EQ(Remaining(), price);
     EXPECT_EQ(pad._moneyAnimation->Refusing(), nullptr);
+}
+
+// The next star level's card grows in over the park by itself: a tap on its button, where the player sees it or where
+// it is on its way to, is taken once the card can have been seen coming up, before it has fully grown; one sooner was
+// meant for the park under it.
+TEST_F(Pads, TheStarLevelsCardTakesATapOnItsButtonWhileItGrowsInOnceItCanHaveBeenSeen) {
+    Run(1);
+    struct Case {
+        int frames;
+        bool whereItWillBe;
+        bool takes;
+    };
+    for (const auto [frames, whereItWillBe, takes] :
+         {Case{2, false, false}, Case{2, true, false}, Case{10, false, true}, Case{10, true, true},
+          Case{16, false, true}, Case{16, true, true}, Case{22, true, true}}) {
+        SCOPED_TRACE(fmt::format("{} frames in, {}", frames, whereItWillBe ? "where it will be" : "where it is"));
+        const Task card = ProductionManager::Instance()._status->SpawnLevelUp_UI_Async();
+        Step(frames);
+        ASSERT_EQ(OpenPopup(), "UI_LevelUp");
+        Node& popup = *playtest::CoveringScreen()->Get<Qorn::LevelUp>()->popup;
+        ASSERT_NE(popup.LocalScale(), kOne) << "grown already";
+        const Vec3 now = popup.LocalScale();
+        if (whereItWillBe) popup.SetLocalScale(kOne);
+        const Vec2 at = ui::RectOf(*playtest::CoveringScreen()->FindDescendant("Continue")).ScreenRect().Center();
+        popup.SetLocalScale(now);
+        PerRun<ui::PointerInput>().PushTap(at);
+        Step();
+        EXPECT_EQ(RunUntil([] { return OpenPopup().empty(); }, 1), takes);
+        if (!OpenPopup().empty()) Tap("Continue");
+        ASSERT_TRUE(RunUntil([&] { return !card.IsRunning(); }, 2));
+    }
 }
 
 TEST_F(Pads, RimLightsFromTheFirstStepOnThePadWhileItCanTakeMoneyAndShowsWhenItCannot) {

@@ -610,15 +610,21 @@ TEST_F(Tutorial, ThePictureAtTheEdgeBearsTheUpgradesMarkWhereTheArrowLeadsToAnUp
     Settle();
     const UI2DArrow& edge = *UIIndicator::Instance()._arrow2DObj;
     ASSERT_TRUE(edge.upgradeMark);
-    // The ride's upgrade and a new ride both show a ride; only the upgrade's pad and picture bear the mark.
+    // The ride's upgrade and a new ride both show a ride; only the upgrade's pad and picture bear the mark. The arrows
+    // go back to the nearest pad on offer at the next look along the player's walk, so the picture is read for as long
+    // as they still lead to this one.
+    ProductionManager& director = ProductionManager::Instance();
     for (const auto& [key, upgrade] : {std::pair{"KidsRide01_Lv1", true}, std::pair{"KidsDropTower02_Unlock", false}}) {
         SCOPED_TRACE(key);
         MoneyTrigger& pad = Pad(key);
         ASSERT_TRUE(pad.IsLive());
-        ProductionManager::Instance().TutorialArrow(pad.GetNode());
-        Run(0.2f);
-        EXPECT_EQ(edge.changeImage->sprite, pad._TriggerImage->sprite);
-        EXPECT_EQ(edge.upgradeMark->GetNode().IsActiveSelf(), upgrade);
+        director.TutorialArrow(pad.GetNode());
+        for (int frame = 0; frame < 12 && director.arrowTarget.Get() == &pad.GetNode(); ++frame) {
+            SCOPED_TRACE(fmt::format("{} frames after", frame));
+            EXPECT_EQ(edge.changeImage->sprite, pad._TriggerImage->sprite);
+            EXPECT_EQ(edge.upgradeMark->GetNode().IsActiveSelf(), upgrade);
+            Step();
+        }
     }
 }
 
@@ -1201,22 +1207,30 @@ TEST_F(GoodsLesson, FoodInTheHandsIsLedToADinerWhoWaitsForItWhereTheyAreNearerTh
     ASSERT_TRUE(RunUntil(
         [] { return WhatTheGuideSays().words == kEmptyHands || WhatTheGuideSays().words == kFoodToTheTable; }, 30));
     const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    const Ref<SnackShopTable> table = TableWaitingForFood(shop, 90);
-    ASSERT_TRUE(table);
-    // A couple of steps from the table, off it, where every bin is further to walk.
-    const Vec3 at = table->GetNode().Position();
-    std::optional<Vec3> off;
-    for (int turn = 0; turn < 8 && !off; ++turn) {
-        const Vec3 spot = at + Euler(0, 45.0f * static_cast<float>(turn), 0) * Vec3{0, 0, 2.2f};
-        float toBins = std::numeric_limits<float>::max();
-        for (const Ref<TrashBox>& bin : OpenBins())
-            toBins = std::min(toBins, WalkBetween(spot, bin->GetNode().Position()));
-        if (WalkBetween(spot, at) + 1.5f < toBins) off = spot;
+    // A diner may be served by someone else, or leave, just as the player comes near: then the food rightly goes to a
+    // bin, and the player looks for another who waits.
+    Ref<SnackShopTable> table;
+    for (int tries = 0; tries < 5; ++tries) {
+        table = TableWaitingForFood(shop, 90);
+        ASSERT_TRUE(table);
+        // A couple of steps from the table, off it, where every bin is further to walk.
+        const Vec3 at = table->GetNode().Position();
+        std::optional<Vec3> off;
+        for (int turn = 0; turn < 8 && !off; ++turn) {
+            const Vec3 spot = at + Euler(0, 45.0f * static_cast<float>(turn), 0) * Vec3{0, 0, 2.2f};
+            float toBins = std::numeric_limits<float>::max();
+            for (const Ref<TrashBox>& bin : OpenBins())
+                toBins = std::min(toBins, WalkBetween(spot, bin->GetNode().Position()));
+            if (WalkBetween(spot, at) + 1.5f < toBins) off = spot;
+        }
+        ASSERT_TRUE(off) << "no place beside the table is nearer it than a bin";
+        StandAt(*off);
+        ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
+        ASSERT_TRUE(RunUntil([&] { return WhatTheGuideSays().place == "table" || !table->WantsFood(); }, 1))
+            << WhatTheGuideSays().place;
+        if (table->WantsFood()) break;
     }
-    ASSERT_TRUE(off) << "no place beside the table is nearer it than a bin";
-    StandAt(*off);
-    ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
-    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays().place == "table"; }, 1)) << WhatTheGuideSays().place;
+    ASSERT_TRUE(table->WantsFood()) << "every diner found was served before the player came";
     EXPECT_EQ(WhatTheGuideSays(), (Said{"table", kFoodToTheTable}));
 
     StandAt(table->GetNode().Position());
@@ -1238,7 +1252,8 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
 }
 
 // Where the words ask for a bin, the arrows show the bin that the player reaches soonest, not one further off that lies
-// on the way to the pad on offer, though the nearer one is in plain view.
+// on the way to the pad on offer, though the nearer one is in plain view. A show that ends meanwhile takes its caption
+// down, and the words come back with the screen.
 TEST_F(GoodsLesson, WordsThatAskForABinPointAtTheNearest) {
     PlayPastTutorial();
     BuyAllBefore("TicketOffice_Staff");
@@ -1273,6 +1288,10 @@ TEST_F(GoodsLesson, WordsThatAskForABinPointAtTheNearest) {
     ASSERT_TRUE(AwaitCaption(kLitterGoesInABin, 1));
     Run(0.5f);
     EXPECT_EQ(BinUnderTheArrow(), bins[1]) << "the arrows show the bin on the way, further off";
+
+    ProductionManager::Instance().TutorialGuideText(std::nullopt);
+    EXPECT_TRUE(AwaitCaption(kLitterGoesInABin, 1)) << "the arrows led to a bin with no words";
+    EXPECT_EQ(BinUnderTheArrow(), bins[1]);
 }
 
 /// After the lessons, what the player holds when the goods storage turns them away.

@@ -3138,3 +3138,40 @@ TEST_F(HudService, APileTheArrowsLeadToBesideThePlayerIsFramedClearOfTheHud) {
         }
     }
 }
+
+namespace {
+
+// A tap on a button of a card that is still growing in answers once the player can have seen the card come up: on the
+// button where it is drawn at that moment, or where it is on its way to, as the card settles. They aim at what they
+// see.
+TEST_F(HudService, ATapOnAButtonOfACardStillGrowingInAnswersWhereItIsDrawnAndWhereItWillBe) {
+    Play();
+    Run(1);
+    for (const bool whereItWillBe : {false, true}) {
+        // From as soon as the card can have been seen coming up (a tap sooner was meant for what lay there before) to
+        // the end of its growing, which outlasts the moment for which a screen just opened takes no tap.
+        for (const int frames : {10, 14, 20, 25}) {
+            SCOPED_TRACE(fmt::format("{} frames in, {}", frames, whereItWillBe ? "where it will be" : "where it is"));
+            Hud().PushSettingBTN();
+            Step(frames);
+            const std::vector<Ref<UISetting>> shown = Showing<UISetting>();
+            ASSERT_EQ(shown.size(), 1U);
+            Node& popup = *shown.front()->popup;
+            ASSERT_NE(popup.LocalScale(), kOne) << "grown already";
+            Node& close = Closer();
+            const Vec3 now = popup.LocalScale();
+            if (whereItWillBe) popup.SetLocalScale(1);
+            const Vec2 at = ui::RectOf(close).ScreenRect().Center();
+            popup.SetLocalScale(now);
+            PerRun<ui::PointerInput>().PushTap(at);
+            Run(1);
+            EXPECT_EQ(OpenScreens(), 0);
+            if (OpenScreens() != 0) {
+                QueueTap(Closer());
+                Run(1);
+            }
+        }
+    }
+}
+
+} // namespace
