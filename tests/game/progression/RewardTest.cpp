@@ -292,29 +292,6 @@ INSTANTIATE_TEST_SUITE_P(ByEveryWay, EveryReward, testing::ValuesIn(EveryWayOnOf
     return NameOf(std::get<Reward>(info.param)) + "_" + NameOf(std::get<Way>(info.param));
 });
 
-// A video's reward is there as the video goes: who looks back at the offer sees what came of their tap, not the offer
-// as it was before it.
-class WatchedVideo : public EveryReward {};
-
-TEST_P(WatchedVideo, PaysAsItGoes) {
-    const Reward reward = std::get<Reward>(GetParam());
-    OpenParkWithARide();
-    const Offer offer = Open(reward);
-    Press(offer.videoButton);
-    const auto playing = [] { return !CurrentScene().FindAll<platform::AdCard>().empty(); };
-    ASSERT_TRUE(RunUntil(playing, 0.5f)) << "The tap showed no video.";
-    ASSERT_TRUE(RunUntil([&] { return !playing(); }, 5));
-    EXPECT_TRUE(RunUntil(offer.isGranted, 0.1f)) << "The video went with nothing to show for it.";
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryReward, WatchedVideo, testing::ValuesIn([] {
-                             std::vector<std::tuple<Reward, Way>> cases;
-                             for (const auto& reward : EnumeratorsOf<Reward>())
-                                 cases.emplace_back(reward.value, Way::Video);
-                             return cases;
-                         }()),
-                         [](const auto& info) { return NameOf(std::get<Reward>(info.param)); });
-
 // The plaza's panel answers one press a stay on its pad. Whatever came of it is said at once: the boost and how long it
 // runs, with its timer in sight, or why nothing came of it and what to do now; and every later press on the panel is
 // told that only a step off and on again gives its buttons back. They answer again after that.

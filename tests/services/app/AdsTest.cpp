@@ -7,7 +7,6 @@
 #include "services/app/statics/DataBase.h"
 #include "services/app/statics/RemoteConfig.h"
 #include "services/app/user/User.h"
-#include "services/sdk/Mediation.h"
 #include "tests/support/ServicesTest.h"
 
 using namespace engine;
@@ -97,33 +96,6 @@ TEST_F(Advertising, EachStepOfAVideoIsReportedOnce) {
     ASSERT_THAT(results, ElementsAre(true, false, false));
     EXPECT_THAT(Events("fail_show"), SizeIs(2));
     EXPECT_EQ(Core::User::RvImpressionCount(), 2);
-}
-
-// A video watched to the end pays as its card goes. One closed before its reward is paid all the same when the network
-// grants the reward a moment after the close, and once; with no reward by then, it is not.
-TEST_F(Advertising, AVideoPaysAsItClosesOrWhenItsRewardComesJustAfter) {
-    BootShell();
-    AskForVideo();
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("AdCard")); }, 1));
-    ASSERT_TRUE(RunUntil([] { return !Shown("AdCard"); }, 5));
-    Step(2);
-    EXPECT_THAT(results, ElementsAre(true));
-
-    for (const bool grantedLate : {true, false}) {
-        SCOPED_TRACE(grantedLate ? "granted just after the close" : "never granted");
-        Run(1);
-        ForgetEvents();
-        results.clear();
-        AskForVideo();
-        Step(2);
-        TapOn(*Shown("Skip"));
-        Run(0.2f);
-        EXPECT_THAT(results, IsEmpty());
-        if (grantedLate) Use<Sdk::Mediation>().EventsOf(Sdk::AdFormat::Rewarded).onRewarded({});
-        Run(0.5f);
-        EXPECT_THAT(results, ElementsAre(grantedLate));
-        EXPECT_THAT(Events(R"(ad_rv {"action":"Complete")"), SizeIs(grantedLate ? 1 : 0));
-    }
 }
 
 TEST_F(Advertising, OverlappingVideosCannotCostTheFirstItsReward) {

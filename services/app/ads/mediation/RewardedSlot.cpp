@@ -95,13 +95,9 @@ void RewardedSlot::OnAppPause(bool paused) const {
 }
 
 void RewardedSlot::OnClosed() {
+    App::After(kLateRewardSeconds, [this] { Dispatch(); });
     Core::User::LastAdTime() = DateTime::Now();
     LoadRewardedAd();
-    // A reward granted before the close is the answer already, and nothing that comes later can change it: it is paid
-    // as the video goes, not over an offer that seems for a moment to have taken no notice of the tap. Without one, the
-    // wait gives a network that grants it a moment late the time to.
-    if (_isRewarded) return Dispatch();
-    App::After(kLateRewardSeconds, [this] { Dispatch(); });
 }
 
 void RewardedSlot::Dispatch() {
