@@ -10,9 +10,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/tween/Tween.h"
+#include "game/characters/CharacterModel.h"
 #include "game/characters/player/FigureOnScreen.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
+#include "game/facilities/hub/Building.h"
 
 using namespace engine;
 
@@ -51,9 +53,6 @@ void FadeTo(const Ref<MeshRenderer>& renderer, float alpha) {
 
 } // namespace
 
-void FadesInFront::OnEnable() { PerRun<Roster<FadesInFront>>().Add(*this); }
-void FadesInFront::OnDisable() { PerRun<Roster<FadesInFront>>().Remove(*this); }
-
 bool SceneryInFront::Fades(const Piece& piece) const {
     return std::ranges::find(fadedPieces, piece) != fadedPieces.end();
 }
@@ -80,31 +79,59 @@ Task SceneryInFront::Watch() {
 }
 
 void SceneryInFront::Fade() {
+    // Thinner than this, it lies on the ground: a pad, a path, a plaza's paving.
+    constexpr float kFlat = 0.1f;
     std::vector<Piece> pieces;
+    std::vector<PlacedMesh> pieceMeshes;
     std::vector<Ref<MeshRenderer>> renderers;
+    std::vector<PlacedMesh> rendererMeshes;
     const Ref<Camera> camera = Camera::Main();
     // On a ride the ride is what there is to see.
     if (camera && !Player::Instance().playerAllStop) {
-        const FigureOnScreen figure(*camera, GetNode().Position());
-        const auto hides = [&](const Mesh& mesh, const Mat4& pose) {
-            return figure.HiddenBy({{&mesh, pose}}) >= kHides;
-        };
+        const Node& player = GetNode();
+        const FigureOnScreen figure(*camera, player.Position());
+        const auto standsOver = [&](const Bounds& box) { return box.Size().y >= kFlat && figure.MayHide(box); };
         PerRun<Roster<StaticScenery>>().ForEach([&](StaticScenery& scenery) {
-            // The ground, and what lies flat on it, hides nothing.
             if (!scenery.castsShadow || !camera->cullingMask.Contains(scenery.GetNode().layer)) return;
             for (auto& [cell, tile] : scenery.Tiles()) {
                 if (!figure.MayHide(tile.bounds)) continue;
                 for (std::size_t i = 0; i < tile.pieces.size(); ++i) {
                     const StaticScenery::Piece& piece = tile.pieces[i];
-                    if (piece.mesh && hides(*piece.mesh, piece.pose)) pieces.push_back({scenery, cell, i});
+                    if (!piece.mesh || !standsOver(piece.mesh->LocalBounds().Transformed(piece.pose))) continue;
+                    pieces.push_back({scenery, cell, i});
+                    pieceMeshes.emplace_back(piece.mesh.get(), piece.pose);
                 }
             }
         });
-        PerRun<Roster<FadesInFront>>().ForEach([&](const FadesInFront& marked) {
-            for (MeshRenderer* renderer : RenderersUnder(marked.GetNode())) {
-                if (hides(*renderer->mesh, renderer->GetNode().WorldMatrix())) renderers.emplace_back(*renderer);
+        // Whatever else is drawn: what a facility holds and shows beside its building, the food on a counter, a
+        // landmark, a sign's board, a pile, a bin, a prop's moving parts. A facility's building fades as the camera's
+        // ray meets it while the player walks; the figures of others fade by themselves, close in front.
+        PerRun<Roster<MeshRenderer>>().ForEach([&](MeshRenderer& renderer) {
+            const Node& node = renderer.GetNode();
+            if (!renderer.mesh || renderer.material.color.a <= 0 || !camera->cullingMask.Contains(node.layer) ||
+                !standsOver(renderer.WorldBounds()) || node.IsUnder(player) || node.GetInParents<CharacterModel>() ||
+                node.GetInParents<Building>()) {
+                return;
             }
+            renderers.emplace_back(renderer);
+            rendererMeshes.emplace_back(renderer.mesh.get(), node.WorldMatrix());
         });
+        // Many small things, the food along a counter, may hide the player together where none does alone.
+        std::vector<PlacedMesh> all = pieceMeshes;
+        all.insert(all.end(), rendererMeshes.begin(), rendererMeshes.end());
+        const bool hidden = figure.HiddenBy(all) >= kHides;
+        // Of those, what lies over any of the figure fades, or stays faded; the rest is whole.
+        const auto over = [&](const PlacedMesh& placed) { return figure.HiddenBy({placed}) > 0; };
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (over(pieceMeshes[i]) && (hidden || Fades(pieces[i]))) pieces[kept++] = pieces[i];
+        }
+        pieces.resize(kept);
+        kept = 0;
+        for (std::size_t i = 0; i < renderers.size(); ++i) {
+            if (over(rendererMeshes[i]) && (hidden || Fades(*renderers[i]))) renderers[kept++] = renderers[i];
+        }
+        renderers.resize(kept);
     }
     for (const Piece& piece : fadedPieces) {
         if (std::ranges::find(pieces, piece) == pieces.end()) FadeTo(piece, 1);
@@ -115,8 +142,11 @@ void SceneryInFront::Fade() {
     for (const Ref<MeshRenderer>& renderer : fadedRenderers) {
         if (std::ranges::find(renderers, renderer) == renderers.end()) FadeTo(renderer, 1);
     }
+    // Others fade some of the same things, a sign's board over the player, a landmark as the camera's ray meets it, and
+    // bring them back by their own lights: what hides the player is faded again.
+    constexpr float kFadedBySome = 0.02f;
     for (const Ref<MeshRenderer>& renderer : renderers) {
-        if (!renderer || !Fades(*renderer)) FadeTo(renderer, kFadedAlpha);
+        if (renderer && renderer->material.color.a > kFadedAlpha + kFadedBySome) FadeTo(renderer, kFadedAlpha);
     }
     fadedPieces = std::move(pieces);
     fadedRenderers = std::move(renderers);
