@@ -8,6 +8,8 @@
 #include "engine/core/Roster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/tween/Tween.h"
 #include "game/characters/CharacterModel.h"
@@ -51,6 +53,23 @@ void FadeTo(const Ref<MeshRenderer>& renderer, float alpha) {
         [renderer](float value) { renderer->material.color.a = value; }, alpha, SceneryInFront::kFadeSeconds);
 }
 
+void FadeTo(const Ref<ParticleSystem>& spray, float alpha) {
+    if (!spray) return;
+    tween::Value(
+        *spray, [spray] { return spray->alpha; }, [spray](float value) { spray->alpha = value; }, alpha,
+        SceneryInFront::kFadeSeconds);
+}
+
+/// Whether a drop of what keeps spraying, or smoking, flies over the figure, nearer than it.
+bool FliesOver(const ParticleSystem& spray, const FigureOnScreen& figure) {
+    const Mat4 space = spray.ParticleSpace();
+    return std::ranges::any_of(spray.Particles(), [&](const Particle& particle) {
+        const Vec3 at{space * Vec4{particle.position, 1}};
+        const Vec3 half{std::max(particle.size.x, particle.size.y) / 2};
+        return figure.MayHide({at - half, at + half});
+    });
+}
+
 } // namespace
 
 bool SceneryInFront::Fades(const Piece& piece) const {
@@ -67,8 +86,10 @@ void SceneryInFront::OnStart() { Watch(); }
 void SceneryInFront::OnDisable() {
     for (const Piece& piece : fadedPieces) FadeTo(piece, 1);
     for (const Ref<MeshRenderer>& renderer : fadedRenderers) FadeTo(renderer, 1);
+    for (const FadedSpray& faded : fadedSprays) FadeTo(faded.spray, 1);
     fadedPieces.clear();
     fadedRenderers.clear();
+    fadedSprays.clear();
 }
 
 Task SceneryInFront::Watch() {
@@ -85,6 +106,7 @@ void SceneryInFront::Fade() {
     std::vector<PlacedMesh> pieceMeshes;
     std::vector<Ref<MeshRenderer>> renderers;
     std::vector<PlacedMesh> rendererMeshes;
+    std::vector<Ref<ParticleSystem>> sprays;
     const Ref<Camera> camera = Camera::Main();
     // On a ride the ride is what there is to see.
     if (camera && !Player::Instance().playerAllStop) {
@@ -115,6 +137,17 @@ void SceneryInFront::Fade() {
             }
             renderers.emplace_back(renderer);
             rendererMeshes.emplace_back(renderer.mesh.get(), node.WorldMatrix());
+        });
+        // A fountain's spray, a chimney's smoke: what goes on all the time, over the player, fades too. What bursts
+        // out once, as a pad is paid, is there to be seen.
+        PerRun<Roster<Painter>>().ForEach([&](Painter& painter) {
+            auto* spray = dynamic_cast<ParticleSystem*>(&painter);
+            if (!spray || !spray->emitter.loops || !spray->drawsItself ||
+                !camera->cullingMask.Contains(spray->GetNode().layer) || spray->GetNode().IsUnder(player) ||
+                !FliesOver(*spray, figure)) {
+                return;
+            }
+            sprays.emplace_back(*spray);
         });
         // Many small things, the food along a counter, may hide the player together where none does alone.
         std::vector<PlacedMesh> all = pieceMeshes;
@@ -147,6 +180,24 @@ void SceneryInFront::Fade() {
     constexpr float kFadedBySome = 0.02f;
     for (const Ref<MeshRenderer>& renderer : renderers) {
         if (renderer && renderer->material.color.a > kFadedAlpha + kFadedBySome) FadeTo(renderer, kFadedAlpha);
+    }
+    // What sprays in bursts is faded from one burst to the next while the player stays where its drops fly.
+    std::erase_if(fadedSprays, [&](FadedSpray& faded) {
+        if (!faded.spray) return true;
+        if (std::ranges::find(sprays, faded.spray) != sprays.end()) {
+            faded.clearFor = 0;
+            return false;
+        }
+        faded.clearFor += kInterval;
+        if (faded.clearFor <= std::max(kInterval, faded.spray->emitter.duration)) return false;
+        FadeTo(faded.spray, 1);
+        return true;
+    });
+    for (const Ref<ParticleSystem>& spray : sprays) {
+        if (std::ranges::none_of(fadedSprays, [&](const FadedSpray& faded) { return faded.spray == spray; })) {
+            FadeTo(spray, kFadedAlpha);
+            fadedSprays.push_back({spray});
+        }
     }
     fadedPieces = std::move(pieces);
     fadedRenderers = std::move(renderers);

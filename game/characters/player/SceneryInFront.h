@@ -9,6 +9,7 @@
 namespace engine {
 class Camera;
 class MeshRenderer;
+class ParticleSystem;
 class StaticScenery;
 } // namespace engine
 
@@ -16,7 +17,8 @@ namespace VELMODEV {
 
 /// On the player: fades whatever the camera draws over much of the player, and brings it back once none of it lies over
 /// them: the park's scenery, planting, lamps and props, and every other thing that stands up from the ground, what a
-/// facility holds and shows beside its building, the food on a counter, a fountain, a pile, a bin, a sign's board.
+/// facility holds and shows beside its building, the food on a counter, a fountain and its spray, a pile, a bin, a
+/// sign's board.
 /// Many small things that hide the player together fade together. Where all of it covers so little of the player that
 /// they read at a glance, what stands beside them stays as it is. A facility's building fades by the camera's ray
 /// while the player walks (`RayCasterTransparencyController`), the figures of others by themselves (`FiguresInFront`).
@@ -49,6 +51,12 @@ private:
 
     std::vector<Piece> fadedPieces;
     std::vector<engine::Ref<engine::MeshRenderer>> fadedRenderers;
+    struct FadedSpray {
+        engine::Ref<engine::ParticleSystem> spray;
+        /// How long none of its drops has flown over the player.
+        float clearFor = 0;
+    };
+    std::vector<FadedSpray> fadedSprays;
 };
 
 } // namespace VELMODEV

@@ -12,6 +12,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/StaticScenery.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -254,6 +255,61 @@ TEST_P(HidingScenery, NothingDrawnHidesMuchOfThePlayerWhereverTheyStand) {
     }
     RecordProperty("hidden", hiddenPlaces);
     EXPECT_GT(hiddenPlaces, 5);
+}
+
+/// Of the drops that `spray` now shows, how many fly over the player's body, nearer the camera than its middle.
+int DropsOverThePlayer(const ParticleSystem& spray, Vec3 feet) {
+    const Camera& camera = *Camera::Main();
+    Vec2 low{1e9f};
+    Vec2 high{-1e9f};
+    for (int corner = 0; corner < 8; ++corner) {
+        // The body, inside its outline.
+        const Bounds box{feet - Vec3{0.2f, 0, 0.2f}, feet + Vec3{0.2f, Player::kFigureHeight * 0.8f, 0.2f}};
+        const Vec2 at{camera.WorldToScreen(box.Corner(corner))};
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+    }
+    const float middle = camera.WorldToScreen(feet + kUp * (Player::kFigureHeight / 2)).z;
+    int over = 0;
+    for (const Particle& drop : spray.Particles()) {
+        const Vec3 at = camera.WorldToScreen(Vec3{spray.ParticleSpace() * Vec4{drop.position, 1}});
+        over += at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y && at.z < middle;
+    }
+    return over;
+}
+
+// A fountain's spray, or whatever else keeps spraying, fades while its drops fly over the player behind it, and is
+// whole again once they have stepped clear.
+TEST_P(HidingScenery, ASprayOverThePlayerIsSeenThroughAndWholeOnceClear) {
+    PlayFinished();
+    Node& player = Player::Instance().GetNode();
+    const unsigned ground = player.Get<NavAgent>()->areaMask;
+    player.Get<NavAgent>()->SetEnabled(false);
+    const Vec3 away = Normalized(Flat(-MainCamera::kOffset));
+    int over = 0;
+    for (const Ref<ParticleSystem>& spray : CurrentScene().FindAll<ParticleSystem>()) {
+        if (!spray->emitter.loops || !spray->drawsItself || spray->GetNode().IsUnder(player)) continue;
+        const Vec3 source = Flat(spray->GetNode().Position());
+        for (float beyond = 0.6f; beyond < 3; beyond += 0.3f) {
+            const Vec3 place = source + away * beyond;
+            const std::optional<Vec3> standing = NearestNavPoint(place, 0.1f, ground);
+            if (!standing || glm::distance(Flat(*standing), place) > 0.05f) continue;
+            player.SetPosition(place);
+            Run(0.5f);
+            if (DropsOverThePlayer(*spray, place) < 3) continue;
+            ++over;
+            EXPECT_LT(spray->alpha, 0.5f)
+                << PathOf(spray->GetNode()) << ", the player at " << place.x << ", " << place.z;
+            // What sprays in bursts comes back after the next.
+            player.SetPosition(place - away * 6.0f);
+            Run(std::max(0.5f, spray->emitter.duration + 0.5f));
+            if (DropsOverThePlayer(*spray, place - away * 6.0f) == 0)
+                EXPECT_EQ(spray->alpha, 1) << PathOf(spray->GetNode()) << " once clear";
+            break;
+        }
+    }
+    RecordProperty("over", over);
+    if (GetParam() == 0) EXPECT_GT(over, 0) << "the fountain's spray";
 }
 
 /// How much of what lies behind a sign's face its pictures hide where they all lie over one another: each word in
