@@ -13,6 +13,7 @@
 #include "engine/render/StaticScenery.h"
 #include "engine/tween/Tween.h"
 #include "game/characters/CharacterModel.h"
+#include "game/characters/camera/CameraMovement.h"
 #include "game/characters/player/FigureOnScreen.h"
 #include "game/characters/player/Player.h"
 #include "game/core/ExtensionMethods.h"
@@ -113,6 +114,14 @@ void SceneryInFront::Fade() {
         const Node& player = GetNode();
         const FigureOnScreen figure(*camera, player.Position());
         const auto standsOver = [&](const Bounds& box) { return box.Size().y >= kFlat && figure.MayHide(box); };
+        // Whatever stands further off on the ground than its height reaches over it towards the camera, with its
+        // width and the figure's, lies clear of the player: most of the park, told at a glance.
+        const Vec3 feet = Flat(player.Position());
+        const float slope = 1 / std::tan(glm::radians(CameraMovement::kPitch));
+        const auto within = [&](Vec3 at, float reach) {
+            constexpr float kFigureReach = 1;
+            return glm::distance(Flat(at), feet) <= (std::max(at.y, 0.0f) + reach) * slope + reach + kFigureReach;
+        };
         PerRun<Roster<StaticScenery>>().ForEach([&](StaticScenery& scenery) {
             if (!scenery.castsShadow || !camera->cullingMask.Contains(scenery.GetNode().layer)) return;
             for (auto& [cell, tile] : scenery.Tiles()) {
@@ -130,7 +139,12 @@ void SceneryInFront::Fade() {
         // ray meets it while the player walks; the figures of others fade by themselves, close in front.
         PerRun<Roster<MeshRenderer>>().ForEach([&](MeshRenderer& renderer) {
             const Node& node = renderer.GetNode();
-            if (!renderer.mesh || renderer.material.color.a <= 0 || !camera->cullingMask.Contains(node.layer) ||
+            if (!renderer.mesh || renderer.material.color.a <= 0 || !camera->cullingMask.Contains(node.layer)) return;
+            const Mat4& pose = node.WorldMatrix();
+            const Bounds own = renderer.mesh->LocalBounds();
+            const float scale =
+                std::max({glm::length(Vec3{pose[0]}), glm::length(Vec3{pose[1]}), glm::length(Vec3{pose[2]})});
+            if (!within(Vec3{pose * Vec4{own.Center(), 1}}, glm::length(own.Size()) / 2 * scale) ||
                 !standsOver(renderer.WorldBounds()) || node.IsUnder(player) || node.GetInParents<CharacterModel>() ||
                 node.GetInParents<Building>()) {
                 return;
@@ -143,26 +157,36 @@ void SceneryInFront::Fade() {
         PerRun<Roster<Painter>>().ForEach([&](Painter& painter) {
             auto* spray = dynamic_cast<ParticleSystem*>(&painter);
             if (!spray || !spray->emitter.loops || !spray->drawsItself ||
-                !camera->cullingMask.Contains(spray->GetNode().layer) || spray->GetNode().IsUnder(player) ||
+                !camera->cullingMask.Contains(spray->GetNode().layer) ||
+                !within(spray->GetNode().Position(), spray->Reach()) || spray->GetNode().IsUnder(player) ||
                 !FliesOver(*spray, figure)) {
                 return;
             }
             sprays.emplace_back(*spray);
         });
         // Many small things, the food along a counter, may hide the player together where none does alone.
-        std::vector<PlacedMesh> all = pieceMeshes;
-        all.insert(all.end(), rendererMeshes.begin(), rendererMeshes.end());
-        const bool hidden = figure.HiddenBy(all) >= kHides;
+        std::vector<bool> covered;
+        const auto over = [&](const PlacedMesh& placed) {
+            const std::vector<bool> mine = figure.CoveredBy({placed});
+            covered.resize(mine.size(), false);
+            for (std::size_t point = 0; point < mine.size(); ++point) covered[point] = covered[point] || mine[point];
+            return std::ranges::count(mine, true) > 0;
+        };
+        std::vector<bool> piecesOver;
+        for (const PlacedMesh& placed : pieceMeshes) piecesOver.push_back(over(placed));
+        std::vector<bool> renderersOver;
+        for (const PlacedMesh& placed : rendererMeshes) renderersOver.push_back(over(placed));
+        const bool hidden = !covered.empty() && static_cast<float>(std::ranges::count(covered, true)) >=
+                                                    kHides * static_cast<float>(covered.size());
         // Of those, what lies over any of the figure fades, or stays faded; the rest is whole.
-        const auto over = [&](const PlacedMesh& placed) { return figure.HiddenBy({placed}) > 0; };
         std::size_t kept = 0;
         for (std::size_t i = 0; i < pieces.size(); ++i) {
-            if (over(pieceMeshes[i]) && (hidden || Fades(pieces[i]))) pieces[kept++] = pieces[i];
+            if (piecesOver[i] && (hidden || Fades(pieces[i]))) pieces[kept++] = pieces[i];
         }
         pieces.resize(kept);
         kept = 0;
         for (std::size_t i = 0; i < renderers.size(); ++i) {
-            if (over(rendererMeshes[i]) && (hidden || Fades(*renderers[i]))) renderers[kept++] = renderers[i];
+            if (renderersOver[i] && (hidden || Fades(*renderers[i]))) renderers[kept++] = renderers[i];
         }
         renderers.resize(kept);
     }
