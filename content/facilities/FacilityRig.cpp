@@ -25,7 +25,6 @@
 #include "game/characters/camera/FacilityBehindSystem.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/carrying/Trashes.h"
-#include "game/characters/player/SceneryInFront.h"
 #include "game/core/tables/GameInfo.h"
 #include "game/core/tables/TriggerKeys.h"
 #include "game/facilities/hub/Building.h"
@@ -250,8 +249,6 @@ FacilityRig::FacilityRig(Node& root, const FacilityPlot& plot, const Theme& them
 
     Node& stacks = pile.AddChild("Stacks", kUp * (kFloor + 0.022f));
     for (const Vec3 at : StackPlaces()) AddModel(stacks, "Stack", NoteStack(theme), at);
-    // A full pile stands as high as the player's middle.
-    pile.Add<FadesInFront>();
     ShapePileVolume(pile.Add<BoxCollider>(), TowardsCamera(pile), 0);
     hub._moneySpawner = pile.Add<BuildingMoneySpawner>();
 }

@@ -12,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Sprites.h"
 #include "game/characters/player/Player.h"
-#include "game/characters/player/SceneryInFront.h"
 #include "game/facilities/Door.h"
 #include "game/facilities/upkeep/TrashBox.h"
 
@@ -89,8 +88,6 @@ Node& AddBin(Node& parent, int number, Vec3 position, const Theme& theme) {
         node.SetLocalPosition(position);
         AddModel(node, "Can", Can(theme));
         AddModel(node, "Lid", Lid(theme));
-        // The can and its lid stand as high as the player's middle and face: one behind it, or in it, sees through.
-        node.Add<FadesInFront>();
         const Vec3 back = -TowardsCamera(node);
         // A player walks up to a bin as to a pad, and stops with the head and shoulders over its ring.
         AddDiscVolume(node, back * kFurtherBehind, kReach, kFurtherBehind + kStepOnInFront + FigureReach(theme.stage));

@@ -7,7 +7,6 @@
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticScenery.h"
-#include "game/characters/player/SceneryInFront.h"
 
 using namespace engine;
 
@@ -136,8 +135,6 @@ void Landscaper::Put(Node& parent, const Stock& stock, const Spot& spot, float s
     if (stock.prop.liven) {
         Node& moving = parent.AddChild("Prop", OnGround(spot.at)).SetLocalRotation(turn).SetLocalScale(scale);
         stock.prop.liven(moving);
-        // It fades with the rest of the prop over the player.
-        moving.Add<VELMODEV::FadesInFront>();
     }
     if (DistanceTo(layout.boundary, spot.at) >= 0) return;
     if (!stock.prop.footprint.empty()) {

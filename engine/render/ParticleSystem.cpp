@@ -157,7 +157,7 @@ std::vector<Particle> ParticleSystem::Particles() const {
             .size = shape * birth.size * birth.scale * OverLife(emitter.sizeOverLife, age, 1.0f),
             .rotation = birth.rotation + birth.spin * seconds,
             .tumbleAxis = birth.tumbleAxis,
-            .color = birth.color * OverLife(emitter.colorOverLife, age, kWhite),
+            .color = birth.color * OverLife(emitter.colorOverLife, age, kWhite) * Color{1, 1, 1, alpha},
             .age = age,
             .uv = FrameAt(emitter.flipbook, age),
         });

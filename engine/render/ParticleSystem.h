@@ -33,6 +33,8 @@ public:
     bool drawsItself = true;
     /// Off when something else calls Simulate.
     bool advancesItself = true;
+    /// How opaque the particles are drawn, over their own colours: below 1 they are seen through.
+    float alpha = 1;
 
     /// These three also reach the systems below this one. Play starts the emitter over; Stop lets particles live on.
     void Play();

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/PerRun.h"
+#include "engine/core/Roster.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/save/StageData.h"
@@ -20,6 +22,9 @@ void FacilityBehindSystem::Init(Facility& owner) {
     col->isTrigger = true;
     for (const Ref<FacilityBehindSubSystem>& subSystem : subSystems) subSystem->Init(*this, owner);
 }
+
+void FacilityBehindSystem::OnEnable() { PerRun<Roster<FacilityBehindSystem>>().Add(*this); }
+void FacilityBehindSystem::OnDisable() { PerRun<Roster<FacilityBehindSystem>>().Remove(*this); }
 
 void FacilityBehindSystem::OnStart() {
     if (!cameraMove) return;

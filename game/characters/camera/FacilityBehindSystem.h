@@ -43,6 +43,8 @@ public:
     void FindMeshRenderers(const engine::Node& root);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnStart() override;
 
     engine::Ref<engine::BoxCollider> col;

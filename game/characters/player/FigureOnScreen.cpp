@@ -41,12 +41,16 @@ bool FigureOnScreen::MayHide(const Bounds& box) const {
 }
 
 float FigureOnScreen::HiddenBy(const std::vector<PlacedMesh>& meshes) const {
+    const std::vector<bool> covered = CoveredBy(meshes);
+    return static_cast<float>(std::ranges::count(covered, true)) / static_cast<float>(points.size());
+}
+
+std::vector<bool> FigureOnScreen::CoveredBy(const std::vector<PlacedMesh>& meshes) const {
     std::vector<PlacedMesh> near;
     for (const PlacedMesh& placed : meshes) {
         if (placed.first && MayHide(placed.first->LocalBounds().Transformed(placed.second))) near.push_back(placed);
     }
-    const std::vector<bool> covered = InFrontOf(camera, points, near);
-    return static_cast<float>(std::ranges::count(covered, true)) / static_cast<float>(points.size());
+    return InFrontOf(camera, points, near);
 }
 
 std::vector<bool> InFrontOf(const Camera& camera, const std::vector<Vec3>& points,

@@ -29,6 +29,8 @@ public:
     bool MayHide(const engine::Bounds& box) const;
     /// The share of the figure that meshes so placed lie in front of, together.
     float HiddenBy(const std::vector<PlacedMesh>& meshes) const;
+    /// Of the figure's points, those that meshes so placed lie in front of.
+    std::vector<bool> CoveredBy(const std::vector<PlacedMesh>& meshes) const;
 
 private:
     const engine::Camera& camera;
