@@ -107,12 +107,16 @@ public:
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
     /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
     /// while there is one; else, and told to use a bin, a bin. The caption says what to do at the place pointed at.
+    /// A player who plainly goes on with other things meanwhile, walking well away from that place or paying for a pad,
+    /// has the arrows back on the pads, without words, until there is something new to do with what they hold.
     void SendToEmptyHands(bool foodToATable);
     /// The hands have just filled with what the player walked over: after the tutorial, and out of a lesson, the
     /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
     /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, food that no diner waits for
     /// to a bin, and litter to a bin where one lies on the way to the pad on offer, once the hands are full or once it
-    /// has been carried a long while), and then back to the pads on offer.
+    /// has been carried a long while), and then back to the pads on offer. Once the player plainly goes on with other
+    /// things, as above, the arrows go back to the pads and the words go, until a diner asks for the food afresh or
+    /// litter has been carried a long while since.
     /// Whether it leads them.
     bool GuideFullHands();
     /// Whether the arrows lead what the hands picked up to a bin now.
@@ -184,7 +188,9 @@ private:
     /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
     engine::Task HandsFreeFor(TrashType kind);
     engine::Task EmptyHandsThenOn(bool foodToATable);
-    engine::Task LeadFullHands();
+    /// Leads what the hands hold to where it goes; `aside`, only once there is something new to do with it, the arrows
+    /// staying with the pads meanwhile.
+    engine::Task LeadFullHands(bool aside);
     /// Whether a bin lies on the way to the nearest pad on offer, lengthening that walk by no more than a few metres (a
     /// little more for `pointed`, the bin the arrows show), or there is no pad on offer. Where none does, the arrows
     /// stay with the pad.
@@ -233,6 +239,8 @@ private:
     bool leadingFullHands = false;
     /// The lead that came with the pick-up points at a bin.
     bool handsLedToABin = false;
+    /// The lead of the hands leaves the arrows with the pads and says nothing.
+    bool handsAside = false;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

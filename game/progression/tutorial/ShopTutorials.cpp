@@ -90,6 +90,31 @@ Load HeldLoad() {
     }
 }
 
+/// Whether the player has plainly gone on with other things than the errand of the hands that the arrows show: walked
+/// well away from the place they lead to since the player came nearest it, or paid out money, as a pad takes it.
+class Errand {
+public:
+    /// Looks again, with the arrows on `place`.
+    bool GoneOn(const Ref<Node>& place) {
+        // In metres of walk: more than a step aside or round a table, and a few seconds' walk at most.
+        constexpr float kWalkedAway = 5;
+        const float walk = WalkFromPlayer(place->Position());
+        const float money = DataManager::user().StageMoney();
+        // A place that takes the arrows over is measured afresh.
+        if (place != last) nearest = walk;
+        last = place;
+        nearest = std::min(nearest, walk);
+        const bool paid = wallet && money < *wallet;
+        wallet = money;
+        return paid || walk > nearest + kWalkedAway;
+    }
+
+private:
+    Ref<Node> last;
+    float nearest = std::numeric_limits<float>::max();
+    std::optional<float> wallet;
+};
+
 } // namespace
 
 Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
@@ -223,59 +248,102 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
         if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
         return foodToATable ? kNoDinerWaits : kHandsToTheBin;
     };
-    co_await GuideToSoonest(caption, places, [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
+    Errand errand;
+    const auto goneOn = [this, &errand] {
+        return IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove()) && arrowTarget &&
+               errand.GoneOn(arrowTarget);
+    };
+    co_await GuideToSoonest(caption, places, [this, &goneOn] {
+        return Player::Instance().GetObjectCount() == 0 || isTutorial || goneOn();
+    });
     // A lesson that has begun meanwhile has the arrows now.
     if (isTutorial) co_return;
-    TutorialGuideText(std::nullopt);
-    TutorialArrow(nullptr);
-    PointAtNearestPadOnOffer();
+    if (Player::Instance().GetObjectCount() == 0) {
+        TutorialGuideText(std::nullopt);
+        TutorialArrow(nullptr);
+        PointAtNearestPadOnOffer();
+        co_return;
+    }
+    // The player has gone on with what they hold: the hands are led as those that filled on the way are, from aside,
+    // and a refusal that comes again leads them afresh.
+    leadingFullHands = true;
+    co_await LeadFullHands(true);
 }
 
 bool ProductionManager::GuideFullHands() {
     if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || HeldLoad() == Load::None) return false;
     emptyingHands.Stop();
     leadingFullHands = true;
-    emptyingHands = LeadFullHands();
+    emptyingHands = LeadFullHands(false);
     return true;
 }
 
-Task ProductionManager::LeadFullHands() {
+Task ProductionManager::LeadFullHands(bool aside) {
     constexpr float kLookAgain = 0.25f;
 
     Ref<Node> pointed;
     std::optional<std::string> said;
-    // Seconds of a free stage that this load of litter has been carried for.
+    // Seconds of a free stage that this load of litter has been carried for, since the player last went on with it.
     float carried = 0;
+    // The errand of the hands is what to do now until the player plainly goes on with other things, with what they
+    // hold: then the words go and the arrows go back to the pads. A diner who asks for food after that brings them
+    // back, and so does litter that has been carried so long since that it has been forgotten.
+    Errand errand;
+    bool wentOn = aside;
+    // The tables whose diners already waited when the player went on; the food is led to any other that asks.
+    std::vector<Ref<Node>> askedBefore = aside ? TablesWaitingForFood(false) : std::vector<Ref<Node>>{};
+    bool askedAfresh = false;
     for (Load load = HeldLoad(); load != Load::None && !isTutorial; load = HeldLoad()) {
-        if (load == Load::Litter && IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove()))
-            carried += kLookAgain;
+        const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
+        if (load == Load::Litter && free) carried += kLookAgain;
         std::vector<Ref<Node>> places;
         if (load == Load::Boxes) places = GoodsShopsWithRoom();
         if (load == Load::Food) places = TablesWaitingForFood(false);
+        if (wentOn && load == Load::Food) {
+            const auto among = [](const std::vector<Ref<Node>>& tables, const Ref<Node>& table) {
+                return std::ranges::find(tables, table) != tables.end();
+            };
+            std::erase_if(askedBefore, [&](const Ref<Node>& table) { return !among(places, table); });
+            std::vector<Ref<Node>> asking = places;
+            std::erase_if(asking, [&](const Ref<Node>& table) { return among(askedBefore, table); });
+            if (!asking.empty()) {
+                wentOn = false;
+                askedAfresh = true;
+                places = std::move(asking);
+            }
+        }
+        if (wentOn && load == Load::Litter && carried >= kLitterForgottenAfter) wentOn = false;
         const bool toABin = places.empty() && load != Load::Boxes;
         if (toABin) places = OpenBins();
         Ref<Node> soonest = SoonestReached(places, pointed);
         if (!soonest) break;
+        if (!wentOn && free && pointed && arrowTarget == pointed && errand.GoneOn(pointed)) {
+            wentOn = true;
+            carried = 0;
+            askedBefore = TablesWaitingForFood(false);
+        }
         // Litter is no errand of its own and stands in the way of no pad: the arrows stay with the pad on offer, and a
         // bin takes them over only where it lies on the way there, once the hands are full, or once the load has been
         // carried so long that it has been forgotten. What litter does keep from the player, food and rides, turns the
         // hands to a bin where it is refused. Nor does it take the arrows from a place that they were sent to lead to.
-        if (load == Load::Litter && !HandsFull() && (ledTo || carried < kLitterForgottenAfter)) {
-            // Where one does, the words ask for a bin, and the arrows show the one reached soonest.
-            if (ledTo || !BinOnTheWay(pointed)) {
-                if (said) TutorialGuideText(std::nullopt);
-                said.reset();
-                if (pointed) PointAtNearestPadOnOffer();
-                pointed = nullptr;
-                handsLedToABin = false;
-                co_await Delay(kLookAgain);
-                continue;
-            }
+        // Where one does, the words ask for a bin, and the arrows show the one reached soonest.
+        const bool litterAside = load == Load::Litter && !HandsFull() &&
+                                 (ledTo || (carried < kLitterForgottenAfter && !BinOnTheWay(pointed)));
+        handsAside = wentOn || litterAside;
+        if (handsAside) {
+            if (said) TutorialGuideText(std::nullopt);
+            said.reset();
+            if (pointed) PointAtNearestPadOnOffer();
+            pointed = nullptr;
+            handsLedToABin = false;
+            co_await Delay(kLookAgain);
+            continue;
         }
         handsLedToABin = toABin;
         std::string words = load == Load::Boxes    ? "Put the goods on display"
                             : load == Load::Litter ? kLitterGoesInABin
                             : toABin               ? kNoDinerWaits
+                            : askedAfresh          ? kFoodToTheTable
                                                    : kFoodToTheVisitors;
         if (words != said) {
             TutorialGuideText(words);
@@ -287,6 +355,7 @@ Task ProductionManager::LeadFullHands() {
         co_await Delay(kLookAgain);
     }
     handsLedToABin = false;
+    handsAside = false;
     if (isTutorial) co_return;
     if (said) TutorialGuideText(std::nullopt);
     if (pointed) TutorialArrow(nullptr);
@@ -319,9 +388,9 @@ bool ProductionManager::HandsFull() {
 bool ProductionManager::LeadsHandsToABin() const { return handsLedToABin && emptyingHands.IsRunning(); }
 
 bool ProductionManager::LeadsTheHands() const {
-    // The lead of litter that leaves the arrows with the pads says nothing.
+    // The lead that leaves the arrows with the pads says nothing.
     const Ref<UIIndicator> hud = UIIndicator::Existing();
-    return emptyingHands.IsRunning() && !isTutorial && hud && hud->_tutoraltext &&
+    return emptyingHands.IsRunning() && !handsAside && !isTutorial && hud && hud->_tutoraltext &&
            hud->_tutoraltext->GetNode().IsActive();
 }
 
