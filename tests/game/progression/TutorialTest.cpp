@@ -999,6 +999,9 @@ protected:
             node.SetPosition(Player::Instance().GetNode().Position()).SetActive(true);
             Trashes& item = node.Get<Trashes>();
             item._trashType = kind;
+            // Food looks like the park's, as the counter makes it.
+            if (kind == TrashType::Food)
+                item.createSnackShopTrash.at(IntOf(DataManager::user().SelectedStage))->SetActive(true);
             item.ResetTrash({}, {}, {});
             item.Init();
             Run(0.3f);
