@@ -12,9 +12,11 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/MoveWorker.h"
 #include "game/core/save/DataManager.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/TrashType.h"
+#include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -60,6 +62,24 @@ std::vector<Ref<Node>> TablesWaitingForFood(bool orAny) {
         if (table->WantsFood()) waiting.emplace_back(table->GetNode());
     }
     return waiting.empty() && orAny ? open : waiting;
+}
+
+/// What the caption says of food that no diner waits for. Waiting brings a diner while a table is clean or somebody is
+/// at work to clear the dirty ones; hands that hold food cannot pick up what the diners left.
+std::string NoDinerWaitsWords() {
+    const auto& buildings = FacilityManager::Instance()._buildingDic;
+    if (!buildings.contains(FacilityKeys::SnackShop) || !buildings.at(FacilityKeys::SnackShop)->_snackShop)
+        return kNoDinerWaits;
+    bool anyTable = false;
+    for (const Ref<SnackShopTable>& table : buildings.at(FacilityKeys::SnackShop)->_snackShop->tableList) {
+        if (!table || !table->GetNode().IsActive()) continue;
+        if (!table->isDirty) return kNoDinerWaits;
+        anyTable = true;
+    }
+    const bool clearing = std::ranges::any_of(WorkerManager::Instance().moveWorkers, [](const Ref<MoveWorker>& worker) {
+        return worker && worker->GetNode().IsActive() && worker->workType == WorkType::Serve;
+    });
+    return anyTable && !clearing ? kTablesToClear : kNoDinerWaits;
 }
 
 /// The goods shops' storages that take more boxes; while none does, every goods shop's.
@@ -246,7 +266,7 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
     // What turned the hands away has said why; the caption says what to do at the place the arrows show.
     const auto caption = [foodToATable](const Ref<Node>& place) -> std::string {
         if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
-        return foodToATable ? kNoDinerWaits : kHandsToTheBin;
+        return foodToATable ? NoDinerWaitsWords() : kHandsToTheBin;
     };
     Errand errand;
     const auto goneOn = [this, &errand] {
@@ -342,7 +362,7 @@ Task ProductionManager::LeadFullHands(bool aside) {
         handsLedToABin = toABin;
         std::string words = load == Load::Boxes    ? "Put the goods on display"
                             : load == Load::Litter ? kLitterGoesInABin
-                            : toABin               ? kNoDinerWaits
+                            : toABin               ? NoDinerWaitsWords()
                             : askedAfresh          ? kFoodToTheTable
                                                    : kFoodToTheVisitors;
         if (words != said) {

@@ -992,6 +992,31 @@ protected:
         return table;
     }
 
+    /// The park's food court built, with its lesson done and no diner yet, and two foods in the player's hands.
+    void FoodInHandInAFreshFoodCourt(int park) {
+        SkipTutorial();
+        Play(Stage{park});
+        start = Player::Instance().GetNode().Position();
+        Run(1.5f);
+        ASSERT_TRUE(TriggerManager::TriggerSettingDic().contains("SnackShop_Unlock"));
+        ASSERT_NO_FATAL_FAILURE(BuyAllBefore("SnackShop_Unlock"));
+        ASSERT_NO_FATAL_FAILURE(Pay("SnackShop_Unlock"));
+        Settle();
+        ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+        ASSERT_FALSE(ADinerWaits(FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop))
+            << "a diner sat down before the food was taken";
+        ASSERT_FALSE(OpenBins().empty());
+        StepAside();
+        Hold(TrashType::Food, 2);
+        ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
+    }
+
+    static bool ADinerWaits(const SnackShop& shop) {
+        return std::ranges::any_of(shop.tableList, [](const Ref<SnackShopTable>& table) {
+            return table->GetNode().IsActive() && table->WantsFood();
+        });
+    }
+
     /// Drops that many things of a kind where the player stands, which they pick up.
     void Hold(TrashType kind, int count) {
         for (int dropped = 0; dropped < count; ++dropped) {
@@ -1673,33 +1698,13 @@ protected:
         }
         return best;
     }
-
-    static bool ADinerWaits(const SnackShop& shop) {
-        return std::ranges::any_of(shop.tableList, [](const Ref<SnackShopTable>& table) {
-            return table->GetNode().IsActive() && table->WantsFood();
-        });
-    }
 };
 
 TEST_P(FoodNoDinerWaitsFor, IsToldSoUntilThePlayerPlainlyGoesOnAndADinerWhoAsksAfterThatHasTheArrows) {
     const auto& [park, going] = GetParam();
-    SkipTutorial();
-    Play(Stage{park});
-    start = Player::Instance().GetNode().Position();
-    Run(1.5f);
-    ASSERT_TRUE(TriggerManager::TriggerSettingDic().contains("SnackShop_Unlock"));
-    ASSERT_NO_FATAL_FAILURE(BuyAllBefore("SnackShop_Unlock"));
-    ASSERT_NO_FATAL_FAILURE(Pay("SnackShop_Unlock"));
-    Settle();
-    ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+    ASSERT_NO_FATAL_FAILURE(FoodInHandInAFreshFoodCourt(park));
     const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
-    ASSERT_FALSE(ADinerWaits(shop)) << "a diner sat down before the food was taken";
-    ASSERT_FALSE(OpenBins().empty());
-
-    StepAside();
-    Hold(TrashType::Food, 2);
     Player& player = Player::Instance();
-    ASSERT_EQ(player.GetObjectCount(), 2);
     ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kNoDinerWaits}; }, 0.6f))
         << "the food was not told where it goes";
 
@@ -1760,6 +1765,23 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, FoodNoDinerWaitsFor,
                              std::erase(how, ' ');
                              return NameOf(Stage{std::get<0>(info.param)}) + "_" + how;
                          });
+
+// Food that no diner waits for is told to wait for one only while one may come: with every table dirty and nobody at
+// work to clear them, the hands that hold the food must go to a bin before they can.
+class FoodOverDirtyTables : public HandsAt<int> {};
+
+TEST_P(FoodOverDirtyTables, IsToldToClearThemFirstWhileNobodyIsAtWorkToDoIt) {
+    ASSERT_NO_FATAL_FAILURE(FoodInHandInAFreshFoodCourt(GetParam()));
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    ASSERT_FALSE(shop.tableList.empty());
+    for (const Ref<SnackShopTable>& table : shop.tableList) table->isDirty = true;
+    EXPECT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kTablesToClear}; }, 0.6f));
+    shop.tableList.front()->isDirty = false;
+    EXPECT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kNoDinerWaits}; }, 0.6f));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, FoodOverDirtyTables, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
 
 /// Litter picked up in passing keeps the arrows on the pad the player walks to: a bin a few metres off to its side or
 /// behind the player is a detour, one on the way takes them, and so does any bin once the hands are full. (Food, which
