@@ -253,6 +253,7 @@ void ProductionManager::SendToEmptyHands(bool foodToATable) {
         return;
     emptyingHands.Stop();
     leadingFullHands = false;
+    handsAside = false;
     emptyingHands = EmptyHandsThenOn(foodToATable);
 }
 
@@ -294,6 +295,7 @@ bool ProductionManager::GuideFullHands() {
     if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || HeldLoad() == Load::None) return false;
     emptyingHands.Stop();
     leadingFullHands = true;
+    handsAside = false;
     emptyingHands = LeadFullHands(false);
     return true;
 }
