@@ -279,12 +279,10 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
     });
     // A lesson that has begun meanwhile has the arrows now.
     if (isTutorial) co_return;
-    if (Player::Instance().GetObjectCount() == 0) {
-        TutorialGuideText(std::nullopt);
-        TutorialArrow(nullptr);
-        PointAtNearestPadOnOffer();
-        co_return;
-    }
+    TutorialGuideText(std::nullopt);
+    TutorialArrow(nullptr);
+    PointAtNearestPadOnOffer();
+    if (Player::Instance().GetObjectCount() == 0) co_return;
     // The player has gone on with what they hold: the hands are led as those that filled on the way are, from aside,
     // and a refusal that comes again leads them afresh.
     leadingFullHands = true;
