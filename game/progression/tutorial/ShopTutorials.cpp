@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <memory>
 #include <optional>
 
 #include "engine/async/Wait.h"
@@ -269,13 +270,11 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
         if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
         return foodToATable ? NoDinerWaitsWords() : kHandsToTheBin;
     };
-    Errand errand;
-    const auto goneOn = [this, &errand] {
-        return IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove()) && arrowTarget &&
-               errand.GoneOn(arrowTarget);
-    };
-    co_await GuideToSoonest(caption, places, [this, &goneOn] {
-        return Player::Instance().GetObjectCount() == 0 || isTutorial || goneOn();
+    // The lead below goes on by itself once this one has been stopped: it keeps nothing of this one's.
+    co_await GuideToSoonest(caption, places, [this, errand = std::make_shared<Errand>()] {
+        const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
+        return Player::Instance().GetObjectCount() == 0 || isTutorial ||
+               (free && arrowTarget && errand->GoneOn(arrowTarget));
     });
     // A lesson that has begun meanwhile has the arrows now.
     if (isTutorial) co_return;
@@ -284,9 +283,10 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
     PointAtNearestPadOnOffer();
     if (Player::Instance().GetObjectCount() == 0) co_return;
     // The player has gone on with what they hold: the hands are led as those that filled on the way are, from aside,
-    // and a refusal that comes again leads them afresh.
+    // and a refusal that comes again leads them afresh. The lead takes this one's place, so that stopping it stops
+    // that lead.
     leadingFullHands = true;
-    co_await LeadFullHands(true);
+    emptyingHands = LeadFullHands(true);
 }
 
 bool ProductionManager::GuideFullHands() {
