@@ -107,8 +107,6 @@ public:
     /// itself, the arrows and the caption lead until the hands are empty to the place that the player reaches soonest
     /// where they can, and then back to the pads on offer. Told to serve their food, that is a table that waits for it
     /// while there is one; else, and told to use a bin, a bin. The caption says what to do at the place pointed at.
-    /// A player who plainly goes on with other things meanwhile, walking well away from that place or paying for a pad,
-    /// has the arrows back on the pads, without words, until there is something new to do with what they hold.
     void SendToEmptyHands(bool foodToATable);
     /// The hands have just filled with what the player walked over: after the tutorial, and out of a lesson, the
     /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
@@ -188,9 +186,7 @@ private:
     /// While the hands hold what leaves no room for `kind`, sends the player to empty them in a bin.
     engine::Task HandsFreeFor(TrashType kind);
     engine::Task EmptyHandsThenOn(bool foodToATable);
-    /// Leads what the hands hold to where it goes; `aside`, only once there is something new to do with it, the arrows
-    /// staying with the pads meanwhile.
-    engine::Task LeadFullHands(bool aside);
+    engine::Task LeadFullHands();
     /// Whether a bin lies on the way to the nearest pad on offer, lengthening that walk by no more than a few metres (a
     /// little more for `pointed`, the bin the arrows show), or there is no pad on offer. Where none does, the arrows
     /// stay with the pad.

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
-#include <memory>
 #include <optional>
 
 #include "engine/async/Wait.h"
@@ -270,23 +269,12 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
         if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
         return foodToATable ? NoDinerWaitsWords() : kHandsToTheBin;
     };
-    // The lead below goes on by itself once this one has been stopped: it keeps nothing of this one's.
-    co_await GuideToSoonest(caption, places, [this, errand = std::make_shared<Errand>()] {
-        const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
-        return Player::Instance().GetObjectCount() == 0 || isTutorial ||
-               (free && arrowTarget && errand->GoneOn(arrowTarget));
-    });
+    co_await GuideToSoonest(caption, places, [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
     // A lesson that has begun meanwhile has the arrows now.
     if (isTutorial) co_return;
     TutorialGuideText(std::nullopt);
     TutorialArrow(nullptr);
     PointAtNearestPadOnOffer();
-    if (Player::Instance().GetObjectCount() == 0) co_return;
-    // The player has gone on with what they hold: the hands are led as those that filled on the way are, from aside,
-    // and a refusal that comes again leads them afresh. The lead takes this one's place, so that stopping it stops
-    // that lead.
-    leadingFullHands = true;
-    emptyingHands = LeadFullHands(true);
 }
 
 bool ProductionManager::GuideFullHands() {
@@ -294,11 +282,11 @@ bool ProductionManager::GuideFullHands() {
     emptyingHands.Stop();
     leadingFullHands = true;
     handsAside = false;
-    emptyingHands = LeadFullHands(false);
+    emptyingHands = LeadFullHands();
     return true;
 }
 
-Task ProductionManager::LeadFullHands(bool aside) {
+Task ProductionManager::LeadFullHands() {
     constexpr float kLookAgain = 0.25f;
 
     Ref<Node> pointed;
@@ -309,9 +297,9 @@ Task ProductionManager::LeadFullHands(bool aside) {
     // hold: then the words go and the arrows go back to the pads. A diner who asks for food after that brings them
     // back, and so does litter that has been carried so long since that it has been forgotten.
     Errand errand;
-    bool wentOn = aside;
+    bool wentOn = false;
     // The tables whose diners already waited when the player went on; the food is led to any other that asks.
-    std::vector<Ref<Node>> askedBefore = aside ? TablesWaitingForFood(false) : std::vector<Ref<Node>>{};
+    std::vector<Ref<Node>> askedBefore;
     bool askedAfresh = false;
     for (Load load = HeldLoad(); load != Load::None && !isTutorial; load = HeldLoad()) {
         const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());

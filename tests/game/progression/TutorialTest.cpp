@@ -1674,8 +1674,6 @@ struct GoingOn {
     bool stays;
     /// What the words say once a diner asks.
     const char* whenADinerAsks;
-    /// The food was turned away first, as a ride's pad or a counter turns it away, and led from there.
-    bool turnedAway = false;
 };
 
 void PrintTo(const GoingOn& going, std::ostream* out) { *out << going.how; }
@@ -1709,14 +1707,9 @@ TEST_P(FoodNoDinerWaitsFor, IsToldSoUntilThePlayerPlainlyGoesOnAndADinerWhoAsksA
     Player& player = Player::Instance();
     ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kNoDinerWaits}; }, 0.6f))
         << "the food was not told where it goes";
-    if (going.turnedAway) {
-        ProductionManager::Instance().SendToEmptyHands(true);
-        Run(0.5f);
-        ASSERT_EQ(WhatTheGuideSays(), (Said{"bin", kNoDinerWaits}));
-    }
 
     const std::string how = going.how;
-    if (how.ends_with("walks well away")) {
+    if (how == "walks well away") {
         StandAt(WellAwayFromTheBins());
     } else if (how == "pays for a pad beside them") {
         const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
@@ -1765,9 +1758,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, FoodNoDinerWaitsFor,
                          testing::Combine(testing::Range(0, content::kStageCount),
                                           testing::Values(GoingOn{"waits where they are", true, kFoodToTheVisitors},
                                                           GoingOn{"walks well away", false, kFoodToTheTable},
-                                                          GoingOn{"pays for a pad beside them", false, kFoodToTheTable},
-                                                          GoingOn{"is turned away and walks well away", false,
-                                                                  kFoodToTheTable, true})),
+                                                          GoingOn{"pays for a pad beside them", false,
+                                                                  kFoodToTheTable})),
                          [](const auto& info) {
                              std::string how = std::get<1>(info.param).how;
                              std::erase(how, ' ');
