@@ -117,7 +117,9 @@ public:
     /// caption says at once what they hold and where it goes, as the lessons do, and the arrows lead there until the
     /// hands are empty (boxes to a goods shop with room, food to a diner who waits for it, food that no diner waits for
     /// to a bin, and litter to a bin where one lies on the way to the pad on offer, once the hands are full or once it
-    /// has been carried a long while), and then back to the pads on offer.
+    /// has been carried a long while), and then back to the pads on offer. Once the player plainly goes on with other
+    /// things, as above, the arrows go back to the pads and the words go, until a diner asks for the food afresh or
+    /// litter has been carried a long while since.
     /// Whether it leads them.
     bool GuideFullHands();
     /// Whether the arrows lead what the hands picked up to a bin now.
@@ -235,6 +237,8 @@ private:
     bool leadingFullHands = false;
     /// The lead that came with the pick-up points at a bin.
     bool handsLedToABin = false;
+    /// The lead of the hands leaves the arrows with the pads and says nothing.
+    bool handsAside = false;
     /// Waits to draw the arrows until their target is drawn.
     engine::Task arrowShowing;
     engine::tween::Tween TutorialSequence;

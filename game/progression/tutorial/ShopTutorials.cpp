@@ -12,9 +12,11 @@
 #include "game/characters/player/Player.h"
 #include "game/characters/visitors/VisitorSpawner.h"
 #include "game/characters/visitors/VisitorUnit.h"
+#include "game/characters/workers/MoveWorker.h"
 #include "game/core/save/DataManager.h"
 #include "game/facilities/FacilityManager.h"
 #include "game/facilities/TrashType.h"
+#include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/Building.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
 #include "game/facilities/hub/ServeTrigger.h"
@@ -62,6 +64,24 @@ std::vector<Ref<Node>> TablesWaitingForFood(bool orAny) {
     return waiting.empty() && orAny ? open : waiting;
 }
 
+/// What the caption says of food that no diner waits for. Waiting brings a diner while a table is clean or somebody is
+/// at work to clear the dirty ones; hands that hold food cannot pick up what the diners left.
+std::string NoDinerWaitsWords() {
+    const auto& buildings = FacilityManager::Instance()._buildingDic;
+    if (!buildings.contains(FacilityKeys::SnackShop) || !buildings.at(FacilityKeys::SnackShop)->_snackShop)
+        return kNoDinerWaits;
+    bool anyTable = false;
+    for (const Ref<SnackShopTable>& table : buildings.at(FacilityKeys::SnackShop)->_snackShop->tableList) {
+        if (!table || !table->GetNode().IsActive()) continue;
+        if (!table->isDirty) return kNoDinerWaits;
+        anyTable = true;
+    }
+    const bool clearing = std::ranges::any_of(WorkerManager::Instance().moveWorkers, [](const Ref<MoveWorker>& worker) {
+        return worker && worker->GetNode().IsActive() && worker->workType == WorkType::Serve;
+    });
+    return anyTable && !clearing ? kTablesToClear : kNoDinerWaits;
+}
+
 /// The goods shops' storages that take more boxes; while none does, every goods shop's.
 std::vector<Ref<Node>> GoodsShopsWithRoom() {
     std::vector<Ref<Node>> withRoom;
@@ -89,6 +109,31 @@ Load HeldLoad() {
         default: return Load::Litter;
     }
 }
+
+/// Whether the player has plainly gone on with other things than the errand of the hands that the arrows show: walked
+/// well away from the place they lead to since the player came nearest it, or paid out money, as a pad takes it.
+class Errand {
+public:
+    /// Looks again, with the arrows on `place`.
+    bool GoneOn(const Ref<Node>& place) {
+        // In metres of walk: more than a step aside or round a table, and a few seconds' walk at most.
+        constexpr float kWalkedAway = 5;
+        const float walk = WalkFromPlayer(place->Position());
+        const float money = DataManager::user().StageMoney();
+        // A place that takes the arrows over is measured afresh.
+        if (place != last) nearest = walk;
+        last = place;
+        nearest = std::min(nearest, walk);
+        const bool paid = wallet && money < *wallet;
+        wallet = money;
+        return paid || walk > nearest + kWalkedAway;
+    }
+
+private:
+    Ref<Node> last;
+    float nearest = std::numeric_limits<float>::max();
+    std::optional<float> wallet;
+};
 
 } // namespace
 
@@ -208,6 +253,7 @@ void ProductionManager::SendToEmptyHands(bool foodToATable) {
         return;
     emptyingHands.Stop();
     leadingFullHands = false;
+    handsAside = false;
     emptyingHands = EmptyHandsThenOn(foodToATable);
 }
 
@@ -221,7 +267,7 @@ Task ProductionManager::EmptyHandsThenOn(bool foodToATable) {
     // What turned the hands away has said why; the caption says what to do at the place the arrows show.
     const auto caption = [foodToATable](const Ref<Node>& place) -> std::string {
         if (place && place->Get<SnackShopTable>()) return kFoodToTheTable;
-        return foodToATable ? kNoDinerWaits : kHandsToTheBin;
+        return foodToATable ? NoDinerWaitsWords() : kHandsToTheBin;
     };
     co_await GuideToSoonest(caption, places, [this] { return Player::Instance().GetObjectCount() == 0 || isTutorial; });
     // A lesson that has begun meanwhile has the arrows now.
@@ -235,6 +281,7 @@ bool ProductionManager::GuideFullHands() {
     if (tutorialOrder < TutorialOrder::TutorialEnd || isTutorial || HeldLoad() == Load::None) return false;
     emptyingHands.Stop();
     leadingFullHands = true;
+    handsAside = false;
     emptyingHands = LeadFullHands();
     return true;
 }
@@ -244,38 +291,67 @@ Task ProductionManager::LeadFullHands() {
 
     Ref<Node> pointed;
     std::optional<std::string> said;
-    // Seconds of a free stage that this load of litter has been carried for.
+    // Seconds of a free stage that this load of litter has been carried for, since the player last went on with it.
     float carried = 0;
+    // The errand of the hands is what to do now until the player plainly goes on with other things, with what they
+    // hold: then the words go and the arrows go back to the pads. A diner who asks for food after that brings them
+    // back, and so does litter that has been carried so long since that it has been forgotten.
+    Errand errand;
+    bool wentOn = false;
+    // The tables whose diners already waited when the player went on; the food is led to any other that asks.
+    std::vector<Ref<Node>> askedBefore;
+    bool askedAfresh = false;
     for (Load load = HeldLoad(); load != Load::None && !isTutorial; load = HeldLoad()) {
-        if (load == Load::Litter && IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove()))
-            carried += kLookAgain;
+        const bool free = IsStageFree() && !(mainCamera && mainCamera->MainCameraCanMove());
+        if (load == Load::Litter && free) carried += kLookAgain;
         std::vector<Ref<Node>> places;
         if (load == Load::Boxes) places = GoodsShopsWithRoom();
         if (load == Load::Food) places = TablesWaitingForFood(false);
+        if (wentOn && load == Load::Food) {
+            const auto among = [](const std::vector<Ref<Node>>& tables, const Ref<Node>& table) {
+                return std::ranges::find(tables, table) != tables.end();
+            };
+            std::erase_if(askedBefore, [&](const Ref<Node>& table) { return !among(places, table); });
+            std::vector<Ref<Node>> asking = places;
+            std::erase_if(asking, [&](const Ref<Node>& table) { return among(askedBefore, table); });
+            if (!asking.empty()) {
+                wentOn = false;
+                askedAfresh = true;
+                places = std::move(asking);
+            }
+        }
+        if (wentOn && load == Load::Litter && carried >= kLitterForgottenAfter) wentOn = false;
         const bool toABin = places.empty() && load != Load::Boxes;
         if (toABin) places = OpenBins();
         Ref<Node> soonest = SoonestReached(places, pointed);
         if (!soonest) break;
+        if (!wentOn && free && pointed && arrowTarget == pointed && errand.GoneOn(pointed)) {
+            wentOn = true;
+            carried = 0;
+            askedBefore = TablesWaitingForFood(false);
+        }
         // Litter is no errand of its own and stands in the way of no pad: the arrows stay with the pad on offer, and a
         // bin takes them over only where it lies on the way there, once the hands are full, or once the load has been
         // carried so long that it has been forgotten. What litter does keep from the player, food and rides, turns the
         // hands to a bin where it is refused. Nor does it take the arrows from a place that they were sent to lead to.
-        if (load == Load::Litter && !HandsFull() && (ledTo || carried < kLitterForgottenAfter)) {
-            // Where one does, the words ask for a bin, and the arrows show the one reached soonest.
-            if (ledTo || !BinOnTheWay(pointed)) {
-                if (said) TutorialGuideText(std::nullopt);
-                said.reset();
-                if (pointed) PointAtNearestPadOnOffer();
-                pointed = nullptr;
-                handsLedToABin = false;
-                co_await Delay(kLookAgain);
-                continue;
-            }
+        // Where one does, the words ask for a bin, and the arrows show the one reached soonest.
+        const bool litterAside = load == Load::Litter && !HandsFull() &&
+                                 (ledTo || (carried < kLitterForgottenAfter && !BinOnTheWay(pointed)));
+        handsAside = wentOn || litterAside;
+        if (handsAside) {
+            if (said) TutorialGuideText(std::nullopt);
+            said.reset();
+            if (pointed) PointAtNearestPadOnOffer();
+            pointed = nullptr;
+            handsLedToABin = false;
+            co_await Delay(kLookAgain);
+            continue;
         }
         handsLedToABin = toABin;
         std::string words = load == Load::Boxes    ? "Put the goods on display"
                             : load == Load::Litter ? kLitterGoesInABin
-                            : toABin               ? kNoDinerWaits
+                            : toABin               ? NoDinerWaitsWords()
+                            : askedAfresh          ? kFoodToTheTable
                                                    : kFoodToTheVisitors;
         // A show that ends takes its caption down, and these words with it: once the stage is the player's again, they
         // are said again.
@@ -291,6 +367,7 @@ Task ProductionManager::LeadFullHands() {
         co_await Delay(kLookAgain);
     }
     handsLedToABin = false;
+    handsAside = false;
     if (isTutorial) co_return;
     if (said) TutorialGuideText(std::nullopt);
     if (pointed) TutorialArrow(nullptr);
@@ -323,9 +400,9 @@ bool ProductionManager::HandsFull() {
 bool ProductionManager::LeadsHandsToABin() const { return handsLedToABin && emptyingHands.IsRunning(); }
 
 bool ProductionManager::LeadsTheHands() const {
-    // The lead of litter that leaves the arrows with the pads says nothing.
+    // The lead that leaves the arrows with the pads says nothing.
     const Ref<UIIndicator> hud = UIIndicator::Existing();
-    return emptyingHands.IsRunning() && !isTutorial && hud && hud->_tutoraltext &&
+    return emptyingHands.IsRunning() && !handsAside && !isTutorial && hud && hud->_tutoraltext &&
            hud->_tutoraltext->GetNode().IsActive();
 }
 

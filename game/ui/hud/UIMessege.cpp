@@ -148,7 +148,7 @@ bool GuideSaysWhereFoodGoes() {
     const Ref<UIIndicator> hud = UIIndicator::Existing();
     if (!hud || !hud->_tutoraltext || !hud->_tutoraltext->GetNode().IsActive()) return false;
     const std::string& words = hud->_tutoraltext->Text();
-    return words == kFoodToTheVisitors || words == kFoodToTheTable || words == kNoDinerWaits;
+    return words == kFoodToTheVisitors || words == kFoodToTheTable || words == kNoDinerWaits || words == kTablesToClear;
 }
 
 } // namespace

@@ -105,6 +105,8 @@ inline constexpr const char* kFoodToTheVisitors = "Please bring food to the visi
 inline constexpr const char* kFirstDinerServed = "Served! Now pick up the money by the shop";
 inline constexpr const char* kFoodToTheTable = "Take the food to the diner under the arrow";
 inline constexpr const char* kNoDinerWaits = "All diners are served: wait, or put the food in a bin";
+// The same while no diner can sit down, every table being dirty with nobody at work to clear it: waiting brings none.
+inline constexpr const char* kTablesToClear = "The tables are dirty: put the food in a bin, then clear them";
 inline constexpr const char* kHandsToTheBin = "Put what you hold in the bin under the arrow";
 inline constexpr const char* kBoxesToShopFirst = "Take your boxes to a shop first";
 // What a ride pad says to hands that are not empty, by what they hold: litter is picked up by walking over it, so a

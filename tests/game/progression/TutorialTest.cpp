@@ -998,6 +998,31 @@ protected:
         return table;
     }
 
+    /// The park's food court built, with its lesson done and no diner yet, and two foods in the player's hands.
+    void FoodInHandInAFreshFoodCourt(int park) {
+        SkipTutorial();
+        Play(Stage{park});
+        start = Player::Instance().GetNode().Position();
+        Run(1.5f);
+        ASSERT_TRUE(TriggerManager::TriggerSettingDic().contains("SnackShop_Unlock"));
+        ASSERT_NO_FATAL_FAILURE(BuyAllBefore("SnackShop_Unlock"));
+        ASSERT_NO_FATAL_FAILURE(Pay("SnackShop_Unlock"));
+        Settle();
+        ASSERT_FALSE(ProductionManager::Instance().isTutorial);
+        ASSERT_FALSE(ADinerWaits(FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop))
+            << "a diner sat down before the food was taken";
+        ASSERT_FALSE(OpenBins().empty());
+        StepAside();
+        Hold(TrashType::Food, 2);
+        ASSERT_EQ(Player::Instance().GetObjectCount(), 2);
+    }
+
+    static bool ADinerWaits(const SnackShop& shop) {
+        return std::ranges::any_of(shop.tableList, [](const Ref<SnackShopTable>& table) {
+            return table->GetNode().IsActive() && table->WantsFood();
+        });
+    }
+
     /// Drops that many things of a kind where the player stands, which they pick up.
     void Hold(TrashType kind, int count) {
         for (int dropped = 0; dropped < count; ++dropped) {
@@ -1005,6 +1030,9 @@ protected:
             node.SetPosition(Player::Instance().GetNode().Position()).SetActive(true);
             Trashes& item = node.Get<Trashes>();
             item._trashType = kind;
+            // Food looks like the park's, as the counter makes it.
+            if (kind == TrashType::Food)
+                item.createSnackShopTrash.at(IntOf(DataManager::user().SelectedStage))->SetActive(true);
             item.ResetTrash({}, {}, {});
             item.Init();
             Run(0.3f);
@@ -1397,14 +1425,16 @@ TEST_F(HandsTurnedAway, WithMoreFoodThanDinersTheWordsFollowTheArrowFromTheTable
     Run(0.5f);
     ASSERT_EQ(WhatTheGuideSays(), (Said{"table", kFoodToTheTable}));
 
-    // Served, and stepped away, with food left over: wherever the arrow goes, the words say what to do there.
+    // Served, and stepped off the table, with food left over: wherever the arrow goes, the words say what to do there.
     Ref<SnackShopTable> table;
     for (const Ref<SnackShopTable>& each : shop.tableList)
         if (each->GetNode().IsActive() && ArrowStandsOver(each->GetNode())) table = each;
     ASSERT_NE(table, nullptr);
     StandAt(table->GetNode().Position());
     ASSERT_TRUE(RunUntil([&] { return !table->WantsFood(); }, 10));
-    StandAt(start);
+    const std::optional<Vec3> off = NearestNavPoint(table->GetNode().Position() + Vec3{2.5f, 0, 0}, 1.5f);
+    ASSERT_TRUE(off);
+    StandAt(*off);
     ASSERT_GT(player.GetObjectCount(), 0);
     const std::map<std::string, std::string> wordsAt{{"table", kFoodToTheTable}, {"bin", kNoDinerWaits}};
     std::set<std::string> pointedAt;
@@ -1653,6 +1683,124 @@ TEST_P(HandsFilledOnTheWay, AreToldAtOnceWhatTheyHoldAndWhereItGoesUntilTheyAreE
     else
         EXPECT_EQ(later, expected);
 }
+
+/// How a player with food that no diner waits for goes on, and what the guide says of the food then: while they wait
+/// as the words ask, the words stay with the arrows on a bin; once they plainly go on with other things, walking away
+/// or paying for a pad, the arrows go back to the pads and the words go, until a diner sits down and asks for food.
+struct GoingOn {
+    const char* how;
+    /// Whether the words and the bin's arrow stay.
+    bool stays;
+    /// What the words say once a diner asks.
+    const char* whenADinerAsks;
+};
+
+void PrintTo(const GoingOn& going, std::ostream* out) { *out << going.how; }
+
+class FoodNoDinerWaitsFor : public HandsAt<std::tuple<int, GoingOn>> {
+protected:
+    /// Of the points on the ground round the player, the one from which the walk to the nearest bin is longest.
+    static Vec3 WellAwayFromTheBins() {
+        const Vec3 here = Player::Instance().GetNode().Position();
+        const auto toABin = [](Vec3 from) {
+            float nearest = std::numeric_limits<float>::max();
+            for (const Ref<TrashBox>& bin : OpenBins())
+                nearest = std::min(nearest, WalkBetween(from, bin->GetNode().Position()));
+            return nearest;
+        };
+        Vec3 best = here;
+        for (int turn = 0; turn < 16; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / 16;
+            const std::optional<Vec3> there =
+                NearestNavPoint(here + 14.0f * Vec3{std::cos(angle), 0, std::sin(angle)}, 3);
+            if (there && toABin(*there) > toABin(best)) best = *there;
+        }
+        return best;
+    }
+};
+
+TEST_P(FoodNoDinerWaitsFor, IsToldSoUntilThePlayerPlainlyGoesOnAndADinerWhoAsksAfterThatHasTheArrows) {
+    const auto& [park, going] = GetParam();
+    ASSERT_NO_FATAL_FAILURE(FoodInHandInAFreshFoodCourt(park));
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    Player& player = Player::Instance();
+    ASSERT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kNoDinerWaits}; }, 0.6f))
+        << "the food was not told where it goes";
+
+    const std::string how = going.how;
+    if (how == "walks well away") {
+        StandAt(WellAwayFromTheBins());
+    } else if (how == "pays for a pad beside them") {
+        const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
+        ASSERT_FALSE(pads.empty());
+        MoneyTrigger& pad = Pad(pads.front()->_triggerKey);
+        const std::optional<Vec3> beside = NearestNavPoint(player.GetNode().Position() + Vec3{1.5f, 0, 0}, 1);
+        ASSERT_TRUE(beside);
+        pad.GetNode().SetPosition(*beside);
+        Record().AddMoney(pad._prise);
+        StandAt(*beside);
+        ASSERT_TRUE(RunUntil([&] { return !pad.IsLive(); }, 3)) << "the pad took no money";
+        StandAt(*beside + Vec3{0, 0, 0.5f});
+        Settle();
+    }
+    // What is said meanwhile, while the hands still hold the food, up to the moment a diner asks for it.
+    bool saidIt = false;
+    bool onABin = false;
+    float without = 0;
+    float watched = 0;
+    for (float ran = 0; ran < 90 && !ADinerWaits(shop); ran += 1 / framesPerSecond) {
+        Step();
+        // The lead looks again a few times a second.
+        if (!going.stays && ran < 1) continue;
+        ASSERT_GT(player.GetObjectCount(), 0);
+        const Said now = WhatTheGuideSays();
+        saidIt = saidIt || now.words == kNoDinerWaits;
+        onABin = onABin || now.place == "bin";
+        if (now != Said{"bin", kNoDinerWaits}) without += 1 / framesPerSecond;
+        watched += 1 / framesPerSecond;
+        if (!going.stays && ran > 6) break;
+    }
+    if (going.stays) {
+        EXPECT_GT(watched, 2) << "a diner sat down too soon to see whether the words stay";
+        EXPECT_EQ(without, 0) << "seconds without the words and the bin's arrow while the player did as they asked";
+    } else {
+        EXPECT_FALSE(saidIt) << "the words stayed once the player had gone on";
+        EXPECT_FALSE(onABin) << "the arrows stayed on a bin once the player had gone on";
+        EXPECT_NE(PadUnderTheArrow(), nullptr) << "the arrows did not go back to a pad";
+    }
+    ASSERT_TRUE(RunUntil([&] { return ADinerWaits(shop); }, 90)) << "no diner sat down";
+    EXPECT_TRUE(RunUntil([&] { return WhatTheGuideSays() == Said{"table", going.whenADinerAsks}; }, 0.6f))
+        << "a diner who asks has not the arrows and the words";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, FoodNoDinerWaitsFor,
+                         testing::Combine(testing::Range(0, content::kStageCount),
+                                          testing::Values(GoingOn{"waits where they are", true, kFoodToTheVisitors},
+                                                          GoingOn{"walks well away", false, kFoodToTheTable},
+                                                          GoingOn{"pays for a pad beside them", false,
+                                                                  kFoodToTheTable})),
+                         [](const auto& info) {
+                             std::string how = std::get<1>(info.param).how;
+                             std::erase(how, ' ');
+                             return NameOf(Stage{std::get<0>(info.param)}) + "_" + how;
+                         });
+
+// Food that no diner waits for is told to wait for one only while one may come: with every table dirty and nobody at
+// work to clear them, the hands that hold the food must go to a bin before they can.
+class FoodOverDirtyTables : public HandsAt<int> {};
+
+TEST_P(FoodOverDirtyTables, IsToldToClearThemFirstWhileNobodyIsAtWorkToDoIt) {
+    ASSERT_NO_FATAL_FAILURE(FoodInHandInAFreshFoodCourt(GetParam()));
+    const SnackShop& shop = FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop)->_snackShop;
+    ASSERT_FALSE(shop.tableList.empty());
+    for (const Ref<SnackShopTable>& table : shop.tableList) table->isDirty = true;
+    EXPECT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kTablesToClear}; }, 0.6f));
+    shop.tableList.front()->isDirty = false;
+    EXPECT_TRUE(RunUntil([] { return WhatTheGuideSays() == Said{"bin", kNoDinerWaits}; }, 0.6f));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, FoodOverDirtyTables, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return NameOf(Stage{info.param}); });
 
 /// Litter picked up in passing keeps the arrows on the pad the player walks to: a bin a few metres off to its side or
 /// behind the player is a detour, one on the way takes them, and so does any bin once the hands are full. (Food, which
