@@ -241,7 +241,8 @@ Vec3 CameraMovement::WantedLean() const {
         if (std::optional<Rect> seen = drawnUnleaned(*target); seen && mostlyOnScreen(*seen)) framed = seen;
     }
     // Every pad on offer, by its faces and price; where the arrows frame nothing beside the player, the one nearest
-    // them that is half on the screen is framed instead.
+    // them that is half on the screen is framed instead, where the HUD lies over it.
+    const std::vector<Rect> widgets = LaidOutWidgets(screen);
     std::vector<Rect> onOffer;
     const Vec3 feet = player->GetNode().Position();
     float nearest = std::numeric_limits<float>::max();
@@ -261,7 +262,7 @@ Vec3 CameraMovement::WantedLean() const {
             }
         }
     }
-    if (!framed) framed = nearestPad;
+    if (!framed && nearestPad && HalfUnderTheHud(*nearestPad, screen, widgets)) framed = nearestPad;
     if (!framed) return Vec3{0};
 
     std::vector<Vec3> body;
@@ -284,7 +285,6 @@ Vec3 CameraMovement::WantedLean() const {
     // Every pad on offer that is seen in the open, or not at all, stays so, the one framed too where the lean cannot
     // frame it beside the player: where the whole lean would bring one half under the HUD or the screen's edge, the
     // camera leans less, or not at all.
-    const std::vector<Rect> widgets = LaidOutWidgets(screen);
     const auto pushesUnder = [&](Vec2 by) {
         return std::ranges::any_of(onOffer, [&](const Rect& other) {
             return !HalfUnderTheHud(other, screen, widgets) &&
