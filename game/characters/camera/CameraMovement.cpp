@@ -235,13 +235,14 @@ Vec3 CameraMovement::WantedLean() const {
     // the plaza.
     std::optional<Rect> framed;
     const Ref<Node> target = director->arrowTarget;
-    if (director->Arrow3DObj && director->Arrow3DObj->IsActive() && target && target->IsActive() &&
-        (target->Get<Trigger::MoneyTrigger>() || target->Get<BuildingMoneySpawner>() || target->Get<RVItem>() ||
-         target->Get<MainPlaceTriggerController>())) {
+    const bool led = director->Arrow3DObj && director->Arrow3DObj->IsActive() && target && target->IsActive();
+    if (led && (target->Get<Trigger::MoneyTrigger>() || target->Get<BuildingMoneySpawner>() || target->Get<RVItem>() ||
+                target->Get<MainPlaceTriggerController>())) {
         if (std::optional<Rect> seen = drawnUnleaned(*target); seen && mostlyOnScreen(*seen)) framed = seen;
     }
-    // Every pad on offer, by its faces and price; where the arrows frame nothing beside the player, the one nearest
-    // them that is half on the screen is framed instead, where the HUD lies over it.
+    // Every pad on offer, by its faces and price; where the arrows lead nowhere, the one nearest the player that is
+    // half on the screen is framed instead, where the HUD lies over it. Where they lead out of sight, the edge arrow
+    // that shows the way there is left as it is.
     const std::vector<Rect> widgets = LaidOutWidgets(screen);
     std::vector<Rect> onOffer;
     const Vec3 feet = player->GetNode().Position();
@@ -255,7 +256,7 @@ Vec3 CameraMovement::WantedLean() const {
                 onOffer.push_back(*seen);
             }
             const float away = SquaredDistance(each->GetNode().Position(), feet);
-            if (framed || away >= nearest) continue;
+            if (led || away >= nearest) continue;
             if (std::optional<Rect> seen = drawnUnleaned(each->GetNode()); seen && mostlyOnScreen(*seen)) {
                 nearest = away;
                 nearestPad = seen;

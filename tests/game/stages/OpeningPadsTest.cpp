@@ -114,9 +114,9 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
           "SnackShop_Unlock", "Viking_Lv2"}},
         {{5, 0}, {"SnackShop_Unlock"}},
         {{5, 3}, {"KidsRide01_Unlock", "KidsRide02_Lv1", "TicketOffice_Lv1", "Viking_Unlock"}},
-        {{6, 0}, {"Area02_Unlock", "PhotoZone_Unlock", "Rail02_Lv2"}},
-        {{6, 1}, {"Area02_Unlock", "Rail01_Lv2"}},
-        {{6, 2}, {"KidsRide01_Lv1", "Rail01_Lv2"}},
+        {{6, 0}, {"Area02_Unlock", "PhotoZone_Unlock", "Rail01_Lv2", "Rail02_Lv2"}},
+        {{6, 1}, {"Area02_Unlock", "Delivery01Worker_Lv1", "Rail01_Lv2"}},
+        {{6, 2}, {"Delivery01Worker_Lv1", "KidsRide01_Lv1", "Rail01_Lv2"}},
         {{6, 3},
          {"Area02_Unlock", "Clean02Worker_Unlock", "Delivery01Worker_Lv1", "KidsRide03_Lv1", "KidsRide04_Lv2",
           "Rail01_Lv2", "Roller01_Lv2", "Serve01Worker_Unlock"}},
@@ -127,9 +127,9 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
 // Each pad that goes on offer, once the shows are over, is either seen whole in the open with its price, under no band
 // or button of the HUD, or wholly out of sight, where the edge arrow leads to it: never half under the HUD at the edge
 // of the view. It opens as the park is played in the order of its table, with the player standing where they paid the
-// pad that opened it, as one does. The camera leans at most towards the pad that the arrows lead to, or else the pad on
-// offer nearest the player, and never so far as to push another pad under the HUD: the rest is for the park's layout
-// and the HUD's to see to.
+// pad that opened it, as one does. The camera leans at most towards the pad that the arrows lead to, or the nearest
+// pad on offer where they lead nowhere, and never so far as to push another pad under the HUD: the rest is for the
+// park's layout and the HUD's to see to.
 TEST_P(OpeningPads, AreSeenInTheOpenOrNotAtAllFromWhereThePlayerPaidWhatOpenedThem) {
     const auto [stage, shapeIndex] = GetParam();
     const Vec2 shape = Shape();
