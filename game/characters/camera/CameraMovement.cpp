@@ -16,8 +16,10 @@
 #include "game/characters/player/Player.h"
 #include "game/facilities/WorkerManager.h"
 #include "game/facilities/hub/BuildingMoneySpawner.h"
+#include "game/progression/boost/MainPlaceTriggerController.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/progression/rewards/RVItem.h"
 #include "game/progression/tutorial/ProductionManager.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -204,17 +206,9 @@ Vec3 CameraMovement::WantedLean() const {
     const Ref<ProductionManager> director = ProductionManager::Existing();
     const Ref<Player> player = Player::Existing();
     if (!director || !player || _followTargetTransfrom != &player->GetNode() || !_camera->orthographic) return Vec3{0};
-    // A pad on offer: what the player must stand on whole to pay, beside its price; or the pile of takings that the
-    // arrows lead to for a pad's price, seen by its notes.
-    const Ref<Node> target = director->arrowTarget;
-    if (!director->Arrow3DObj || !director->Arrow3DObj->IsActive() || !target || !target->IsActive() ||
-        (!target->Get<Trigger::MoneyTrigger>() && !target->Get<BuildingMoneySpawner>()))
-        return Vec3{0};
     const Camera& camera = *_camera;
     const Vec2 screen = camera.PixelSize();
     if (screen.x <= 0 || screen.y <= 0) return Vec3{0};
-    std::optional<Rect> pad = DrawnOf(*target, camera);
-    if (!pad) return Vec3{0};
 
     // Where things lie on the screen with the camera at its very offset from the player, as it is where it leans.
     const float metresPerPixel = 2 * camera.HalfHeightAt(0, screen.x / screen.y) / screen.y;
@@ -222,14 +216,56 @@ Vec3 CameraMovement::WantedLean() const {
     const Vec3 right = _transform->Right();
     const Vec3 up = _transform->Up();
     const Vec2 unleaned = Vec2{glm::dot(off, right), glm::dot(off, up)} / metresPerPixel;
-    pad->min += unleaned;
-    // Only a pad at least half on the screen beside the player. One mostly beyond its edge is the edge arrow's to lead
-    // to, along the walk round what stands in the way: leaning it into sight would take that arrow away, or, where the
-    // lean cannot frame it beside the player, bring it half into sight under the edge or the HUD.
-    if (!pad->Overlaps({{0, 0}, screen})) return Vec3{0};
-    const Vec2 shown = glm::min(pad->Max(), screen) - glm::max(pad->min, Vec2{0});
-    if (shown.x * shown.y < 0.5f * pad->size.x * pad->size.y) return Vec3{0};
+    const auto drawnUnleaned = [&](const Node& thing) {
+        std::optional<Rect> box = DrawnOf(thing, camera);
+        if (box) box->min += unleaned;
+        return box;
+    };
+    // Only what is at least half on the screen beside the player. What lies mostly beyond its edge is the edge arrow's
+    // to lead to, along the walk round what stands in the way: leaning it into sight would take that arrow away, or,
+    // where the lean cannot frame it beside the player, bring it half into sight under the edge or the HUD.
+    const auto mostlyOnScreen = [&](const Rect& box) {
+        if (!box.Overlaps({{0, 0}, screen})) return false;
+        const Vec2 shown = glm::min(box.Max(), screen) - glm::max(box.min, Vec2{0});
+        return shown.x * shown.y >= 0.5f * box.size.x * box.size.y;
+    };
+
+    // What the arrows lead to: a pad on offer, what the player must stand on whole to pay, beside its price; the pile
+    // of takings that they lead to for a pad's price, seen by its notes; or what a timer counts down, the mascot or
+    // the plaza.
+    std::optional<Rect> framed;
+    const Ref<Node> target = director->arrowTarget;
+    const bool led = director->Arrow3DObj && director->Arrow3DObj->IsActive() && target && target->IsActive();
+    if (led && (target->Get<Trigger::MoneyTrigger>() || target->Get<BuildingMoneySpawner>() || target->Get<RVItem>() ||
+                target->Get<MainPlaceTriggerController>())) {
+        if (std::optional<Rect> seen = drawnUnleaned(*target); seen && mostlyOnScreen(*seen)) framed = seen;
+    }
+    // Every pad on offer, by its faces and price; where the arrows lead nowhere, the one nearest the player that is
+    // half on the screen is framed instead, where the HUD lies over it. Where they lead out of sight, the edge arrow
+    // that shows the way there is left as it is.
+    const std::vector<Rect> widgets = LaidOutWidgets(screen);
+    std::vector<Rect> onOffer;
     const Vec3 feet = player->GetNode().Position();
+    float nearest = std::numeric_limits<float>::max();
+    std::optional<Rect> nearestPad;
+    if (const Ref<Qorn::TriggerManager> pads = Qorn::TriggerManager::Existing()) {
+        for (const auto& [key, each] : pads->_ref_triggerDict) {
+            if (!each || !each->_text || !each->IsLive() || each->IsBought()) continue;
+            if (std::optional<Rect> seen = FacesOf(each->GetNode(), camera)) {
+                seen->min += unleaned;
+                onOffer.push_back(*seen);
+            }
+            const float away = SquaredDistance(each->GetNode().Position(), feet);
+            if (led || away >= nearest) continue;
+            if (std::optional<Rect> seen = drawnUnleaned(each->GetNode()); seen && mostlyOnScreen(*seen)) {
+                nearest = away;
+                nearestPad = seen;
+            }
+        }
+    }
+    if (!framed && nearestPad && HalfUnderTheHud(*nearestPad, screen, widgets)) framed = nearestPad;
+    if (!framed) return Vec3{0};
+
     std::vector<Vec3> body;
     for (int corner = 0; corner < 8; ++corner)
         body.push_back(feet + Vec3{corner & 1 ? 0.35f : -0.35f, corner & 2 ? 1.8f : 0, corner & 4 ? 0.35f : -0.35f});
@@ -239,28 +275,17 @@ Vec3 CameraMovement::WantedLean() const {
     const Rect clear = ClearMiddle(screen);
     Vec2 shift{0};
     for (int axis = 0; axis < 2; ++axis) {
-        const Span forPad =
-            Span::Into(pad->min[axis], pad->Max()[axis], clear.min[axis], clear.Max()[axis], kLeanMargin);
+        const Span forThing =
+            Span::Into(framed->min[axis], framed->Max()[axis], clear.min[axis], clear.Max()[axis], kLeanMargin);
         const Span forPlayer =
             Span::Into(figure.min[axis], figure.Max()[axis], clear.min[axis], clear.Max()[axis], kLeanMargin);
-        // The least that frames the pad, but never so far as to put the player under the HUD.
-        const float framing = std::clamp(0.0f, forPad.low, forPad.high);
+        // The least that frames it, but never so far as to put the player under the HUD.
+        const float framing = std::clamp(0.0f, forThing.low, forThing.high);
         shift[axis] = std::clamp(framing, std::min(forPlayer.low, 0.0f), std::max(forPlayer.high, 0.0f));
     }
-    // Every pad on offer that is seen in the open, or not at all, stays so, the one the arrows lead to too where the
-    // lean cannot frame it beside the player: where the whole lean would bring one half under the HUD or the screen's
-    // edge, the camera leans less, or not at all.
-    std::vector<Rect> onOffer;
-    if (const Ref<Qorn::TriggerManager> pads = Qorn::TriggerManager::Existing()) {
-        for (const auto& [key, each] : pads->_ref_triggerDict) {
-            if (!each || !each->_text || !each->IsLive() || each->IsBought()) continue;
-            if (std::optional<Rect> seen = FacesOf(each->GetNode(), camera)) {
-                seen->min += unleaned;
-                onOffer.push_back(*seen);
-            }
-        }
-    }
-    const std::vector<Rect> widgets = LaidOutWidgets(screen);
+    // Every pad on offer that is seen in the open, or not at all, stays so, the one framed too where the lean cannot
+    // frame it beside the player: where the whole lean would bring one half under the HUD or the screen's edge, the
+    // camera leans less, or not at all.
     const auto pushesUnder = [&](Vec2 by) {
         return std::ranges::any_of(onOffer, [&](const Rect& other) {
             return !HalfUnderTheHud(other, screen, widgets) &&

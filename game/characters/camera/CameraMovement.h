@@ -37,11 +37,12 @@ public:
     /// How far inside the clear middle of the screen, in pixels, the lean puts what it frames.
     static constexpr float kLeanMargin = 8;
 
-    /// Keeps the camera at its offset from the target, unless a move holds it. Beside the player, the pad that the
-    /// arrows lead to may lie under the HUD at the edge of the screen, where the player cannot see it whole nor press
-    /// beside it: the camera then leans towards it, as far as keeps both it and the player in the clear middle of the
-    /// screen and no other pad on offer half under the HUD, and back as the player leaves it. A pad mostly beyond the
-    /// screen's edge is left to the edge arrow.
+    /// Keeps the camera at its offset from the target, unless a move holds it. Beside the player, what the arrows lead
+    /// to (a pad, a pile, the mascot that a timer counts down), or else the pad on offer nearest the player, may lie
+    /// under the HUD at the edge of the screen, where the player cannot see it whole nor press beside it: the camera
+    /// then leans towards it, as far as keeps both it and the player in the clear middle of the screen and no other
+    /// pad on offer half under the HUD, and back as the player leaves it. What lies mostly beyond the screen's edge is
+    /// left to the edge arrow.
     void Follow();
     /// How far the camera leans from its offset now.
     engine::Vec3 Lean() const { return lean; }
@@ -71,8 +72,8 @@ public:
     void StopRotate();
 
 private:
-    /// Where the camera would lean to frame the pad, or the pile, that the arrows lead to, from the follow target's
-    /// offset.
+    /// Where the camera would lean to frame what the arrows lead to, or the pad on offer nearest the player, from the
+    /// follow target's offset.
     engine::Vec3 WantedLean() const;
     engine::Task GlideTo(engine::Ref<engine::Node> target, float duration);
     engine::tween::Tween ResizeTo(float size, float duration);

@@ -127,8 +127,9 @@ const std::map<std::pair<int, int>, std::set<std::string>>& StillUnderTheHud() {
 // Each pad that goes on offer, once the shows are over, is either seen whole in the open with its price, under no band
 // or button of the HUD, or wholly out of sight, where the edge arrow leads to it: never half under the HUD at the edge
 // of the view. It opens as the park is played in the order of its table, with the player standing where they paid the
-// pad that opened it, as one does. The camera leans at most towards the pad that the arrows lead to, and never so far
-// as to push another pad under the HUD: the rest is for the park's layout and the HUD's to see to.
+// pad that opened it, as one does. The camera leans at most towards the pad that the arrows lead to, or the nearest
+// pad on offer where they lead nowhere, and never so far as to push another pad under the HUD: the rest is for the
+// park's layout and the HUD's to see to.
 TEST_P(OpeningPads, AreSeenInTheOpenOrNotAtAllFromWhereThePlayerPaidWhatOpenedThem) {
     const auto [stage, shapeIndex] = GetParam();
     const Vec2 shape = Shape();

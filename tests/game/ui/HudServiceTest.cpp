@@ -3175,3 +3175,77 @@ TEST_F(HudService, ATapOnAButtonOfACardStillGrowingInAnswersWhereItIsDrawnAndWhe
 }
 
 } // namespace
+
+// What the camera presents beside the player lies clear of the HUD, in every park and at every shape of screen: a pad
+// on offer nearest the player that no arrow leads to, and a mascot that the arrows lead to once its timer has shown it,
+// put under the inner corner of any widget of the side columns, the top bars or the banner. The camera leans until it
+// lies whole on the screen and clear of every widget where its layout put it, with the player clear too.
+TEST_P(EveryParksHud, WhatTheCameraPresentsBesideThePlayerLeansClearOfTheHudAtEveryShapeOfScreen) {
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Ads::InterstitialAd::Instance().BannerADStart();
+    Run(1.5f);
+    ProductionManager& director = ProductionManager::Instance();
+    director.TutorialArrow(nullptr);
+    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
+    spawner.GetNode().SetActive(false);
+    for (auto& [name, row] : GameInfo::RvItemSetting())
+        if (row.rvType == RVItemType::Mascot) row.Duration = 1000;
+    Node& mascot = spawner.SetRV(RVItemType::Mascot, 0).GetNode();
+    // The park's first pad on offer.
+    Ref<Node> offered;
+    for (const auto& [key, each] : TriggerManager::Instance()._ref_triggerDict)
+        if (!offered && each && each->_text && each->IsLive() && !each->IsBought()) offered = each->GetNode();
+    ASSERT_TRUE(offered);
+    Node& pad = *offered;
+    const Vec3 mascotHome = mascot.Position();
+    struct Case {
+        std::string what;
+        Ref<Node> thing;
+        /// Puts the other out of the way meanwhile, or back.
+        std::function<void(bool)> putAway;
+        bool arrows;
+    };
+    const std::vector<Case> cases{
+        {"the pad on offer nearest the player", pad,
+         [&](bool away) { mascot.SetPosition(mascotHome + (away ? Vec3{1000, 0, 0} : Vec3{0})); }, false},
+        {"the mascot the arrows lead to", mascot, [&](bool away) { pad.SetActive(!away); }, true}};
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        for (const Case& each : cases) {
+            each.putAway(true);
+            Node& thing = *each.thing;
+            const Vec3 home = thing.Position();
+            Run(3);
+            for (const auto& [under, over] : WidgetsAsLaidOut()) {
+                SCOPED_TRACE(fmt::format("{} under {} in {} at {}x{}", each.what, under, NameOf(Stage{GetParam()}),
+                                         size.x, size.y));
+                ASSERT_LT(glm::length(The<MainCamera>()._cameraMovement->Lean()), 0.01f) << "It stands at its offset.";
+                // Its middle under the widget's corner or edge nearest the middle of the screen.
+                PutUnder(thing, thing, glm::clamp(size / 2.0f, over.min, over.Max()));
+                ASSERT_TRUE(SeenOnScreen(thing).Overlaps(over)) << "It lies under the widget.";
+                if (each.arrows) director.TutorialArrow(thing);
+                Run(3);
+                const Rect seen = SeenOnScreen(thing);
+                EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, Vec2{0})) &&
+                            glm::all(glm::lessThanEqual(seen.Max(), size)))
+                    << "It lies whole on the screen: " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x"
+                    << seen.size.y;
+                for (const auto& [name, box] : WidgetsAsLaidOut()) {
+                    EXPECT_FALSE(seen.Overlaps(box))
+                        << "It lies at " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x" << seen.size.y
+                        << ", under " << name << ", " << box.min.x << "," << box.min.y << " " << box.size.x << "x"
+                        << box.size.y;
+                    EXPECT_FALSE(PlayerOnScreen().Overlaps(box)) << "The player lies under " << name;
+                }
+                director.TutorialArrow(nullptr);
+                thing.SetPosition(home);
+                Run(3);
+            }
+            each.putAway(false);
+        }
+    }
+}
