@@ -1748,8 +1748,12 @@ TEST_P(FoodNoDinerWaitsFor, IsToldSoUntilThePlayerPlainlyGoesOnAndADinerWhoAsksA
     bool onABin = false;
     float without = 0;
     float watched = 0;
+    // Whether the arrows stood on a pad at the last moment judged.
+    bool onAPad = false;
     for (float ran = 0; ran < 90 && !ADinerWaits(shop); ran += 1 / framesPerSecond) {
         Step();
+        // A diner who sits down in this step has the food's lead, words and arrows, at once: that is judged below.
+        if (ADinerWaits(shop)) break;
         // The lead looks again a few times a second.
         if (!going.stays && ran < 1) continue;
         ASSERT_GT(player.GetObjectCount(), 0);
@@ -1757,6 +1761,7 @@ TEST_P(FoodNoDinerWaitsFor, IsToldSoUntilThePlayerPlainlyGoesOnAndADinerWhoAsksA
         saidIt = saidIt || now.words == kNoDinerWaits;
         onABin = onABin || now.place == "bin";
         if (now != Said{"bin", kNoDinerWaits}) without += 1 / framesPerSecond;
+        onAPad = PadUnderTheArrow() != nullptr;
         watched += 1 / framesPerSecond;
         if (!going.stays && ran > 6) break;
     }
@@ -1766,7 +1771,9 @@ TEST_P(FoodNoDinerWaitsFor, IsToldSoUntilThePlayerPlainlyGoesOnAndADinerWhoAsksA
     } else {
         EXPECT_FALSE(saidIt) << "the words stayed once the player had gone on";
         EXPECT_FALSE(onABin) << "the arrows stayed on a bin once the player had gone on";
-        EXPECT_NE(PadUnderTheArrow(), nullptr) << "the arrows did not go back to a pad";
+        // The lead looks again a few times a second: one look after the first second is enough to judge it.
+        EXPECT_GT(watched, 0.25f) << "a diner sat down too soon to see whether the player's going on was taken";
+        EXPECT_TRUE(onAPad) << "the arrows did not go back to a pad";
     }
     ASSERT_TRUE(RunUntil([&] { return ADinerWaits(shop); }, 90)) << "no diner sat down";
     EXPECT_TRUE(RunUntil([&] { return WhatTheGuideSays() == Said{"table", going.whenADinerAsks}; }, 0.6f))
