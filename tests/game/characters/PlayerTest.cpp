@@ -16,6 +16,8 @@
 #include "game/characters/carrying/ObjShaker.h"
 #include "game/characters/carrying/PlayerObjectTransportation.h"
 #include "game/characters/player/PlayerRideAttractionTrigger.h"
+#include "game/characters/visitors/VisitorSpawner.h"
+#include "game/characters/visitors/VisitorUnit.h"
 #include "game/core/save/DataManager.h"
 #include "game/facilities/rides/Attraction_Type3.h"
 #include "game/progression/pads/MoneyTrigger.h"
@@ -166,6 +168,60 @@ TEST_F(Drags, ACreepingDragWalksFromItsFirstFewPixelsForAsLongAsItIsHeld) {
     EXPECT_EQ(Walked(creep(1, 3), true), 0) << "a press that trembles by 3 units";
 }
 
+// A process held still (stopped by the system, or a window dragged about) comes back with one frame as long as the
+// hold. A drag pressed in that frame or the next, let go in it or held over it, walks for the game time it was held,
+// the same each time: the hold itself plays no game time, and walks nobody further.
+TEST_F(Drags, ADragOnEitherSideOfAHeldStillProcessWalksTheSameWay) {
+    Enter();
+    framesPerSecond = 60;
+    constexpr float kFrame = 1 / 60.0f;
+    const float speed = ThePlayer().movingSpeed();
+    constexpr float kHold = 20;
+    struct Case {
+        const char* when;
+        /// The frame, counted from 0, that takes as long as the hold and one frame more.
+        int longFrame;
+        /// The moments of the press and the release, in seconds of the window's time from the end of the hold.
+        float down;
+        float up;
+        /// The game time that the drag was held for.
+        float walks;
+    };
+    for (const auto& [when, longFrame, down, up, walks] :
+         {Case{"pressed as the hold ends, in its frame", 0, 0.002f, 0.5f, 0.498f},
+          Case{"pressed a frame after the hold", 0, 0.02f, 0.52f, 0.5f},
+          Case{"pressed and let go within the frame after the hold", 0, 0.003f, 0.012f, 0.009f},
+          Case{"held over the hold", 30, -0.3f, 0.2f, 0.3f + Clock::kLongestFrame + 0.2f - kFrame}}) {
+        // When the frames end and the moments come, in seconds of the window's time from the first frame's start.
+        const auto ends = [&](int frame) {
+            return static_cast<float>(frame + 1) * kFrame + (frame >= longFrame ? kHold : 0);
+        };
+        const auto came = [&](float moment) {
+            return static_cast<float>(longFrame) * kFrame + (moment < 0 ? moment : kHold + moment);
+        };
+        for (int again = 0; again < 3; ++again) {
+            StandAt(kAside);
+            Run(0.2f);
+            const Vec3 start = Here();
+            Gesture gesture = Hold(came(down), came(up) - came(down));
+            std::size_t next = 0;
+            for (int frame = 0; next < gesture.size() || frame <= longFrame; ++frame) {
+                for (; next < gesture.size() && gesture[next].at <= ends(frame); ++next) {
+                    const Moment& moment = gesture[next];
+                    PerRun<ui::PointerInput>().Push(
+                        {moment.phase, kThumb + moment.fromThumb, 0, ends(frame) - moment.at});
+                }
+                const float seconds = frame == longFrame ? kHold + kFrame : kFrame;
+                device->AdvanceCalendar(seconds);
+                runtime->Step(seconds);
+            }
+            Step(3);
+            EXPECT_NEAR(glm::distance(start, Here()), speed * walks, speed * kFrame + 0.01f)
+                << when << ", try " << again;
+        }
+    }
+}
+
 TEST_F(Steering, ThePlayerSlidesAlongAFenceAndIsNotTrappedByWhatAppearsOnTheSpot) {
     Enter();
     Node::Create("Fence").Add<NavObstacle>(Footprint::Strip({-20, -3}, {-5, -3}, 0.2f));
@@ -183,6 +239,102 @@ TEST_F(Steering, ThePlayerSlidesAlongAFenceAndIsNotTrappedByWhatAppearsOnTheSpot
     Steer(-kUpTheScreen);
     Run(1.5f);
     EXPECT_GT(glm::distance(Here(), pushedOut), 1);
+}
+
+// Met at a slant, a wall or a fence takes away only the part of the walk that goes into it: the player slides along
+// it at the pace of the rest, from a shallow angle to a steep one, and never passes through.
+TEST_F(Steering, AWallMetAtASlantKeepsTheWalkAlongIt) {
+    Enter();
+    const float speed = ThePlayer().movingSpeed();
+    const Vec3 walk = Normalized(Vec3{1, 0, 1});
+    constexpr float kSeconds = 2;
+    for (const float slant : {15.0f, 30.0f, 45.0f, 60.0f, 70.0f}) {
+        for (const float side : {1.0f, -1.0f}) {
+            StandAt(kAside);
+            const Vec3 along = AngleAxis(glm::radians(slant * side), kUp) * walk;
+            const Vec3 across =
+                Normalized(glm::cross(kUp, along)) * (glm::dot(glm::cross(kUp, along), walk) > 0 ? 1.0f : -1.0f);
+            // The wall passes a metre and a half from the player.
+            const Vec3 middle = kAside + walk * (1.5f / std::sin(glm::radians(slant)));
+            Node& wall = Node::Create("Wall");
+            wall.Add<NavObstacle>(Footprint::Strip({middle.x - along.x * 15, middle.z - along.z * 15},
+                                                   {middle.x + along.x * 15, middle.z + along.z * 15}, 0.3f));
+            Step(2);
+            const Vec3 start = Here();
+            Steer(kUpTheScreen);
+            Run(kSeconds);
+            Touch(Phase::Up);
+            const Vec3 moved = Here() - start;
+            EXPECT_LT(glm::dot(Here() - middle, across), 0) << slant << " degrees: through the wall";
+            EXPECT_GT(glm::dot(Here() - middle, across), -0.6f) << slant << " degrees: the wall was never met";
+            EXPECT_GT(glm::dot(moved, along), 0.9f * speed * kSeconds * std::cos(glm::radians(slant)))
+                << slant << " degrees, turned " << side;
+            wall.Destroy();
+            Step(2);
+        }
+    }
+}
+
+// A round tower or a square one met off its middle is walked round by the side it was met on, as a thumb expects, and
+// the walk goes on beyond it.
+TEST_F(Steering, ATowerMetOffItsMiddleIsWalkedRound) {
+    Enter();
+    const float speed = ThePlayer().movingSpeed();
+    const Vec3 walk = Normalized(Vec3{1, 0, 1});
+    const Vec3 right = glm::cross(kUp, walk);
+    constexpr float kSeconds = 3;
+    struct Case {
+        const char* tower;
+        bool round;
+        float off;
+    };
+    for (const auto& [tower, round, off] :
+         {Case{"round, 0.4 m off", true, 0.4f}, Case{"round, 0.9 m off", true, 0.9f},
+          Case{"round, 1.4 m off", true, 1.4f}, Case{"square, 0.4 m off", false, 0.4f},
+          Case{"square, 0.9 m off", false, 0.9f}, Case{"square, 1.4 m off", false, 1.4f},
+          Case{"square turned, 0.4 m off", false, -0.4f}}) {
+        for (const float side : {1.0f, -1.0f}) {
+            StandAt(kAside);
+            const Vec3 centre = kAside + walk * 3.0f + right * (std::abs(off) * side);
+            Node& node = Node::Create("Tower");
+            node.SetPosition(centre);
+            if (off < 0) node.SetRotation(AngleAxis(glm::radians(20.0f), kUp));
+            node.Add<NavObstacle>(round ? Footprint::Circle(1.5f) : Footprint::Box({3, 3}));
+            Step(2);
+            const Vec3 start = Here();
+            Steer(kUpTheScreen);
+            Run(kSeconds);
+            Touch(Phase::Up);
+            EXPECT_GT(glm::dot(Here() - start, walk), 0.6f * speed * kSeconds) << tower << ", side " << side;
+            node.Destroy();
+            Step(2);
+        }
+    }
+}
+
+// Visitors in the way, standing or in a line, neither hold the player back nor slow it down: they are stepped
+// through as a thumb expects.
+TEST_F(Steering, VisitorsInTheWayDoNotSlowThePlayer) {
+    Enter();
+    ProductionManager::Instance()._visitorSpawner->StopAllRoutines();
+    const float speed = ThePlayer().movingSpeed();
+    const Vec3 walk = Normalized(Vec3{1, 0, 1});
+    const Vec3 right = glm::cross(kUp, walk);
+    for (int row = 0; row < 3; ++row) {
+        for (int i = -3; i <= 3; ++i) {
+            Node& visitor = ProductionManager::Instance()._visitorSpawner->NoActionVisitorSpawn();
+            visitor.SetPosition(kAside + walk * (1.5f + static_cast<float>(row) * 1.2f) +
+                                right * (0.5f * static_cast<float>(i)));
+            visitor.Get<VisitorUnit>()->navMeshAgent->SetEnabled(true);
+        }
+    }
+    Step(2);
+    StandAt(kAside);
+    const Vec3 start = Here();
+    Steer(kUpTheScreen);
+    Run(2);
+    EXPECT_GT(glm::dot(Here() - start, walk), 0.97f * speed * 2);
+    Touch(Phase::Up);
 }
 
 TEST_F(Steering, FreezingWaitsForTheEndOfARideAndTheLastCallWins) {
