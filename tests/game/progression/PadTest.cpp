@@ -113,6 +113,36 @@ TEST_F(Pads, EmptyWalletOrMovingEndsThePaymentUntilThePlayerComesAgain) {
     EXPECT_THAT(Remaining(), testing::AllOf(testing::Gt(0), testing::Lt(price * 0.7f)));
 }
 
+// A player who only walks across a pad pays nothing, from any side, through its middle or over a corner, in a quick
+// window or a slow one: the pad takes money only from one who stands still on it.
+TEST_F(Pads, APlayerWhoWalksAcrossAPadPaysNothing) {
+    Record().StageMoney(1000);
+    const Vec3 pad = First().GetNode().Position();
+    const auto price = static_cast<float>(First()._prise);
+    for (const float fps : {60.0f, 10.0f, 4.0f}) {
+        framesPerSecond = fps;
+        for (int side = 0; side < 4; ++side) {
+            const float angle = static_cast<float>(side) * kPi / 2 + 0.4f;
+            const Vec3 ahead{std::cos(angle), 0, std::sin(angle)};
+            for (const float off : {0.0f, 0.6f}) {
+                StandAt(pad - ahead * 3.0f + glm::cross(kUp, ahead) * off);
+                Run(0.3f);
+                for (int frame = 0;
+                     frame < 10 * fps && glm::dot(Player::Instance().GetNode().Position() - pad, ahead) < 3; ++frame) {
+                    thumb.Steer(ahead);
+                    Step();
+                }
+                thumb.Lift();
+                ASSERT_GE(glm::dot(Player::Instance().GetNode().Position() - pad, ahead), 3);
+                Run(0.5f);
+                EXPECT_EQ(Record().StageMoney(), 1000)
+                    << fps << " frames a second, side " << side << ", " << off << " m off";
+                EXPECT_EQ(Remaining(), price);
+            }
+        }
+    }
+}
+
 // A pad that has taken the last of the money names the amount still to collect as the counters write money, rounded up
 // to what they can show, so that a player who collects until the money counter reads it has enough; the words keep
 // count as money comes in while the player stands there, until there is enough. A player who comes with no money at
