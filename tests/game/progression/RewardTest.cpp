@@ -112,7 +112,8 @@ protected:
     }
 };
 
-class EveryReward : public Rewards, public testing::WithParamInterface<std::tuple<Reward, Way>> {
+/// Each offer of a reward, opened as a player comes to it.
+class Offers : public Rewards {
 protected:
     struct Offer {
         std::function<bool()> isGranted;
@@ -169,6 +170,8 @@ protected:
         if (OpenPopup().starts_with("UI_")) Tap(button);
     }
 };
+
+class EveryReward : public Offers, public testing::WithParamInterface<std::tuple<Reward, Way>> {};
 
 TEST_P(EveryReward, IsGrantedOnceWhenPaidForAndOtherwiseCostsNothing) {
     const auto [reward, way] = GetParam();
@@ -291,6 +294,46 @@ std::vector<std::tuple<Reward, Way>> EveryWayOnOffer() {
 INSTANTIATE_TEST_SUITE_P(ByEveryWay, EveryReward, testing::ValuesIn(EveryWayOnOffer()), [](const auto& info) {
     return NameOf(std::get<Reward>(info.param)) + "_" + NameOf(std::get<Way>(info.param));
 });
+
+// Every offer with a video button answers the first tap on it with a video, as soon as it is seen, and as soon as the
+// game goes on after it was held still (stopped by the system, or a window dragged about) with the offer up.
+class FirstTap : public Offers, public testing::WithParamInterface<std::tuple<Reward, bool>> {};
+
+TEST_P(FirstTap, OnAVideoButtonShowsTheVideo) {
+    const auto [reward, heldStill] = GetParam();
+    OpenParkWithARide();
+    const Offer offer = Open(reward);
+    const Ref<Node> onPlaza = MainPlaceRv::Instance().GetNode().FindDescendant(offer.videoButton);
+    Ref<Node> button = onPlaza;
+    if (!button) {
+        for (const Ref<ui::Button>& candidate : playtest::CoveringScreen()->GetAllInChildren<ui::Button>()) {
+            if (candidate->GetNode().name == offer.videoButton) button = candidate->GetNode();
+        }
+    }
+    ASSERT_TRUE(button) << "no video button";
+    if (heldStill) {
+        device->AdvanceCalendar(20);
+        runtime->Step(20);
+    }
+    thumb.Tap(ui::RectOf(*button).ScreenRect().Center());
+    EXPECT_TRUE(RunUntil([] { return !CurrentScene().FindAll<platform::AdCard>().empty(); }, 0.5f))
+        << "the first tap showed no video";
+    Run(5);
+    EXPECT_TRUE(offer.isGranted());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOffer, FirstTap,
+                         testing::Combine(testing::ValuesIn([] {
+                                              std::vector<Reward> rewards;
+                                              for (const auto& reward : EnumeratorsOf<Reward>())
+                                                  rewards.push_back(reward.value);
+                                              return rewards;
+                                          }()),
+                                          testing::Bool()),
+                         [](const auto& info) {
+                             return NameOf(std::get<Reward>(info.param)) +
+                                    (std::get<bool>(info.param) ? "_AfterAHold" : "_AsSeen");
+                         });
 
 // The plaza's panel answers one press a stay on its pad. Whatever came of it is said at once: the boost and how long it
 // runs, with its timer in sight, or why nothing came of it and what to do now; and every later press on the panel is

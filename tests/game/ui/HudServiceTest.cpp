@@ -189,6 +189,48 @@ TEST_F(PlazaRest, TheBoostGivesWayToOneCooldownTimerWhichSaysWhatItCountsDownWhe
     EXPECT_TRUE(Showing<UIBuff>().empty());
 }
 
+// The plaza's panel takes a tap on its video button as it grows in, wherever the player sees it or where it is on its
+// way to, from the moment it can have been seen coming up.
+TEST_F(PlazaRest, ThePanelsVideoButtonAnswersATapAsThePanelGrowsIn) {
+    PlayFinishedPark();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    const auto adIsUp = [] { return !Showing<platform::AdCard>().empty(); };
+    Node& pad = MainPlaceRv::Instance().trigger->GetNode();
+    const MainPlaceRVHandler& panel = *MainPlaceRv::Instance().handler;
+    RvItemSettingData& row = GameInfo::RvItemSetting().at(AdBuff::kRowName);
+    row.Duration = 1;
+    row.PostUseRespawnTime = 1;
+    struct Case {
+        const char* when;
+        float after;
+        bool whereItWillBe;
+    };
+    for (const auto& [when, after, whereItWillBe] :
+         {Case{"where it is", 0.25f, false}, Case{"where it will be", 0.25f, true},
+          Case{"just come up, where it will be", 0.16f, true}}) {
+        SCOPED_TRACE(when);
+        Player::Instance().Sibling<NavAgent>()->Warp(pad.Position() + Vec3{6, 0, 6});
+        Run(1.5f);
+        ASSERT_FALSE(panel.canvas->IsLive());
+        Player::Instance().Sibling<NavAgent>()->Warp(pad.Position());
+        ASSERT_TRUE(RunUntil([&] { return panel.canvas->IsLive(); }, 3));
+        Run(after);
+        Node& card = panel.canvas->GetNode();
+        Node& video = *card.FindDescendant("ADBTN");
+        const Vec3 now = card.LocalScale();
+        ASSERT_NE(now, MainPlaceRv::Instance().trigger->maxScale) << "grown already";
+        if (whereItWillBe) card.SetLocalScale(MainPlaceRv::Instance().trigger->maxScale);
+        const Vec2 at = ui::RectOf(video).ScreenRect().Center();
+        card.SetLocalScale(now);
+        PerRun<ui::PointerInput>().PushTap(at);
+        EXPECT_TRUE(RunUntil(adIsUp, 0.5f)) << "no video came";
+        ASSERT_TRUE(RunUntil([&] { return !adIsUp(); }, 6));
+        Run(1);
+        EXPECT_TRUE(AdBuff::Instance().IsBuffActive);
+        ASSERT_TRUE(RunUntil([] { return !AdBuff::Instance().IsBuffActive; }, 5));
+    }
+}
+
 TEST_F(HudService, ACoinFlightHasTwoToTwelveCoinsAndCreditsNothing) {
     Play();
     const float money = Record().StageMoney();
