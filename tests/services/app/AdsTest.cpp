@@ -170,6 +170,26 @@ TEST_F(Advertising, TheGateKeepsItsCooldownItsWindowAndItsSwitches) {
     EXPECT_EQ(ended, 10);
 }
 
+// A watched video is a full-screen ad too: an interstitial asked for soon after one waits until the cooldown since the
+// video's close is over. Only the very first interstitial of all passes without a cooldown, so that it may follow a
+// video at once.
+TEST_F(Advertising, AnInterstitialSoonAfterAVideoWaitsOutTheCooldownSaveTheVeryFirst) {
+    BootShell();
+    Rule("IS_INTERVAL", "30");
+    const auto watchVideo = [&] {
+        AskForVideo();
+        ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 6));
+        ASSERT_THAT(results, ElementsAre(true));
+        results.clear();
+    };
+    watchVideo();
+    EXPECT_TRUE(InterstitialShowsAfter(1)) << "the first of all";
+    device->AdvanceCalendar(60);
+    watchVideo();
+    EXPECT_FALSE(InterstitialShowsAfter(10)) << "10 s after a video";
+    EXPECT_TRUE(InterstitialShowsAfter(21)) << "31 s after a video";
+}
+
 TEST_F(Advertising, OverlappingInterstitialsEachEndOnce) {
     BootShell();
     device->AdvanceCalendar(1000);
