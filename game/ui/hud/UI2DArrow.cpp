@@ -565,10 +565,12 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rec
     // pile, lies there, it moves in along its line past it, as far in as it comes beside the player. Only where that
     // finds nothing clear either does it move further along the edge, and first no further than `kAsideForThePark`.
     if (!spot) spot = firstSpotClearOf(needed, wholeEdge, kBesideTheLine, apart, kBesideTheHud);
-    if (!spot) {
-        const float deepest = back + kNearest * scale;
-        for (float out = outermost; step > 0 && out >= deepest && !spot; out -= step) {
-            if (clearAt(needed, at(out), apart)) spot = at(out);
+    // Counted in steps, as on the line: a way that leaves the screen nowhere must not hold it here.
+    if (const float span = outermost - back - kNearest * scale; !spot && std::isfinite(span) && span > 0 && step > 0) {
+        const int steps = static_cast<int>(std::min(span / step, 1000.0f));
+        for (int taken = 0; taken <= steps && !spot; ++taken) {
+            const Vec2 node = at(outermost - static_cast<float>(taken) * step);
+            if (clearAt(needed, node, apart)) spot = node;
         }
     }
     if (!spot) spot = firstSpotClearOf(needed, wholeEdge, kAsideForThePark, apart, kBesideTheHud);
