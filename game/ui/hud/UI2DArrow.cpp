@@ -55,8 +55,13 @@ constexpr float kApart = 8;
 /// past a button below a counter in a corner, it read as pointing down the side of the screen.
 constexpr float kOnTheLine = 0.995f;
 /// The same, where no spot that near the line is clear of the HUD: beside a column of buttons, in from the edge or
-/// along it past them, it still reads as pointing that way.
+/// along it past them, it still reads as pointing that way. It is also as far as it moves off the line for the HUD
+/// alone: moved on down a side past a column of buttons and a timer, towards a corner, it read as leading to something
+/// there, and its point, which turns to the way on, as pointing across the line from there.
 constexpr float kBesideTheLine = 0.98f;
+/// The same, the furthest it moves off the line to keep clear of what the player needs in the park, a pile's money or a
+/// pad to stand on, while anything that near is clear of it.
+constexpr float kAsideForThePark = 0.9f;
 /// The least share of the way out to where the line leaves the screen that the arrow's middle stays, and the same
 /// beside a column of buttons that fills the edge there, on a narrow screen.
 constexpr float kHalfway = 0.5f;
@@ -555,6 +560,20 @@ void UI2DArrow::Place(Vec2 from, Vec2 way, Vec2 pointing, Vec2 screen, const Rec
     // Where the buttons and a timer stand down the side it leaves by, it lies beside them, in from the edge or along
     // it, rather than over them or squeezed between two.
     if (!spot) spot = firstSpotClearOf(hud, wholeEdge, kBesideTheLine, apart, kBesideTheHud);
+    // Where the HUD crowds the edge near the line, it lies near the line all the same, over a button or a timer that
+    // gives way to it, rather than down the side past them. Where what the player needs in the park, a price or a
+    // pile, lies there, it moves in along its line past it, as far in as it comes beside the player. Only where that
+    // finds nothing clear either does it move further along the edge, and first no further than `kAsideForThePark`.
+    if (!spot) spot = firstSpotClearOf(needed, wholeEdge, kBesideTheLine, apart, kBesideTheHud);
+    // Counted in steps, as on the line: a way that leaves the screen nowhere must not hold it here.
+    if (const float span = outermost - back - kNearest * scale; !spot && std::isfinite(span) && span > 0 && step > 0) {
+        const int steps = static_cast<int>(std::min(span / step, 1000.0f));
+        for (int taken = 0; taken <= steps && !spot; ++taken) {
+            const Vec2 node = at(outermost - static_cast<float>(taken) * step);
+            if (clearAt(needed, node, apart)) spot = node;
+        }
+    }
+    if (!spot) spot = firstSpotClearOf(needed, wholeEdge, kAsideForThePark, apart, kBesideTheHud);
     if (!spot) spot = firstSpotClearOf(needed, wholeEdge, -1, 0);
     // Where no spot at all is clear, it is still shown, and the way on with it: clear of the counters, over what hides
     // the least of the rest. That much the player's eye takes in round it, and it does not give way there.

@@ -51,6 +51,7 @@
 #include "game/progression/areas/LockTrigger.h"
 #include "game/progression/pads/MoneyTrigger.h"
 #include "game/progression/pads/TriggerManager.h"
+#include "game/progression/tutorial/Wayfinding.h"
 #include "game/ui/developer/Cheat.h"
 #include "game/ui/hud/UI2DArrow.h"
 #include "game/ui/hud/UIIndicator.h"
@@ -615,6 +616,22 @@ protected:
         return Senses(turns, least);
     }
 
+    /// In degrees, the way of a line on the screen.
+    static float AngleOf(Vec2 way) { return glm::degrees(std::atan2(way.y, way.x)); }
+
+    /// In degrees, between two ways on the screen.
+    static float Apart(float a, float b) {
+        const float turn = std::fmod(std::abs(a - b), 360.0f);
+        return std::min(turn, 360 - turn);
+    }
+
+    /// The park's pads by their keys.
+    static std::map<std::string, Ref<MoneyTrigger>> PadsByKey() {
+        std::map<std::string, Ref<MoneyTrigger>> pads;
+        for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) pads[key] = pad;
+        return pads;
+    }
+
     /// In degrees, the bearing of a way along the ground.
     static float BearingOf(Vec3 way) { return glm::degrees(std::atan2(way.x, way.z)); }
 
@@ -881,17 +898,11 @@ TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlong
     constexpr float kAimedAt = 1.2f;
     PlayThePark();
     device->screenSize = {540, 960};
-    std::map<std::string, Ref<MoneyTrigger>> pads;
-    for (const auto& [key, pad] : TriggerManager::Instance()._ref_triggerDict) pads[key] = pad;
+    const std::map<std::string, Ref<MoneyTrigger>> pads = PadsByKey();
     NavAgent& walker = *Player::Instance().Sibling<NavAgent>();
     UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
     const Ref<MainCamera> camera = CurrentScene().FindActive<MainCamera>();
     ASSERT_TRUE(camera);
-    const auto angleOf = [](Vec2 way) { return glm::degrees(std::atan2(way.y, way.x)); };
-    const auto apart = [](float a, float b) {
-        const float turn = std::fmod(std::abs(a - b), 360.0f);
-        return std::min(turn, 360 - turn);
-    };
     std::string measured;
     int pointed = 0;
     for (const std::string& name : kRoundAbout.at(GetParam())) {
@@ -919,30 +930,118 @@ TEST_P(WaysBetweenPads, FromAPadWhoseWayOnGoesRoundAFenceTheEdgeArrowPointsAlong
             if (glm::distance(Flat(corner), Flat(here)) > kAimedAt) walk.push_back(corner);
         ASSERT_FALSE(walk.empty()) << name;
         const Vec2 corner{lens.WorldToScreen(Vec3{walk.front().x, here.y, walk.front().z})};
-        const float leg = angleOf(corner - player);
-        const float straight = angleOf(Vec2{lens.WorldToScreen(there)} - player);
+        const float leg = AngleOf(corner - player);
+        const float straight = AngleOf(Vec2{lens.WorldToScreen(there)} - player);
         // The arrow's node points along its up axis.
         const Vec3 up = guide.GetNode().LocalRotation() * Vec3{0, 1, 0};
-        const float arrow = angleOf(Vec2{up.x, up.y});
-        const float lies = angleOf(Vec2{guide.arrow->Position()} - player);
+        const float arrow = AngleOf(Vec2{up.x, up.y});
+        const float lies = AngleOf(Vec2{guide.arrow->Position()} - player);
         measured += fmt::format(
             "\n  {}: the arrow {:.0f} degrees off the walk round, the straight line {:.0f}; it lies {:.0f} off the "
             "line",
-            name, apart(arrow, leg), apart(straight, leg), apart(lies, straight));
-        EXPECT_LE(apart(arrow, leg), kAlongTheWalk)
-            << name << ": the arrow points " << apart(arrow, straight) << " degrees off the straight line and "
-            << apart(arrow, leg) << " off the first leg of the walk round";
+            name, Apart(arrow, leg), Apart(straight, leg), Apart(lies, straight));
+        EXPECT_LE(Apart(arrow, leg), kAlongTheWalk)
+            << name << ": the arrow points " << Apart(arrow, straight) << " degrees off the straight line and "
+            << Apart(arrow, leg) << " off the first leg of the walk round";
         // Where the walk round sets off nearly along the straight line, the two cannot be told apart.
-        if (apart(straight, leg) > 2 * kWhereThePadLies) {
-            EXPECT_LE(apart(lies, straight), kWhereThePadLies)
-                << name << ": the arrow lies " << apart(lies, straight) << " degrees off the straight line to the pad, "
-                << apart(straight, leg) << " off the first leg of the walk round";
+        if (Apart(straight, leg) > 2 * kWhereThePadLies) {
+            EXPECT_LE(Apart(lies, straight), kWhereThePadLies)
+                << name << ": the arrow lies " << Apart(lies, straight) << " degrees off the straight line to the pad, "
+                << Apart(straight, leg) << " off the first leg of the walk round";
         }
         ++pointed;
         guide.Stop2DArrow();
     }
     RecordProperty("measured", measured);
     if (!kRoundAbout.at(GetParam()).empty()) EXPECT_GT(pointed, 0) << measured;
+}
+
+// Wherever the player stands to pay a pad, the arrow at the edge of the screen that leads to the next lies where that
+// pad lies as seen from the player, however the HUD's buttons and timers crowd the side it leaves by: beside them, or
+// over a button that gives way to it, and moved further aside only as far as keeps it clear of what the player needs
+// in the park, never down the side towards a corner, where it read as leading somewhere else. Where the straight line
+// to the pad can be walked, it points along it too.
+TEST_P(WaysBetweenPads, TheEdgeArrowToTheNextPadLiesWhereThePadLiesSeenFromThePlayer) {
+    // In degrees on the screen, seen from the player: how far from the straight line to the pad the arrow may point
+    // where nothing stands in the way, and how far from it it may lie, moved along the edge or in along its line to
+    // keep clear of the HUD and of what the player needs in the park.
+    constexpr float kWhereThePadLies = 12;
+    constexpr float kAside = 27;
+    // Tall screens, whose sides the buttons and timers crowd, with the banner at the foot.
+    constexpr std::array kScreens{Vec2{540, 960}, Vec2{540, 1260}};
+    PlayThePark();
+    framesPerSecond = 30;
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    InterstitialAd::Instance().BannerADStart();
+    const std::map<std::string, Ref<MoneyTrigger>> pads = PadsByKey();
+    NavAgent& walker = *Player::Instance().Sibling<NavAgent>();
+    UI2DArrow& guide = *UIIndicator::Instance()._arrow2DObj;
+    const Ref<MainCamera> camera = CurrentScene().FindActive<MainCamera>();
+    ASSERT_TRUE(camera);
+    // Where what it keeps clear of in the park, money on piles, visitors waiting, pads to stand on, lies along the
+    // line and the edge that far round, and it still moves further along the edge: a list that may only shrink.
+    const std::array<std::set<std::string>, content::kStageCount> kStillAside{{
+        {"KidsDropTower02_Lv1 to KidsRide01_Lv2 at 540x1260", "Viking_Lv2 to KidsDropTower02_Lv2 at 540x1260"},
+        {"KidsRide04_Lv1 to KidsDropTower01_Lv2 at 540x960", "GoodsShop_02_Unlock to Roller03_Unlock at 540x960",
+         "KidsRide04_Lv1 to KidsDropTower01_Lv2 at 540x1260", "GoodsShop_02_Unlock to Roller03_Unlock at 540x1260",
+         "Roller03_Lv2 to Clean02Worker_Unlock at 540x1260"},
+        {"TicketOffice_Lv1 to SnackShop_Unlock at 540x1260", "Rail02_Lv1 to Delivery01Worker_Unlock at 540x1260"},
+        {"Clean01Worker_Lv1 to Serve01Worker_Unlock at 540x960", "KidsRide03_Unlock to Roller03_Unlock at 540x1260",
+         "Viking_Lv1 to TicketOffice_Lv2 at 540x1260"},
+        {"SnackShop_Unlock to KidsRide01_Lv2 at 540x1260", "Serve01Worker_Unlock to Clean01Worker_Unlock at 540x1260"},
+        {"Roller02_Unlock to Roller02_Lv1 at 540x960", "Roller02_Unlock to Roller02_Lv1 at 540x1260",
+         "Roller06_Lv1 to Roller02_Lv2 at 540x1260"},
+        {"Clean01Worker_Unlock to Roller06_Lv1 at 540x960", "KidsRide04_Lv1 to KidsRide02_Unlock at 540x1260",
+         "Clean01Worker_Unlock to Roller06_Lv1 at 540x1260", "DropTower_Unlock to DropTower_Lv1 at 540x1260"},
+    }};
+    const std::set<std::string>& stillAside = kStillAside.at(static_cast<std::size_t>(GetParam()));
+    std::vector<std::string> astray;
+    int shown = 0;
+    for (const Vec2 shape : kScreens) {
+        device->screenSize = shape;
+        for (const Leg& leg : FollowTheArrows()) {
+            const Ref<MoneyTrigger> pad = pads.at(leg.pad);
+            Record().StageMoney(0);
+            walker.Warp(Flat(pads.at(leg.from)->GetNode().Position()));
+            Run(1);
+            guide.Start2DArrow_co(pad->GetNode(), camera);
+            Run(0.5f);
+            if (!guide.arrow->IsActive()) {
+                guide.Stop2DArrow();
+                continue;
+            }
+            const Camera& lens = *Camera::Main();
+            const Vec3 here = Player::Instance().GetNode().Position();
+            const Vec2 player{lens.WorldToScreen(here)};
+            const Vec3 there = pad->GetNode().Position();
+            const float straight = AngleOf(Vec2{lens.WorldToScreen(there)} - player);
+            const float lies = AngleOf(Vec2{guide.arrow->Position()} - player);
+            const Vec3 up = guide.GetNode().LocalRotation() * Vec3{0, 1, 0};
+            const float points = AngleOf(Vec2{up.x, up.y});
+            const bool walkedStraight = WayFromPlayer(there).size() <= 2;
+            const std::string name = fmt::format("{} to {} at {:.0f}x{:.0f}", leg.from, leg.pad, shape.x, shape.y);
+            const bool listed = stillAside.contains(name);
+            if (listed && Apart(lies, straight) <= kAside &&
+                (!walkedStraight || Apart(points, straight) <= kWhereThePadLies))
+                astray.push_back(name + ": lies and points where the pad lies now: take it off the list");
+            if (listed) {
+                ++shown;
+                guide.Stop2DArrow();
+                continue;
+            }
+            if (Apart(lies, straight) > kAside)
+                astray.push_back(fmt::format("{}: lies {:.0f} degrees off the line to the pad, at ({:.0f}, {:.0f})",
+                                             name, Apart(lies, straight), guide.arrow->Position().x,
+                                             guide.arrow->Position().y));
+            if (walkedStraight && Apart(points, straight) > kWhereThePadLies)
+                astray.push_back(
+                    fmt::format("{}: points {:.0f} degrees off the line to the pad", name, Apart(points, straight)));
+            ++shown;
+            guide.Stop2DArrow();
+        }
+    }
+    EXPECT_THAT(astray, testing::IsEmpty());
+    EXPECT_GT(shown, 10);
 }
 
 // A newcomer who follows the edge arrow blindly, dragging the way it points and looking again every half second, is
