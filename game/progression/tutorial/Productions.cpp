@@ -298,8 +298,8 @@ bool LiesOverThePlayer(const Node& root, const Node& player, const Camera& camer
 }
 
 /// How high over `target`'s ground, on the upright line through it, what is drawn on it reaches as the camera sees it:
-/// a pickup's mascot, vehicle or money and the badge over it, or a pile's notes heaped up. What
-/// stands beyond that line from the camera reaches higher on the screen than its own height, by the camera's pitch.
+/// a pickup's mascot, vehicle or money and the badge over it, or a pile's notes heaped up. What stands beyond that
+/// line from the camera reaches higher on the screen than its own height, by the camera's pitch.
 float DrawnHeightOn(const Node& target, const Camera& camera) {
     const Vec3 ground = target.Position();
     const Vec3 look = camera.GetNode().Forward();
