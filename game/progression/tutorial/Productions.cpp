@@ -13,7 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Label.h"
 #include "game/characters/camera/MainCamera.h"
 #include "game/characters/camera/TargetAlphaController.h"
@@ -297,31 +296,6 @@ bool LiesOverThePlayer(const Node& root, const Node& player, const Camera& camer
     return over && figure && over->Overlaps(*figure);
 }
 
-/// How high over `target`'s ground, on the upright line through it, what is drawn on it reaches as the camera sees it:
-/// a pickup's mascot, vehicle or money and the badge over it, or a pile's notes heaped up. What stands beyond that
-/// line from the camera reaches higher on the screen than its own height, by the camera's pitch.
-float DrawnHeightOn(const Node& target, const Camera& camera) {
-    const Vec3 ground = target.Position();
-    const Vec3 look = camera.GetNode().Forward();
-    const Vec3 ahead = Normalized(Flat(look));
-    const float rise = -look.y / std::max(glm::length(Flat(look)), 1e-3f);
-    const auto seems = [&](Vec3 point) { return point.y - ground.y + glm::dot(Flat(point - ground), ahead) * rise; };
-    float top = 0;
-    for (const MeshRenderer* mesh : RenderersUnder(target)) {
-        const Bounds drawn = mesh->WorldBounds();
-        for (const float x : {drawn.min.x, drawn.max.x}) {
-            for (const float z : {drawn.min.z, drawn.max.z}) top = std::max(top, seems({x, drawn.max.y, z}));
-        }
-    }
-    for (const Ref<SpriteRenderer>& sprite : target.GetAllInChildren<SpriteRenderer>()) {
-        if (!sprite->IsEnabled() || !sprite->facesCamera) continue;
-        const Node& node = sprite->GetNode();
-        top =
-            std::max(top, seems(node.Position() + camera.GetNode().Up() * (sprite->size.y * node.WorldScale().y / 2)));
-    }
-    return top;
-}
-
 /// Fades what is drawn under `root` towards `alpha`, at a steady pace.
 void FadeTowards(const Node& root, float alpha) {
     constexpr float kRate = 12;
@@ -337,31 +311,25 @@ void ProductionManager::KeepTheArrowOverThePlayer() {
     // Above the hat, with room for the bob to show.
     constexpr float kClearance = 0.15f;
     constexpr float kRate = 8;
-    const Ref<Camera> camera = Camera::Main();
-    if (!Arrow3DObj || !Arrow3DObj->IsActive() || !Player::Existing() || !camera) return;
-    Node& model = Arrow3DObj->Child(0);
-    // The tip hangs at the model's origin, under the node, and its rim a little lower.
-    float rim = 0;
-    for (const MeshRenderer* mesh : RenderersUnder(model))
-        rim = std::max(rim, model.Position().y - mesh->WorldBounds().min.y);
-    const float lowestTip = kArrowHeight - kArrowDip + arrowHangs.y * kArrowScale - rim;
+    if (!Arrow3DObj || !Arrow3DObj->IsActive() || !Player::Existing()) return;
+    // The tip hangs at the model's origin, under the node.
+    const float lowestTip = kArrowHeight - kArrowDip + arrowHangs.y * kArrowScale;
+    const float lift = std::max(0.0f, Player::kFigureHeight + kClearance - lowestTip);
     const bool onTarget = arrowTarget && PlayerStandsOn(*arrowTarget);
-    // It hangs over whatever stands on its target, the player too when they are there, and hides none of it.
-    const float under =
-        std::max(onTarget ? Player::kFigureHeight : 0.0f, arrowTarget ? DrawnHeightOn(*arrowTarget, *camera) : 0);
-    const float lift = std::max(0.0f, under + kClearance - lowestTip);
+    Node& model = Arrow3DObj->Child(0);
     // At a counter that is serving them, the player is doing what the arrow asked: it has nothing more to say there.
     const Ref<ServeTrigger> counter = onTarget ? arrowTarget->Get<ServeTrigger>() : nullptr;
     const bool served = counter && counter->isTrigger;
     if (model.IsActiveSelf() == served) model.SetActive(!served);
     Vec3 at = model.LocalPosition();
-    const float goal = arrowHangs.y + lift / kArrowScale;
+    const float goal = arrowHangs.y + (onTarget ? lift / kArrowScale : 0);
     at.y += (goal - at.y) * std::min(1.0f, RealDeltaTime() * kRate);
     model.SetLocalPosition(at);
     // Close behind what it points at, or at the back of it, the player would be hidden by it: it turns see-through
     // over them, so that they see where they stand. In the middle of it, it stands clear over their head.
     constexpr float kSeeThrough = 0.3f;
-    const bool overThePlayer = LiesOverThePlayer(model, Player::Instance().GetNode(), *camera);
+    const Ref<Camera> camera = Camera::Main();
+    const bool overThePlayer = camera && LiesOverThePlayer(model, Player::Instance().GetNode(), *camera);
     FadeTowards(model, overThePlayer ? kSeeThrough : 1);
 }
 
