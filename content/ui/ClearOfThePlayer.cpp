@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/characters/player/Player.h"
+#include "game/progression/rewards/RVItem.h"
 
 using namespace engine;
 
@@ -17,28 +18,37 @@ namespace {
 /// The figure as the eye takes it in, from the feet to over the hat, and half as wide as it is tall.
 constexpr float kFigureHeight = 1.8f;
 constexpr float kFigureHalfWidth = 0.4f;
+/// A mascot on its podium, ears and all.
+constexpr float kMascotHeight = 1.5f;
 /// A player this little beyond the face stands at it, and shows in front of its posts anyway.
 constexpr float kBeyond = 0.2f;
 
 } // namespace
 
 bool ClearOfThePlayer::Hides() const {
-    const Ref<VELMODEV::Player> player = VELMODEV::Player::Existing();
     const Ref<Camera> camera = Camera::Main();
-    if (!player || !camera) return false;
-    const Vec3 feet = player->GetNode().Position();
-    const Vec3 low = camera->WorldToScreen(feet);
-    const Vec3 high = camera->WorldToScreen(feet + kUp * kFigureHeight);
-    const float halfWidth =
-        std::abs(camera->WorldToScreen(feet + camera->GetNode().Right() * kFigureHalfWidth).x - low.x);
+    if (!camera) return false;
     const Rect face = ui::RectOf(GetNode()).ScreenRect();
-    const bool under = std::max(low.y, high.y) > face.min.y && std::min(low.y, high.y) < face.Max().y &&
-                       low.x + halfWidth > face.min.x && low.x - halfWidth < face.Max().x;
-    if (!under) return false;
-    if (drawnOnTop) return true;
-    // The middle of the figure against the middle of the face, each by its distance ahead of the camera.
-    const float figure = camera->WorldToScreen(feet + kUp * (kFigureHeight / 2)).z;
-    return figure > camera->WorldToScreen(GetNode().Position()).z + kBeyond;
+    const float faceDepth = camera->WorldToScreen(GetNode().Position()).z;
+    const auto hides = [&](Vec3 feet, float height) {
+        const Vec3 low = camera->WorldToScreen(feet);
+        const Vec3 high = camera->WorldToScreen(feet + kUp * height);
+        const float halfWidth =
+            std::abs(camera->WorldToScreen(feet + camera->GetNode().Right() * kFigureHalfWidth).x - low.x);
+        const bool under = std::max(low.y, high.y) > face.min.y && std::min(low.y, high.y) < face.Max().y &&
+                           low.x + halfWidth > face.min.x && low.x - halfWidth < face.Max().x;
+        if (!under) return false;
+        if (drawnOnTop) return true;
+        // The middle of the figure against the middle of the face, each by its distance ahead of the camera.
+        return camera->WorldToScreen(feet + kUp * (height / 2)).z > faceDepth + kBeyond;
+    };
+    if (const Ref<VELMODEV::Player> player = VELMODEV::Player::Existing();
+        player && hides(player->GetNode().Position(), kFigureHeight))
+        return true;
+    bool mascot = false;
+    VELMODEV::RVItem::ForEachShownMascot(
+        [&](const Node& figure) { mascot = mascot || hides(figure.Position(), kMascotHeight); });
+    return mascot;
 }
 
 void ClearOfThePlayer::OnLateUpdate() {

@@ -7,10 +7,10 @@
 
 namespace content {
 
-/// A sign, a bubble or a gauge in the park turns see-through while it would hide the player: while the player's figure
-/// lies under its face on the screen and, for a face that the park hides as it hides any mesh, while the player stands
-/// beyond it from the camera. Its posts and board fade with the face, as a tower does over the player, and come back
-/// once the player is clear. It sits on the face's node, which carries a canvas group.
+/// A sign, a bubble or a gauge in the park turns see-through while it would hide the player or a mascot: while the
+/// figure lies under its face on the screen and, for a face that the park hides as it hides any mesh, while the figure
+/// stands beyond it from the camera. Its posts and board fade with the face, as a tower does over the player, and come
+/// back once the player is clear. It sits on the face's node, which carries a canvas group.
 class ClearOfThePlayer : public engine::Component {
 public:
     static constexpr float kSeeThrough = 0.2f;
@@ -29,7 +29,7 @@ public:
     /// How much each of its pictures shows while it gives way.
     float EachSeeThrough() const;
 
-    /// Whether the player is now hidden by the face, by where they stand.
+    /// Whether the player, or a mascot waiting on a pickup, is now hidden by the face, by where they stand.
     bool Hides() const;
 
 private:
@@ -42,7 +42,7 @@ private:
 };
 
 /// Makes a face that is drawn over everything in the park, a bubble or a gauge over someone or something, turn
-/// see-through while the player is anywhere under it.
+/// see-through while the player or a mascot is anywhere under it.
 void SeeThroughOverThePlayer(engine::Node& face, float seeThrough = ClearOfThePlayer::kSeeThrough);
 
 } // namespace content

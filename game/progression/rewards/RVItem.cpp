@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
+#include "engine/core/Roster.h"
 #include "engine/physics/Queries.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -27,6 +29,17 @@
 namespace VELMODEV {
 
 using namespace engine;
+
+void RVItem::OnEnable() { PerRun<Roster<RVItem>>().Add(*this); }
+void RVItem::OnDisable() { PerRun<Roster<RVItem>>().Remove(*this); }
+
+void RVItem::ForEachShownMascot(const std::function<void(const Node&)>& visit) {
+    PerRun<Roster<RVItem>>().ForEach([&visit](const RVItem& pickup) {
+        if (!pickup.dollStaffModelingParent || !pickup.dollStaffModelingParent->IsActive()) return;
+        for (const Ref<Node>& figure : pickup.dollStaffModelingParent->Children())
+            if (figure->IsActiveSelf()) visit(*figure);
+    });
+}
 
 void RVItem::Init(RVItemType type, RVCreatePoint& spawner, int randomNum, int loopId) {
     isClaimed = isOffered = isOne = isReached = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -51,8 +52,12 @@ public:
     static int MoneyBase();
     /// Whether the player's body lies in its volume as it is placed.
     bool PlayerStandsOnIt() const;
+    /// Calls `visit` with the figure of each mascot that stands on a pickup in the park now.
+    static void ForEachShownMascot(const std::function<void(const engine::Node&)>& visit);
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
