@@ -8,6 +8,7 @@
 #include "content/kit/Theme.h"
 #include "engine/core/Clock.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavVolume.h"
 #include "engine/render/Camera.h"
@@ -1006,6 +1007,9 @@ protected:
         Run(1.5f);
         ASSERT_TRUE(TriggerManager::TriggerSettingDic().contains("SnackShop_Unlock"));
         ASSERT_NO_FATAL_FAILURE(BuyAllBefore("SnackShop_Unlock"));
+        // The food court opens from the run's first throw of the dice, whatever was thrown on the way there, such as
+        // the notes flying from a pile: whether a visitor sits down before the food is taken is not left to them.
+        Dice() = Random(options.seed);
         ASSERT_NO_FATAL_FAILURE(Pay("SnackShop_Unlock"));
         Settle();
         ASSERT_FALSE(ProductionManager::Instance().isTutorial);
