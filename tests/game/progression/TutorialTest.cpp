@@ -1103,7 +1103,8 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     }
     if (GetParam().kind == TrashType::GoodsBox) {
         const Building& shop = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::GoodsShop_01);
-        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->stroageStackTf));
+        // Over the pad where the boxes are put down, not over the pallet behind it.
+        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->shadow));
         return;
     }
 
@@ -1276,7 +1277,8 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 30));
     ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
     const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
-    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
+    // Over the pad where the food is taken, not over the counter behind it.
+    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->shadow));
 }
 
 // Where the words ask for a bin, the arrows show the bin that the player reaches soonest, not one further off that lies
@@ -1639,8 +1641,7 @@ protected:
     static Said Now() {
         Said said = WhatTheGuideSays();
         for (const auto& [key, building] : FacilityManager::Instance()._buildingDic)
-            if (building->_goodsShop && ArrowStandsOver(building->_goodsShop->stroageStackTf))
-                said.place = "goods shop";
+            if (building->_goodsShop && ArrowStandsOver(building->_goodsShop->shadow)) said.place = "goods shop";
         return said;
     }
 };
