@@ -2112,6 +2112,58 @@ TEST_P(KeptWay, TheArrowsKeepToOnePadUntilItIsPaidOrAnotherGoesOnOfferClearlyNea
 INSTANTIATE_TEST_SUITE_P(EveryStage, KeptWay, testing::Range(0, content::kStageCount),
                          [](const auto& info) { return fmt::format("Stage{}", info.param + 1); });
 
+using HeldWay = KeptWay;
+
+// A player who walks off for money or round a crowd, to where another pad on offer is clearly nearer, still has the
+// arrows on the pad they showed until it is paid. (One who stands at the other has chosen it: the arrows turn there.)
+TEST_P(HeldWay, TheArrowsHoldTheirPadWhereverThePlayerWalksMeanwhile) {
+    // In metres: the least and the step of how far aside of the other pad the player walks.
+    constexpr float kAside = 2;
+    SkipTutorial();
+    Play(Stage{GetParam()});
+    start = Player::Instance().GetNode().Position();
+    InterstitialAd::Instance().StopInterstitialAdLoop();
+    Run(1.5f);
+    ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    Record().StageMoney(0);
+    Run(1);
+    const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
+    // The ranking leads to pads that give stars while there are such.
+    const std::vector<const MoneyTrigger*> starred = GivingStars(pads);
+    const std::vector<const MoneyTrigger*>& ranked = starred.empty() ? pads : starred;
+    const MoneyTrigger* kept = PadUnderTheArrow();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(std::ranges::find(ranked, kept), ranked.end());
+    int tried = 0;
+    for (const MoneyTrigger* other : ranked) {
+        if (other == kept) continue;
+        const Vec3 at = other->GetNode().Position();
+        // Beside the other pad, which is then the nearest by far, but not at it.
+        std::optional<Vec3> aside;
+        for (int turn = 0; turn < 48 && !aside; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / 16;
+            const float away = kAside * static_cast<float>(1 + turn / 16);
+            const std::optional<Vec3> there = NearestNavPoint(at + away * Vec3{std::cos(angle), 0, std::sin(angle)}, 1);
+            if (!there || WalkBetween(*there, at) < kAside - 0.2f || NearestTo(*there, ranked) != other ||
+                WalkBetween(*there, at) + kClearlyNearer + 0.2f > WalkBetween(*there, kept->GetNode().Position()))
+                continue;
+            aside = there;
+        }
+        if (!aside) continue;
+        ++tried;
+        StandAt(*aside);
+        Run(1.5f);
+        const MoneyTrigger* held = PadUnderTheArrow();
+        EXPECT_EQ(held ? held->_triggerKey : "nothing", kept->_triggerKey)
+            << "beside " << other->_triggerKey << ", " << WalkBetween(*aside, at) << " m from it";
+    }
+    EXPECT_GT(tried, 0) << "no pad on offer was found to walk by, of " << ranked.size()
+                        << " that the arrows may lead to";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, HeldWay, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return fmt::format("Stage{}", info.param + 1); });
+
 INSTANTIATE_TEST_SUITE_P(
     Walking, HandsFilledOnTheWay,
     testing::Values(PickedUp{"storage", TrashType::GoodsBox, "goods shop", "Put the goods on display"},
