@@ -1952,6 +1952,16 @@ protected:
     /// In degrees: how far aslant of the arrow a thumb drags, to one side on one walk and to the other on the next.
     static constexpr float kAslant = 25;
 
+    /// The park of the case, past its tutorial and with no interstitials, and all but the last pads paid.
+    void PlayWithAllButTheLastPaid() {
+        SkipTutorial();
+        Play(Stage{GetParam()});
+        start = Player::Instance().GetNode().Position();
+        InterstitialAd::Instance().StopInterstitialAdLoop();
+        Run(1.5f);
+        ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    }
+
     /// Pays the pads of the table in its order until kLeft are left.
     void PayAllButTheLast() {
         std::vector<std::string> keys;
@@ -2010,12 +2020,7 @@ TEST_P(KeptWay, TheArrowsKeepToOnePadUntilItIsPaidOrAnotherGoesOnOfferClearlyNea
     constexpr int kWalks = 6;
     // At most this long, in seconds, for the arrows to lead to a pad again and for the walk to it.
     constexpr float kLongest = 90;
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    start = Player::Instance().GetNode().Position();
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    Run(1.5f);
-    ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    ASSERT_NO_FATAL_FAILURE(PlayWithAllButTheLastPaid());
     framesPerSecond = 30;
     device->screenSize = {540, 960};
     Player& player = Player::Instance();
@@ -2119,12 +2124,7 @@ using HeldWay = KeptWay;
 TEST_P(HeldWay, TheArrowsHoldTheirPadWhereverThePlayerWalksMeanwhile) {
     // In metres: the least and the step of how far aside of the other pad the player walks.
     constexpr float kAside = 2;
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    start = Player::Instance().GetNode().Position();
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    Run(1.5f);
-    ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    ASSERT_NO_FATAL_FAILURE(PlayWithAllButTheLastPaid());
     Record().StageMoney(0);
     Run(1);
     const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
