@@ -46,10 +46,15 @@ void Fiber::Stop() {
     Disown();
     if (running) return;
 
+    // A task takes whatever it awaits with it, and a routine the routine it awaits (a task it awaits outlives it, as
+    // tasks outlive a hidden owner); but what another coroutine waits for too goes on for that one.
     const auto keepAlive = shared_from_this();
     const auto inner = awaitedRoutine.lock();
     ReleaseFrame();
-    if (inner && kind == Kind::Routine) inner->Stop();
+    if (inner && (kind == Kind::Task || inner->kind == Kind::Routine)) {
+        std::erase(inner->waiters, keepAlive);
+        if (inner->waiters.empty()) inner->Stop();
+    }
     Abandon();
 }
 
@@ -86,7 +91,7 @@ bool CompletionWait::Join(std::shared_ptr<Fiber> waiter) const {
     if (!completion->IsPending() && !waiter->IsStopping()) return false;
 
     const auto awaited = std::dynamic_pointer_cast<Fiber>(completion);
-    if (awaited && awaited->kind == Fiber::Kind::Routine) waiter->awaitedRoutine = awaited;
+    if (awaited) waiter->awaitedRoutine = awaited;
     if (waiter->Suspend()) completion->waiters.push_back(std::move(waiter));
     return true;
 }

@@ -21,8 +21,9 @@ struct Sleeper : Component {
         diary.push_back(name);
     }
 
-    template <class Kind>
-    Kind After(Kind first, std::string name) {
+    /// Awaits the first coroutine, as a coroutine of its kind unless another is given.
+    template <class Kind = void, class Awaited>
+    std::conditional_t<std::is_void_v<Kind>, Awaited, Kind> After(Awaited first, std::string name) {
         co_await first;
         diary.push_back(name);
     }
@@ -104,12 +105,30 @@ TEST_F(Coroutines, CancellingAWaitOrDestroyingItsOwnerAbandonsThoseAwaitingIt) {
     EXPECT_FALSE(first.IsRunning() || second.IsRunning());
 }
 
-TEST_F(Coroutines, StoppingARoutineStopsTheRoutineItAwaitsButNotATask) {
+TEST_F(Coroutines, StoppingATaskStopsWhatItAwaitsAndARoutineTheRoutineItAwaits) {
     Sleeper& sleeper = NewSleeper();
-    sleeper.After(sleeper.Sleep<Routine>("inner routine", NextFrame()), "outer routine").Stop();
-    sleeper.After(sleeper.Sleep<Task>("inner task", NextFrame()), "outer task").Stop();
+    sleeper.After(sleeper.Sleep<Routine>("routine in a routine", NextFrame()), "outer routine").Stop();
+    sleeper.After(sleeper.Sleep<Task>("task in a task", NextFrame()), "outer task").Stop();
+    sleeper.After<Task>(sleeper.Sleep<Routine>("routine in a task", NextFrame()), "outer task").Stop();
+    sleeper.After<Routine>(sleeper.Sleep<Task>("task in a routine", NextFrame()), "outer routine").Stop();
+    const Task inner = sleeper.Sleep<Task>("task in a task in a task", Delay(1));
+    const Task middle = sleeper.After(inner, "middle task");
+    sleeper.After(middle, "outer task").Stop();
+    EXPECT_FALSE(inner.IsRunning() || middle.IsRunning());
+    EXPECT_THAT(sleeper.tidied,
+                ElementsAre("routine in a routine", "task in a task", "routine in a task", "task in a task in a task"));
     Step();
-    EXPECT_THAT(diary, ElementsAre("inner task"));
+    EXPECT_THAT(diary, ElementsAre("task in a routine"));
+}
+
+TEST_F(Coroutines, WhatAStoppedTaskAwaitedGoesOnForAnotherThatAwaitsItToo) {
+    Sleeper& sleeper = NewSleeper();
+    const Task shared = sleeper.Sleep<Task>("shared", NextFrame());
+    const Task stopped = sleeper.After(shared, "stopped");
+    sleeper.After(shared, "kept");
+    stopped.Stop();
+    Step();
+    EXPECT_THAT(diary, ElementsAre("shared", "kept"));
 }
 
 TEST_F(Coroutines, ResultsAndExceptionsReachTheAwaiterOrElseTheLog) {

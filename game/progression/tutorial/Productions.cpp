@@ -488,6 +488,8 @@ Ref<Node> ProductionManager::NearestPadOnOffer(const Ref<Node>& kept) {
 Task ProductionManager::FollowTheWalkToPads() {
     // Often enough to follow a walk, seldom enough that the ways are not searched on every frame.
     constexpr float kLookAgain = 0.5f;
+    // In metres of walk: on or beside the pad's plate.
+    constexpr float kAtAnotherPad = 1.5f;
     for (;;) {
         co_await Delay(kLookAgain);
         // Only while the arrow stands where the ranking put it, or over another pad on offer: a lesson or the hands'
@@ -499,6 +501,11 @@ Task ProductionManager::FollowTheWalkToPads() {
         const bool onTheRanked = rankedPad && Flat(Arrow3DObj->Position()) == Flat(rankedPad->Position());
         if (!onTheRanked && !ArrowOnAPadOnOffer()) continue;
         const Ref<Node> nearest = NearestPadOnOffer(rankedPad);
+        // The arrows hold the pad they lead to until it is paid or gone, wherever the walk goes meanwhile, for money
+        // or round a queue: only a player who has come to stand at another pad on offer has chosen that one.
+        if (onTheRanked && nearest && nearest != rankedPad && rankedPad->IsActive() && StillOnOffer(rankedPad) &&
+            WalkFromPlayer(nearest->Position()) > kAtAnotherPad)
+            continue;
         if (nearest && Flat(Arrow3DObj->Position()) != Flat(nearest->Position())) TutorialArrow(nearest);
         rankedPad = nearest;
         SayWhatTheRankedPadGives();

@@ -82,16 +82,21 @@ std::string NoDinerWaitsWords() {
     return anyTable && !clearing ? kTablesToClear : kNoDinerWaits;
 }
 
-/// The goods shops' storages that take more boxes; while none does, every goods shop's.
+/// Where the player stands to hand a shop what it takes, or to take what it gives: the plate drawn on the ground there,
+/// which the arrows stand over, not the shelf or the counter behind it.
+Ref<Node> WhereToStand(const PadShadow& part, Ref<Node> otherwise) { return part.shadow ? part.shadow : otherwise; }
+
+/// The pads of the goods shops that take more boxes; while none does, every goods shop's.
 std::vector<Ref<Node>> GoodsShopsWithRoom() {
     std::vector<Ref<Node>> withRoom;
     std::vector<Ref<Node>> open;
     for (const auto& [key, building] : FacilityManager::Instance()._buildingDic) {
         if (!building || !building->_goodsShop || !building->GetNode().IsActive()) continue;
         const GoodsShop& shop = building->_goodsShop;
-        if (!shop.stroageStackTf) continue;
-        open.push_back(shop.stroageStackTf);
-        if (std::ssize(shop.storageStack) < shop.MaxGoodsBoxCount) withRoom.push_back(shop.stroageStackTf);
+        const Ref<Node> pad = WhereToStand(shop, shop.stroageStackTf);
+        if (!pad) continue;
+        open.push_back(pad);
+        if (std::ssize(shop.storageStack) < shop.MaxGoodsBoxCount) withRoom.push_back(pad);
     }
     return withRoom.empty() ? open : withRoom;
 }
@@ -149,7 +154,8 @@ Task ProductionManager::GoodsShop_Tutorial(FacilityKeys key) {
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
         if (Player::Instance().GetTransportableObjectType() == TrashType::GoodsBox) break;
     }
-    Guide("Put the goods on display", BuildingOf(key)._goodsShop->stroageStackTf);
+    const GoodsShop& shop = BuildingOf(key)._goodsShop;
+    Guide("Put the goods on display", *WhereToStand(shop, shop.stroageStackTf));
     co_await Until([] { return DataManager::tutorialData().GoodsShopTutorial; });
     EndShopTutorial();
 }
@@ -177,7 +183,7 @@ Task ProductionManager::SnackShop_Tutorial() {
     // Litter, cups and plates picked up on the way leave no room for food.
     do {
         co_await HandsFreeFor(TrashType::Food);
-        Guide("Pick up the food", shop.createTrf());
+        Guide("Pick up the food", *WhereToStand(shop, shop.createTrf()));
         co_await Until([] { return Player::Instance().GetObjectCount() > 0; });
     } while (CarriesOtherThan(TrashType::Food));
     // The table where the first diner sits, which need not be the first; any other that waits for food will do too.

@@ -1107,7 +1107,8 @@ TEST_P(GoodsLesson, AsksFirstForWhatTheHandsCanDoAndPointsThere) {
     }
     if (GetParam().kind == TrashType::GoodsBox) {
         const Building& shop = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::GoodsShop_01);
-        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->stroageStackTf));
+        // Over the pad where the boxes are put down, not over the pallet behind it.
+        EXPECT_TRUE(ArrowStandsOver(shop._goodsShop->shadow));
         return;
     }
 
@@ -1280,7 +1281,8 @@ TEST_F(GoodsLesson, TheFoodLessonSendsHandsFullOfLitterToABinBeforeTheFood) {
     ASSERT_TRUE(RunUntil([] { return Player::Instance().GetObjectCount() == 0; }, 30));
     ASSERT_TRUE(AwaitCaption("Pick up the food", 5));
     const Building& hub = *FacilityManager::Instance()._buildingDic.at(FacilityKeys::SnackShop);
-    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->createTrf()));
+    // Over the pad where the food is taken, not over the counter behind it.
+    EXPECT_TRUE(ArrowStandsOver(hub._snackShop->shadow));
 }
 
 // Where the words ask for a bin, the arrows show the bin that the player reaches soonest, not one further off that lies
@@ -1643,8 +1645,7 @@ protected:
     static Said Now() {
         Said said = WhatTheGuideSays();
         for (const auto& [key, building] : FacilityManager::Instance()._buildingDic)
-            if (building->_goodsShop && ArrowStandsOver(building->_goodsShop->stroageStackTf))
-                said.place = "goods shop";
+            if (building->_goodsShop && ArrowStandsOver(building->_goodsShop->shadow)) said.place = "goods shop";
         return said;
     }
 };
@@ -1955,6 +1956,16 @@ protected:
     /// In degrees: how far aslant of the arrow a thumb drags, to one side on one walk and to the other on the next.
     static constexpr float kAslant = 25;
 
+    /// The park of the case, past its tutorial and with no interstitials, and all but the last pads paid.
+    void PlayWithAllButTheLastPaid() {
+        SkipTutorial();
+        Play(Stage{GetParam()});
+        start = Player::Instance().GetNode().Position();
+        InterstitialAd::Instance().StopInterstitialAdLoop();
+        Run(1.5f);
+        ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    }
+
     /// Pays the pads of the table in its order until kLeft are left.
     void PayAllButTheLast() {
         std::vector<std::string> keys;
@@ -2013,12 +2024,7 @@ TEST_P(KeptWay, TheArrowsKeepToOnePadUntilItIsPaidOrAnotherGoesOnOfferClearlyNea
     constexpr int kWalks = 6;
     // At most this long, in seconds, for the arrows to lead to a pad again and for the walk to it.
     constexpr float kLongest = 90;
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    start = Player::Instance().GetNode().Position();
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    Run(1.5f);
-    ASSERT_NO_FATAL_FAILURE(PayAllButTheLast());
+    ASSERT_NO_FATAL_FAILURE(PlayWithAllButTheLastPaid());
     framesPerSecond = 30;
     device->screenSize = {540, 960};
     Player& player = Player::Instance();
@@ -2113,6 +2119,53 @@ TEST_P(KeptWay, TheArrowsKeepToOnePadUntilItIsPaidOrAnotherGoesOnOfferClearlyNea
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, KeptWay, testing::Range(0, content::kStageCount),
+                         [](const auto& info) { return fmt::format("Stage{}", info.param + 1); });
+
+using HeldWay = KeptWay;
+
+// A player who walks off for money or round a crowd, to where another pad on offer is clearly nearer, still has the
+// arrows on the pad they showed until it is paid. (One who stands at the other has chosen it: the arrows turn there.)
+TEST_P(HeldWay, TheArrowsHoldTheirPadWhereverThePlayerWalksMeanwhile) {
+    // In metres: the least and the step of how far aside of the other pad the player walks.
+    constexpr float kAside = 2;
+    ASSERT_NO_FATAL_FAILURE(PlayWithAllButTheLastPaid());
+    Record().StageMoney(0);
+    Run(1);
+    const std::vector<const MoneyTrigger*> pads = PadsOnOffer();
+    // The ranking leads to pads that give stars while there are such.
+    const std::vector<const MoneyTrigger*> starred = GivingStars(pads);
+    const std::vector<const MoneyTrigger*>& ranked = starred.empty() ? pads : starred;
+    const MoneyTrigger* kept = PadUnderTheArrow();
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(std::ranges::find(ranked, kept), ranked.end());
+    int tried = 0;
+    for (const MoneyTrigger* other : ranked) {
+        if (other == kept) continue;
+        const Vec3 at = other->GetNode().Position();
+        // Beside the other pad, which is then the nearest by far, but not at it.
+        std::optional<Vec3> aside;
+        for (int turn = 0; turn < 48 && !aside; ++turn) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(turn) / 16;
+            const float away = kAside * static_cast<float>(1 + turn / 16);
+            const std::optional<Vec3> there = NearestNavPoint(at + away * Vec3{std::cos(angle), 0, std::sin(angle)}, 1);
+            if (!there || WalkBetween(*there, at) < kAside - 0.2f || NearestTo(*there, ranked) != other ||
+                WalkBetween(*there, at) + kClearlyNearer + 0.2f > WalkBetween(*there, kept->GetNode().Position()))
+                continue;
+            aside = there;
+        }
+        if (!aside) continue;
+        ++tried;
+        StandAt(*aside);
+        Run(1.5f);
+        const MoneyTrigger* held = PadUnderTheArrow();
+        EXPECT_EQ(held ? held->_triggerKey : "nothing", kept->_triggerKey)
+            << "beside " << other->_triggerKey << ", " << WalkBetween(*aside, at) << " m from it";
+    }
+    EXPECT_GT(tried, 0) << "no pad on offer was found to walk by, of " << ranked.size()
+                        << " that the arrows may lead to";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, HeldWay, testing::Range(0, content::kStageCount),
                          [](const auto& info) { return fmt::format("Stage{}", info.param + 1); });
 
 INSTANTIATE_TEST_SUITE_P(
