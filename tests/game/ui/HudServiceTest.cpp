@@ -2894,7 +2894,27 @@ content::Outline OutlineOf(const Rect& box) {
     return {box.min, {box.Max().x, box.min.y}, box.Max(), {box.min.x, box.Max().y}};
 }
 
-class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {};
+class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {
+protected:
+    /// Plays the park from the start, with the banner up, no arrow, and no pile or pickup about to be framed or taken;
+    /// gives back the park's first pad on offer.
+    Ref<Node> PlayWithNothingElseToFrame() {
+        SkipTutorial();
+        Play(Stage{GetParam()});
+        InterstitialAd::Instance().StopInterstitialAdLoop();
+        Ads::InterstitialAd::Instance().BannerADStart();
+        Run(1.5f);
+        ProductionManager::Instance().TutorialArrow(nullptr);
+        for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+        RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+        for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
+        spawner.GetNode().SetActive(false);
+        Ref<Node> offered;
+        for (const auto& [key, each] : TriggerManager::Instance()._ref_triggerDict)
+            if (!offered && each && each->_text && each->IsLive() && !each->IsBought()) offered = each->GetNode();
+        return offered;
+    }
+};
 
 // Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad on offer,
 // its plate, its picture and its price, the words of a sign that says what opens an area, the words of the plaza's
@@ -3181,25 +3201,14 @@ TEST_F(HudService, ATapOnAButtonOfACardStillGrowingInAnswersWhereItIsDrawnAndWhe
 // put under the inner corner of any widget of the side columns, the top bars or the banner. The camera leans until it
 // lies whole on the screen and clear of every widget where its layout put it, with the player clear too.
 TEST_P(EveryParksHud, WhatTheCameraPresentsBesideThePlayerLeansClearOfTheHudAtEveryShapeOfScreen) {
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    Ads::InterstitialAd::Instance().BannerADStart();
-    Run(1.5f);
+    // The park's first pad on offer.
+    const Ref<Node> offered = PlayWithNothingElseToFrame();
+    ASSERT_TRUE(offered);
     ProductionManager& director = ProductionManager::Instance();
-    director.TutorialArrow(nullptr);
-    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
     RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
-    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
-    spawner.GetNode().SetActive(false);
     for (auto& [name, row] : GameInfo::RvItemSetting())
         if (row.rvType == RVItemType::Mascot) row.Duration = 1000;
     Node& mascot = spawner.SetRV(RVItemType::Mascot, 0).GetNode();
-    // The park's first pad on offer.
-    Ref<Node> offered;
-    for (const auto& [key, each] : TriggerManager::Instance()._ref_triggerDict)
-        if (!offered && each && each->_text && each->IsLive() && !each->IsBought()) offered = each->GetNode();
-    ASSERT_TRUE(offered);
     Node& pad = *offered;
     const Vec3 mascotHome = mascot.Position();
     struct Case {
@@ -3254,21 +3263,9 @@ TEST_P(EveryParksHud, WhatTheCameraPresentsBesideThePlayerLeansClearOfTheHudAtEv
 // every park and at every shape of screen: the camera leans until it lies whole on the screen and clear of every
 // widget where its layout put it, with the player clear too. It is not left cut in two, to be read as half a price.
 TEST_P(EveryParksHud, APadTheArrowsLeadToCutByTheScreensEdgeIsLeanedWholeIntoSightAtEveryShapeOfScreen) {
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    Ads::InterstitialAd::Instance().BannerADStart();
-    Run(1.5f);
-    ProductionManager& director = ProductionManager::Instance();
-    director.TutorialArrow(nullptr);
-    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
-    RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
-    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
-    spawner.GetNode().SetActive(false);
-    Ref<Node> offered;
-    for (const auto& [key, each] : TriggerManager::Instance()._ref_triggerDict)
-        if (!offered && each && each->_text && each->IsLive() && !each->IsBought()) offered = each->GetNode();
+    const Ref<Node> offered = PlayWithNothingElseToFrame();
     ASSERT_TRUE(offered);
+    ProductionManager& director = ProductionManager::Instance();
     Node& pad = *offered;
     const Vec3 home = pad.Position();
     struct Edge {
