@@ -3273,7 +3273,7 @@ TEST_P(EveryParksHud, APadTheArrowsLeadToCutByTheScreensEdgeIsLeanedWholeIntoSig
         int axis;
         bool far;
     };
-    const std::vector<Edge> edges{{"left", 0, false}, {"right", 0, true}, {"top", 1, false}, {"bottom", 1, true}};
+    const std::vector<Edge> edges{{"left", 0, false}, {"right", 0, true}, {"bottom", 1, false}, {"top", 1, true}};
     for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
         device->screenSize = size;
         Run(3);
