@@ -221,30 +221,41 @@ Vec3 CameraMovement::WantedLean() const {
         if (box) box->min += unleaned;
         return box;
     };
-    // Only what is at least half on the screen beside the player. What lies mostly beyond its edge is the edge arrow's
-    // to lead to, along the walk round what stands in the way: leaning it into sight would take that arrow away, or,
-    // where the lean cannot frame it beside the player, bring it half into sight under the edge or the HUD.
-    const auto mostlyOnScreen = [&](const Rect& box) {
+    // Only what is at least half on the screen beside the player, but for what the arrows lead to. What lies mostly
+    // beyond its edge is the edge arrow's to lead to, along the walk round what stands in the way: leaning it into
+    // sight would take that arrow away, or, where the lean cannot frame it beside the player, bring it half into sight
+    // under the edge or the HUD.
+    const auto shownOnScreen = [&](const Rect& box, float share) {
         if (!box.Overlaps({{0, 0}, screen})) return false;
         const Vec2 shown = glm::min(box.Max(), screen) - glm::max(box.min, Vec2{0});
-        return shown.x * shown.y >= 0.5f * box.size.x * box.size.y;
+        return shown.x * shown.y >= share * box.size.x * box.size.y;
     };
+    const auto mostlyOnScreen = [&](const Rect& box) { return shownOnScreen(box, 0.5f); };
 
     // What the arrows lead to: a pad on offer, what the player must stand on whole to pay, beside its price; the pile
     // of takings that they lead to for a pad's price, seen by its notes; or what a timer counts down, the mascot or
-    // the plaza.
+    // the plaza. One cut by the screen's edge, with less than half but at least a quarter of it in sight, is framed
+    // too, but only where the lean brings it whole into sight: a pad the arrows led to is not left cut in two by the
+    // edge. A mere sliver in sight, or a pad still growing in, is still the edge arrow's.
     std::optional<Rect> framed;
+    bool wholeOrNothing = false;
     const Ref<Node> target = director->arrowTarget;
     const bool led = director->Arrow3DObj && director->Arrow3DObj->IsActive() && target && target->IsActive();
     if (led && (target->Get<Trigger::MoneyTrigger>() || target->Get<BuildingMoneySpawner>() || target->Get<RVItem>() ||
                 target->Get<MainPlaceTriggerController>())) {
-        if (std::optional<Rect> seen = drawnUnleaned(*target); seen && mostlyOnScreen(*seen)) framed = seen;
+        const bool settled = target->LocalScale() == Vec3{1};
+        if (std::optional<Rect> seen = drawnUnleaned(*target);
+            seen && (mostlyOnScreen(*seen) || (settled && shownOnScreen(*seen, 0.25f)))) {
+            wholeOrNothing = !mostlyOnScreen(*seen);
+            framed = seen;
+        }
     }
     // Every pad on offer, by its faces and price; where the arrows lead nowhere, the one nearest the player that is
     // half on the screen is framed instead, where the HUD lies over it. Where they lead out of sight, the edge arrow
     // that shows the way there is left as it is.
     const std::vector<Rect> widgets = LaidOutWidgets(screen);
     std::vector<Rect> onOffer;
+    std::vector<Rect> othersOnOffer;
     const Vec3 feet = player->GetNode().Position();
     float nearest = std::numeric_limits<float>::max();
     std::optional<Rect> nearestPad;
@@ -254,6 +265,7 @@ Vec3 CameraMovement::WantedLean() const {
             if (std::optional<Rect> seen = FacesOf(each->GetNode(), camera)) {
                 seen->min += unleaned;
                 onOffer.push_back(*seen);
+                if (target != &each->GetNode()) othersOnOffer.push_back(*seen);
             }
             const float away = SquaredDistance(each->GetNode().Position(), feet);
             if (led || away >= nearest) continue;
@@ -282,17 +294,26 @@ Vec3 CameraMovement::WantedLean() const {
         // The least that frames it, but never so far as to put the player under the HUD.
         const float framing = std::clamp(0.0f, forThing.low, forThing.high);
         shift[axis] = std::clamp(framing, std::min(forPlayer.low, 0.0f), std::max(forPlayer.high, 0.0f));
+        if (wholeOrNothing && (shift[axis] != framing || forThing.low > forThing.high - 1e-3f)) return Vec3{0};
     }
     // Every pad on offer that is seen in the open, or not at all, stays so, the one framed too where the lean cannot
     // frame it beside the player: where the whole lean would bring one half under the HUD or the screen's edge, the
     // camera leans less, or not at all.
+    // What the edge cuts is leaned for only where no other pad on offer is in sight, before or after: the pads
+    // that open meanwhile, and the bands of the HUD that the lean does not know, are left as they were.
     const auto pushesUnder = [&](Vec2 by) {
+        const Rect whole{{0, 0}, screen};
+        if (wholeOrNothing && std::ranges::any_of(othersOnOffer, [&](const Rect& other) {
+                return other.Overlaps(whole) || Rect{other.min + by, other.size}.Overlaps(whole);
+            }))
+            return true;
         return std::ranges::any_of(onOffer, [&](const Rect& other) {
             return !HalfUnderTheHud(other, screen, widgets) &&
                    HalfUnderTheHud({other.min + by, other.size}, screen, widgets);
         });
     };
     for (const float share : {1.0f, 0.75f, 0.5f, 0.25f}) {
+        if (wholeOrNothing && share < 1) break;
         const Vec2 by = shift * share;
         // Moving the camera one way moves what it sees the other.
         if (!pushesUnder(by)) return -(by.x * right + by.y * up) * metresPerPixel;

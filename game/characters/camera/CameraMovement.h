@@ -41,8 +41,9 @@ public:
     /// to (a pad, a pile, the mascot that a timer counts down), or else the pad on offer nearest the player, may lie
     /// under the HUD at the edge of the screen, where the player cannot see it whole nor press beside it: the camera
     /// then leans towards it, as far as keeps both it and the player in the clear middle of the screen and no other
-    /// pad on offer half under the HUD, and back as the player leaves it. What lies mostly beyond the screen's edge is
-    /// left to the edge arrow.
+    /// pad on offer half under the HUD, and back as the player leaves it. What the arrows lead to that the screen's
+    /// edge cuts is leaned whole into sight where the lean can do that, and else left to the edge arrow, as is all else
+    /// that lies mostly beyond the edge.
     void Follow();
     /// How far the camera leans from its offset now.
     engine::Vec3 Lean() const { return lean; }

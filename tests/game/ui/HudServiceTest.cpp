@@ -2936,7 +2936,27 @@ content::Outline OutlineOf(const Rect& box) {
     return {box.min, {box.Max().x, box.min.y}, box.Max(), {box.min.x, box.Max().y}};
 }
 
-class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {};
+class EveryParksHud : public HudTest, public testing::WithParamInterface<int> {
+protected:
+    /// Plays the park from the start, with the banner up, no arrow, and no pile or pickup about to be framed or taken;
+    /// gives back the park's first pad on offer.
+    Ref<Node> PlayWithNothingElseToFrame() {
+        SkipTutorial();
+        Play(Stage{GetParam()});
+        InterstitialAd::Instance().StopInterstitialAdLoop();
+        Ads::InterstitialAd::Instance().BannerADStart();
+        Run(1.5f);
+        ProductionManager::Instance().TutorialArrow(nullptr);
+        for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
+        RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
+        for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
+        spawner.GetNode().SetActive(false);
+        Ref<Node> offered;
+        for (const auto& [key, each] : TriggerManager::Instance()._ref_triggerDict)
+            if (!offered && each && each->_text && each->IsLive() && !each->IsBought()) offered = each->GetNode();
+        return offered;
+    }
+};
 
 // Whatever lies under a widget of the HUD reads whole, in every park and at every shape of the screen: a pad on offer,
 // its plate, its picture and its price, the words of a sign that says what opens an area, the words of the plaza's
@@ -3223,25 +3243,14 @@ TEST_F(HudService, ATapOnAButtonOfACardStillGrowingInAnswersWhereItIsDrawnAndWhe
 // put under the inner corner of any widget of the side columns, the top bars or the banner. The camera leans until it
 // lies whole on the screen and clear of every widget where its layout put it, with the player clear too.
 TEST_P(EveryParksHud, WhatTheCameraPresentsBesideThePlayerLeansClearOfTheHudAtEveryShapeOfScreen) {
-    SkipTutorial();
-    Play(Stage{GetParam()});
-    InterstitialAd::Instance().StopInterstitialAdLoop();
-    Ads::InterstitialAd::Instance().BannerADStart();
-    Run(1.5f);
+    // The park's first pad on offer.
+    const Ref<Node> offered = PlayWithNothingElseToFrame();
+    ASSERT_TRUE(offered);
     ProductionManager& director = ProductionManager::Instance();
-    director.TutorialArrow(nullptr);
-    for (const Ref<BuildingMoneySpawner>& pile : Showing<BuildingMoneySpawner>()) pile->GetNode().SetActive(false);
     RVCreatePoint& spawner = *TriggerManager::Instance().rvCreatPoint;
-    for (const Ref<RVItem>& other : std::vector<Ref<RVItem>>(spawner.moneyRVs)) spawner.ReturnRvItemToPool(other);
-    spawner.GetNode().SetActive(false);
     for (auto& [name, row] : GameInfo::RvItemSetting())
         if (row.rvType == RVItemType::Mascot) row.Duration = 1000;
     Node& mascot = spawner.SetRV(RVItemType::Mascot, 0).GetNode();
-    // The park's first pad on offer.
-    Ref<Node> offered;
-    for (const auto& [key, each] : TriggerManager::Instance()._ref_triggerDict)
-        if (!offered && each && each->_text && each->IsLive() && !each->IsBought()) offered = each->GetNode();
-    ASSERT_TRUE(offered);
     Node& pad = *offered;
     const Vec3 mascotHome = mascot.Position();
     struct Case {
@@ -3288,6 +3297,60 @@ TEST_P(EveryParksHud, WhatTheCameraPresentsBesideThePlayerLeansClearOfTheHudAtEv
                 Run(3);
             }
             each.putAway(false);
+        }
+    }
+}
+
+// A pad on offer that the arrows lead to, cut by the screen's edge with only a third of it in sight, at any edge, in
+// every park and at every shape of screen: the camera leans until it lies whole on the screen and clear of every
+// widget where its layout put it, with the player clear too. It is not left cut in two, to be read as half a price.
+TEST_P(EveryParksHud, APadTheArrowsLeadToCutByTheScreensEdgeIsLeanedWholeIntoSightAtEveryShapeOfScreen) {
+    const Ref<Node> offered = PlayWithNothingElseToFrame();
+    ASSERT_TRUE(offered);
+    ProductionManager& director = ProductionManager::Instance();
+    Node& pad = *offered;
+    const Vec3 home = pad.Position();
+    struct Edge {
+        std::string name;
+        int axis;
+        bool far;
+    };
+    const std::vector<Edge> edges{{"left", 0, false}, {"right", 0, true}, {"bottom", 1, false}, {"top", 1, true}};
+    for (const Vec2 size : {Vec2{540, 1260}, Vec2{540, 960}, Vec2{720, 960}, Vec2{960, 540}}) {
+        device->screenSize = size;
+        Run(3);
+        for (const Edge& edge : edges) {
+            SCOPED_TRACE(fmt::format("the pad cut by the {} edge in {} at {}x{}", edge.name, NameOf(Stage{GetParam()}),
+                                     size.x, size.y));
+            ASSERT_LT(glm::length(The<MainCamera>()._cameraMovement->Lean()), 0.01f) << "It stands at its offset.";
+            // Its middle at the middle of that edge, then moved out until a third of it is in sight.
+            Vec2 at = size / 2.0f;
+            at[edge.axis] = edge.far ? size[edge.axis] : 0;
+            PutUnder(pad, pad, at);
+            const Rect first = SeenOnScreen(pad);
+            const float inSight = first.size[edge.axis] / 3;
+            at[edge.axis] +=
+                edge.far ? size[edge.axis] - inSight - first.min[edge.axis] : inSight - first.Max()[edge.axis];
+            PutUnder(pad, pad, at);
+            const Rect cut = SeenOnScreen(pad);
+            ASSERT_TRUE(cut.Overlaps({{0, 0}, size}) &&
+                        (cut.min[edge.axis] < 0 || cut.Max()[edge.axis] > size[edge.axis]))
+                << "It lies across the edge: " << cut.min.x << "," << cut.min.y << " " << cut.size.x << "x"
+                << cut.size.y;
+            director.TutorialArrow(pad);
+            Run(3);
+            const Rect seen = SeenOnScreen(pad);
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(seen.min, Vec2{0})) &&
+                        glm::all(glm::lessThanEqual(seen.Max(), size)))
+                << "It lies whole on the screen: " << seen.min.x << "," << seen.min.y << " " << seen.size.x << "x"
+                << seen.size.y;
+            for (const auto& [name, box] : WidgetsAsLaidOut()) {
+                EXPECT_FALSE(seen.Overlaps(box)) << "It lies under " << name;
+                EXPECT_FALSE(PlayerOnScreen().Overlaps(box)) << "The player lies under " << name;
+            }
+            director.TutorialArrow(nullptr);
+            pad.SetPosition(home);
+            Run(3);
         }
     }
 }
